@@ -1,0 +1,124 @@
+#include "InstallationSettings.h"
+
+#include "Numbers.h"
+#include "TextLines.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kReinstall =
+    QStringLiteral(" Register Keys not found!\n\nPlease reinstall the program or download an update from");
+
+QString SettingsOverrideDir()
+{
+    return qEnvironmentVariable("QUORVEL_SETTINGS_DIR");
+}
+
+QString OverrideFile(SettingsScope scope, const QString& keyName)
+{
+    const QString folder = scope == SettingsScope::Machine ? QStringLiteral("machine") : QStringLiteral("user");
+    return QDir(SettingsOverrideDir()).filePath(folder + QLatin1Char('/') + keyName + QStringLiteral(".conf"));
+}
+
+// "<what>'s Register Keys not found! ... from:" followed by the fallback text.
+Message MissingValue(const QString& what, const QString& programFolder)
+{
+    return {what + kReinstall + QLatin1Char(':') + ReadFallbackText(programFolder), MessageIcon::Error};
+}
+
+} // namespace
+
+QString KeyNameFromExecutable(const QString& executablePath)
+{
+    const qsizetype slash = qMax(executablePath.lastIndexOf(QLatin1Char('/')),
+                                 executablePath.lastIndexOf(QLatin1Char('\\')));
+    QString name = executablePath.mid(slash + 1);
+    name.remove(QStringLiteral(".exe"), Qt::CaseSensitive);
+    return name;
+}
+
+std::unique_ptr<QSettings> OpenSettings(SettingsScope scope, const QString& keyName)
+{
+    if (!SettingsOverrideDir().isEmpty())
+        return std::make_unique<QSettings>(OverrideFile(scope, keyName), QSettings::IniFormat);
+    const auto qtScope = scope == SettingsScope::Machine ? QSettings::SystemScope : QSettings::UserScope;
+    return std::make_unique<QSettings>(QSettings::NativeFormat, qtScope, keyName);
+}
+
+bool SettingsKeyExists(SettingsScope scope, const QString& keyName)
+{
+    const auto settings = OpenSettings(scope, keyName);
+#ifdef Q_OS_WIN
+    if (SettingsOverrideDir().isEmpty())
+        return !settings->allKeys().isEmpty();
+#endif
+    return QFileInfo::exists(settings->fileName());
+}
+
+QString ReadFallbackText(const QString& programFolder)
+{
+    QByteArray text;
+    ReadTextFile(programFolder + QStringLiteral("MF3.mfa"), text, 64 * 1024);
+    return QString::fromLatin1(text);
+}
+
+StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,
+                                    MessageSink& sink)
+{
+    StartupSettings result;
+    Installation& inst = result.installation;
+    inst.keyName = keyName;
+    auto fail = [&](const Message& message) {
+        sink.showMessage(message);
+        result.endRequested = true;
+    };
+
+    if (!SettingsKeyExists(SettingsScope::Machine, keyName)) {
+        fail(MissingValue(QStringLiteral("Test's"), QString()));
+    } else {
+        const auto machine = OpenSettings(SettingsScope::Machine, keyName);
+        auto read = [&](const char* name, QString& into) {
+            const QString key = QString::fromLatin1(name);
+            if (!machine->contains(key))
+                return false;
+            into = machine->value(key).toString();
+            return true;
+        };
+        if (!read("ApplicationDocs", inst.docsFolder))
+            fail({QStringLiteral("Doc's") + kReinstall + QLatin1Char(' ') + makerUrl, MessageIcon::Error});
+        if (!read("ApplicationPath", inst.programFolder))
+            fail(MissingValue(QStringLiteral("Path's"), QString()));
+        if (read("ApplicationName", inst.applicationName))
+            inst.brandFilter = 7;
+        else
+            fail(MissingValue(QStringLiteral("Name's"), inst.programFolder));
+        if (!read("ApplicationVersion", inst.applicationVersion))
+            fail(MissingValue(QStringLiteral("Version's"), inst.programFolder));
+        QString test;
+        if (read("ApplicationTest", test))
+            inst.testMode = LeadingInt(View(test.toLatin1())) != 0;
+    }
+
+    if (!SettingsKeyExists(SettingsScope::User, keyName)) {
+        // A new user: the installer made these on the original platform.
+        StoreLanguage(keyName, 0);
+        return result;
+    }
+    const auto user = OpenSettings(SettingsScope::User, keyName);
+    if (!user->contains(QStringLiteral("ApplicationLang"))) {
+        fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
+        return result;
+    }
+    result.language = LeadingInt(View(user->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
+    result.applyLanguage = result.language >= 0 && result.language <= 4;
+    return result;
+}
+
+void StoreLanguage(const QString& keyName, int language)
+{
+    const auto user = OpenSettings(SettingsScope::User, keyName);
+    user->setValue(QStringLiteral("ApplicationLang"), QString::number(language));
+    user->sync();
+}

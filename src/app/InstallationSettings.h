@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Installation.h"
+#include "MessageSink.h"
+
+#include <memory>
+#include <QSettings>
+#include <QString>
+
+// The installation values live under a key named after the executable:
+// machine-wide ones (folders, names, version, test mode) written by the
+// installer, and the user's language. QUORVEL_SETTINGS_DIR=DIR moves both to
+// DIR/machine/<key>.conf and DIR/user/<key>.conf, for tests and portable use.
+enum class SettingsScope { Machine, User };
+
+// The executable's file name without folder and without any ".exe".
+QString KeyNameFromExecutable(const QString& executablePath);
+
+// Whether the key exists at all (a missing key is not the same as a key
+// without values: it means the program was never installed).
+bool SettingsKeyExists(SettingsScope scope, const QString& keyName);
+std::unique_ptr<QSettings> OpenSettings(SettingsScope scope, const QString& keyName);
+
+// The text of "MF3.mfa" in the program folder (the current folder while that
+// is unknown), appended to installation messages; empty when it is missing.
+QString ReadFallbackText(const QString& programFolder);
+
+struct StartupSettings
+{
+    Installation installation;
+    int language = 0;
+    // The stored language names one of the five, so its command runs.
+    bool applyLanguage = false;
+    // An installation value is missing: the window closes after start-up.
+    bool endRequested = false;
+};
+
+// Reads the installation and the user's language, telling the user about
+// every missing value. A user without settings yet gets them, in English.
+StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,
+                                    MessageSink& sink);
+
+// Remembers the interface language for the user.
+void StoreLanguage(const QString& keyName, int language);

@@ -1,0 +1,24 @@
+#include "CurvePoint.h"
+
+float EvaluateCurve(std::span<const CurvePoint> points, int rpm)
+{
+    if (points.empty())
+        return 0.0f;
+    const auto c = static_cast<float>(rpm);
+    if (points.front().rpm > c)
+        return points.front().advance;
+    std::size_t i = 1;
+    while (i < points.size() && !(points[i].rpm > c))
+        ++i;
+    if (i == points.size())
+        return points.back().advance;
+    const CurvePoint& p = points[i - 1];
+    const CurvePoint& q = points[i];
+    if (q.rpm - p.rpm == 0.0f)
+        return p.advance;
+    // The interpolation runs in double and is rounded once, at the end.
+    const double value = double(p.advance) + (double(q.advance) - double(p.advance)) *
+                                                 (double(c) - double(p.rpm)) /
+                                                 (double(q.rpm) - double(p.rpm));
+    return static_cast<float>(value);
+}

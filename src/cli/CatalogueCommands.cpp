@@ -1,0 +1,115 @@
+#include "CatalogueCommands.h"
+
+#include "CatalogueFile.h"
+#include "CliCommon.h"
+#include "Numbers.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const char kCatalogueUsage[] =
+    "usage: quorvel-cli catalogue <command> ...\n"
+    "\n"
+    "commands:\n"
+    "  scramble IN OUT     scramble a plain catalogue text with this build's key\n"
+    "  unscramble IN OUT   turn a catalogue file back into plain text\n"
+    "  list FILE           print the records of a catalogue file in motor-number order\n"
+    "\n"
+    "Run 'quorvel-cli catalogue <command> --help' for one command.\n";
+
+const char kScrambleUsage[] =
+    "usage: quorvel-cli catalogue scramble IN OUT\n"
+    "Writes IN scrambled with this build's catalogue key to OUT.\n";
+const char kUnscrambleUsage[] =
+    "usage: quorvel-cli catalogue unscramble IN OUT\n"
+    "Writes the plain text of the catalogue file IN to OUT.\n";
+const char kListUsage[] =
+    "usage: quorvel-cli catalogue list FILE\n"
+    "Prints one line per record of the catalogue file FILE in motor-number order: motor\n"
+    "number, brand, engine name, tooth angle, correction file, program variant, offset\n"
+    "angle, option flags, digital start rpm, limiter mode and brand category, separated by\n"
+    "tabs.\n";
+
+bool ReadWhole(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+int Transform(const QStringList& args, const char* usage)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(usage));
+        return kExitOk;
+    }
+    if (args.size() != 2)
+        return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
+    QByteArray bytes;
+    if (!ReadWhole(args[0], bytes))
+        return kExitUsage;
+    QSaveFile out(args[1]);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(ScrambleCatalogue(bytes, BuildCatalogueKey())) != bytes.size() || !out.commit())
+        return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], out.errorString()));
+    return kExitOk;
+}
+
+QByteArray RecordLine(const CEngine& r)
+{
+    const QString line = QStringList{QString::number(r.motor_nr), r.brand, r.engine_name,
+                                     FormatGeneral(r.tooth_angle), r.correction_name,
+                                     FormatGeneral(r.program_variant), FormatGeneral(r.offset_angle),
+                                     QString::number(r.option_flags),
+                                     QString::number(r.digital_start_rpm),
+                                     QString::number(r.limiter_mode),
+                                     QString::number(r.brand_category)}
+                             .join(QLatin1Char('\t'));
+    // Strings go out as the catalogue holds them.
+    return line.toLatin1() + '\n';
+}
+
+int List(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kListUsage));
+        return kExitOk;
+    }
+    if (args.size() != 1)
+        return Fail(QStringLiteral("usage: quorvel-cli catalogue list FILE"));
+    QByteArray bytes;
+    if (!ReadWhole(args[0], bytes))
+        return kExitUsage;
+    StderrSink sink;
+    EngineCatalogue catalogue;
+    ParseCatalogue(ScrambleCatalogue(bytes, BuildCatalogueKey()), catalogue, sink);
+    QByteArray out;
+    catalogue.forEach([&out](const CEngine& record) { out += RecordLine(record); });
+    PrintOut(out);
+    return kExitOk;
+}
+
+} // namespace
+
+int RunCatalogueCommand(const QStringList& args)
+{
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        PrintOut(QByteArray(kCatalogueUsage));
+        return args.isEmpty() ? kExitUsage : kExitOk;
+    }
+    const QString command = args[0];
+    const QStringList rest = args.mid(1);
+    if (command == QLatin1String("scramble"))
+        return Transform(rest, kScrambleUsage);
+    if (command == QLatin1String("unscramble"))
+        return Transform(rest, kUnscrambleUsage);
+    if (command == QLatin1String("list"))
+        return List(rest);
+    return Fail(QStringLiteral("unknown catalogue command '%1' (see 'quorvel-cli catalogue --help')").arg(command));
+}

@@ -1,0 +1,31 @@
+// quorvel-cli: the program's work without its window, for benches and scripts.
+#include "CatalogueCommands.h"
+#include "CliCommon.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char kUsage[] =
+    "usage: quorvel-cli <group> <command> ...\n"
+    "\n"
+    "groups:\n"
+    "  catalogue   scramble, unscramble and list engine catalogue files\n"
+    "\n"
+    "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
+    "3 the link failed. Run 'quorvel-cli <group> --help' for a group's commands.\n";
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+        PrintOut(QByteArray(kUsage));
+        return args.isEmpty() ? kExitUsage : kExitOk;
+    }
+    if (args[0] == QLatin1String("catalogue"))
+        return RunCatalogueCommand(args.mid(1));
+    return Fail(QStringLiteral("unknown command '%1' (see 'quorvel-cli --help')").arg(args[0]));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+// Reading and writing numbers the way the program's text files hold them:
+// decimal, leading white space skipped, reading stops at the first character
+// that cannot belong to the number. Locale-independent on purpose: a German
+// desktop must not turn "2.5" into 2.
+
+// The leading decimal integer of text, or nothing when no digit starts it
+// (after blanks and an optional sign) or the value does not fit an int.
+std::optional<int> ParseLeadingInt(std::string_view text);
+
+// The leading decimal real of text ("-1.5", "2e3", ".5"), or nothing when no
+// number starts it. Infinity and NaN are not numbers here.
+std::optional<double> ParseLeadingDouble(std::string_view text);
+
+// The lenient forms of the file readers: a missing number reads as 0.
+int LeadingInt(std::string_view text);
+double LeadingDouble(std::string_view text);
+
+inline std::string_view View(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// printf's "%<width>.<precision>f", correctly rounded and always with a point.
+QString FormatFixed(double value, int precision, int width = 0);
+
+// printf's "%g".
+QString FormatGeneral(double value);
+
+// Conversions that hold an out-of-range value to the target's range instead
+// of leaving the result undefined: catalogue and files may hold anything.
+float ToFloat(double value);
+int TruncToInt(double value);

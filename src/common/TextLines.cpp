@@ -1,0 +1,35 @@
+#include "TextLines.h"
+
+#include <QFile>
+
+TextLineReader::TextLineReader(const QByteArray& fileBytes, qsizetype maxPerRead)
+    : m_text(fileBytes), m_maxPerRead(maxPerRead > 1 ? maxPerRead : 2)
+{
+    m_text.replace("\r\n", "\n");
+}
+
+bool TextLineReader::next(QByteArray& line)
+{
+    if (m_pos >= m_text.size())
+        return false;
+    const qsizetype take = qMin(m_maxPerRead, m_text.size() - m_pos);
+    const qsizetype lineFeed = m_text.indexOf('\n', m_pos);
+    if (lineFeed >= 0 && lineFeed < m_pos + take) {
+        line = m_text.mid(m_pos, lineFeed - m_pos);
+        m_pos = lineFeed + 1;
+    } else {
+        line = m_text.mid(m_pos, take);
+        m_pos += take;
+    }
+    return true;
+}
+
+bool ReadTextFile(const QString& path, QByteArray& text, qint64 limit)
+{
+    text.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    text = file.read(limit);
+    return true;
+}

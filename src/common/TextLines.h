@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+
+// Reads the line-oriented text files of the program (correction, project,
+// curve and standard-options files) the way a text-mode reader with a fixed
+// buffer does: CR LF counts as LF, and a read takes at most maxPerRead bytes
+// with the line feed included, so the rest of a longer line comes back as the
+// next line. Nothing is ever lost or written past a buffer.
+class TextLineReader
+{
+public:
+    TextLineReader(const QByteArray& fileBytes, qsizetype maxPerRead);
+
+    // The next line without its line feed; false at the end of the text.
+    bool next(QByteArray& line);
+
+private:
+    QByteArray m_text;
+    qsizetype m_maxPerRead;
+    qsizetype m_pos = 0;
+};
+
+// The whole text of a text file in memory, CR LF turned into LF; `limit`
+// bytes at most are read. Empty and false when the file does not open.
+bool ReadTextFile(const QString& path, QByteArray& text, qint64 limit = 64 * 1024 * 1024);

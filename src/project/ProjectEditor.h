@@ -1,0 +1,140 @@
+#pragma once
+
+#include "EngineCatalogue.h"
+#include "EngineLists.h"
+#include "Installation.h"
+#include "JetThresholds.h"
+#include "MessageSink.h"
+#include "Project.h"
+#include "TextSnippets.h"
+
+#include <QObject>
+#include <unordered_map>
+
+// The model behind the main window: the one project, the engine lists, the
+// unit options and everything the window shows about them (menu check marks,
+// enabled controls, Project Info, captions), as plain data. Every rule of the
+// project and of the unit options lives here, so it is tested without widgets;
+// the window renders this state and forwards the user's input.
+// Lives on the user-interface thread.
+class ProjectEditor : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The catalogue and the sink must outlive the editor.
+    ProjectEditor(Installation installation, const EngineCatalogue& catalogue, MessageSink& sink,
+                  QObject* parent = nullptr);
+
+    const Project& project() const { return m_project; }
+    Project& project() { return m_project; }
+    const Installation& installation() const { return m_installation; }
+    const EngineCatalogue& catalogue() const { return m_catalogue; }
+
+    // ---- Language
+    int language() const { return m_language; }
+    // Switches the model's texts: the none word of the limiters, the name of
+    // an untitled project, Project Info. Any index outside 0..4 shows English.
+    void ApplyLanguage(int language);
+    const TextSnippets& texts() const { return SnippetsFor(m_language); }
+    const QString& noneWord() const { return m_noneWord; }
+
+    // ---- Engine lists
+    const SortedList& brandList() const { return m_brandList; }
+    const SortedList& engineList() const { return m_engineList; }
+    void FillBrandList();
+    void SelectBrand(const QString& brand);
+    // The user picked an engine in the engine list: a fresh project for it.
+    void OnEngineListSelection(const QString& engineName);
+
+    // ---- Project and engine
+    void InitialProject();
+    bool SelectEngineByName(const QString& name);
+    void SelectEngineByMotorNr(int motornr);
+    void ClearEngine();
+    void UpdateAngleScale();
+    void UpdateProjectInfo();
+
+    // ---- Standard options (the user's defaults between runs)
+    bool ReadStandardOptions();
+    int standardMotorNr() const { return m_standardMotorNr; }
+    int standardCurveCount() const { return m_standardCurveCount; }
+
+    // ---- Unit options
+    void SetCurveCount(int n);
+    void TogglePowerJet();
+    void ToggleJet1();
+    void ToggleJet2();
+    void SetShiftDelayMode(int mode);
+    void SetShiftDelaySpark(bool retarded);
+    // jet 1 or 2; which 0..3 for v1..v4 / w1..w4; delta > 0 is the up arrow.
+    void StepJetValue(int jet, int which, int delta);
+    void ResetJet(int jet);
+    void ResetJetWindowB(int jet);
+    void StepGearTime(int delta);
+
+    // ---- Curve rows
+    void SelectActiveCurve(int k);
+    void ToggleCurveVisible(int k);
+
+    // ---- Port (0 none, 1..4 COM1..COM4, 10 USB)
+    int portChoice() const { return m_portChoice; }
+    void SelectPort(int port);
+
+    // ---- What the window shows
+    bool isChecked(int command) const;
+    bool isEnabled(int control) const;
+    bool activeMark(int k) const { return m_project.active_curve == k; }
+    bool visibleMark(int k) const { return m_project.curves.at(std::size_t(k)).visible; }
+    const QString& projectInfoText() const { return m_projectInfo; }
+    const QString& projectInfoCaption() const { return m_projectInfoCaption; }
+    QString shiftDelayText() const;
+    const QString& caption() const { return m_caption; }
+
+signals:
+    // The controls must show the model again.
+    void controlsChanged();
+    // The graph must be drawn again.
+    void graphChanged();
+    // Mouse editing must forget its drag, hover and pointer position.
+    void editingStateReset();
+
+private:
+    void applyEngine(const CEngine& record);
+    void afterEngineSelection();
+    void showEngineInLists(bool byMotorNr);
+    void loadCorrection(bool report);
+    void applyPowerJetMarks();
+    void applyShiftDelayMarks(bool checkOffWhenNone);
+    void setCurveRowControls(int firstDisabled);
+    void freshCurves();
+    void setChecked(int command, bool checked);
+    void setEnabled(int control, bool enabled);
+    template <typename Ids> void setEnabled(const Ids& controls, bool enabled)
+    {
+        for (int id : controls)
+            setEnabled(id, enabled);
+    }
+    void refresh() { emit controlsChanged(); }
+    void repaint() { emit graphChanged(); }
+    QString untitledCaption() const;
+
+    Installation m_installation;
+    const EngineCatalogue& m_catalogue;
+    MessageSink& m_sink;
+    Project m_project;
+
+    int m_language = 0;
+    QString m_noneWord;
+    SortedList m_brandList;
+    SortedList m_engineList;
+    int m_portChoice = 0;
+    int m_standardMotorNr = 0;
+    int m_standardCurveCount = 0;
+
+    std::unordered_map<int, bool> m_checked;
+    std::unordered_map<int, bool> m_enabled;
+    QString m_projectInfo;
+    QString m_projectInfoCaption;
+    QString m_caption;
+};

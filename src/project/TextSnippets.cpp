@@ -1,0 +1,72 @@
+#include "TextSnippets.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::array<TextSnippets, kLanguageCount>& Table()
+{
+    static const std::array<TextSnippets, kLanguageCount> table = {{
+        {u"# Curves"_s, u"Tooth: "_s, u"Offset Value: "_s, u"Correction Curve:"_s,
+         u"Accurate Program\t"_s, u"Low Latency Program\t"_s, u"Dorod Ora Disabled"_s,
+         u"Dorod Ora Enabled"_s, u"Start Digital "_s, u" RPM"_s, u"Limiter: "_s,
+         u"Return To 0°"_s, u"Don't Ignite"_s, u"Shift Delay Disabled"_s,
+         u"Shift Delay Enabled"_s, u"OFF"_s, u"make"_s, u"break"_s, u"-no spark"_s,
+         u"-retarded"_s, u"Do you want the current settings to be the default settings of "_s,
+         u"Untitled"_s, u"none"_s, u"HelpEn.txt"_s, u"Manual"_s, u"Project Info"_s},
+        {u"# Curves: "_s, u"Nok: "_s, u"Offset Waarde: "_s, u"Correctie Curve: \t"_s,
+         u"Nauwkeurig Programma\t"_s, u"Snel Programma\t\t"_s, u"Dorod Ora Uit"_s,
+         u"Dorod Ora Aan"_s, u"Digitaal Start: "_s, u" TPM"_s, u"Begrenzing: "_s,
+         u"Terug naar 0°"_s, u"Stop Ontsteken"_s, u"Schakelonderbreking Uit"_s,
+         u"Schakelonderbreking Aan"_s, u"UIT"_s, u"maak"_s, u"breek"_s, u"-geen vonk"_s,
+         u"-vertr"_s, u"Wil u deze opties opslaan als standaardwaarden van "_s,
+         u"Nieuw Project"_s, u"geen"_s, u"HelpNe.txt"_s, u"Handleiding"_s,
+         u"Project Informatie"_s},
+        {u"# Curves: "_s, u"Zahn: "_s, u"Offsetwert: "_s, u"Korrektur Curve: "_s,
+         u"Accurate Program\t"_s, u"Niedriges Latenzprog\t"_s, u"Dorod Ora Untauglich"_s,
+         u"Dorod Ora Ermöglicht"_s, u"Digitaler Anfang: "_s, u" U/min"_s,
+         u"\tBegrenzer: "_s, u"Rückkehr Bis 0°"_s, u"Stop Anzünden"_s,
+         u"Schalter Unterbr Untauglich"_s, u"Schalter Unterbr Ermöglicht"_s, u"OFF"_s,
+         u"machen"_s, u"brechen"_s, u"-kein funk"_s, u"-retard"_s,
+         u"Wünschen Sie die gegenwärtigen Einstellungen die Standardannahmen sein von "_s,
+         u"Neues Projekt"_s, u"Kein"_s, u"HelpDe.txt"_s, u"Manuell"_s,
+         u"Projekt Information"_s},
+        {u"# Courbes: "_s, u"Dent: "_s, u"Valeur Excentrée: "_s,
+         u"Courbe de correction: "_s, u"Programme Précis\t"_s, u"Prog Bas Latence\t"_s,
+         u"Dorod Ora Pas Permis"_s, u"Dorod Ora Permis"_s, u"Début Digital: "_s,
+         u" T/MN"_s, u"Limiteur: "_s, u"à zéro degré"_s, u"Alume Plus"_s,
+         u"Change Vitesse Pas Permis"_s, u"Change Vitesse Permis"_s, u"OFF"_s, u"faire"_s,
+         u"défaire"_s, u"-pas d'all"_s, u"-retardé"_s,
+         u"Vous voulez que les arrangements courants soient les arrangements de défaut de "_s,
+         u"Nouveau Projet"_s, u"Non"_s, u"HelpFr.txt"_s, u"Instructions"_s,
+         u"Information sur le Projet"_s},
+        {u"# Curve: "_s, u"Dente: "_s, u"Valore Offset: "_s, u"Correzione Curva"_s,
+         u"Programma Preciso\t"_s, u"Programma Bassa Latenza "_s,
+         u"Dorod Ora Disabilitato"_s, u"Dorod Ora Abilitato"_s, u"Inizio Digitale "_s,
+         u" Giri"_s, u"Limitatore: "_s, u"Ritorna a 0°"_s, u"Non Accende"_s,
+         u"Ritardo Cambio Disabilitato"_s, u"Ritardo Cambio Abilitato"_s, u"OFF"_s,
+         u"fare"_s, u"rompere"_s, u"-non acc"_s, u"-ritar"_s,
+         u"Volete le regolazioni correnti essere le regolazioni di difetto di "_s,
+         u"Nuovo Progetto"_s, u"Nessuno"_s, u"HelpIt.txt"_s, u"Manuale"_s,
+         u"Informazioni Sul Progetto"_s},
+    }};
+    return table;
+}
+
+} // namespace
+
+const TextSnippets& SnippetsFor(int language)
+{
+    const bool known = language >= 0 && language < kLanguageCount;
+    return Table()[std::size_t(known ? language : 0)];
+}
+
+bool IsNoLimiterWord(const QString& label)
+{
+    for (const TextSnippets& snippets : Table())
+        if (label == snippets.noneWord)
+            return true;
+    return false;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// The pieces of text from which the model builds what the window shows
+// (Project Info, the shift-delay state, the name of a new project), in the
+// interface language. Index 0 English, 1 Nederlands, 2 Deutsch, 3 Français,
+// 4 Italiano; any other index gives English.
+struct TextSnippets
+{
+    QString curves;
+    QString tooth;
+    QString offset;
+    QString correction;
+    QString accurateProgram;
+    QString lowLatencyProgram;
+    QString powerJetOff;
+    QString powerJetOn;
+    QString digitalStart;
+    QString rpmUnit;
+    QString limiter;
+    QString limiterReturns;
+    QString limiterStops;
+    QString shiftDelayOff;
+    QString shiftDelayOn;
+    QString stateOff;
+    QString stateMake;
+    QString stateBreak;
+    QString sparkNone;
+    QString sparkRetarded;
+    QString standardQuestion;
+    QString untitled;
+    QString noneWord;
+    QString helpFileName;
+    QString manualWord;
+    QString projectInfoGroup;
+};
+
+inline constexpr int kLanguageCount = 5;
+
+const TextSnippets& SnippetsFor(int language);
+
+// True when the label is the no-limiter word of any interface language, so a
+// project or unit read under one language means "no limiter" under another.
+bool IsNoLimiterWord(const QString& label);

@@ -1,0 +1,42 @@
+#include "CurvePoint.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+TEST(EvaluateCurve, interpolatesLinearlyAndHitsPointsExactly)
+{
+    const std::vector<CurvePoint> curve = {{0, 0}, {8000, 2}, {16000, 2.5f}};
+    struct Case { int rpm; float expected; };
+    const Case cases[] = {{0, 0.0f}, {4000, 1.0f}, {8000, 2.0f}, {12000, 2.25f}, {16000, 2.5f}};
+    for (const Case& c : cases)
+        EXPECT_EQ(EvaluateCurve(curve, c.rpm), c.expected) << c.rpm;
+}
+
+TEST(EvaluateCurve, roundsOnceToFloatAfterADoubleInterpolation)
+{
+    // 10 + (20 - 10) * 1 / 3 in double, then one rounding: not the float sum of floats.
+    const std::vector<CurvePoint> curve = {{0, 10}, {3, 20}, {16000, 20}};
+    EXPECT_EQ(EvaluateCurve(curve, 1), static_cast<float>(10.0 + 10.0 * 1.0 / 3.0));
+}
+
+TEST(EvaluateCurve, handlesEndsAndDegenerateTables)
+{
+    const std::vector<CurvePoint> curve = {{1000, 5}, {2000, 7}};
+    EXPECT_EQ(EvaluateCurve(curve, 500), 5.0f);   // below the first point
+    EXPECT_EQ(EvaluateCurve(curve, 2000), 7.0f);  // at the last point
+    EXPECT_EQ(EvaluateCurve(curve, 20000), 7.0f); // above the last point
+    EXPECT_EQ(EvaluateCurve({}, 100), 0.0f);
+    const std::vector<CurvePoint> single = {{0, 3}};
+    EXPECT_EQ(EvaluateCurve(single, 100), 3.0f);
+    const std::vector<CurvePoint> vertical = {{0, 0}, {1000, 4}, {1000, 9}, {16000, 9}};
+    EXPECT_EQ(EvaluateCurve(vertical, 1000), 9.0f); // the step's upper point
+}
+
+TEST(EvaluateCurve, takesFallingTablesAsWritten)
+{
+    // The first point whose rpm lies above the asked one is the upper neighbour.
+    // A sorted search would find (8000, 8) here; the table as written never does.
+    const std::vector<CurvePoint> falling = {{0, 0}, {16000, 0}, {8000, 8}};
+    EXPECT_EQ(EvaluateCurve(falling, 8000), 0.0f);
+    EXPECT_EQ(EvaluateCurve(falling, 16000), 8.0f); // no point above: the last one
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MessageSink.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+// Records what the core would have shown the user.
+class RecordingSink : public MessageSink
+{
+public:
+    void showMessage(const Message& message) override { messages.push_back(message); }
+    bool askYesNo(const Message& question) override
+    {
+        questions.push_back(question);
+        return answer;
+    }
+
+    QStringList texts() const;
+    void clear() { messages.clear(), questions.clear(); }
+
+    std::vector<Message> messages;
+    std::vector<Message> questions;
+    bool answer = true;
+};
+
+// Writes bytes to a file, making its folder; fails the test when it cannot.
+void WriteFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
