@@ -61,7 +61,7 @@ QString ReadFallbackText(const QString& programFolder)
 {
     QByteArray text;
     ReadTextFile(programFolder + QStringLiteral("MF3.mfa"), text, 64 * 1024);
-    return QString::fromLatin1(text);
+    return QString::fromLatin1(text.replace("\r\n", "\n"));
 }
 
 StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,

@@ -99,9 +99,11 @@ int List(const QStringList& args)
 
 int RunCatalogueCommand(const QStringList& args)
 {
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+    if (args.isEmpty())
+        return Fail(QStringLiteral("missing catalogue command (see 'quorvel-cli catalogue --help')"));
+    if (WantsHelp(args.mid(0, 1))) {
         PrintOut(QByteArray(kCatalogueUsage));
-        return args.isEmpty() ? kExitUsage : kExitOk;
+        return kExitOk;
     }
     const QString command = args[0];
     const QStringList rest = args.mid(1);

@@ -21,9 +21,11 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
+    if (args.isEmpty())
+        return Fail(QStringLiteral("missing command (see 'quorvel-cli --help')"));
+    if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
         PrintOut(QByteArray(kUsage));
-        return args.isEmpty() ? kExitUsage : kExitOk;
+        return kExitOk;
     }
     if (args[0] == QLatin1String("catalogue"))
         return RunCatalogueCommand(args.mid(1));

@@ -1,1 +1,171 @@
+#include "InstallationSettings.h"
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kUrl = QStringLiteral("https://maker.example/update");
+const QString kKey = QStringLiteral("quorvel");
+
+QString Reinstall(const char* what)
+{
+    return QString::fromLatin1(what) +
+           QStringLiteral(" Register Keys not found!\n\nPlease reinstall the program or download an update from");
+}
+
+// Points QUORVEL_SETTINGS_DIR at a temporary folder for the test's lifetime.
+class InstallationSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("QUORVEL_SETTINGS_DIR", dir.path().toLocal8Bit());
+        program = dir.filePath(QStringLiteral("program")) + QLatin1Char('/');
+        WriteFile(program + QStringLiteral("MF3.mfa"), "www.fallback.example\r\n");
+    }
+    void TearDown() override { qunsetenv("QUORVEL_SETTINGS_DIR"); }
+
+    void writeMachine(const QByteArray& values) { WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")), "[General]\n" + values); }
+    void writeUser(const QByteArray& values) { WriteFile(dir.filePath(QStringLiteral("user/quorvel.conf")), "[General]\n" + values); }
+    QByteArray fullMachine() const
+    {
+        return "ApplicationDocs=/docs/\nApplicationPath=" + program.toUtf8() +
+               "\nApplicationName=Quorvel\nApplicationVersion=\" 2.1\"\n";
+    }
+    StartupSettings read() { return ReadStartupSettings(kKey, kUrl, sink); }
+
+    QTemporaryDir dir;
+    QString program;
+    RecordingSink sink;
+};
+
+} // namespace
+
+TEST(KeyNameFromExecutable, dropsTheFolderAndEveryExeSuffix)
+{
+    struct Case { const char* path; const char* key; };
+    const Case cases[] = {
+        {"C:\\Program Files\\Norta\\Quorvel.exe", "Quorvel"},
+        {"/usr/local/bin/quorvel", "quorvel"},
+        {"quorvel.exe.exe", "quorvel"},
+        {"/opt/Quorvel.EXE", "Quorvel.EXE"},
+        {"C:/mixed\\dir/q.exe", "q"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyNameFromExecutable(QString::fromLatin1(c.path)), QString::fromLatin1(c.key)) << c.path;
+}
+
+TEST_F(InstallationSettingsTest, readsACompleteInstallationSilently)
+{
+    writeMachine(fullMachine() + "ApplicationTest=1\n");
+    writeUser("ApplicationLang=2\n");
+    const StartupSettings s = read();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(s.endRequested);
+    EXPECT_EQ(s.installation.docsFolder, QStringLiteral("/docs/"));
+    EXPECT_EQ(s.installation.programFolder, program);
+    EXPECT_EQ(s.installation.applicationName, QStringLiteral("Quorvel"));
+    EXPECT_EQ(s.installation.applicationVersion, QStringLiteral(" 2.1"));
+    EXPECT_EQ(s.installation.brandFilter, 7);
+    EXPECT_TRUE(s.installation.testMode);
+    EXPECT_EQ(s.installation.catalogueFile(), program + QStringLiteral("Quorvel.eHmd"));
+    EXPECT_EQ(s.installation.standardOptionsFile(), QStringLiteral("/docs/Quorvel.ini"));
+    EXPECT_EQ(s.language, 2);
+    EXPECT_TRUE(s.applyLanguage);
+}
+
+TEST_F(InstallationSettingsTest, testModeIsANonZeroNumber)
+{
+    struct Case { QByteArray line; bool testMode; };
+    const Case cases[] = {{"", false}, {"ApplicationTest=0\n", false}, {"ApplicationTest=1\n", true},
+                          {"ApplicationTest=12\n", true}, {"ApplicationTest=x\n", false}};
+    writeUser("ApplicationLang=0\n");
+    for (const Case& c : cases) {
+        writeMachine(fullMachine() + c.line);
+        EXPECT_EQ(read().installation.testMode, c.testMode) << c.line.constData();
+    }
+}
+
+TEST_F(InstallationSettingsTest, eachMissingValueIsToldAndEndsTheProgram)
+{
+    writeUser("ApplicationLang=0\n");
+    const QString fallback = QStringLiteral(":www.fallback.example\n");
+    struct Case { QByteArray drop; QString message; };
+    const Case cases[] = {
+        {"ApplicationDocs", Reinstall("Doc's") + QLatin1Char(' ') + kUrl},
+        // Without the program folder the fallback text is looked for in the current folder.
+        {"ApplicationPath", Reinstall("Path's") + QLatin1Char(':')},
+        {"ApplicationName", Reinstall("Name's") + fallback},
+        {"ApplicationVersion", Reinstall("Version's") + fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drop.constData());
+        QByteArray values;
+        for (const QByteArray& line : fullMachine().split('\n'))
+            if (!line.startsWith(c.drop) && !line.isEmpty())
+                values += line + '\n';
+        writeMachine(values);
+        sink.clear();
+        const StartupSettings s = read();
+        EXPECT_TRUE(s.endRequested);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_TRUE(sink.messages[0].text.startsWith(c.message)) << sink.messages[0].text.toStdString();
+        EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
+    }
+}
+
+TEST_F(InstallationSettingsTest, withoutANameNoBrandIsAdmitted)
+{
+    writeMachine("ApplicationDocs=/d/\nApplicationPath=/p/\nApplicationVersion=1\n");
+    writeUser("ApplicationLang=0\n");
+    EXPECT_EQ(read().installation.brandFilter, 0);
+}
+
+TEST_F(InstallationSettingsTest, missingInstallationKeyIsToldAndReadingGoesOn)
+{
+    writeUser("ApplicationLang=3\n");
+    const StartupSettings s = read();
+    EXPECT_TRUE(s.endRequested);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.startsWith(Reinstall("Test's") + QLatin1Char(':')));
+    EXPECT_EQ(s.language, 3);
+}
+
+TEST_F(InstallationSettingsTest, aNewUserStartsInEnglishAndGetsSettings)
+{
+    writeMachine(fullMachine());
+    const StartupSettings s = read();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(s.endRequested);
+    EXPECT_EQ(s.language, 0);
+    EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("user/quorvel.conf"))).contains("ApplicationLang=0"));
+}
+
+TEST_F(InstallationSettingsTest, storedLanguageOutsideTheFiveRunsNoLanguageCommand)
+{
+    writeMachine(fullMachine());
+    writeUser("ApplicationLang=7\n");
+    const StartupSettings s = read();
+    EXPECT_EQ(s.language, 7);
+    EXPECT_FALSE(s.applyLanguage);
+    EXPECT_FALSE(s.endRequested);
+}
+
+TEST_F(InstallationSettingsTest, userKeyWithoutLanguageIsToldAndEndsTheProgram)
+{
+    writeMachine(fullMachine());
+    writeUser("Other=1\n");
+    const StartupSettings s = read();
+    EXPECT_TRUE(s.endRequested);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, Reinstall("Language's") + QStringLiteral(":www.fallback.example\n"));
+}
+
+TEST_F(InstallationSettingsTest, storedLanguageIsReadBack)
+{
+    writeMachine(fullMachine());
+    StoreLanguage(kKey, 4);
+    EXPECT_EQ(read().language, 4);
+}

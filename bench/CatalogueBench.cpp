@@ -1,0 +1,68 @@
+// Figures for the catalogue and curve code: run build/bench/bench/quorvel-bench.
+#include "CatalogueFile.h"
+#include "CurvePoint.h"
+
+#include <benchmark/benchmark.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace {
+
+class NullSink : public MessageSink
+{
+public:
+    void showMessage(const Message&) override {}
+    bool askYesNo(const Message&) override { return false; }
+};
+
+// Records in shuffled motor-number order, as a hand-kept catalogue may be.
+QByteArray CatalogueText(int records)
+{
+    QByteArray text;
+    for (int i = 0; i < records; ++i) {
+        const int motor = 1 + (i * 7919) % records;
+        text += QByteArray::number(motor) + ";Brand" + QByteArray::number(motor % 40) + ";Engine " +
+                QByteArray::number(motor) + ";42.5;corr" + QByteArray::number(motor % 9) +
+                ".cor;1;-1.5;13;2500;1;" + QByteArray::number(motor % 3) + ";-;-;-\r\n";
+    }
+    return text;
+}
+
+void BM_LoadAndParseCatalogue(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.eHmd"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        state.SkipWithError("cannot write the catalogue");
+    file.write(ScrambleCatalogue(CatalogueText(int(state.range(0))), BuildCatalogueKey()));
+    file.close();
+    NullSink sink;
+    for (auto _ : state) {
+        EngineCatalogue catalogue;
+        auto bytes = LoadCatalogueFile(path, sink);
+        ParseCatalogue(*bytes, catalogue, sink);
+        benchmark::DoNotOptimize(catalogue.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadAndParseCatalogue)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One unit table's worth of lookups (310 rpms, 550 to 16000) on a full curve.
+void BM_EvaluateCurve500Points(benchmark::State& state)
+{
+    std::vector<CurvePoint> curve;
+    for (int i = 0; i < kMaxCurvePoints; ++i)
+        curve.push_back({float(i) * 16000.0f / float(kMaxCurvePoints - 1), float(i % 37)});
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (int j = 0; j < 310; ++j)
+            sum += EvaluateCurve(curve, 550 + 50 * j);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 310);
+}
+BENCHMARK(BM_EvaluateCurve500Points)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the whole suite once with AddressSanitizer
+# and UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$(nproc)"
+ctest --preset test
