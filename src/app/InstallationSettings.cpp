@@ -65,7 +65,7 @@ QString ReadFallbackText(const QString& programFolder)
 }
 
 StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,
-                                    MessageSink& sink)
+                                    MessageSink& sink, UserSettings user)
 {
     StartupSettings result;
     Installation& inst = result.installation;
@@ -103,15 +103,16 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
 
     if (!SettingsKeyExists(SettingsScope::User, keyName)) {
         // A new user: the installer made these on the original platform.
-        StoreLanguage(keyName, 0);
+        if (user == UserSettings::CreateWhenMissing)
+            StoreLanguage(keyName, 0);
         return result;
     }
-    const auto user = OpenSettings(SettingsScope::User, keyName);
-    if (!user->contains(QStringLiteral("ApplicationLang"))) {
+    const auto userSettings = OpenSettings(SettingsScope::User, keyName);
+    if (!userSettings->contains(QStringLiteral("ApplicationLang"))) {
         fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
         return result;
     }
-    result.language = LeadingInt(View(user->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
+    result.language = LeadingInt(View(userSettings->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
     result.applyLanguage = result.language >= 0 && result.language <= 4;
     return result;
 }

@@ -35,10 +35,14 @@ struct StartupSettings
     bool endRequested = false;
 };
 
+enum class UserSettings { CreateWhenMissing, ReadOnly };
+
 // Reads the installation and the user's language, telling the user about
-// every missing value. A user without settings yet gets them, in English.
+// every missing value. A user without settings starts in English; the
+// program makes the settings then, the command-line tool writes nothing.
 StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,
-                                    MessageSink& sink);
+                                    MessageSink& sink,
+                                    UserSettings user = UserSettings::CreateWhenMissing);
 
 // Remembers the interface language for the user.
 void StoreLanguage(const QString& keyName, int language);

@@ -10,15 +10,6 @@ namespace {
 constexpr qsizetype kMaxPerRead = 298;
 const QByteArray kCountKey = QByteArrayLiteral("count = ");
 
-CurvePoint DataLine(const QByteArray& line)
-{
-    const std::string_view text = View(line);
-    const double rpm = LeadingDouble(text);
-    const std::size_t blank = text.find(' ');
-    const double correction = blank == std::string_view::npos ? rpm : LeadingDouble(text.substr(blank + 1));
-    return {static_cast<float>(rpm), static_cast<float>(correction)};
-}
-
 } // namespace
 
 std::optional<std::vector<CurvePoint>> ParseCorrection(const QByteArray& fileBytes)
@@ -34,7 +25,7 @@ std::optional<std::vector<CurvePoint>> ParseCorrection(const QByteArray& fileByt
             continue;
         }
         if (points.size() < kMaxCurvePoints)
-            points.push_back(DataLine(line));
+            points.push_back(ParsePointLine(line));
         else
             tooMany = true;
     }

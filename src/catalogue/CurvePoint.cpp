@@ -1,5 +1,7 @@
 #include "CurvePoint.h"
 
+#include "Numbers.h"
+
 float EvaluateCurve(std::span<const CurvePoint> points, int rpm)
 {
     if (points.empty())
@@ -21,4 +23,19 @@ float EvaluateCurve(std::span<const CurvePoint> points, int rpm)
                                                  (double(c) - double(p.rpm)) /
                                                  (double(q.rpm) - double(p.rpm));
     return static_cast<float>(value);
+}
+
+CurvePoint ParsePointLine(const QByteArray& line)
+{
+    const std::string_view text = View(line);
+    const double rpm = LeadingDouble(text);
+    const std::size_t blank = text.find(' ');
+    const double value = blank == std::string_view::npos ? rpm : LeadingDouble(text.substr(blank + 1));
+    return {ToFloat(rpm), ToFloat(value)};
+}
+
+QByteArray FormatPointLine(const CurvePoint& point)
+{
+    return QByteArray::number(TruncToInt(point.rpm)) + ' ' +
+           FormatFixed(point.advance, 2).toLatin1();
 }

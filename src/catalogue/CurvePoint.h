@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <span>
 
 // One point of an advance curve or of a correction table: engine speed and
@@ -21,3 +22,12 @@ inline constexpr int kMaxCurvePoints = 500;
 // Below the first point the first point's value is returned, at or above the
 // last point the last one's; an empty table gives 0.
 float EvaluateCurve(std::span<const CurvePoint> points, int rpm);
+
+// A point line of the program's text files: the number at the start is the
+// rpm, the number after the first blank the value (a line without a blank
+// gives the same number twice); a number that cannot be read counts 0.
+CurvePoint ParsePointLine(const QByteArray& line);
+
+// The point line as the files hold it: rpm truncated to an integer, the
+// value with two decimals ("%d %.2f").
+QByteArray FormatPointLine(const CurvePoint& point);

@@ -1,6 +1,7 @@
 // quorvel-cli: the program's work without its window, for benches and scripts.
 #include "CatalogueCommands.h"
 #include "CliCommon.h"
+#include "ProjectCommands.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@ const char kUsage[] =
     "\n"
     "groups:\n"
     "  catalogue   scramble, unscramble and list engine catalogue files\n"
+    "  project     show and export project files\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed. Run 'quorvel-cli <group> --help' for a group's commands.\n";
@@ -29,5 +31,7 @@ int main(int argc, char* argv[])
     }
     if (args[0] == QLatin1String("catalogue"))
         return RunCatalogueCommand(args.mid(1));
+    if (args[0] == QLatin1String("project"))
+        return RunProjectCommand(args.mid(1));
     return Fail(QStringLiteral("unknown command '%1' (see 'quorvel-cli --help')").arg(args[0]));
 }

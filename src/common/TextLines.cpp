@@ -17,9 +17,11 @@ bool TextLineReader::next(QByteArray& line)
     if (lineFeed >= 0 && lineFeed < m_pos + take) {
         line = m_text.mid(m_pos, lineFeed - m_pos);
         m_pos = lineFeed + 1;
+        m_hadLineFeed = true;
     } else {
         line = m_text.mid(m_pos, take);
         m_pos += take;
+        m_hadLineFeed = false;
     }
     return true;
 }
@@ -30,6 +32,16 @@ bool ReadTextFile(const QString& path, QByteArray& text, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    text = file.read(limit);
+    // read(n) reserves n bytes up front: ask for no more than the file holds.
+    if (!file.isSequential()) {
+        text = file.read(qMin(limit, file.size()));
+        return true;
+    }
+    while (text.size() < limit) {
+        const QByteArray chunk = file.read(qMin<qint64>(64 * 1024, limit - text.size()));
+        if (chunk.isEmpty())
+            break;
+        text += chunk;
+    }
     return true;
 }

@@ -14,11 +14,15 @@ public:
 
     // The next line without its line feed; false at the end of the text.
     bool next(QByteArray& line);
+    // Whether the line last returned ended with a line feed (a cut line or
+    // the file's last line may not).
+    bool hadLineFeed() const { return m_hadLineFeed; }
 
 private:
     QByteArray m_text;
     qsizetype m_maxPerRead;
     qsizetype m_pos = 0;
+    bool m_hadLineFeed = false;
 };
 
 // The whole text of a text file in memory, CR LF turned into LF; `limit`

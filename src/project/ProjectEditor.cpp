@@ -329,14 +329,7 @@ bool ProjectEditor::ReadStandardOptions()
     };
     while (reader.next(line)) {
         if (auto flags = valueAfter("valve_control = ")) {
-            Project& p = m_project;
-            p.valve_control = *flags;
-            p.power_jet_available = *flags != 0;
-            p.jet1_on = *flags & 1;
-            p.jet2_on = (*flags >> 1) & 1;
-            applyPowerJetMarks();
-            p.v = {};
-            p.w = {};
+            applyValveControl(*flags);
         } else if (auto count = valueAfter("curve_count = ")) {
             m_project.curve_count = m_standardCurveCount = *count;
             if (*count == 1 || *count == 2 || *count == 6)

@@ -8,8 +8,20 @@
 #include "Project.h"
 #include "TextSnippets.h"
 
+#include <optional>
 #include <QObject>
+#include <QStringList>
 #include <unordered_map>
+#include <vector>
+
+// What a file dialog of the window starts with: the filter ("Name (*.ext)"),
+// the extension added to a name without one, and the folder.
+struct FileDialogSpec
+{
+    QString filter;
+    QString defaultSuffix;
+    QString folder;
+};
 
 // The model behind the main window: the one project, the engine lists, the
 // unit options and everything the window shows about them (menu check marks,
@@ -59,6 +71,22 @@ public:
     bool ReadStandardOptions();
     int standardMotorNr() const { return m_standardMotorNr; }
     int standardCurveCount() const { return m_standardCurveCount; }
+
+    // ---- Files. An empty path means the user cancelled the file dialog.
+    enum class OpenResult { Opened, NotOpened, Unsupported };
+    // Replaces the file in one step; the project takes its name only once it is saved.
+    bool SaveProject(const QString& path);
+    OpenResult OpenProject(const QString& path);
+    bool SaveCurve(const QString& path);  // the active curve
+    bool OpenCurve(const QString& path);  // into the active curve
+    FileDialogSpec projectSaveDialog() const;
+    FileDialogSpec projectOpenDialog() const;
+    FileDialogSpec curveDialog() const;
+    // Asks, then makes the current engine, curve count, power jets, port and
+    // shift delay the user's defaults. False when declined or not written.
+    bool SetAsStandardOptions();
+    // The window is closing: remember power jets, port, shift delay, language.
+    bool WriteOptionsOnExit();
 
     // ---- Unit options
     void SetCurveCount(int n);
@@ -118,6 +146,12 @@ private:
     void refresh() { emit controlsChanged(); }
     void repaint() { emit graphChanged(); }
     QString untitledCaption() const;
+    void applyValveControl(int flags);
+    void showOpenedCurves();
+    void takePendingCurve(int k, std::optional<int> count, const std::vector<CurvePoint>& points,
+                          QStringList& problems);
+    QByteArray standardOptionsText(bool withLanguage) const;
+    bool writeStandardOptions(bool withLanguage);
 
     Installation m_installation;
     const EngineCatalogue& m_catalogue;

@@ -1,28 +1,12 @@
 // The command-line tool is a contract for scripts: these tests run the real
 // executable and check its output and exit statuses.
+#include "CliRunner.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun Cli(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUORVEL_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
 
 const QString kDemoCatalogue = QStringLiteral(QUORVEL_DEMO_ROOT "/program/Quorvel.eHmd");
 const QString kDemoPlain = QStringLiteral(QUORVEL_DEMO_SOURCE "/catalogue.txt");
@@ -31,7 +15,7 @@ const QString kDemoPlain = QStringLiteral(QUORVEL_DEMO_SOURCE "/catalogue.txt");
 
 TEST(CatalogueCli, listPrintsElevenTabSeparatedFieldsInMotorNumberOrder)
 {
-    const CliRun run = Cli({QStringLiteral("catalogue"), QStringLiteral("list"), kDemoCatalogue});
+    const CliRun run = RunCli({QStringLiteral("catalogue"), QStringLiteral("list"), kDemoCatalogue});
     ASSERT_EQ(run.status, 0) << run.err.constData();
     EXPECT_TRUE(run.err.isEmpty());
     const QList<QByteArray> lines = run.out.split('\n');
@@ -54,8 +38,8 @@ TEST(CatalogueCli, scrambleAndUnscrambleRoundTrip)
     QTemporaryDir dir;
     const QString scrambled = dir.filePath(QStringLiteral("c.eHmd"));
     const QString plain = dir.filePath(QStringLiteral("c.txt"));
-    ASSERT_EQ(Cli({QStringLiteral("catalogue"), QStringLiteral("scramble"), kDemoPlain, scrambled}).status, 0);
-    ASSERT_EQ(Cli({QStringLiteral("catalogue"), QStringLiteral("unscramble"), scrambled, plain}).status, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("scramble"), kDemoPlain, scrambled}).status, 0);
+    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("unscramble"), scrambled, plain}).status, 0);
     EXPECT_NE(ReadFile(scrambled), ReadFile(kDemoPlain));
     EXPECT_EQ(ReadFile(scrambled).size(), ReadFile(kDemoPlain).size());
     EXPECT_EQ(ReadFile(plain), ReadFile(kDemoPlain));
@@ -78,7 +62,7 @@ TEST(CatalogueCli, badUsageAndUnreadableFilesExitTwoWithOneLineOnStderr)
         {QStringLiteral("catalogue"), QStringLiteral("frobnicate")},
     };
     for (const QStringList& args : cases) {
-        const CliRun run = Cli(args);
+        const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.err.startsWith("quorvel-cli: ")) << run.err.constData();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
@@ -97,7 +81,7 @@ TEST(CatalogueCli, everyCommandHasHelp)
         {QStringLiteral("catalogue"), QStringLiteral("list"), QStringLiteral("--help")},
     };
     for (const QStringList& args : cases) {
-        const CliRun run = Cli(args);
+        const CliRun run = RunCli(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.startsWith("usage: quorvel-cli")) << run.out.constData();
     }
@@ -109,8 +93,8 @@ TEST(CatalogueCli, aDamagedCatalogueIsListedWithItsErrorsOnStderr)
     const QString plain = dir.filePath(QStringLiteral("bad.txt"));
     const QString scrambled = dir.filePath(QStringLiteral("bad.eHmd"));
     WriteFile(plain, "120;A;a;35\n130;B;b;abc\n");
-    ASSERT_EQ(Cli({QStringLiteral("catalogue"), QStringLiteral("scramble"), plain, scrambled}).status, 0);
-    const CliRun run = Cli({QStringLiteral("catalogue"), QStringLiteral("list"), scrambled});
+    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("scramble"), plain, scrambled}).status, 0);
+    const CliRun run = RunCli({QStringLiteral("catalogue"), QStringLiteral("list"), scrambled});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "120\tA\ta\t35\t\t0\t0\t0\t0\t0\t0\n");
     EXPECT_EQ(run.err, "quorvel-cli: Catalogue line 2 was skipped: convertToDouble(\"abc\")\n");

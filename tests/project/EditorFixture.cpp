@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "CatalogueFile.h"
+#include "ControlIds.h"
 
 QByteArray EditorFixture::CatalogueText()
 {
@@ -48,4 +49,22 @@ void EditorFixture::writeStandardOptions(const QByteArray& text)
 void EditorFixture::writeCorrection(const QString& name, const QByteArray& text)
 {
     WriteFile(installation.correctionsFolder() + name, text);
+}
+
+std::array<bool, kCurveCount> EditorFixture::visibleCurves() const
+{
+    std::array<bool, kCurveCount> visible{};
+    for (std::size_t k = 0; k < visible.size(); ++k)
+        visible[k] = editor->project().curves[k].visible;
+    return visible;
+}
+
+void EditorFixture::expectRowControlsEnabled(int enabledRows) const
+{
+    for (const auto* ids : {&Ctl::kVisibleCheck, &Ctl::kActiveCheck, &Ctl::kRowLabel, &Ctl::kLimiterSpin}) {
+        for (int k = 0; k < kCurveCount; ++k) {
+            const int id = (*ids)[std::size_t(k)];
+            EXPECT_EQ(editor->isEnabled(id), k < enabledRows) << "control " << id;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "ProjectEditor.h"
 #include "TestSupport.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QTemporaryDir>
@@ -28,6 +29,12 @@ protected:
     void writeCorrection(const QString& name, const QByteArray& text);
 
     static QByteArray CatalogueText();
+
+    // The visible flags of the six curves.
+    std::array<bool, kCurveCount> visibleCurves() const;
+    // Rows 1 to enabledRows have their visible and active check boxes, label
+    // and limiter spin enabled; the other rows have all four disabled.
+    void expectRowControlsEnabled(int enabledRows) const;
 
     QTemporaryDir dir;
     Installation installation;

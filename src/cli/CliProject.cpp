@@ -1,0 +1,32 @@
+#include "CliProject.h"
+
+#include "CatalogueFile.h"
+#include "InstallationSettings.h"
+
+#include <QFileInfo>
+
+bool CliProject::start()
+{
+    const StartupSettings settings = ReadStartupSettings(QStringLiteral("quorvel"),
+                                                         QStringLiteral(QUORVEL_MAKER_URL), sink,
+                                                         UserSettings::ReadOnly);
+    if (settings.endRequested)
+        return false;
+    if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
+        ParseCatalogue(*text, catalogue, sink);
+    editor = std::make_unique<ProjectEditor>(settings.installation, catalogue, sink);
+    if (settings.applyLanguage)
+        editor->ApplyLanguage(settings.language);
+    editor->FillBrandList();
+    editor->InitialProject();
+    return true;
+}
+
+bool CliProject::open(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        Fail(QStringLiteral("cannot read %1: no such file").arg(path));
+        return false;
+    }
+    return editor->OpenProject(path) == ProjectEditor::OpenResult::Opened;
+}

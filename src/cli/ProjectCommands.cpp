@@ -1,0 +1,109 @@
+#include "ProjectCommands.h"
+
+#include "CliProject.h"
+#include "FileSaving.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+const char kProjectUsage[] =
+    "usage: quorvel-cli project <command> ...\n"
+    "\n"
+    "commands:\n"
+    "  info FILE.tbp               print the Project Info text and the curves in use\n"
+    "  export FILE.tbp --csv OUT   write the advance of the curves in use every 50 rpm as CSV\n"
+    "\n"
+    "The project is opened against the installed catalogue, as the program opens it.\n";
+const char kInfoUsage[] =
+    "usage: quorvel-cli project info FILE.tbp\n"
+    "Prints the Project Info text, then for each curve in use a line \"curve N limiter LABEL\"\n"
+    "followed by its points, one \"rpm advance\" line each, and an empty line.\n";
+const char kExportUsage[] =
+    "usage: quorvel-cli project export FILE.tbp --csv OUT\n"
+    "Writes OUT: a header row \"rpm,curve1,...\" and the advance in degrees of every curve in\n"
+    "use at 0, 50, ... 16000 rpm.\n";
+
+int CurvesInUse(const Project& project)
+{
+    return qBound(0, project.curve_count, kCurveCount);
+}
+
+// The shortest text that reads back as the same float.
+QByteArray FloatText(float value)
+{
+    std::array<char, 32> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QByteArray(buffer.data(), error == std::errc() ? qsizetype(end - buffer.data()) : 0);
+}
+
+int Info(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kInfoUsage));
+        return kExitOk;
+    }
+    if (args.size() != 1)
+        return Fail(QStringLiteral("usage: quorvel-cli project info FILE.tbp"));
+    CliProject cli;
+    if (!cli.start() || !cli.open(args[0]))
+        return kExitUsage;
+    const Project& p = cli.editor->project();
+    QString text = cli.editor->projectInfoText() + QStringLiteral("\n\n");
+    for (int k = 0; k < CurvesInUse(p); ++k) {
+        const IgnitionCurve& curve = p.curves[std::size_t(k)];
+        text += QStringLiteral("curve %1 limiter %2\n").arg(k + 1).arg(curve.limiter);
+        for (const CurvePoint& point : curve.points)
+            text += QString::fromLatin1(FormatPointLine(point)) + QLatin1Char('\n');
+        text += QLatin1Char('\n');
+    }
+    PrintOut(text);
+    return kExitOk;
+}
+
+int Export(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kExportUsage));
+        return kExitOk;
+    }
+    const qsizetype csv = args.indexOf(QStringLiteral("--csv"));
+    if (args.size() != 3 || csv < 0 || csv == args.size() - 1)
+        return Fail(QStringLiteral("usage: quorvel-cli project export FILE.tbp --csv OUT"));
+    const QString out = args[csv + 1];
+    const QString in = args[csv == 0 ? 2 : 0];
+    CliProject cli;
+    if (!cli.start() || !cli.open(in))
+        return kExitUsage;
+    const Project& p = cli.editor->project();
+    QByteArray text = "rpm";
+    for (int k = 0; k < CurvesInUse(p); ++k)
+        text += ",curve" + QByteArray::number(k + 1);
+    text += '\n';
+    for (int rpm = 0; rpm <= kMaxRpm; rpm += 50) {
+        text += QByteArray::number(rpm);
+        for (int k = 0; k < CurvesInUse(p); ++k)
+            text += ',' + FloatText(p.EvaluateCurve(k, rpm));
+        text += '\n';
+    }
+    return SaveFileAtomically(out, text, cli.sink) ? kExitOk : kExitUsage;
+}
+
+} // namespace
+
+int RunProjectCommand(const QStringList& args)
+{
+    if (args.isEmpty())
+        return Fail(QStringLiteral("missing project command (see 'quorvel-cli project --help')"));
+    if (WantsHelp(args.mid(0, 1))) {
+        PrintOut(QByteArray(kProjectUsage));
+        return kExitOk;
+    }
+    const QStringList rest = args.mid(1);
+    if (args[0] == QLatin1String("info"))
+        return Info(rest);
+    if (args[0] == QLatin1String("export"))
+        return Export(rest);
+    return Fail(QStringLiteral("unknown project command '%1' (see 'quorvel-cli project --help')").arg(args[0]));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// quorvel-cli project info|export ...; args start after "project".
+int RunProjectCommand(const QStringList& args);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Project.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// The text layouts of project (.tbp) and single-curve (.cuv) files, with "\n"
+// line ends (ToCrLf makes them what goes to disk) and Latin-1 text.
+
+// A point line or count line of a file holds at most this many bytes per read.
+inline constexpr qsizetype kMaxFileLineRead = 298;
+
+// The limiter label as files hold it: "16000" is written as the none word.
+QString SavedLimiterLabel(const QString& label, const QString& noneWord);
+
+// The label of a "count = N label" line: the text after the first blank at
+// or after position 8, when that blank lies past position 8; else the none word.
+QString LimiterLabelOfCountLine(const QByteArray& line, const QString& noneWord);
+
+// "count = N label" and the point lines of a curve.
+QByteArray CurveBlock(const IgnitionCurve& curve, const QString& noneWord);
+
+// The whole project file: options, thresholds, then curves 1 to curve_count.
+QByteArray ProjectFileText(const Project& project, const QString& noneWord);
+
+// What a curve file holds.
+struct CurveFileContent
+{
+    std::optional<QString> label;                  // from the header, when there is one
+    std::optional<std::vector<CurvePoint>> points; // when the header's count matches
+    int headerCount = -1;                          // -1: no header
+    int pointLines = 0;
+    bool tooManyPoints = false;
+};
+
+CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& noneWord);

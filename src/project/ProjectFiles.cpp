@@ -1,0 +1,330 @@
+// Project, curve and standard-options files of the editor.
+#include "ControlIds.h"
+#include "FileSaving.h"
+#include "Numbers.h"
+#include "ProjectEditor.h"
+#include "ProjectFile.h"
+#include "TextLines.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kNoEngine = QStringLiteral(" none");
+
+// A curve block as read, applied once the whole file has been read.
+struct PendingCurve
+{
+    std::optional<int> count;
+    std::vector<CurvePoint> points;
+};
+
+std::optional<int> ValueAfter(const QByteArray& line, const char* key)
+{
+    if (!line.startsWith(key))
+        return std::nullopt;
+    return LeadingInt(View(line).substr(qstrlen(key)));
+}
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- dialogs
+
+FileDialogSpec ProjectEditor::projectSaveDialog() const
+{
+    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"), QStringLiteral("tbp"),
+            m_installation.projectsFolder() + m_project.brand_name};
+}
+
+FileDialogSpec ProjectEditor::projectOpenDialog() const
+{
+    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"), QStringLiteral("tbp"),
+            m_installation.docsFolder + QStringLiteral("Projects")};
+}
+
+FileDialogSpec ProjectEditor::curveDialog() const
+{
+    return {QStringLiteral("Single curve (*.cuv)"), QStringLiteral("cuv"),
+            m_installation.docsFolder + QStringLiteral("Curves")};
+}
+
+// ---------------------------------------------------------------- project file
+
+bool ProjectEditor::SaveProject(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!SaveFileAtomically(path, ToCrLf(ProjectFileText(m_project, m_noneWord)), m_sink))
+        return false;
+    m_project.project_file_name = QFileInfo(path).fileName();
+    m_caption = m_installation.caption(m_project.project_file_name);
+    refresh();
+    return true;
+}
+
+ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
+{
+    const int previousMotor = m_project.motornr;
+    QByteArray text;
+    if (path.isEmpty()) {
+        showOpenedCurves();
+        return OpenResult::NotOpened;
+    }
+    if (!ReadTextFile(path, text)) {
+        m_sink.showMessage({QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        showOpenedCurves();
+        return OpenResult::NotOpened;
+    }
+
+    Project& p = m_project;
+    p.gearing = 0;
+    p.gear_time = 0;
+    p.project_file_name = QFileInfo(path).fileName();
+    m_caption = m_installation.caption(p.project_file_name);
+    for (IgnitionCurve& curve : p.curves)
+        curve.points = IgnitionCurve::StraightPoints();
+    setChecked(Cmd::kDorodOra, false);
+    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
+        setChecked(command, false);
+
+    std::array<PendingCurve, kCurveCount> pending;
+    std::optional<int> current = 0;
+    int rememberedGearTime = 0;
+    QStringList problems;
+    static const char* const kThresholdKeys[] = {"v1 = ", "v2 = ", "v3 = ", "v4 = ",
+                                                 "w1 = ", "w2 = ", "w3 = ", "w4 = "};
+
+    TextLineReader reader(text, kMaxFileLineRead);
+    QByteArray line;
+    while (reader.next(line)) {
+        if (line.isEmpty())
+            continue;
+        if (auto flags = ValueAfter(line, "valve_control = ")) {
+            applyValveControl(*flags);
+            continue;
+        }
+        if (auto count = ValueAfter(line, "curve_count = ")) {
+            p.curve_count = *count;
+            if (*count == 1 || *count == 2 || *count == 6)
+                SetCurveCount(*count);
+            continue;
+        }
+        if (auto motor = ValueAfter(line, "motornr = ")) {
+            p.motornr = *motor;
+            SelectEngineByMotorNr(*motor);
+            if (p.engine_name == kNoEngine) {
+                SelectEngineByMotorNr(previousMotor);
+                m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
+                                                   "isn't supported by this program."),
+                                    MessageIcon::None});
+                SelectActiveCurve(0);
+                refresh();
+                repaint();
+                return OpenResult::Unsupported;
+            }
+            continue;
+        }
+        bool threshold = false;
+        for (int i = 0; i < 8 && !threshold; ++i) {
+            if (auto value = ValueAfter(line, kThresholdKeys[i])) {
+                (i < 4 ? p.v : p.w)[std::size_t(i % 4)] = *value;
+                threshold = true;
+            }
+        }
+        if (threshold)
+            continue;
+        if (auto curve = ValueAfter(line, "active = curve")) {
+            current = *curve >= 1 && *curve <= kCurveCount ? std::optional<int>(*curve - 1) : std::nullopt;
+            if (!current)
+                problems << QStringLiteral("there is no curve %1").arg(*curve);
+            continue;
+        }
+        if (auto count = ValueAfter(line, "count = ")) {
+            if (current) {
+                PendingCurve& block = pending[std::size_t(*current)];
+                block.count = *count;
+                block.points.clear();
+                p.curves[std::size_t(*current)].limiter = LimiterLabelOfCountLine(line, m_noneWord);
+                refresh();
+            }
+            continue;
+        }
+        if (auto mode = ValueAfter(line, "gearing = ")) {
+            SetShiftDelayMode(*mode == 1 || *mode == 2 ? *mode : 0);
+            continue;
+        }
+        if (auto time = ValueAfter(line, "gear_time = ")) {
+            rememberedGearTime = *time;
+            continue;
+        }
+        if (auto spark = ValueAfter(line, "spark = ")) {
+            SetShiftDelaySpark(*spark != 0);
+            p.gear_time = rememberedGearTime;
+            continue;
+        }
+        if (current) {
+            std::vector<CurvePoint>& points = pending[std::size_t(*current)].points;
+            if (points.size() < std::size_t(kMaxCurvePoints))
+                points.push_back(ParsePointLine(line));
+            else if (!problems.contains(QStringLiteral("curve %1 has more than 500 points").arg(*current + 1)))
+                problems << QStringLiteral("curve %1 has more than 500 points").arg(*current + 1);
+        }
+    }
+
+    for (int k = 0; k < kCurveCount; ++k)
+        takePendingCurve(k, pending[std::size_t(k)].count, pending[std::size_t(k)].points, problems);
+    p.table_base_rpm = kTableBaseRpm;
+    p.max_rpm = kMaxRpm;
+    showOpenedCurves();
+    if (!problems.isEmpty()) {
+        m_sink.showMessage({QStringLiteral("%1 was not read completely: %2.")
+                                .arg(Native(path), problems.join(QStringLiteral("; "))),
+                            MessageIcon::Warning});
+    }
+    return OpenResult::Opened;
+}
+
+void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
+                                     const std::vector<CurvePoint>& points, QStringList& problems)
+{
+    if (!count) {
+        if (!points.empty())
+            problems << QStringLiteral("curve %1 has points without a count line").arg(k + 1);
+        return;
+    }
+    const auto read = qsizetype(points.size());
+    IgnitionCurve& curve = m_project.curves[std::size_t(k)];
+    if (*count == read && read >= 2) {
+        curve.points = points;
+        return;
+    }
+    problems << QStringLiteral("curve %1 says %2 points and has %3").arg(k + 1).arg(*count).arg(read);
+    // Never more points than the count says, never points that were not read.
+    const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
+    if (taken >= 2)
+        curve.points.assign(points.begin(), points.begin() + taken);
+    else if (read >= 2)
+        curve.points = points;
+}
+
+void ProjectEditor::applyValveControl(int flags)
+{
+    Project& p = m_project;
+    p.valve_control = flags;
+    p.power_jet_available = flags != 0;
+    p.jet1_on = flags & 1;
+    p.jet2_on = (flags >> 1) & 1;
+    applyPowerJetMarks();
+    p.v = {};
+    p.w = {};
+}
+
+void ProjectEditor::showOpenedCurves()
+{
+    emit editingStateReset();
+    m_project.active_curve = 0;
+    for (int k = 0; k < kCurveCount; ++k)
+        m_project.curves[std::size_t(k)].visible = k < m_project.curve_count;
+    SelectActiveCurve(0);
+    refresh();
+    repaint();
+}
+
+// ---------------------------------------------------------------- curve file
+
+bool ProjectEditor::SaveCurve(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
+    return SaveFileAtomically(path, ToCrLf(CurveBlock(curve, m_noneWord)), m_sink);
+}
+
+bool ProjectEditor::OpenCurve(const QString& path)
+{
+    QByteArray text;
+    if (path.isEmpty())
+        return false;
+    if (!ReadTextFile(path, text)) {
+        m_sink.showMessage({QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        return false;
+    }
+    const CurveFileContent content = ParseCurveFile(text, m_noneWord);
+    IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
+    if (content.label) {
+        curve.limiter = *content.label;
+        refresh();
+    }
+    if (!content.points) {
+        const QString why = content.tooManyPoints ? QStringLiteral("it holds more than 500 points")
+                          : content.headerCount < 0
+                              ? QStringLiteral("it has no count line")
+                              : QStringLiteral("it says %1 points and holds %2")
+                                    .arg(content.headerCount)
+                                    .arg(content.pointLines);
+        m_sink.showMessage({QStringLiteral("The points of %1 were not taken: %2.").arg(Native(path), why),
+                            MessageIcon::Warning});
+        return false;
+    }
+    curve.points = *content.points;
+    m_sink.showMessage({QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
+                                       "cause an incorrect operation of the CDI-unit. Fix these "
+                                       "points manually."),
+                        MessageIcon::None});
+    refresh();
+    repaint();
+    return true;
+}
+
+// ---------------------------------------------------------------- standard options
+
+bool ProjectEditor::writeStandardOptions(bool withLanguage)
+{
+    // The documents folder is the user's; it may not have been made yet.
+    QDir().mkpath(m_installation.docsFolder);
+    return SaveFileAtomically(m_installation.standardOptionsFile(), standardOptionsText(withLanguage),
+                              m_sink);
+}
+
+QByteArray ProjectEditor::standardOptionsText(bool withLanguage) const
+{
+    const Project& p = m_project;
+    QByteArray text = "motornr = " + QByteArray::number(m_standardMotorNr) +
+                      "\ncurve_count = " + QByteArray::number(m_standardCurveCount) +
+                      "\nvalve_control = " + QByteArray::number(p.valve_control) +
+                      "\ncomm_port = " + QByteArray::number(m_portChoice) +
+                      "\ngearing = " + QByteArray::number(p.gearing) +
+                      "\nspark = " + QByteArray::number(p.spark ? 1 : 0);
+    if (withLanguage)
+        text += "\nlanguage = " + QByteArray::number(m_language);
+    return ToCrLf(text);
+}
+
+bool ProjectEditor::SetAsStandardOptions()
+{
+    const Message question{texts().standardQuestion + m_installation.applicationName +
+                               m_installation.applicationVersion + QStringLiteral("?"),
+                           MessageIcon::Warning};
+    if (!m_sink.askYesNo(question))
+        return false;
+    Project& p = m_project;
+    m_standardMotorNr = p.motornr;
+    m_standardCurveCount = p.curve_count;
+    p.valve_control = (p.jet1_on + 2 * p.jet2_on) * p.power_jet_available;
+    return writeStandardOptions(false);
+}
+
+bool ProjectEditor::WriteOptionsOnExit()
+{
+    // Without a documents folder and a name there is no place for the file:
+    // after a failed installation check nothing is written to the working folder.
+    if (m_installation.docsFolder.isEmpty() || m_installation.applicationName.isEmpty())
+        return false;
+    return writeStandardOptions(true);
+}

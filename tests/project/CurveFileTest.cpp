@@ -1,0 +1,95 @@
+#include "EditorFixture.h"
+#include "ProjectFile.h"
+
+namespace {
+
+const QString kImportant = QStringLiteral(
+    "Important!\n\nPoints that lay above the red dashed line will cause an incorrect operation of "
+    "the CDI-unit. Fix these points manually.");
+
+class CurveFileTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        editor->SetCurveCount(6);
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    IgnitionCurve& curve(int k) { return editor->project().curves[std::size_t(k)]; }
+    bool openText(const QByteArray& text)
+    {
+        WriteFile(path("in.cuv"), text);
+        return editor->OpenCurve(path("in.cuv"));
+    }
+};
+
+} // namespace
+
+TEST_F(CurveFileTest, savesTheActiveCurveAndOpensItIntoAnother)
+{
+    curve(2).points = {{0, 1}, {7000.9f, 22.125f}, {16000, 30}};
+    curve(2).limiter = QStringLiteral("9900");
+    editor->SelectActiveCurve(2);
+    ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
+    EXPECT_EQ(ReadFile(path("c.cuv")), QByteArray("count = 3 9900\r\n0 1.00\r\n7000 22.12\r\n16000 30.00\r\n"));
+    const QString caption = editor->caption();
+
+    editor->SelectActiveCurve(4);
+    ASSERT_TRUE(editor->OpenCurve(path("c.cuv")));
+    EXPECT_EQ(curve(4).points, (std::vector<CurvePoint>{{0, 1}, {7000, 22.12f}, {16000, 30}}));
+    EXPECT_EQ(curve(4).limiter, QStringLiteral("9900"));
+    EXPECT_EQ(sink.texts(), QStringList{kImportant});
+    EXPECT_EQ(editor->caption(), caption);
+}
+
+TEST_F(CurveFileTest, aLimiterOf16000IsSavedAsTheNoneWord)
+{
+    curve(0).limiter = QStringLiteral("16000");
+    ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
+    EXPECT_TRUE(ReadFile(path("c.cuv")).startsWith("count = 2 none\r\n"));
+}
+
+TEST_F(CurveFileTest, shortAndBlankLinesAreSkipped)
+{
+    EXPECT_TRUE(openText("count = 2 4500\r\n0 5\r\n\r\n  ignored line\r\nab\r\n16000 6\r\n"));
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 5}, {16000, 6}}));
+}
+
+TEST_F(CurveFileTest, aWrongCountKeepsThePointsButTakesTheLabel)
+{
+    const auto before = curve(0).points;
+    EXPECT_FALSE(openText("count = 4 7700\r\n0 5\r\n8000 6\r\n16000 7\r\n"));
+    EXPECT_EQ(curve(0).points, before);
+    EXPECT_EQ(curve(0).limiter, QStringLiteral("7700"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("it says 4 points and holds 3")));
+}
+
+TEST_F(CurveFileTest, aHeaderWithoutLabelGivesTheNoneWord)
+{
+    curve(0).limiter = QStringLiteral("5000");
+    EXPECT_TRUE(openText("count = 2\r\n0 5\r\n16000 6\r\n"));
+    EXPECT_EQ(curve(0).limiter, QStringLiteral("none"));
+}
+
+TEST_F(CurveFileTest, moreThanATableHoldsIsRefused)
+{
+    QByteArray text = "count = 501 none\r\n";
+    for (int i = 0; i < 501; ++i)
+        text += QByteArray::number(i * 30) + " 1\r\n";
+    const auto before = curve(0).points;
+    EXPECT_FALSE(openText(text));
+    EXPECT_EQ(curve(0).points, before);
+    EXPECT_TRUE(sink.messages.at(0).text.contains(QStringLiteral("more than 500 points")));
+}
+
+TEST(CountLineLabel, takesTheTextAfterTheBlankPastTheCount)
+{
+    struct Case { const char* line; const char* label; };
+    const Case cases[] = {{"count = 2 none", "none"}, {"count = 12 15900", "15900"},
+                          {"count = 2", "-"},         {"count =  2 x", "-"},
+                          {"count = 2 a b", "a b"},  {"count = 2 ", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LimiterLabelOfCountLine(c.line, QStringLiteral("-")), QString::fromLatin1(c.label)) << c.line;
+}

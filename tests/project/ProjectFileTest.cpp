@@ -1,0 +1,308 @@
+#include "ControlIds.h"
+#include "EditorFixture.h"
+#include "ProjectFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <random>
+#include <sys/resource.h>
+#include <csignal>
+
+namespace {
+
+class ProjectFileTest : public EditorFixture
+{
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Saves, checks it worked, and returns the bytes on disk.
+    QByteArray save(const char* name = "p.tbp")
+    {
+        EXPECT_TRUE(editor->SaveProject(path(name)));
+        return ReadFile(path(name));
+    }
+
+    ProjectEditor::OpenResult open(const QByteArray& text, const char* name = "in.tbp")
+    {
+        WriteFile(path(name), text);
+        return editor->OpenProject(path(name));
+    }
+
+    Project& p() { return editor->project(); }
+    IgnitionCurve& curve(int k) { return p().curves[std::size_t(k)]; }
+
+    void drawSomething()
+    {
+        curve(0).points = {{0, 0}, {1500.7f, 12.345f}, {9000, 30.5f}, {16000, 28}};
+        curve(0).limiter = QStringLiteral("12300");
+        curve(1).points = {{0, 2}, {16000, -1.25f}};
+        curve(1).limiter = QStringLiteral("16000");
+    }
+};
+
+} // namespace
+
+TEST_F(ProjectFileTest, writesTheExactLayoutWithCrLf)
+{
+    editor->SelectEngineByMotorNr(100); // jet 1 engine
+    editor->SetCurveCount(1);
+    editor->ToggleJet1();
+    p().v = {3000, 4000, 0, 0};
+    EXPECT_EQ(save(), QByteArray("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
+                                 "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\n"
+                                 "v4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 0.00\r\n"
+                                 "16000 0.00\r\n\r\n"));
+    EXPECT_EQ(p().project_file_name, QStringLiteral("p.tbp"));
+    EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - p.tbp"));
+}
+
+TEST_F(ProjectFileTest, pointsAreTruncatedAndRoundedAndLabelsOf16000SavedAsNone)
+{
+    editor->SelectEngineByMotorNr(100);
+    drawSomething();
+    const QByteArray text = save();
+    EXPECT_TRUE(text.contains("count = 4 12300\r\n0 0.00\r\n1500 12.35\r\n9000 30.50\r\n16000 28.00\r\n"));
+    EXPECT_TRUE(text.contains("active = curve2\r\ncount = 2 none\r\n0 2.00\r\n16000 -1.25\r\n\r\n"));
+    EXPECT_FALSE(text.contains("curve3"));
+}
+
+TEST_F(ProjectFileTest, powerJetsAvailableWithoutAJetReadBackAsJetOne)
+{
+    editor->SelectEngineByMotorNr(100);
+    editor->ToggleJet1(); // on
+    editor->ToggleJet1(); // off again: jets available, none in use
+    ASSERT_TRUE(p().power_jet_available);
+    ASSERT_EQ(p().valve_control, 0);
+    p().v = {3000, 4000, 0, 0};
+    const QByteArray text = save();
+    EXPECT_TRUE(text.contains("valve_control = 1\r\n"));
+    EXPECT_TRUE(text.contains("v1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"));
+    ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(p().jet1_on, 1);
+    EXPECT_EQ(p().valve_control, 1);
+}
+
+TEST_F(ProjectFileTest, jetTwoOnlyIsSavedAsThreeWithItsThresholds)
+{
+    editor->SelectEngineByMotorNr(100);
+    editor->ToggleJet2();
+    p().v = {3000, 4000, 0, 0};
+    p().w = {5000, 6000, 7000, 8000};
+    const QByteArray text = save();
+    EXPECT_TRUE(text.contains("valve_control = 3\r\n"));
+    EXPECT_TRUE(text.contains("v1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\nw1 = 5000\r\nw2 = 6000\r\n"
+                              "w3 = 7000\r\nw4 = 8000\r\n\r\nactive = curve1"));
+    ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(p().jet1_on, 1);
+    EXPECT_EQ(p().jet2_on, 1);
+    EXPECT_EQ(p().w, (JetThresholds{5000, 6000, 7000, 8000}));
+    EXPECT_EQ(p().v, (JetThresholds{0, 0, 0, 0}));
+}
+
+TEST_F(ProjectFileTest, savingOpeningAndSavingAgainWritesTheSameBytes)
+{
+    struct Setup { const char* what; std::function<void(ProjectEditor&)> apply; };
+    const Setup setups[] = {
+        {"plain", [](ProjectEditor&) {}},
+        {"jets and shift delay", [](ProjectEditor& e) {
+             e.ToggleJet1(); e.ToggleJet2();
+             e.project().v = {600, 900, 1200, 1500};
+             e.project().w = {2000, 2500, 0, 0};
+             e.SetShiftDelayMode(2); e.SetShiftDelaySpark(true);
+             e.project().gear_time = 75;
+         }},
+        {"six curves with labels", [](ProjectEditor& e) {
+             e.SetCurveCount(6);
+             for (int k = 0; k < 6; ++k) {
+                 e.project().curves[std::size_t(k)].points = {{0, float(k)}, {4321.9f, 10.125f + float(k)}, {16000, -3}};
+                 e.project().curves[std::size_t(k)].limiter = QString::number(3300 + 1000 * k);
+             }
+             e.project().curves[5].limiter = QStringLiteral("Kein");
+         }},
+        {"gear time without shift delay", [](ProjectEditor& e) { e.project().gear_time = 400; }},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.what);
+        makeEditor();
+        editor->InitialProject();
+        editor->SelectEngineByMotorNr(150);
+        setup.apply(*editor);
+        const QByteArray first = save("first.tbp");
+        ASSERT_EQ(editor->OpenProject(path("first.tbp")), ProjectEditor::OpenResult::Opened);
+        EXPECT_EQ(save("second.tbp"), first);
+    }
+}
+
+TEST_F(ProjectFileTest, openingTakesTheEngineOptionsAndCurvesAndShowsTheUsedCurves)
+{
+    editor->SelectEngineByMotorNr(150);
+    editor->ToggleJet1();
+    const QByteArray text = "motornr = 120\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 1\r\n"
+                            "gear_time = 35\r\nspark = 1\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+                            "active = curve1\r\ncount = 3 8800\r\n0 1.00\r\n5000 20.25\r\n16000 25.00\r\n\r\n"
+                            "active = curve2\r\ncount = 2\r\n0 0.00\r\n16000 5.00\r\n\r\n"
+                            "active = curve3\r\ncount = 2 none\r\n0 3.00\r\n16000 3.00\r\n\r\n";
+    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(p().motornr, 120);
+    EXPECT_EQ(p().engine_name, QStringLiteral("Twin 120"));
+    EXPECT_EQ(p().gearing, 1);
+    EXPECT_EQ(p().gear_time, 35);
+    EXPECT_TRUE(p().spark);
+    EXPECT_EQ(p().v, (JetThresholds{3000, 4000, 0, 0}));
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 1}, {5000, 20.25f}, {16000, 25}}));
+    EXPECT_EQ(curve(0).limiter, QStringLiteral("8800"));
+    EXPECT_EQ(curve(1).limiter, QStringLiteral("none")); // count without label
+    EXPECT_EQ(curve(2).points[0].advance, 3.0f);         // read although beyond the count
+    EXPECT_TRUE(curve(0).visible);
+    EXPECT_TRUE(curve(1).visible);
+    EXPECT_FALSE(curve(2).visible);
+    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount2));
+    EXPECT_EQ(p().project_file_name, QStringLiteral("in.tbp"));
+    EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - in.tbp"));
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(ProjectFileTest, valuesOnlyActInTheContextOfTheLinesBeforeThem)
+{
+    // Thresholds before the valve line are cleared by it; a file without a
+    // gear_time line ends with none; a bare LF file reads as well.
+    ASSERT_EQ(open("v1 = 700\nv2 = 800\nvalve_control = 1\nmotornr = 100\ngearing = 1\nspark = 0\n"),
+              ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(p().v, (JetThresholds{0, 0, 0, 0}));
+    EXPECT_EQ(p().gear_time, 0);
+    EXPECT_EQ(p().gearing, 1);
+}
+
+TEST_F(ProjectFileTest, aLimiterLabelInAnotherLanguageStaysAsText)
+{
+    ASSERT_EQ(open("motornr = 100\r\ncurve_count = 1\r\nactive = curve1\r\ncount = 2 geen\r\n0 0\r\n16000 0\r\n"),
+              ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(curve(0).limiter, QStringLiteral("geen"));
+}
+
+TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
+{
+    editor->SelectEngineByMotorNr(100);
+    drawSomething();
+    const QByteArray text = "curve_count = 6\r\ngearing = 2\r\nmotornr = 999\r\nvalve_control = 3\r\n"
+                            "active = curve1\r\ncount = 2 none\r\n0 9\r\n16000 9\r\n";
+    EXPECT_EQ(open(text, "foreign.tbp"), ProjectEditor::OpenResult::Unsupported);
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral(
+                                "The brand associated with this project-file isn't supported by this program.")});
+    EXPECT_EQ(p().motornr, 100);
+    EXPECT_EQ(p().engine_name, QStringLiteral("A-100"));
+    EXPECT_EQ(p().curve_count, 6);  // read before the engine line
+    EXPECT_EQ(p().gearing, 0);      // the engine brought its own
+    EXPECT_EQ(p().valve_control, 1); // the line after was not read
+    for (const IgnitionCurve& c : p().curves)
+        EXPECT_EQ(c.points, IgnitionCurve::StraightPoints());
+    EXPECT_EQ(p().project_file_name, QStringLiteral("foreign.tbp"));
+}
+
+TEST_F(ProjectFileTest, surplusPointsAndUnknownCurvesAreIgnoredAndTold)
+{
+    QByteArray text = "motornr = 100\r\ncurve_count = 2\r\nactive = curve1\r\ncount = 600 none\r\n";
+    for (int i = 0; i < 600; ++i)
+        text += QByteArray::number(i * 20) + " 5\r\n";
+    text += "active = curve0\r\ncount = 2 4000\r\n0 1\r\n16000 1\r\n";
+    text += "active = curve99\r\ncount = 2 4000\r\n0 1\r\n16000 1\r\n";
+    text += "active = curve2\r\ncount = 2 5000\r\n0 7\r\n16000 7\r\n";
+    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(curve(0).point_count(), kMaxCurvePoints);
+    EXPECT_EQ(curve(0).points.back().rpm, 499 * 20);
+    EXPECT_EQ(curve(1).limiter, QStringLiteral("5000"));
+    EXPECT_EQ(curve(1).points[0].advance, 7.0f);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    const QString message = sink.messages[0].text;
+    EXPECT_TRUE(message.contains(QStringLiteral("was not read completely")));
+    EXPECT_TRUE(message.contains(QStringLiteral("curve 1 has more than 500 points")));
+    EXPECT_TRUE(message.contains(QStringLiteral("there is no curve 0")));
+    EXPECT_TRUE(message.contains(QStringLiteral("there is no curve 99")));
+}
+
+TEST_F(ProjectFileTest, aCountThatDisagreesWithThePointsNeverMakesACurveOfGarbage)
+{
+    struct Case { QByteArray block; std::vector<CurvePoint> expected; };
+    const Case cases[] = {
+        {"count = 4 none\r\n0 1\r\n16000 2\r\n", {{0, 1}, {16000, 2}}},                    // fewer read
+        {"count = 2 none\r\n0 1\r\n8000 2\r\n16000 3\r\n", {{0, 1}, {8000, 2}}},             // more read
+        {"count = 1 none\r\n0 1\r\n", IgnitionCurve::StraightPoints()},                     // too few
+        {"count = -3 none\r\n0 1\r\n16000 2\r\n", {{0, 1}, {16000, 2}}},                   // negative
+    };
+    for (const Case& c : cases) {
+        sink.clear();
+        ASSERT_EQ(open("motornr = 100\r\nactive = curve1\r\n" + c.block), ProjectEditor::OpenResult::Opened);
+        EXPECT_EQ(curve(0).points, c.expected) << c.block.constData();
+        EXPECT_EQ(sink.messages.size(), 1u);
+    }
+}
+
+TEST_F(ProjectFileTest, cancelledOrUnreadableOpenOnlyResetsTheView)
+{
+    editor->SetCurveCount(6);
+    editor->SelectActiveCurve(3);
+    drawSomething();
+    const auto before = curve(0).points;
+    EXPECT_EQ(editor->OpenProject(QString()), ProjectEditor::OpenResult::NotOpened);
+    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(curve(0).points, before);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(editor->OpenProject(path("missing.tbp")), ProjectEditor::OpenResult::NotOpened);
+    EXPECT_EQ(curve(0).points, before);
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
+{
+    const QString target = path("keep.tbp");
+    WriteFile(target, "the user's earlier project\r\n");
+    drawSomething();
+    const QString captionBefore = editor->caption();
+
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = original;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = editor->SaveProject(target);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(target), QByteArray("the user's earlier project\r\n"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("keep.tbp")));
+    EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(editor->caption(), captionBefore);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("keep.tbp*")}, QDir::Files), QStringList{QStringLiteral("keep.tbp")});
+
+    sink.clear();
+    EXPECT_FALSE(editor->SaveProject(path("no/such/folder/x.tbp")));
+    EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
+{
+    std::mt19937 rng(7);
+    const QByteArray sample = "motornr = 100\r\ncurve_count = 6\r\nvalve_control = 3\r\nv1 = 600\r\n"
+                              "active = curve1\r\ncount = 3 5000\r\n0 1\r\n8000 2\r\n16000 3\r\n";
+    const char pieces[] = {'\n', '\r', ' ', '-', '9', '0', 'x', '\0', char(0xe9)};
+    for (int i = 0; i < 300; ++i) {
+        QByteArray text = sample;
+        for (int n = int(rng() % 20); n > 0; --n)
+            text.insert(qsizetype(rng() % std::size_t(text.size())), pieces[rng() % sizeof(pieces)]);
+        if (i % 3 == 0)
+            text += QByteArray(int(rng() % 3000), pieces[rng() % sizeof(pieces)]);
+        open(text);
+        for (const IgnitionCurve& c : p().curves) {
+            EXPECT_GE(c.point_count(), 2);
+            EXPECT_LE(c.point_count(), kMaxCurvePoints);
+        }
+        EXPECT_GE(p().active_curve, 0);
+        EXPECT_LT(p().active_curve, kCurveCount);
+    }
+}

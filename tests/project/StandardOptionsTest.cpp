@@ -1,0 +1,105 @@
+#include "ControlIds.h"
+#include "EditorFixture.h"
+
+namespace {
+
+class StandardOptionsTest : public EditorFixture
+{
+protected:
+    QByteArray optionsFile() const { return ReadFile(installation.standardOptionsFile()); }
+    // The next run of the program: a new editor that starts from the file.
+    void restart()
+    {
+        makeEditor();
+        editor->InitialProject();
+    }
+};
+
+} // namespace
+
+TEST_F(StandardOptionsTest, theFirstRunRemembersThePortAndTheNextStartUsesIt)
+{
+    editor->InitialProject();
+    editor->SelectPort(2);
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    EXPECT_EQ(optionsFile(), QByteArray("motornr = 0\r\ncurve_count = 0\r\nvalve_control = 0\r\ncomm_port = 2\r\n"
+                                        "gearing = 0\r\nspark = 0\r\nlanguage = 0"));
+    restart();
+    EXPECT_EQ(editor->portChoice(), 2);
+    EXPECT_TRUE(editor->isChecked(Cmd::kComPort[1]));
+    EXPECT_EQ(editor->project().motornr, 0);
+    EXPECT_EQ(editor->project().engine_name, QStringLiteral(" none"));
+    EXPECT_EQ(editor->project().project_file_name, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - Untitled.tbp"));
+}
+
+TEST_F(StandardOptionsTest, engineAndCurveCountChangeOnlyOnRequest)
+{
+    editor->InitialProject();
+    editor->SelectEngineByMotorNr(150);
+    editor->SetCurveCount(6);
+    ASSERT_TRUE(editor->SetAsStandardOptions());
+    EXPECT_EQ(sink.questions.size(), 1u);
+    EXPECT_EQ(sink.questions[0].text,
+              QStringLiteral("Do you want the current settings to be the default settings of Quorvel 1.0?"));
+    EXPECT_EQ(sink.questions[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(optionsFile(), QByteArray("motornr = 150\r\ncurve_count = 6\r\nvalve_control = 0\r\ncomm_port = 0\r\n"
+                                        "gearing = 0\r\nspark = 0"));
+
+    editor->SelectEngineByMotorNr(100);
+    editor->SetCurveCount(1);
+    editor->SetShiftDelayMode(2);
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    EXPECT_TRUE(optionsFile().startsWith("motornr = 150\r\ncurve_count = 6\r\n"));
+
+    restart();
+    EXPECT_EQ(editor->project().motornr, 150);
+    EXPECT_EQ(editor->project().curve_count, 6);
+    EXPECT_EQ(editor->project().gearing, 2);
+    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[2]));
+    EXPECT_EQ(editor->standardMotorNr(), 150);
+    EXPECT_EQ(editor->standardCurveCount(), 6);
+}
+
+TEST_F(StandardOptionsTest, declinedQuestionChangesNothing)
+{
+    editor->InitialProject();
+    editor->SelectEngineByMotorNr(150);
+    sink.answer = false;
+    EXPECT_FALSE(editor->SetAsStandardOptions());
+    EXPECT_TRUE(optionsFile().isEmpty());
+    EXPECT_EQ(editor->standardMotorNr(), 0);
+}
+
+TEST_F(StandardOptionsTest, setAsStandardStoresTheJetsInUse)
+{
+    editor->InitialProject();
+    editor->SelectEngineByMotorNr(150); // both jets available, none in use yet
+    editor->ToggleJet2();
+    ASSERT_TRUE(editor->SetAsStandardOptions());
+    EXPECT_TRUE(optionsFile().contains("valve_control = 2\r\n"));
+    restart();
+    EXPECT_EQ(editor->project().jet2_on, 1);
+    EXPECT_EQ(editor->project().jet1_on, 0);
+}
+
+TEST_F(StandardOptionsTest, linesApplyInFileOrder)
+{
+    // The engine line after the valve line brings the engine's own jets.
+    writeStandardOptions("valve_control = 3\r\nmotornr = 120\r\nspark = 1\r\ngearing = 7\r\n");
+    restart();
+    const Project& p = editor->project();
+    EXPECT_EQ(p.valve_control, 2);
+    EXPECT_EQ(p.gearing, 0);
+    EXPECT_TRUE(p.spark);
+    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[0]));
+    EXPECT_TRUE(editor->isChecked(Cmd::kRetarded));
+}
+
+TEST_F(StandardOptionsTest, nothingIsWrittenWithoutADocumentsFolder)
+{
+    installation.docsFolder.clear();
+    makeEditor();
+    EXPECT_FALSE(editor->WriteOptionsOnExit());
+    EXPECT_TRUE(sink.messages.empty());
+}
