@@ -205,7 +205,7 @@ void ProjectEditor::applyEngine(const CEngine& record)
     p.expert.digital_start_rpm = record.digital_start_rpm;
     p.valve_control = record.option_flags;
     p.limiter_mode = record.limiter_mode;
-    p.special_190 = p.motornr == 190;
+    setSpecial190(p.motornr == 190);
     if (p.valve_control >= 10) {
         // Ten more than the power-jet flags: the engine has a shift-delay input.
         p.valve_control -= 10;
@@ -216,6 +216,15 @@ void ProjectEditor::applyEngine(const CEngine& record)
     p.power_jet_available = p.valve_control != 0;
     if (p.special_190)
         p.special_scale = SpecialScale{};
+}
+
+void ProjectEditor::setSpecial190(bool special)
+{
+    const bool ending = m_project.special_190 && !special;
+    m_project.special_190 = special;
+    // Rows 4 to 6 were disabled for the three-curve engine: the curve count rules again.
+    if (ending)
+        setCurveRowControls(m_project.curve_count);
 }
 
 void ProjectEditor::loadCorrection(bool report)
@@ -247,6 +256,9 @@ void ProjectEditor::ClearEngine()
     p.valve_control = 0;
     p.expert.digital_start_rpm = 1000;
     p.limiter_mode = 0;
+    // No engine is not the three-curve engine: a send must not treat curve 3
+    // as the raw servo table of engine 190.
+    setSpecial190(false);
     UpdateAngleScale();
     for (IgnitionCurve& curve : p.curves)
         curve.points = IgnitionCurve::StraightPoints();

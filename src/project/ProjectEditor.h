@@ -132,6 +132,7 @@ private:
     void afterEngineSelection();
     void showEngineInLists(bool byMotorNr);
     void loadCorrection(bool report);
+    void setSpecial190(bool special);
     void applyPowerJetMarks();
     void applyShiftDelayMarks(bool checkOffWhenNone);
     void setCurveRowControls(int firstDisabled);

@@ -624,6 +624,21 @@ TEST_F(ProjectEditorTest, engine190BlocksTheVisibleTogglesOfRowsOneToThree)
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
 }
 
+TEST_F(ProjectEditorTest, losingTheEngineEndsTheThreeCurveRule)
+{
+    editor->InitialProject();
+    editor->SetCurveCount(6);
+    ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
+    expectRowControlsEnabled(3);
+
+    // An engine the catalogue does not have leaves no engine, and no engine 190.
+    editor->SelectEngineByMotorNr(999);
+    EXPECT_FALSE(p().special_190);
+    expectRowControlsEnabled(6);
+    editor->ToggleCurveVisible(2);
+    EXPECT_TRUE(p().curves[2].visible);
+}
+
 // ---------------------------------------------------------------- engine list, language
 
 TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
