@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kReinstall =
-    QStringLiteral(" Register Keys not found!\n\nPlease reinstall the program or download an update from");
+const QString kReinstall = QStringLiteral(
+    " Register Keys not found!\n\nPlease reinstall the program or download an update from");
 
 QString SettingsOverrideDir()
 {
@@ -18,14 +18,17 @@ QString SettingsOverrideDir()
 
 QString OverrideFile(SettingsScope scope, const QString& keyName)
 {
-    const QString folder = scope == SettingsScope::Machine ? QStringLiteral("machine") : QStringLiteral("user");
-    return QDir(SettingsOverrideDir()).filePath(folder + QLatin1Char('/') + keyName + QStringLiteral(".conf"));
+    const QString folder =
+        scope == SettingsScope::Machine ? QStringLiteral("machine") : QStringLiteral("user");
+    return QDir(SettingsOverrideDir())
+        .filePath(folder + QLatin1Char('/') + keyName + QStringLiteral(".conf"));
 }
 
 // "<what>'s Register Keys not found! ... from:" followed by the fallback text.
 Message MissingValue(const QString& what, const QString& programFolder)
 {
-    return {what + kReinstall + QLatin1Char(':') + ReadFallbackText(programFolder), MessageIcon::Error};
+    return {what + kReinstall + QLatin1Char(':') + ReadFallbackText(programFolder),
+            MessageIcon::Error};
 }
 
 } // namespace
@@ -43,7 +46,8 @@ std::unique_ptr<QSettings> OpenSettings(SettingsScope scope, const QString& keyN
 {
     if (!SettingsOverrideDir().isEmpty())
         return std::make_unique<QSettings>(OverrideFile(scope, keyName), QSettings::IniFormat);
-    const auto qtScope = scope == SettingsScope::Machine ? QSettings::SystemScope : QSettings::UserScope;
+    const auto qtScope =
+        scope == SettingsScope::Machine ? QSettings::SystemScope : QSettings::UserScope;
     return std::make_unique<QSettings>(QSettings::NativeFormat, qtScope, keyName);
 }
 
@@ -87,7 +91,8 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
             return true;
         };
         if (!read("ApplicationDocs", inst.docsFolder))
-            fail({QStringLiteral("Doc's") + kReinstall + QLatin1Char(' ') + makerUrl, MessageIcon::Error});
+            fail({QStringLiteral("Doc's") + kReinstall + QLatin1Char(' ') + makerUrl,
+                  MessageIcon::Error});
         if (!read("ApplicationPath", inst.programFolder))
             fail(MissingValue(QStringLiteral("Path's"), QString()));
         if (read("ApplicationName", inst.applicationName))
@@ -112,7 +117,8 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
         fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
         return result;
     }
-    result.language = LeadingInt(View(userSettings->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
+    result.language = LeadingInt(
+        View(userSettings->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
     result.applyLanguage = result.language >= 0 && result.language <= 4;
     return result;
 }

@@ -11,7 +11,11 @@
 // machine-wide ones (folders, names, version, test mode) written by the
 // installer, and the user's language. QUORVEL_SETTINGS_DIR=DIR moves both to
 // DIR/machine/<key>.conf and DIR/user/<key>.conf, for tests and portable use.
-enum class SettingsScope { Machine, User };
+enum class SettingsScope
+{
+    Machine,
+    User
+};
 
 // The executable's file name without folder and without any ".exe".
 QString KeyNameFromExecutable(const QString& executablePath);
@@ -35,7 +39,11 @@ struct StartupSettings
     bool endRequested = false;
 };
 
-enum class UserSettings { CreateWhenMissing, ReadOnly };
+enum class UserSettings
+{
+    CreateWhenMissing,
+    ReadOnly
+};
 
 // Reads the installation and the user's language, telling the user about
 // every missing value. A user without settings starts in English; the

@@ -11,19 +11,33 @@ namespace {
 // bury the user under message boxes; the report still counts everything.
 constexpr int kMaxMessagesPerParse = 10;
 
-enum class FieldKind { Integer, Real, Text };
+enum class FieldKind
+{
+    Integer,
+    Real,
+    Text
+};
 
 struct FieldSlot
 {
     FieldKind kind;
-    int CEngine::* integer = nullptr;
-    double CEngine::* real = nullptr;
-    QString CEngine::* text = nullptr;
+    int CEngine::*integer = nullptr;
+    double CEngine::*real = nullptr;
+    QString CEngine::*text = nullptr;
 };
 
-constexpr FieldSlot IntField(int CEngine::* member) { return {FieldKind::Integer, member, nullptr, nullptr}; }
-constexpr FieldSlot RealField(double CEngine::* member) { return {FieldKind::Real, nullptr, member, nullptr}; }
-constexpr FieldSlot TextField(QString CEngine::* member) { return {FieldKind::Text, nullptr, nullptr, member}; }
+constexpr FieldSlot IntField(int CEngine::*member)
+{
+    return {FieldKind::Integer, member, nullptr, nullptr};
+}
+constexpr FieldSlot RealField(double CEngine::*member)
+{
+    return {FieldKind::Real, nullptr, member, nullptr};
+}
+constexpr FieldSlot TextField(QString CEngine::*member)
+{
+    return {FieldKind::Text, nullptr, nullptr, member};
+}
 
 // The fourteen fields of a line, in order.
 const FieldSlot kFields[] = {

@@ -30,7 +30,8 @@ CurvePoint ParsePointLine(const QByteArray& line)
     const std::string_view text = View(line);
     const double rpm = LeadingDouble(text);
     const std::size_t blank = text.find(' ');
-    const double value = blank == std::string_view::npos ? rpm : LeadingDouble(text.substr(blank + 1));
+    const double value =
+        blank == std::string_view::npos ? rpm : LeadingDouble(text.substr(blank + 1));
     return {ToFloat(rpm), ToFloat(value)};
 }
 

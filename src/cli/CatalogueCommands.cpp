@@ -19,12 +19,10 @@ const char kCatalogueUsage[] =
     "\n"
     "Run 'quorvel-cli catalogue <command> --help' for one command.\n";
 
-const char kScrambleUsage[] =
-    "usage: quorvel-cli catalogue scramble IN OUT\n"
-    "Writes IN scrambled with this build's catalogue key to OUT.\n";
-const char kUnscrambleUsage[] =
-    "usage: quorvel-cli catalogue unscramble IN OUT\n"
-    "Writes the plain text of the catalogue file IN to OUT.\n";
+const char kScrambleUsage[] = "usage: quorvel-cli catalogue scramble IN OUT\n"
+                              "Writes IN scrambled with this build's catalogue key to OUT.\n";
+const char kUnscrambleUsage[] = "usage: quorvel-cli catalogue unscramble IN OUT\n"
+                                "Writes the plain text of the catalogue file IN to OUT.\n";
 const char kListUsage[] =
     "usage: quorvel-cli catalogue list FILE\n"
     "Prints one line per record of the catalogue file FILE in motor-number order: motor\n"
@@ -63,9 +61,13 @@ int Transform(const QStringList& args, const char* usage)
 
 QByteArray RecordLine(const CEngine& r)
 {
-    const QString line = QStringList{QString::number(r.motor_nr), r.brand, r.engine_name,
-                                     FormatGeneral(r.tooth_angle), r.correction_name,
-                                     FormatGeneral(r.program_variant), FormatGeneral(r.offset_angle),
+    const QString line = QStringList{QString::number(r.motor_nr),
+                                     r.brand,
+                                     r.engine_name,
+                                     FormatGeneral(r.tooth_angle),
+                                     r.correction_name,
+                                     FormatGeneral(r.program_variant),
+                                     FormatGeneral(r.offset_angle),
                                      QString::number(r.option_flags),
                                      QString::number(r.digital_start_rpm),
                                      QString::number(r.limiter_mode),
@@ -100,7 +102,8 @@ int List(const QStringList& args)
 int RunCatalogueCommand(const QStringList& args)
 {
     if (args.isEmpty())
-        return Fail(QStringLiteral("missing catalogue command (see 'quorvel-cli catalogue --help')"));
+        return Fail(
+            QStringLiteral("missing catalogue command (see 'quorvel-cli catalogue --help')"));
     if (WantsHelp(args.mid(0, 1))) {
         PrintOut(QByteArray(kCatalogueUsage));
         return kExitOk;
@@ -113,5 +116,7 @@ int RunCatalogueCommand(const QStringList& args)
         return Transform(rest, kUnscrambleUsage);
     if (command == QLatin1String("list"))
         return List(rest);
-    return Fail(QStringLiteral("unknown catalogue command '%1' (see 'quorvel-cli catalogue --help')").arg(command));
+    return Fail(
+        QStringLiteral("unknown catalogue command '%1' (see 'quorvel-cli catalogue --help')")
+            .arg(command));
 }

@@ -6,7 +6,13 @@
 #include <QStringList>
 
 // Exit statuses of the command-line tool; scripts rely on them.
-enum ExitStatus { kExitOk = 0, kExitRefused = 1, kExitUsage = 2, kExitLinkFailed = 3 };
+enum ExitStatus
+{
+    kExitOk = 0,
+    kExitRefused = 1,
+    kExitUsage = 2,
+    kExitLinkFailed = 3
+};
 
 // Messages of the core go to stderr, one line each.
 class StderrSink : public MessageSink

@@ -7,9 +7,8 @@
 
 bool CliProject::start()
 {
-    const StartupSettings settings = ReadStartupSettings(QStringLiteral("quorvel"),
-                                                         QStringLiteral(QUORVEL_MAKER_URL), sink,
-                                                         UserSettings::ReadOnly);
+    const StartupSettings settings = ReadStartupSettings(
+        QStringLiteral("quorvel"), QStringLiteral(QUORVEL_MAKER_URL), sink, UserSettings::ReadOnly);
     if (settings.endRequested)
         return false;
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))

@@ -105,5 +105,6 @@ int RunProjectCommand(const QStringList& args)
         return Info(rest);
     if (args[0] == QLatin1String("export"))
         return Export(rest);
-    return Fail(QStringLiteral("unknown project command '%1' (see 'quorvel-cli project --help')").arg(args[0]));
+    return Fail(QStringLiteral("unknown project command '%1' (see 'quorvel-cli project --help')")
+                    .arg(args[0]));
 }

@@ -5,7 +5,13 @@
 // The core never shows a window: everything it has to tell the user goes
 // through this interface. The window shows message boxes, the command-line
 // tool prints to stderr, tests record.
-enum class MessageIcon { None, Information, Warning, Error };
+enum class MessageIcon
+{
+    None,
+    Information,
+    Warning,
+    Error
+};
 
 struct Message
 {

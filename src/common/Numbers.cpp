@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -57,8 +57,8 @@ std::optional<double> ParseLeadingDouble(std::string_view text)
     if (!IsDigit(c) && !digitFollowsPoint)
         return std::nullopt;
     double value = 0.0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::general);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -79,9 +79,10 @@ QString FormatFixed(double value, int precision, int width)
     std::array<char, 400> buffer{};
     auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, precision);
-    QString text = error == std::errc()
-                       ? QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()))
-                       : QStringLiteral("nan");
+    QString text =
+        error == std::errc()
+            ? QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()))
+            : QStringLiteral("nan");
     return text.rightJustified(width, QLatin1Char(' '));
 }
 

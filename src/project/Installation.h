@@ -15,10 +15,22 @@ struct Installation
     bool testMode = false;
     int brandFilter = 0; // bit 0, 1, 2 admit brand categories 0, 1, 2
 
-    QString catalogueFile() const { return programFolder + applicationName + QStringLiteral(".eHmd"); }
-    QString correctionsFolder() const { return programFolder + QStringLiteral("Corrections") + QDir::separator(); }
-    QString standardOptionsFile() const { return docsFolder + applicationName + QStringLiteral(".ini"); }
-    QString projectsFolder() const { return docsFolder + QStringLiteral("Projects") + QDir::separator(); }
+    QString catalogueFile() const
+    {
+        return programFolder + applicationName + QStringLiteral(".eHmd");
+    }
+    QString correctionsFolder() const
+    {
+        return programFolder + QStringLiteral("Corrections") + QDir::separator();
+    }
+    QString standardOptionsFile() const
+    {
+        return docsFolder + applicationName + QStringLiteral(".ini");
+    }
+    QString projectsFolder() const
+    {
+        return docsFolder + QStringLiteral("Projects") + QDir::separator();
+    }
     // Caption of the main window for a project file name.
     QString caption(const QString& fileName) const
     {

@@ -208,9 +208,17 @@ void StepJetThreshold(JetThresholds& t, int which, int delta, int maxRpm)
     const int s = kStep * delta;
     const bool up = delta > 0;
     switch (which) {
-    case 0: up ? chain.v1Up(s) : chain.v1Down(s); break;
-    case 1: up ? chain.v2Up(s) : chain.v2Down(s); break;
-    case 2: up ? chain.v3Up(s) : chain.v3Down(s); break;
-    case 3: up ? chain.v4Up(s) : chain.v4Down(s); break;
+    case 0:
+        up ? chain.v1Up(s) : chain.v1Down(s);
+        break;
+    case 1:
+        up ? chain.v2Up(s) : chain.v2Down(s);
+        break;
+    case 2:
+        up ? chain.v3Up(s) : chain.v3Down(s);
+        break;
+    case 3:
+        up ? chain.v4Up(s) : chain.v4Down(s);
+        break;
     }
 }

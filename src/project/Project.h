@@ -24,7 +24,10 @@ struct IgnitionCurve
         points = StraightPoints();
         limiter = noneWord;
     }
-    static std::vector<CurvePoint> StraightPoints() { return {{0.0f, 0.0f}, {float(kMaxRpm), 0.0f}}; }
+    static std::vector<CurvePoint> StraightPoints()
+    {
+        return {{0.0f, 0.0f}, {float(kMaxRpm), 0.0f}};
+    }
 };
 
 // What the engine brings with it; changed afterwards only by the expert dialog.

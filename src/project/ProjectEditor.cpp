@@ -273,10 +273,20 @@ void ProjectEditor::UpdateAngleScale()
 {
     AngleScale& scale = m_project.angle_scale;
     switch (m_project.expert.program_variant) {
-    case 0: scale.limit_margin = -2.0f; scale.latency_factor = 4.0f; break;
-    case 1: scale.limit_margin = -1.0f; scale.latency_factor = 15.0f; break;
-    case 2: scale.limit_margin = 0.0f; scale.latency_factor = 0.0f; break;
-    default: break;
+    case 0:
+        scale.limit_margin = -2.0f;
+        scale.latency_factor = 4.0f;
+        break;
+    case 1:
+        scale.limit_margin = -1.0f;
+        scale.latency_factor = 15.0f;
+        break;
+    case 2:
+        scale.limit_margin = 0.0f;
+        scale.latency_factor = 0.0f;
+        break;
+    default:
+        break;
     }
     const float tooth = m_project.expert.tooth_angle;
     if (tooth <= 10.0f)
@@ -297,18 +307,17 @@ void ProjectEditor::UpdateProjectInfo()
     const Project& p = m_project;
     const TextSnippets& t = texts();
     const QString degree = QStringLiteral("\u00B0");
-    m_projectInfo = t.curves + QString::number(p.curve_count) + QStringLiteral("\t\t") +
-                    (p.power_jet_available ? t.powerJetOn : t.powerJetOff) +
-                    QStringLiteral("\n\n") + t.tooth + QStringLiteral(" ") +
-                    FormatFixed(p.expert.tooth_angle, 2, 2) + degree + QStringLiteral("\t\t") +
-                    t.digitalStart + QString::number(p.expert.digital_start_rpm) + t.rpmUnit +
-                    QStringLiteral("\n") + t.offset + FormatFixed(p.expert.offset_angle, 2, 2) +
-                    degree + QStringLiteral("\t") + t.limiter +
-                    (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns) +
-                    QStringLiteral("\n") + t.correction + QStringLiteral("\t") +
-                    p.expert.correction_name + QStringLiteral("\n") +
-                    (p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram) +
-                    (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
+    m_projectInfo =
+        t.curves + QString::number(p.curve_count) + QStringLiteral("\t\t") +
+        (p.power_jet_available ? t.powerJetOn : t.powerJetOff) + QStringLiteral("\n\n") + t.tooth +
+        QStringLiteral(" ") + FormatFixed(p.expert.tooth_angle, 2, 2) + degree +
+        QStringLiteral("\t\t") + t.digitalStart + QString::number(p.expert.digital_start_rpm) +
+        t.rpmUnit + QStringLiteral("\n") + t.offset + FormatFixed(p.expert.offset_angle, 2, 2) +
+        degree + QStringLiteral("\t") + t.limiter +
+        (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns) + QStringLiteral("\n") +
+        t.correction + QStringLiteral("\t") + p.expert.correction_name + QStringLiteral("\n") +
+        (p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram) +
+        (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
 
     if (p.special_190) {
         // The three-curve engine: curves 1 to 3 only, shown in pairs.

@@ -73,12 +73,17 @@ public:
     int standardCurveCount() const { return m_standardCurveCount; }
 
     // ---- Files. An empty path means the user cancelled the file dialog.
-    enum class OpenResult { Opened, NotOpened, Unsupported };
+    enum class OpenResult
+    {
+        Opened,
+        NotOpened,
+        Unsupported
+    };
     // Replaces the file in one step; the project takes its name only once it is saved.
     bool SaveProject(const QString& path);
     OpenResult OpenProject(const QString& path);
-    bool SaveCurve(const QString& path);  // the active curve
-    bool OpenCurve(const QString& path);  // into the active curve
+    bool SaveCurve(const QString& path); // the active curve
+    bool OpenCurve(const QString& path); // into the active curve
     FileDialogSpec projectSaveDialog() const;
     FileDialogSpec projectOpenDialog() const;
     FileDialogSpec curveDialog() const;

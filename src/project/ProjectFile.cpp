@@ -80,7 +80,8 @@ CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& none
         if (length <= 3 || line.startsWith(' '))
             continue;
         if (content.headerCount < 0 && line.startsWith(kCountKey)) {
-            content.headerCount = qMax(0, LeadingInt(View(line).substr(std::size_t(kCountKey.size()))));
+            content.headerCount =
+                qMax(0, LeadingInt(View(line).substr(std::size_t(kCountKey.size()))));
             content.label = LimiterLabelOfCountLine(line, noneWord);
             continue;
         }
@@ -90,7 +91,8 @@ CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& none
         else
             content.tooManyPoints = true;
     }
-    if (!content.tooManyPoints && content.headerCount == content.pointLines && content.pointLines >= 2)
+    if (!content.tooManyPoints && content.headerCount == content.pointLines &&
+        content.pointLines >= 2)
         content.points = std::move(points);
     return content;
 }

@@ -38,14 +38,14 @@ QString Native(const QString& path)
 
 FileDialogSpec ProjectEditor::projectSaveDialog() const
 {
-    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"), QStringLiteral("tbp"),
-            m_installation.projectsFolder() + m_project.brand_name};
+    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
+            QStringLiteral("tbp"), m_installation.projectsFolder() + m_project.brand_name};
 }
 
 FileDialogSpec ProjectEditor::projectOpenDialog() const
 {
-    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"), QStringLiteral("tbp"),
-            m_installation.docsFolder + QStringLiteral("Projects")};
+    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
+            QStringLiteral("tbp"), m_installation.docsFolder + QStringLiteral("Projects")};
 }
 
 FileDialogSpec ProjectEditor::curveDialog() const
@@ -77,7 +77,8 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
         return OpenResult::NotOpened;
     }
     if (!ReadTextFile(path, text)) {
-        m_sink.showMessage({QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        m_sink.showMessage(
+            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
         showOpenedCurves();
         return OpenResult::NotOpened;
     }
@@ -97,8 +98,8 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
     QStringList problems;
-    static const char* const kThresholdKeys[] = {"v1 = ", "v2 = ", "v3 = ", "v4 = ",
-                                                 "w1 = ", "w2 = ", "w3 = ", "w4 = "};
+    static const char* const kThresholdKeys[] = {
+        "v1 = ", "v2 = ", "v3 = ", "v4 = ", "w1 = ", "w2 = ", "w3 = ", "w4 = "};
 
     TextLineReader reader(text, kMaxFileLineRead);
     QByteArray line;
@@ -140,7 +141,8 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
         if (threshold)
             continue;
         if (auto curve = ValueAfter(line, "active = curve")) {
-            current = *curve >= 1 && *curve <= kCurveCount ? std::optional<int>(*curve - 1) : std::nullopt;
+            current = *curve >= 1 && *curve <= kCurveCount ? std::optional<int>(*curve - 1)
+                                                           : std::nullopt;
             if (!current)
                 problems << QStringLiteral("there is no curve %1").arg(*curve);
             continue;
@@ -172,13 +174,15 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
             std::vector<CurvePoint>& points = pending[std::size_t(*current)].points;
             if (points.size() < std::size_t(kMaxCurvePoints))
                 points.push_back(ParsePointLine(line));
-            else if (!problems.contains(QStringLiteral("curve %1 has more than 500 points").arg(*current + 1)))
+            else if (!problems.contains(
+                         QStringLiteral("curve %1 has more than 500 points").arg(*current + 1)))
                 problems << QStringLiteral("curve %1 has more than 500 points").arg(*current + 1);
         }
     }
 
     for (int k = 0; k < kCurveCount; ++k)
-        takePendingCurve(k, pending[std::size_t(k)].count, pending[std::size_t(k)].points, problems);
+        takePendingCurve(k, pending[std::size_t(k)].count, pending[std::size_t(k)].points,
+                         problems);
     p.table_base_rpm = kTableBaseRpm;
     p.max_rpm = kMaxRpm;
     showOpenedCurves();
@@ -204,7 +208,8 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
         curve.points = points;
         return;
     }
-    problems << QStringLiteral("curve %1 says %2 points and has %3").arg(k + 1).arg(*count).arg(read);
+    problems
+        << QStringLiteral("curve %1 says %2 points and has %3").arg(k + 1).arg(*count).arg(read);
     // Never more points than the count says, never points that were not read.
     const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
     if (taken >= 2)
@@ -252,7 +257,8 @@ bool ProjectEditor::OpenCurve(const QString& path)
     if (path.isEmpty())
         return false;
     if (!ReadTextFile(path, text)) {
-        m_sink.showMessage({QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        m_sink.showMessage(
+            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
         return false;
     }
     const CurveFileContent content = ParseCurveFile(text, m_noneWord);
@@ -263,20 +269,22 @@ bool ProjectEditor::OpenCurve(const QString& path)
     }
     if (!content.points) {
         const QString why = content.tooManyPoints ? QStringLiteral("it holds more than 500 points")
-                          : content.headerCount < 0
-                              ? QStringLiteral("it has no count line")
-                              : QStringLiteral("it says %1 points and holds %2")
-                                    .arg(content.headerCount)
-                                    .arg(content.pointLines);
-        m_sink.showMessage({QStringLiteral("The points of %1 were not taken: %2.").arg(Native(path), why),
-                            MessageIcon::Warning});
+                            : content.headerCount < 0
+                                ? QStringLiteral("it has no count line")
+                                : QStringLiteral("it says %1 points and holds %2")
+                                      .arg(content.headerCount)
+                                      .arg(content.pointLines);
+        m_sink.showMessage(
+            {QStringLiteral("The points of %1 were not taken: %2.").arg(Native(path), why),
+             MessageIcon::Warning});
         return false;
     }
     curve.points = *content.points;
-    m_sink.showMessage({QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
-                                       "cause an incorrect operation of the CDI-unit. Fix these "
-                                       "points manually."),
-                        MessageIcon::None});
+    m_sink.showMessage(
+        {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
+                        "cause an incorrect operation of the CDI-unit. Fix these "
+                        "points manually."),
+         MessageIcon::None});
     refresh();
     repaint();
     return true;
@@ -288,8 +296,8 @@ bool ProjectEditor::writeStandardOptions(bool withLanguage)
 {
     // The documents folder is the user's; it may not have been made yet.
     QDir().mkpath(m_installation.docsFolder);
-    return SaveFileAtomically(m_installation.standardOptionsFile(), standardOptionsText(withLanguage),
-                              m_sink);
+    return SaveFileAtomically(m_installation.standardOptionsFile(),
+                              standardOptionsText(withLanguage), m_sink);
 }
 
 QByteArray ProjectEditor::standardOptionsText(bool withLanguage) const

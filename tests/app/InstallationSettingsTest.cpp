@@ -12,7 +12,8 @@ const QString kKey = QStringLiteral("quorvel");
 QString Reinstall(const char* what)
 {
     return QString::fromLatin1(what) +
-           QStringLiteral(" Register Keys not found!\n\nPlease reinstall the program or download an update from");
+           QStringLiteral(" Register Keys not found!\n\nPlease reinstall the program or download "
+                          "an update from");
 }
 
 // Points QUORVEL_SETTINGS_DIR at a temporary folder for the test's lifetime.
@@ -27,8 +28,14 @@ protected:
     }
     void TearDown() override { qunsetenv("QUORVEL_SETTINGS_DIR"); }
 
-    void writeMachine(const QByteArray& values) { WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")), "[General]\n" + values); }
-    void writeUser(const QByteArray& values) { WriteFile(dir.filePath(QStringLiteral("user/quorvel.conf")), "[General]\n" + values); }
+    void writeMachine(const QByteArray& values)
+    {
+        WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")), "[General]\n" + values);
+    }
+    void writeUser(const QByteArray& values)
+    {
+        WriteFile(dir.filePath(QStringLiteral("user/quorvel.conf")), "[General]\n" + values);
+    }
     QByteArray fullMachine() const
     {
         return "ApplicationDocs=/docs/\nApplicationPath=" + program.toUtf8() +
@@ -45,7 +52,11 @@ protected:
 
 TEST(KeyNameFromExecutable, dropsTheFolderAndEveryExeSuffix)
 {
-    struct Case { const char* path; const char* key; };
+    struct Case
+    {
+        const char* path;
+        const char* key;
+    };
     const Case cases[] = {
         {"C:\\Program Files\\Norta\\Quorvel.exe", "Quorvel"},
         {"/usr/local/bin/quorvel", "quorvel"},
@@ -54,7 +65,8 @@ TEST(KeyNameFromExecutable, dropsTheFolderAndEveryExeSuffix)
         {"C:/mixed\\dir/q.exe", "q"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(KeyNameFromExecutable(QString::fromLatin1(c.path)), QString::fromLatin1(c.key)) << c.path;
+        EXPECT_EQ(KeyNameFromExecutable(QString::fromLatin1(c.path)), QString::fromLatin1(c.key))
+            << c.path;
 }
 
 TEST_F(InstallationSettingsTest, readsACompleteInstallationSilently)
@@ -78,9 +90,16 @@ TEST_F(InstallationSettingsTest, readsACompleteInstallationSilently)
 
 TEST_F(InstallationSettingsTest, testModeIsANonZeroNumber)
 {
-    struct Case { QByteArray line; bool testMode; };
-    const Case cases[] = {{"", false}, {"ApplicationTest=0\n", false}, {"ApplicationTest=1\n", true},
-                          {"ApplicationTest=12\n", true}, {"ApplicationTest=x\n", false}};
+    struct Case
+    {
+        QByteArray line;
+        bool testMode;
+    };
+    const Case cases[] = {{"", false},
+                          {"ApplicationTest=0\n", false},
+                          {"ApplicationTest=1\n", true},
+                          {"ApplicationTest=12\n", true},
+                          {"ApplicationTest=x\n", false}};
     writeUser("ApplicationLang=0\n");
     for (const Case& c : cases) {
         writeMachine(fullMachine() + c.line);
@@ -92,7 +111,11 @@ TEST_F(InstallationSettingsTest, eachMissingValueIsToldAndEndsTheProgram)
 {
     writeUser("ApplicationLang=0\n");
     const QString fallback = QStringLiteral(":www.fallback.example\n");
-    struct Case { QByteArray drop; QString message; };
+    struct Case
+    {
+        QByteArray drop;
+        QString message;
+    };
     const Case cases[] = {
         {"ApplicationDocs", Reinstall("Doc's") + QLatin1Char(' ') + kUrl},
         // Without the program folder the fallback text is looked for in the current folder.
@@ -111,7 +134,8 @@ TEST_F(InstallationSettingsTest, eachMissingValueIsToldAndEndsTheProgram)
         const StartupSettings s = read();
         EXPECT_TRUE(s.endRequested);
         ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_TRUE(sink.messages[0].text.startsWith(c.message)) << sink.messages[0].text.toStdString();
+        EXPECT_TRUE(sink.messages[0].text.startsWith(c.message))
+            << sink.messages[0].text.toStdString();
         EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
     }
 }
@@ -140,7 +164,8 @@ TEST_F(InstallationSettingsTest, aNewUserStartsInEnglishAndGetsSettings)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(s.endRequested);
     EXPECT_EQ(s.language, 0);
-    EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("user/quorvel.conf"))).contains("ApplicationLang=0"));
+    EXPECT_TRUE(
+        ReadFile(dir.filePath(QStringLiteral("user/quorvel.conf"))).contains("ApplicationLang=0"));
 }
 
 TEST_F(InstallationSettingsTest, storedLanguageOutsideTheFiveRunsNoLanguageCommand)
@@ -160,7 +185,8 @@ TEST_F(InstallationSettingsTest, userKeyWithoutLanguageIsToldAndEndsTheProgram)
     const StartupSettings s = read();
     EXPECT_TRUE(s.endRequested);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, Reinstall("Language's") + QStringLiteral(":www.fallback.example\n"));
+    EXPECT_EQ(sink.messages[0].text,
+              Reinstall("Language's") + QStringLiteral(":www.fallback.example\n"));
 }
 
 TEST_F(InstallationSettingsTest, storedLanguageIsReadBack)

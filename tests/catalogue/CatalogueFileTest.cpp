@@ -147,7 +147,8 @@ TEST(ParseCatalogue, aFloodOfBadFieldsShowsBoundedMessages)
     auto p = Parse(text);
     EXPECT_EQ(p->report.unreadableIntegers, 100);
     EXPECT_EQ(p->sink.messages.size(), 11u);
-    EXPECT_EQ(p->sink.messages.back().text, QStringLiteral("90 more catalogue errors were not shown."));
+    EXPECT_EQ(p->sink.messages.back().text,
+              QStringLiteral("90 more catalogue errors were not shown."));
 }
 
 TEST(ParseCatalogue, keepsLatin1NamesByteForByte)
@@ -178,6 +179,7 @@ TEST(LoadCatalogueFile, unscramblesAFileAndReportsAMissingOne)
     EXPECT_TRUE(sink.messages.empty());
 
     EXPECT_FALSE(LoadCatalogueFile(dir.filePath(QStringLiteral("gone.eHmd")), sink));
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral(
-                                "could not open the database file\nplease reinstall this software package!")});
+    EXPECT_EQ(sink.texts(),
+              QStringList{QStringLiteral(
+                  "could not open the database file\nplease reinstall this software package!")});
 }

@@ -19,7 +19,10 @@ protected:
         name = fileName;
         return LoadCorrection(folder, name, report, curve, sink);
     }
-    void write(const QString& fileName, const QByteArray& text) { WriteFile(folder + fileName, text); }
+    void write(const QString& fileName, const QByteArray& text)
+    {
+        WriteFile(folder + fileName, text);
+    }
 
     QTemporaryDir dir;
     QString folder = dir.path() + QStringLiteral("/Corrections/");
@@ -65,7 +68,11 @@ TEST_F(LoadCorrectionTest, invalidFilesFallBackToTheFlatTable)
             text += QByteArray::number(i * 10) + " 1\n";
         return text;
     }();
-    struct Case { const char* what; QByteArray text; };
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+    };
     const Case cases[] = {
         {"count too low", "count = 3\n0 0\n8000 2\n16000 2.5\n9000 1\n"},
         {"count too high", "count = 4\n0 0\n16000 2\n"},

@@ -6,7 +6,11 @@
 TEST(EvaluateCurve, interpolatesLinearlyAndHitsPointsExactly)
 {
     const std::vector<CurvePoint> curve = {{0, 0}, {8000, 2}, {16000, 2.5f}};
-    struct Case { int rpm; float expected; };
+    struct Case
+    {
+        int rpm;
+        float expected;
+    };
     const Case cases[] = {{0, 0.0f}, {4000, 1.0f}, {8000, 2.0f}, {12000, 2.25f}, {16000, 2.5f}};
     for (const Case& c : cases)
         EXPECT_EQ(EvaluateCurve(curve, c.rpm), c.expected) << c.rpm;

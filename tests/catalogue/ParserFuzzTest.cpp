@@ -37,12 +37,21 @@ QByteArray Mutate(std::mt19937& rng, QByteArray sample)
             continue;
         }
         std::uniform_int_distribution<qsizetype> at(0, sample.size() - 1);
-        const char c = interesting[std::uniform_int_distribution<std::size_t>(0, sizeof(interesting) - 1)(rng)];
+        const char c = interesting[std::uniform_int_distribution<std::size_t>(
+            0, sizeof(interesting) - 1)(rng)];
         switch (rng() % 4) {
-        case 0: sample[at(rng)] = c; break;
-        case 1: sample.insert(at(rng), c); break;
-        case 2: sample.remove(at(rng), 1); break;
-        case 3: sample.insert(at(rng), QByteArray(int(rng() % 1200), c)); break;
+        case 0:
+            sample[at(rng)] = c;
+            break;
+        case 1:
+            sample.insert(at(rng), c);
+            break;
+        case 2:
+            sample.remove(at(rng), 1);
+            break;
+        case 3:
+            sample.insert(at(rng), QByteArray(int(rng() % 1200), c));
+            break;
         }
     }
     return sample;
@@ -68,9 +77,8 @@ void CheckCorrection(const QByteArray& text)
     }
 }
 
-const QByteArray kCatalogueSample =
-    "150;Norta;RS 125;35;rs.cor;1;1.5;12;2500;1;2;e1;e2;e3\r\n"
-    "120;Norta;Twin;62;none;0;-2;3;900;0;0;-;-;-\n";
+const QByteArray kCatalogueSample = "150;Norta;RS 125;35;rs.cor;1;1.5;12;2500;1;2;e1;e2;e3\r\n"
+                                    "120;Norta;Twin;62;none;0;-2;3;900;0;0;-;-;-\n";
 const QByteArray kCorrectionSample = "count = 3\r\n0 0\r\n8000 2\r\n16000 2.5\r\n";
 
 } // namespace

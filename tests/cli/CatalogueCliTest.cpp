@@ -15,7 +15,8 @@ const QString kDemoPlain = QStringLiteral(QUORVEL_DEMO_SOURCE "/catalogue.txt");
 
 TEST(CatalogueCli, listPrintsElevenTabSeparatedFieldsInMotorNumberOrder)
 {
-    const CliRun run = RunCli({QStringLiteral("catalogue"), QStringLiteral("list"), kDemoCatalogue});
+    const CliRun run =
+        RunCli({QStringLiteral("catalogue"), QStringLiteral("list"), kDemoCatalogue});
     ASSERT_EQ(run.status, 0) << run.err.constData();
     EXPECT_TRUE(run.err.isEmpty());
     const QList<QByteArray> lines = run.out.split('\n');
@@ -38,8 +39,13 @@ TEST(CatalogueCli, scrambleAndUnscrambleRoundTrip)
     QTemporaryDir dir;
     const QString scrambled = dir.filePath(QStringLiteral("c.eHmd"));
     const QString plain = dir.filePath(QStringLiteral("c.txt"));
-    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("scramble"), kDemoPlain, scrambled}).status, 0);
-    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("unscramble"), scrambled, plain}).status, 0);
+    ASSERT_EQ(
+        RunCli({QStringLiteral("catalogue"), QStringLiteral("scramble"), kDemoPlain, scrambled})
+            .status,
+        0);
+    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("unscramble"), scrambled, plain})
+                  .status,
+              0);
     EXPECT_NE(ReadFile(scrambled), ReadFile(kDemoPlain));
     EXPECT_EQ(ReadFile(scrambled).size(), ReadFile(kDemoPlain).size());
     EXPECT_EQ(ReadFile(plain), ReadFile(kDemoPlain));
@@ -56,9 +62,11 @@ TEST(CatalogueCli, badUsageAndUnreadableFilesExitTwoWithOneLineOnStderr)
         {QStringLiteral("nonsense")},
         {QStringLiteral("catalogue"), QStringLiteral("list")},
         {QStringLiteral("catalogue"), QStringLiteral("list"), missing},
-        {QStringLiteral("catalogue"), QStringLiteral("scramble"), missing, dir.filePath(QStringLiteral("o"))},
+        {QStringLiteral("catalogue"), QStringLiteral("scramble"), missing,
+         dir.filePath(QStringLiteral("o"))},
         {QStringLiteral("catalogue"), QStringLiteral("unscramble"), kDemoPlain},
-        {QStringLiteral("catalogue"), QStringLiteral("scramble"), kDemoPlain, dir.filePath(QStringLiteral("no/such/dir/o"))},
+        {QStringLiteral("catalogue"), QStringLiteral("scramble"), kDemoPlain,
+         dir.filePath(QStringLiteral("no/such/dir/o"))},
         {QStringLiteral("catalogue"), QStringLiteral("frobnicate")},
     };
     for (const QStringList& args : cases) {
@@ -93,7 +101,9 @@ TEST(CatalogueCli, aDamagedCatalogueIsListedWithItsErrorsOnStderr)
     const QString plain = dir.filePath(QStringLiteral("bad.txt"));
     const QString scrambled = dir.filePath(QStringLiteral("bad.eHmd"));
     WriteFile(plain, "120;A;a;35\n130;B;b;abc\n");
-    ASSERT_EQ(RunCli({QStringLiteral("catalogue"), QStringLiteral("scramble"), plain, scrambled}).status, 0);
+    ASSERT_EQ(
+        RunCli({QStringLiteral("catalogue"), QStringLiteral("scramble"), plain, scrambled}).status,
+        0);
     const CliRun run = RunCli({QStringLiteral("catalogue"), QStringLiteral("list"), scrambled});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "120\tA\ta\t35\t\t0\t0\t0\t0\t0\t0\n");

@@ -4,11 +4,23 @@
 
 TEST(ParseLeadingInt, readsTheLeadingNumberLikeTheFileReaders)
 {
-    struct Case { const char* text; std::optional<int> expected; };
+    struct Case
+    {
+        const char* text;
+        std::optional<int> expected;
+    };
     const Case cases[] = {
-        {"42", 42},          {"  7", 7},       {"\t-15;", -15},   {"+3", 3},
-        {"120abc", 120},     {"2\r", 2},       {"", std::nullopt}, {"abc", std::nullopt},
-        {"-", std::nullopt}, {" + 4", std::nullopt}, {"99999999999", std::nullopt},
+        {"42", 42},
+        {"  7", 7},
+        {"\t-15;", -15},
+        {"+3", 3},
+        {"120abc", 120},
+        {"2\r", 2},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {" + 4", std::nullopt},
+        {"99999999999", std::nullopt},
         {"0x10", 0},
     };
     for (const Case& c : cases)
@@ -17,12 +29,26 @@ TEST(ParseLeadingInt, readsTheLeadingNumberLikeTheFileReaders)
 
 TEST(ParseLeadingDouble, readsDecimalRealsButNoSpecialValues)
 {
-    struct Case { const char* text; std::optional<double> expected; };
+    struct Case
+    {
+        const char* text;
+        std::optional<double> expected;
+    };
     const Case cases[] = {
-        {"35", 35.0},      {" 42.5;x", 42.5}, {"-1.5", -1.5},          {".5", 0.5},
-        {"-.25", -0.25},   {"2e3", 2000.0},   {"1e", 1.0},             {"+0.75", 0.75},
-        {"", std::nullopt}, {".", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
-        {"1e999", std::nullopt}, {"x1", std::nullopt},
+        {"35", 35.0},
+        {" 42.5;x", 42.5},
+        {"-1.5", -1.5},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"2e3", 2000.0},
+        {"1e", 1.0},
+        {"+0.75", 0.75},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e999", std::nullopt},
+        {"x1", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseLeadingDouble(c.text), c.expected) << '"' << c.text << '"';

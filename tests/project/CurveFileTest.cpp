@@ -32,7 +32,8 @@ TEST_F(CurveFileTest, savesTheActiveCurveAndOpensItIntoAnother)
     curve(2).limiter = QStringLiteral("9900");
     editor->SelectActiveCurve(2);
     ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
-    EXPECT_EQ(ReadFile(path("c.cuv")), QByteArray("count = 3 9900\r\n0 1.00\r\n7000 22.12\r\n16000 30.00\r\n"));
+    EXPECT_EQ(ReadFile(path("c.cuv")),
+              QByteArray("count = 3 9900\r\n0 1.00\r\n7000 22.12\r\n16000 30.00\r\n"));
     const QString caption = editor->caption();
 
     editor->SelectActiveCurve(4);
@@ -86,10 +87,16 @@ TEST_F(CurveFileTest, moreThanATableHoldsIsRefused)
 
 TEST(CountLineLabel, takesTheTextAfterTheBlankPastTheCount)
 {
-    struct Case { const char* line; const char* label; };
+    struct Case
+    {
+        const char* line;
+        const char* label;
+    };
     const Case cases[] = {{"count = 2 none", "none"}, {"count = 12 15900", "15900"},
                           {"count = 2", "-"},         {"count =  2 x", "-"},
-                          {"count = 2 a b", "a b"},  {"count = 2 ", ""}};
+                          {"count = 2 a b", "a b"},   {"count = 2 ", ""}};
     for (const Case& c : cases)
-        EXPECT_EQ(LimiterLabelOfCountLine(c.line, QStringLiteral("-")), QString::fromLatin1(c.label)) << c.line;
+        EXPECT_EQ(LimiterLabelOfCountLine(c.line, QStringLiteral("-")),
+                  QString::fromLatin1(c.label))
+            << c.line;
 }

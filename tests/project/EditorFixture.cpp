@@ -61,7 +61,8 @@ std::array<bool, kCurveCount> EditorFixture::visibleCurves() const
 
 void EditorFixture::expectRowControlsEnabled(int enabledRows) const
 {
-    for (const auto* ids : {&Ctl::kVisibleCheck, &Ctl::kActiveCheck, &Ctl::kRowLabel, &Ctl::kLimiterSpin}) {
+    for (const auto* ids :
+         {&Ctl::kVisibleCheck, &Ctl::kActiveCheck, &Ctl::kRowLabel, &Ctl::kLimiterSpin}) {
         for (int k = 0; k < kCurveCount; ++k) {
             const int id = (*ids)[std::size_t(k)];
             EXPECT_EQ(editor->isEnabled(id), k < enabledRows) << "control " << id;

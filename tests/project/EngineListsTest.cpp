@@ -48,7 +48,11 @@ TEST_F(EngineListsTest, brandsOfUnusableOrFilteredEnginesAreNotListed)
     add(Engine(50, u"Cat3"_s, u"E3"_s, 35.0, 3)); // no filter bit admits category 3
     add(Engine(60, u""_s, u"Nameless brand"_s));
 
-    struct Case { int filter; QStringList brands; };
+    struct Case
+    {
+        int filter;
+        QStringList brands;
+    };
     const Case cases[] = {
         {0, {}},
         {1, {u"Cat0"_s}},
@@ -70,7 +74,8 @@ TEST_F(EngineListsTest, testBrandIsListedOnlyInTestMode)
     add(Engine(20, u"TEST"_s, u"Bench"_s));
     add(Engine(30, u"Beta"_s, u"B1"_s));
     add(Engine(40, u"Test"_s, u"Not the test brand"_s)); // only "TEST" exactly is hidden
-    EXPECT_EQ(ListBrands(catalogue, kAllCategories, false), (QStringList{u"Alpha"_s, u"Beta"_s, u"Test"_s}));
+    EXPECT_EQ(ListBrands(catalogue, kAllCategories, false),
+              (QStringList{u"Alpha"_s, u"Beta"_s, u"Test"_s}));
     EXPECT_EQ(ListBrands(catalogue, kAllCategories, true),
               (QStringList{u"TEST"_s, u"Alpha"_s, u"Beta"_s, u"Test"_s}));
 }
@@ -108,7 +113,8 @@ TEST(SortedList, insertsIgnoringCaseAndKeepsTheSelectedEntry)
     list.select(u" none"_s);
     for (const QString& item : {u"Charlie"_s, u"ALPHA"_s, u"alpha 2"_s, u"Beta 1"_s})
         list.add(item);
-    EXPECT_EQ(list.items, (QStringList{u" none"_s, u"ALPHA"_s, u"alpha 2"_s, u"beta"_s, u"Beta 1"_s, u"Charlie"_s}));
+    EXPECT_EQ(list.items, (QStringList{u" none"_s, u"ALPHA"_s, u"alpha 2"_s, u"beta"_s, u"Beta 1"_s,
+                                       u"Charlie"_s}));
     EXPECT_EQ(list.selectedText(), u" none"_s);
 
     EXPECT_TRUE(list.select(u"BETA"_s));

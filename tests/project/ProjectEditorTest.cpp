@@ -229,7 +229,8 @@ TEST_F(ProjectEditorTest, selectingByNameAppliesTheRecordOfThatName)
         // The shift-delay time survives only while the engine has the input.
         EXPECT_EQ(p().gear_time, c.gearing != 0 ? 30 : 0);
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == c.gearing);
+            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]),
+                      mode == c.gearing);
         for (int id : Ctl::kShiftDelayControls)
             EXPECT_EQ(editor->isEnabled(id), c.gearing != 0) << id;
         EXPECT_EQ(editor->isChecked(Cmd::kDorodOra), c.powerJets);
@@ -322,7 +323,8 @@ TEST_F(ProjectEditorTest, correctionIsLoadedOrFlatAndOnlySelectionByNameComplain
         sink.clear();
 
         if (c.byName) {
-            ASSERT_TRUE(editor->SelectEngineByName(catalogue.findByMotorNr(c.motorNr)->engine_name));
+            ASSERT_TRUE(
+                editor->SelectEngineByName(catalogue.findByMotorNr(c.motorNr)->engine_name));
         } else {
             editor->SelectEngineByMotorNr(c.motorNr);
         }
@@ -424,7 +426,14 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
 
 TEST_F(ProjectEditorTest, angleScaleFollowsTheToothAngle)
 {
-    struct Case { float tooth; float previousStep; float step; int count; float top; };
+    struct Case
+    {
+        float tooth;
+        float previousStep;
+        float step;
+        int count;
+        float top;
+    };
     const Case cases[] = {
         {9.5f, 5.0f, 1.0f, 10, 10.0f},
         {10.0f, 5.0f, 1.0f, 10, 10.0f},
@@ -452,12 +461,15 @@ TEST_F(ProjectEditorTest, angleScaleFollowsTheToothAngle)
 
 TEST_F(ProjectEditorTest, angleScaleMarginsFollowTheProgramVariant)
 {
-    struct Case { int variant; float margin; float latency; };
+    struct Case
+    {
+        int variant;
+        float margin;
+        float latency;
+    };
     const Case cases[] = {
-        {0, -2.0f, 4.0f},
-        {1, -1.0f, 15.0f},
-        {2, 0.0f, 0.0f},
-        {3, 7.0f, 9.0f}, // unknown programs keep the previous values
+        {0, -2.0f, 4.0f}, {1, -1.0f, 15.0f},
+        {2, 0.0f, 0.0f},  {3, 7.0f, 9.0f}, // unknown programs keep the previous values
         {-1, 7.0f, 9.0f},
     };
     for (const Case& c : cases) {
@@ -475,7 +487,12 @@ TEST_F(ProjectEditorTest, angleScaleMarginsFollowTheProgramVariant)
 
 TEST_F(ProjectEditorTest, projectInfoSummarisesTheProjectInTheInterfaceLanguage)
 {
-    struct Case { int language; QString engine; QString text; };
+    struct Case
+    {
+        int language;
+        QString engine;
+        QString text;
+    };
     const Case cases[] = {
         {0, QString(),
          u"# Curves2\t\tDorod Ora Disabled\n\nTooth:  62.00°\t\tStart Digital 1000 RPM\n"
@@ -594,7 +611,11 @@ TEST_F(ProjectEditorTest, engine190PairsCurvesOneAndTwoAgainstCurveThree)
     ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
     p().curves[4].visible = true; // rows 4 to 6 are not touched
 
-    struct Step { int row; Visible visible; };
+    struct Step
+    {
+        int row;
+        Visible visible;
+    };
     const Step steps[] = {
         {2, {false, false, true, false, true, false}},
         {1, {true, true, false, false, true, false}},

@@ -1,13 +1,13 @@
+#include "ProjectFile.h"
 #include "ControlIds.h"
 #include "EditorFixture.h"
-#include "ProjectFile.h"
 
+#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <random>
 #include <sys/resource.h>
-#include <csignal>
 
 namespace {
 
@@ -49,10 +49,11 @@ TEST_F(ProjectFileTest, writesTheExactLayoutWithCrLf)
     editor->SetCurveCount(1);
     editor->ToggleJet1();
     p().v = {3000, 4000, 0, 0};
-    EXPECT_EQ(save(), QByteArray("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
-                                 "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\n"
-                                 "v4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 0.00\r\n"
-                                 "16000 0.00\r\n\r\n"));
+    EXPECT_EQ(save(),
+              QByteArray("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
+                         "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\n"
+                         "v4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 0.00\r\n"
+                         "16000 0.00\r\n\r\n"));
     EXPECT_EQ(p().project_file_name, QStringLiteral("p.tbp"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - p.tbp"));
 }
@@ -62,8 +63,10 @@ TEST_F(ProjectFileTest, pointsAreTruncatedAndRoundedAndLabelsOf16000SavedAsNone)
     editor->SelectEngineByMotorNr(100);
     drawSomething();
     const QByteArray text = save();
-    EXPECT_TRUE(text.contains("count = 4 12300\r\n0 0.00\r\n1500 12.35\r\n9000 30.50\r\n16000 28.00\r\n"));
-    EXPECT_TRUE(text.contains("active = curve2\r\ncount = 2 none\r\n0 2.00\r\n16000 -1.25\r\n\r\n"));
+    EXPECT_TRUE(
+        text.contains("count = 4 12300\r\n0 0.00\r\n1500 12.35\r\n9000 30.50\r\n16000 28.00\r\n"));
+    EXPECT_TRUE(
+        text.contains("active = curve2\r\ncount = 2 none\r\n0 2.00\r\n16000 -1.25\r\n\r\n"));
     EXPECT_FALSE(text.contains("curve3"));
 }
 
@@ -102,20 +105,29 @@ TEST_F(ProjectFileTest, jetTwoOnlyIsSavedAsThreeWithItsThresholds)
 
 TEST_F(ProjectFileTest, savingOpeningAndSavingAgainWritesTheSameBytes)
 {
-    struct Setup { const char* what; std::function<void(ProjectEditor&)> apply; };
+    struct Setup
+    {
+        const char* what;
+        std::function<void(ProjectEditor&)> apply;
+    };
     const Setup setups[] = {
         {"plain", [](ProjectEditor&) {}},
-        {"jets and shift delay", [](ProjectEditor& e) {
-             e.ToggleJet1(); e.ToggleJet2();
+        {"jets and shift delay",
+         [](ProjectEditor& e) {
+             e.ToggleJet1();
+             e.ToggleJet2();
              e.project().v = {600, 900, 1200, 1500};
              e.project().w = {2000, 2500, 0, 0};
-             e.SetShiftDelayMode(2); e.SetShiftDelaySpark(true);
+             e.SetShiftDelayMode(2);
+             e.SetShiftDelaySpark(true);
              e.project().gear_time = 75;
          }},
-        {"six curves with labels", [](ProjectEditor& e) {
+        {"six curves with labels",
+         [](ProjectEditor& e) {
              e.SetCurveCount(6);
              for (int k = 0; k < 6; ++k) {
-                 e.project().curves[std::size_t(k)].points = {{0, float(k)}, {4321.9f, 10.125f + float(k)}, {16000, -3}};
+                 e.project().curves[std::size_t(k)].points = {
+                     {0, float(k)}, {4321.9f, 10.125f + float(k)}, {16000, -3}};
                  e.project().curves[std::size_t(k)].limiter = QString::number(3300 + 1000 * k);
              }
              e.project().curves[5].limiter = QStringLiteral("Kein");
@@ -138,11 +150,12 @@ TEST_F(ProjectFileTest, openingTakesTheEngineOptionsAndCurvesAndShowsTheUsedCurv
 {
     editor->SelectEngineByMotorNr(150);
     editor->ToggleJet1();
-    const QByteArray text = "motornr = 120\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 1\r\n"
-                            "gear_time = 35\r\nspark = 1\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
-                            "active = curve1\r\ncount = 3 8800\r\n0 1.00\r\n5000 20.25\r\n16000 25.00\r\n\r\n"
-                            "active = curve2\r\ncount = 2\r\n0 0.00\r\n16000 5.00\r\n\r\n"
-                            "active = curve3\r\ncount = 2 none\r\n0 3.00\r\n16000 3.00\r\n\r\n";
+    const QByteArray text =
+        "motornr = 120\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 1\r\n"
+        "gear_time = 35\r\nspark = 1\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+        "active = curve1\r\ncount = 3 8800\r\n0 1.00\r\n5000 20.25\r\n16000 25.00\r\n\r\n"
+        "active = curve2\r\ncount = 2\r\n0 0.00\r\n16000 5.00\r\n\r\n"
+        "active = curve3\r\ncount = 2 none\r\n0 3.00\r\n16000 3.00\r\n\r\n";
     ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
     EXPECT_EQ(p().motornr, 120);
     EXPECT_EQ(p().engine_name, QStringLiteral("Twin 120"));
@@ -168,8 +181,9 @@ TEST_F(ProjectFileTest, valuesOnlyActInTheContextOfTheLinesBeforeThem)
 {
     // Thresholds before the valve line are cleared by it; a file without a
     // gear_time line ends with none; a bare LF file reads as well.
-    ASSERT_EQ(open("v1 = 700\nv2 = 800\nvalve_control = 1\nmotornr = 100\ngearing = 1\nspark = 0\n"),
-              ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(
+        open("v1 = 700\nv2 = 800\nvalve_control = 1\nmotornr = 100\ngearing = 1\nspark = 0\n"),
+        ProjectEditor::OpenResult::Opened);
     EXPECT_EQ(p().v, (JetThresholds{0, 0, 0, 0}));
     EXPECT_EQ(p().gear_time, 0);
     EXPECT_EQ(p().gearing, 1);
@@ -177,7 +191,8 @@ TEST_F(ProjectFileTest, valuesOnlyActInTheContextOfTheLinesBeforeThem)
 
 TEST_F(ProjectFileTest, aLimiterLabelInAnotherLanguageStaysAsText)
 {
-    ASSERT_EQ(open("motornr = 100\r\ncurve_count = 1\r\nactive = curve1\r\ncount = 2 geen\r\n0 0\r\n16000 0\r\n"),
+    ASSERT_EQ(open("motornr = 100\r\ncurve_count = 1\r\nactive = curve1\r\ncount = 2 geen\r\n0 "
+                   "0\r\n16000 0\r\n"),
               ProjectEditor::OpenResult::Opened);
     EXPECT_EQ(curve(0).limiter, QStringLiteral("geen"));
 }
@@ -186,15 +201,17 @@ TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
 {
     editor->SelectEngineByMotorNr(100);
     drawSomething();
-    const QByteArray text = "curve_count = 6\r\ngearing = 2\r\nmotornr = 999\r\nvalve_control = 3\r\n"
-                            "active = curve1\r\ncount = 2 none\r\n0 9\r\n16000 9\r\n";
+    const QByteArray text =
+        "curve_count = 6\r\ngearing = 2\r\nmotornr = 999\r\nvalve_control = 3\r\n"
+        "active = curve1\r\ncount = 2 none\r\n0 9\r\n16000 9\r\n";
     EXPECT_EQ(open(text, "foreign.tbp"), ProjectEditor::OpenResult::Unsupported);
-    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral(
-                                "The brand associated with this project-file isn't supported by this program.")});
+    EXPECT_EQ(sink.texts(),
+              QStringList{QStringLiteral(
+                  "The brand associated with this project-file isn't supported by this program.")});
     EXPECT_EQ(p().motornr, 100);
     EXPECT_EQ(p().engine_name, QStringLiteral("A-100"));
-    EXPECT_EQ(p().curve_count, 6);  // read before the engine line
-    EXPECT_EQ(p().gearing, 0);      // the engine brought its own
+    EXPECT_EQ(p().curve_count, 6);   // read before the engine line
+    EXPECT_EQ(p().gearing, 0);       // the engine brought its own
     EXPECT_EQ(p().valve_control, 1); // the line after was not read
     for (const IgnitionCurve& c : p().curves)
         EXPECT_EQ(c.points, IgnitionCurve::StraightPoints());
@@ -224,16 +241,21 @@ TEST_F(ProjectFileTest, surplusPointsAndUnknownCurvesAreIgnoredAndTold)
 
 TEST_F(ProjectFileTest, aCountThatDisagreesWithThePointsNeverMakesACurveOfGarbage)
 {
-    struct Case { QByteArray block; std::vector<CurvePoint> expected; };
+    struct Case
+    {
+        QByteArray block;
+        std::vector<CurvePoint> expected;
+    };
     const Case cases[] = {
-        {"count = 4 none\r\n0 1\r\n16000 2\r\n", {{0, 1}, {16000, 2}}},                    // fewer read
-        {"count = 2 none\r\n0 1\r\n8000 2\r\n16000 3\r\n", {{0, 1}, {8000, 2}}},             // more read
-        {"count = 1 none\r\n0 1\r\n", IgnitionCurve::StraightPoints()},                     // too few
-        {"count = -3 none\r\n0 1\r\n16000 2\r\n", {{0, 1}, {16000, 2}}},                   // negative
+        {"count = 4 none\r\n0 1\r\n16000 2\r\n", {{0, 1}, {16000, 2}}},          // fewer read
+        {"count = 2 none\r\n0 1\r\n8000 2\r\n16000 3\r\n", {{0, 1}, {8000, 2}}}, // more read
+        {"count = 1 none\r\n0 1\r\n", IgnitionCurve::StraightPoints()},          // too few
+        {"count = -3 none\r\n0 1\r\n16000 2\r\n", {{0, 1}, {16000, 2}}},         // negative
     };
     for (const Case& c : cases) {
         sink.clear();
-        ASSERT_EQ(open("motornr = 100\r\nactive = curve1\r\n" + c.block), ProjectEditor::OpenResult::Opened);
+        ASSERT_EQ(open("motornr = 100\r\nactive = curve1\r\n" + c.block),
+                  ProjectEditor::OpenResult::Opened);
         EXPECT_EQ(curve(0).points, c.expected) << c.block.constData();
         EXPECT_EQ(sink.messages.size(), 1u);
     }
@@ -278,7 +300,8 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
     EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("keep.tbp")));
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(editor->caption(), captionBefore);
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("keep.tbp*")}, QDir::Files), QStringList{QStringLiteral("keep.tbp")});
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("keep.tbp*")}, QDir::Files),
+              QStringList{QStringLiteral("keep.tbp")});
 
     sink.clear();
     EXPECT_FALSE(editor->SaveProject(path("no/such/folder/x.tbp")));
@@ -288,13 +311,15 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
 TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
 {
     std::mt19937 rng(7);
-    const QByteArray sample = "motornr = 100\r\ncurve_count = 6\r\nvalve_control = 3\r\nv1 = 600\r\n"
-                              "active = curve1\r\ncount = 3 5000\r\n0 1\r\n8000 2\r\n16000 3\r\n";
+    const QByteArray sample =
+        "motornr = 100\r\ncurve_count = 6\r\nvalve_control = 3\r\nv1 = 600\r\n"
+        "active = curve1\r\ncount = 3 5000\r\n0 1\r\n8000 2\r\n16000 3\r\n";
     const char pieces[] = {'\n', '\r', ' ', '-', '9', '0', 'x', '\0', char(0xe9)};
     for (int i = 0; i < 300; ++i) {
         QByteArray text = sample;
         for (int n = int(rng() % 20); n > 0; --n)
-            text.insert(qsizetype(rng() % std::size_t(text.size())), pieces[rng() % sizeof(pieces)]);
+            text.insert(qsizetype(rng() % std::size_t(text.size())),
+                        pieces[rng() % sizeof(pieces)]);
         if (i % 3 == 0)
             text += QByteArray(int(rng() % 3000), pieces[rng() % sizeof(pieces)]);
         open(text);

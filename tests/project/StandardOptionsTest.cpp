@@ -22,8 +22,9 @@ TEST_F(StandardOptionsTest, theFirstRunRemembersThePortAndTheNextStartUsesIt)
     editor->InitialProject();
     editor->SelectPort(2);
     ASSERT_TRUE(editor->WriteOptionsOnExit());
-    EXPECT_EQ(optionsFile(), QByteArray("motornr = 0\r\ncurve_count = 0\r\nvalve_control = 0\r\ncomm_port = 2\r\n"
-                                        "gearing = 0\r\nspark = 0\r\nlanguage = 0"));
+    EXPECT_EQ(optionsFile(),
+              QByteArray("motornr = 0\r\ncurve_count = 0\r\nvalve_control = 0\r\ncomm_port = 2\r\n"
+                         "gearing = 0\r\nspark = 0\r\nlanguage = 0"));
     restart();
     EXPECT_EQ(editor->portChoice(), 2);
     EXPECT_TRUE(editor->isChecked(Cmd::kComPort[1]));
@@ -41,10 +42,13 @@ TEST_F(StandardOptionsTest, engineAndCurveCountChangeOnlyOnRequest)
     ASSERT_TRUE(editor->SetAsStandardOptions());
     EXPECT_EQ(sink.questions.size(), 1u);
     EXPECT_EQ(sink.questions[0].text,
-              QStringLiteral("Do you want the current settings to be the default settings of Quorvel 1.0?"));
+              QStringLiteral(
+                  "Do you want the current settings to be the default settings of Quorvel 1.0?"));
     EXPECT_EQ(sink.questions[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(optionsFile(), QByteArray("motornr = 150\r\ncurve_count = 6\r\nvalve_control = 0\r\ncomm_port = 0\r\n"
-                                        "gearing = 0\r\nspark = 0"));
+    EXPECT_EQ(
+        optionsFile(),
+        QByteArray("motornr = 150\r\ncurve_count = 6\r\nvalve_control = 0\r\ncomm_port = 0\r\n"
+                   "gearing = 0\r\nspark = 0"));
 
     editor->SelectEngineByMotorNr(100);
     editor->SetCurveCount(1);

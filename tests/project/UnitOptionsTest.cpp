@@ -114,7 +114,13 @@ TEST_F(UnitOptionsTest, powerJetOptionToggledTwiceRestoresFlagsAndControls)
 
 TEST_F(UnitOptionsTest, jetCheckBoxesSetTheFlagsAndEnableTheirControls)
 {
-    struct Case { bool powerJets; int jet1; int jet2; JetView view; };
+    struct Case
+    {
+        bool powerJets;
+        int jet1;
+        int jet2;
+        JetView view;
+    };
     const Case cases[] = {
         {false, 1, 0, {0, false, false, false, false}},
         {false, 1, 1, {0, false, false, false, false}},
@@ -152,14 +158,15 @@ TEST_F(UnitOptionsTest, jetCheckBoxToggledTwiceRestoresTheFlags)
 
 TEST_F(UnitOptionsTest, shiftDelayModeAndSparkSetMarksTextAndControls)
 {
-    struct Case { int mode; bool retarded; const char* text; };
+    struct Case
+    {
+        int mode;
+        bool retarded;
+        const char* text;
+    };
     const Case cases[] = {
-        {1, false, "make-no spark"},
-        {1, true, "make-retarded"},
-        {2, false, "break-no spark"},
-        {2, true, "break-retarded"},
-        {0, false, "OFF"},
-        {0, true, "OFF"},
+        {1, false, "make-no spark"}, {1, true, "make-retarded"}, {2, false, "break-no spark"},
+        {2, true, "break-retarded"}, {0, false, "OFF"},          {0, true, "OFF"},
     };
     for (const Case& c : cases) {
         for (bool sparkFirst : {false, true}) {
@@ -182,7 +189,8 @@ TEST_F(UnitOptionsTest, shiftDelayModeAndSparkSetMarksTextAndControls)
             EXPECT_EQ(p().gear_time, c.mode == 0 ? 0 : 250);
             EXPECT_EQ(editor->shiftDelayText(), QString::fromLatin1(c.text));
             for (int mode = 0; mode < 3; ++mode)
-                EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == c.mode);
+                EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]),
+                          mode == c.mode);
             EXPECT_EQ(editor->isChecked(Cmd::kRetarded), c.retarded);
             EXPECT_EQ(editor->isChecked(Cmd::kNoSpark), !c.retarded);
             EXPECT_EQ(editor->isEnabled(Ctl::kShiftDelayText), c.mode != 0);
@@ -206,19 +214,18 @@ TEST_F(UnitOptionsTest, shiftDelayTextFollowsTheLanguage)
 
 TEST_F(UnitOptionsTest, gearTimeStepsWrapAroundBetweenZeroAndThousand)
 {
-    struct Case { int start; int delta; int expected; };
+    struct Case
+    {
+        int start;
+        int delta;
+        int expected;
+    };
     const Case cases[] = {
-        {500, 1, 501},
-        {500, -1, 499},
-        {999, 1, 1000},
-        {1, -1, 0},
-        {1000, 1, 0},
-        {0, -1, 1000},
-        {995, 10, 0},
-        {3, -10, 1000},
-        {1500, 1, 1000}, // a stored value out of range comes back in either direction
-        {1500, -1, 1000},
-        {-5, 1, 1000},
+        {500, 1, 501},    {500, -1, 499}, {999, 1, 1000}, {1, -1, 0},      {1000, 1, 0},
+        {0, -1, 1000},    {995, 10, 0},   {3, -10, 1000}, {1500, 1, 1000}, // a stored value out of
+                                                                           // range comes back in
+                                                                           // either direction
+        {1500, -1, 1000}, {-5, 1, 1000},
     };
     editor->SetShiftDelayMode(1);
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 #include "MessageSink.h"
 
 #include <QByteArray>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
 
