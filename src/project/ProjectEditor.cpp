@@ -334,41 +334,6 @@ void ProjectEditor::UpdateProjectInfo()
     refresh();
 }
 
-// ---------------------------------------------------------------- standard options
-
-bool ProjectEditor::ReadStandardOptions()
-{
-    QByteArray text;
-    if (!ReadTextFile(m_installation.standardOptionsFile(), text))
-        return false;
-    TextLineReader reader(text, 298);
-    QByteArray line;
-    auto valueAfter = [&line](const char* key) -> std::optional<int> {
-        if (!line.startsWith(key))
-            return std::nullopt;
-        return LeadingInt(View(line).substr(qstrlen(key)));
-    };
-    while (reader.next(line)) {
-        if (auto flags = valueAfter("valve_control = ")) {
-            applyValveControl(*flags);
-        } else if (auto count = valueAfter("curve_count = ")) {
-            m_project.curve_count = m_standardCurveCount = *count;
-            if (*count == 1 || *count == 2 || *count == 6)
-                SetCurveCount(*count);
-        } else if (auto motor = valueAfter("motornr = ")) {
-            m_project.motornr = m_standardMotorNr = *motor;
-            SelectEngineByMotorNr(*motor);
-        } else if (auto port = valueAfter("comm_port = ")) {
-            SelectPort(*port);
-        } else if (auto mode = valueAfter("gearing = ")) {
-            SetShiftDelayMode(*mode == 1 || *mode == 2 ? *mode : 0);
-        }
-        if (auto n = valueAfter("spark = "))
-            SetShiftDelaySpark(*n != 0);
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------- marks and controls
 
 void ProjectEditor::SelectPort(int port)

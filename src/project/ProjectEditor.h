@@ -138,6 +138,9 @@ private:
     void showEngineInLists(bool byMotorNr);
     void loadCorrection(bool report);
     void setSpecial190(bool special);
+    void toggleJet(int& inUse);
+    // Power-jet flags as the jets in use and their availability make them.
+    int valveControlOfJets() const;
     void applyPowerJetMarks();
     void applyShiftDelayMarks(bool checkOffWhenNone);
     void setCurveRowControls(int firstDisabled);

@@ -292,6 +292,34 @@ bool ProjectEditor::OpenCurve(const QString& path)
 
 // ---------------------------------------------------------------- standard options
 
+bool ProjectEditor::ReadStandardOptions()
+{
+    QByteArray text;
+    if (!ReadTextFile(m_installation.standardOptionsFile(), text))
+        return false;
+    TextLineReader reader(text, kMaxFileLineRead);
+    QByteArray line;
+    while (reader.next(line)) {
+        if (auto flags = ValueAfter(line, "valve_control = ")) {
+            applyValveControl(*flags);
+        } else if (auto count = ValueAfter(line, "curve_count = ")) {
+            m_project.curve_count = m_standardCurveCount = *count;
+            if (*count == 1 || *count == 2 || *count == 6)
+                SetCurveCount(*count);
+        } else if (auto motor = ValueAfter(line, "motornr = ")) {
+            m_project.motornr = m_standardMotorNr = *motor;
+            SelectEngineByMotorNr(*motor);
+        } else if (auto port = ValueAfter(line, "comm_port = ")) {
+            SelectPort(*port);
+        } else if (auto mode = ValueAfter(line, "gearing = ")) {
+            SetShiftDelayMode(*mode == 1 || *mode == 2 ? *mode : 0);
+        }
+        if (auto n = ValueAfter(line, "spark = "))
+            SetShiftDelaySpark(*n != 0);
+    }
+    return true;
+}
+
 bool ProjectEditor::writeStandardOptions(bool withLanguage)
 {
     // The documents folder is the user's; it may not have been made yet.
@@ -324,7 +352,7 @@ bool ProjectEditor::SetAsStandardOptions()
     Project& p = m_project;
     m_standardMotorNr = p.motornr;
     m_standardCurveCount = p.curve_count;
-    p.valve_control = (p.jet1_on + 2 * p.jet2_on) * p.power_jet_available;
+    p.valve_control = valveControlOfJets();
     return writeStandardOptions(false);
 }
 

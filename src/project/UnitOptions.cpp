@@ -27,7 +27,7 @@ void ProjectEditor::TogglePowerJet()
 {
     Project& p = m_project;
     p.power_jet_available = !p.power_jet_available;
-    p.valve_control = p.power_jet_available * (p.jet1_on + 2 * p.jet2_on);
+    p.valve_control = valveControlOfJets();
     applyPowerJetMarks();
     UpdateProjectInfo();
     refresh();
@@ -35,20 +35,26 @@ void ProjectEditor::TogglePowerJet()
 
 void ProjectEditor::ToggleJet1()
 {
-    Project& p = m_project;
-    p.jet1_on = !p.jet1_on;
-    p.valve_control = p.power_jet_available * (p.jet1_on + 2 * p.jet2_on);
-    applyPowerJetMarks();
-    refresh();
+    toggleJet(m_project.jet1_on);
 }
 
 void ProjectEditor::ToggleJet2()
 {
-    Project& p = m_project;
-    p.jet2_on = !p.jet2_on;
-    p.valve_control = p.power_jet_available * (p.jet1_on + 2 * p.jet2_on);
+    toggleJet(m_project.jet2_on);
+}
+
+void ProjectEditor::toggleJet(int& inUse)
+{
+    inUse = !inUse;
+    m_project.valve_control = valveControlOfJets();
     applyPowerJetMarks();
     refresh();
+}
+
+int ProjectEditor::valveControlOfJets() const
+{
+    const Project& p = m_project;
+    return p.power_jet_available ? p.jet1_on + 2 * p.jet2_on : 0;
 }
 
 void ProjectEditor::SetShiftDelayMode(int mode)
