@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-bool CliProject::start()
+bool CliProject::start(std::optional<int> language)
 {
     const StartupSettings settings = ReadStartupSettings(
         QStringLiteral("quorvel"), QStringLiteral(QUORVEL_MAKER_URL), sink, UserSettings::ReadOnly);
@@ -14,7 +14,9 @@ bool CliProject::start()
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
         ParseCatalogue(*text, catalogue, sink);
     editor = std::make_unique<ProjectEditor>(settings.installation, catalogue, sink);
-    if (settings.applyLanguage)
+    if (language)
+        editor->ApplyLanguage(*language);
+    else if (settings.applyLanguage)
         editor->ApplyLanguage(settings.language);
     editor->FillBrandList();
     editor->InitialProject();

@@ -5,6 +5,7 @@
 #include "ProjectEditor.h"
 
 #include <memory>
+#include <optional>
 
 // The program's model as the window would have it after start-up: the
 // installation of key "quorvel" (QUORVEL_SETTINGS_DIR honoured), its
@@ -17,7 +18,8 @@ struct CliProject
     std::unique_ptr<ProjectEditor> editor;
 
     // False (the reasons on stderr) when the installation is incomplete.
-    bool start();
+    // The interface language is the user's unless one is given.
+    bool start(std::optional<int> language = std::nullopt);
     // Opens a project file; false (the reason on stderr) when it cannot be
     // read or its engine is not supported.
     bool open(const QString& path);

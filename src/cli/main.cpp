@@ -1,6 +1,7 @@
 // quorvel-cli: the program's work without its window, for benches and scripts.
 #include "CatalogueCommands.h"
 #include "CliCommon.h"
+#include "LinkCommands.h"
 #include "ProjectCommands.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,17 @@
 namespace {
 
 const char kUsage[] =
-    "usage: quorvel-cli <group> <command> ...\n"
+    "usage: quorvel-cli <group> <command> ... | quorvel-cli <command> ...\n"
     "\n"
     "groups:\n"
     "  catalogue   scramble, unscramble and list engine catalogue files\n"
     "  project     show and export project files\n"
+    "\n"
+    "commands:\n"
+    "  frames      the commands a send writes to a unit\n"
+    "  send        program a unit with a project\n"
+    "  read        read back what a unit holds\n"
+    "  settings    ask a unit what it was built for\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed. Run 'quorvel-cli <group> --help' for a group's commands.\n";
@@ -33,5 +40,14 @@ int main(int argc, char* argv[])
         return RunCatalogueCommand(args.mid(1));
     if (args[0] == QLatin1String("project"))
         return RunProjectCommand(args.mid(1));
+    using Command = int (*)(const QStringList&);
+    const std::pair<const char*, Command> commands[] = {{"frames", RunFramesCommand},
+                                                         {"send", RunSendCommand},
+                                                         {"read", RunReadCommand},
+                                                         {"settings", RunSettingsCommand}};
+    for (const auto& [name, run] : commands) {
+        if (args[0] == QLatin1String(name))
+            return run(args.mid(1));
+    }
     return Fail(QStringLiteral("unknown command '%1' (see 'quorvel-cli --help')").arg(args[0]));
 }

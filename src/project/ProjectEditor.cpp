@@ -273,21 +273,18 @@ void ProjectEditor::UpdateAngleScale()
 {
     AngleScale& scale = m_project.angle_scale;
     switch (m_project.expert.program_variant) {
-    case 0:
-        scale.limit_margin = -2.0f;
-        scale.latency_factor = 4.0f;
-        break;
-    case 1:
-        scale.limit_margin = -1.0f;
-        scale.latency_factor = 15.0f;
-        break;
-    case 2:
-        scale.limit_margin = 0.0f;
-        scale.latency_factor = 0.0f;
-        break;
-    default:
-        break;
+    case 0: scale.limit_margin = -2.0f; scale.latency_factor = 4.0f; break;
+    case 1: scale.limit_margin = -1.0f; scale.latency_factor = 15.0f; break;
+    case 2: scale.limit_margin = 0.0f; scale.latency_factor = 0.0f; break;
+    default: break;
     }
+    applyToothScale();
+    repaint();
+}
+
+void ProjectEditor::applyToothScale()
+{
+    AngleScale& scale = m_project.angle_scale;
     const float tooth = m_project.expert.tooth_angle;
     if (tooth <= 10.0f)
         scale.grid_step = 1.0f;
@@ -299,6 +296,23 @@ void ProjectEditor::UpdateAngleScale()
         scale.grid_step = 10.0f;
     scale.step_count = TruncToInt(std::ceil(tooth / scale.grid_step));
     scale.axis_top = float(scale.step_count) * scale.grid_step;
+}
+
+void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm, int programVariant)
+{
+    ExpertSettings& expert = m_project.expert;
+    expert.tooth_angle = toothAngle;
+    expert.digital_start_rpm = digitalStartRpm;
+    expert.program_variant = programVariant;
+    applyToothScale();
+    // Taken from a unit, the low-latency program keeps a margin of +1 degree.
+    AngleScale& scale = m_project.angle_scale;
+    switch (programVariant) {
+    case 0: scale.limit_margin = 1.0f; scale.latency_factor = 4.0f; break;
+    case 1: scale.limit_margin = -1.0f; scale.latency_factor = 15.0f; break;
+    case 2: scale.limit_margin = 0.0f; scale.latency_factor = 0.0f; break;
+    default: break;
+    }
     repaint();
 }
 

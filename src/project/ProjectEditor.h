@@ -66,6 +66,15 @@ public:
     void ClearEngine();
     void UpdateAngleScale();
     void UpdateProjectInfo();
+    // A unit without an engine number brings its own tooth angle, digital
+    // start and program; offset and correction stay.
+    void ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm, int programVariant);
+    // Lets the window and the link dialogs show a model changed from outside.
+    void notifyChanged()
+    {
+        refresh();
+        repaint();
+    }
 
     // ---- Standard options (the user's defaults between runs)
     bool ReadStandardOptions();
@@ -138,6 +147,7 @@ private:
     void showEngineInLists(bool byMotorNr);
     void loadCorrection(bool report);
     void setSpecial190(bool special);
+    void applyToothScale();
     void toggleJet(int& inUse);
     // Power-jet flags as the jets in use and their availability make them.
     int valveControlOfJets() const;

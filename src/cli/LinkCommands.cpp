@@ -1,0 +1,301 @@
+#include "LinkCommands.h"
+
+#include "ApplyUnitData.h"
+#include "CliProject.h"
+#include "Protocol.h"
+#include "ReadBackSession.h"
+#include "SendSession.h"
+#include "SettingsSession.h"
+#include "SimulatedRun.h"
+
+#include <cstdio>
+#include <QFile>
+#include <unistd.h>
+
+namespace {
+
+const char kFramesUsage[] =
+    "usage: quorvel-cli frames PROJECT.tbp --unit MOTOR,CURVES,JETS,DIGITAL,TOOTH [--usb] [--lang N]\n"
+    "Prints every command the send session writes, one per line from the resync \"#;\" on,\n"
+    "to a unit that answers registers 100 to 104 with the given raw values. When the unit\n"
+    "refuses the project: the commands up to the refusal, the message on stderr, exit 1.\n";
+const char kSendUsage[] =
+    "usage: quorvel-cli send PROJECT.tbp --port sim --unit-file UNIT.json [--usb] [--lang N]\n"
+    "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n";
+const char kReadUsage[] =
+    "usage: quorvel-cli read --port sim --unit-file UNIT.json [--save OUT.tbp] [--usb] [--lang N]\n"
+    "Prints the CDI-unit overview of what the unit holds; with --save, takes it into the\n"
+    "project of the standard options and saves that as OUT.tbp.\n";
+const char kSettingsUsage[] =
+    "usage: quorvel-cli settings --port sim --unit-file UNIT.json [--usb] [--lang N]\n"
+    "Prints what the unit was built for.\n";
+
+// The options the link commands share; positional arguments stay in `rest`.
+struct LinkOptions
+{
+    QString port;
+    QString unitFile;
+    QString unit;
+    QString save;
+    bool usb = false;
+    std::optional<int> language;
+    QStringList rest;
+    QString error;
+};
+
+LinkOptions ParseOptions(const QStringList& args)
+{
+    LinkOptions o;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& into) {
+            if (i + 1 >= args.size())
+                o.error = QStringLiteral("%1 needs a value").arg(a);
+            else
+                into = args[++i];
+        };
+        if (a == QLatin1String("--port"))
+            value(o.port);
+        else if (a == QLatin1String("--unit-file"))
+            value(o.unitFile);
+        else if (a == QLatin1String("--unit"))
+            value(o.unit);
+        else if (a == QLatin1String("--save"))
+            value(o.save);
+        else if (a == QLatin1String("--usb"))
+            o.usb = true;
+        else if (a == QLatin1String("--lang")) {
+            QString text;
+            value(text);
+            bool ok = false;
+            const int language = text.toInt(&ok);
+            if (!ok || language < 0 || language > 4)
+                o.error = QStringLiteral("--lang takes 0 to 4");
+            o.language = language;
+        } else if (a.startsWith(QLatin1String("--")))
+            o.error = QStringLiteral("unknown option %1").arg(a);
+        else
+            o.rest << a;
+    }
+    return o;
+}
+
+LinkTransport TransportOf(const LinkOptions& o)
+{
+    return o.usb ? LinkTransport::Usb : LinkTransport::Serial;
+}
+
+// The simulated unit of --port sim --unit-file; nothing (and the reason on
+// stderr) when it cannot be had.
+std::optional<UnitSimulator> SimulatedUnit(const LinkOptions& o)
+{
+    if (o.port != QLatin1String("sim")) {
+        Fail(o.port.isEmpty() ? QStringLiteral("--port is missing")
+                              : QStringLiteral("unknown port '%1' (this build knows: sim)").arg(o.port));
+        return std::nullopt;
+    }
+    QFile file(o.unitFile);
+    if (o.unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        Fail(o.unitFile.isEmpty() ? QStringLiteral("--unit-file is missing")
+                                  : QStringLiteral("cannot read %1: %2").arg(o.unitFile, file.errorString()));
+        return std::nullopt;
+    }
+    QString error;
+    const auto config = UnitConfig::FromJson(file.readAll(), &error);
+    if (!config) {
+        Fail(QStringLiteral("%1 is not a unit file: %2").arg(o.unitFile, error));
+        return std::nullopt;
+    }
+    return UnitSimulator(*config);
+}
+
+// A progress bar on stderr, only for a person watching a terminal.
+class ProgressBar
+{
+public:
+    ProgressBar() : m_shown(::isatty(STDERR_FILENO) == 1) {}
+    ~ProgressBar()
+    {
+        if (m_drawn)
+            std::fputs("\n", stderr);
+    }
+    void show(int value, int maximum)
+    {
+        if (!m_shown || maximum <= 0)
+            return;
+        const int filled = qBound(0, value * 40 / maximum, 40);
+        if (filled == m_last)
+            return;
+        m_last = filled;
+        m_drawn = true;
+        std::fprintf(stderr, "\r[%s%s] %3d%%", QByteArray(filled, '#').constData(),
+                     QByteArray(40 - filled, ' ').constData(), qBound(0, value * 100 / maximum, 100));
+        std::fflush(stderr);
+    }
+
+private:
+    bool m_shown;
+    bool m_drawn = false;
+    int m_last = -1;
+};
+
+// The unit's refusals as the dialog shows them, line breaks included.
+void PrintMessages(const StepResult& step)
+{
+    for (const QString& message : step.messages)
+        std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+int Frames(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kFramesUsage));
+        return kExitOk;
+    }
+    const LinkOptions o = ParseOptions(args);
+    if (!o.error.isEmpty())
+        return Fail(o.error);
+    const QStringList unit = o.unit.split(QLatin1Char(','));
+    QList<int> raw;
+    for (const QString& field : unit) {
+        bool ok = false;
+        raw << field.trimmed().toInt(&ok);
+        if (!ok)
+            break;
+    }
+    if (o.rest.size() != 1 || raw.size() != 5 || o.unit.isEmpty())
+        return Fail(QStringLiteral("usage: quorvel-cli frames PROJECT.tbp --unit MOTOR,CURVES,JETS,DIGITAL,TOOTH [--usb]"));
+    CliProject cli;
+    if (!cli.start(o.language) || !cli.open(o.rest[0]))
+        return kExitUsage;
+    UnitConfig config;
+    for (int i = 0; i < 5; ++i)
+        config.registers[Reg::kMotorNr + i] = raw[i];
+    UnitSimulator simulator(config);
+    SendSession session(cli.editor->project(), cli.catalogue, cli.editor->installation().brandFilter,
+                        TransportOf(o), cli.editor->language());
+    QByteArray out = ResyncFrame() + '\n';
+    RunWithSimulator(session, simulator, [&](const StepResult& step) {
+        if (step.command)
+            out += *step.command + '\n';
+        PrintMessages(step);
+    });
+    PrintOut(out);
+    return session.outcome() == SendSession::Outcome::Done ? kExitOk : kExitRefused;
+}
+
+int Send(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kSendUsage));
+        return kExitOk;
+    }
+    const LinkOptions o = ParseOptions(args);
+    if (!o.error.isEmpty())
+        return Fail(o.error);
+    if (o.rest.size() != 1)
+        return Fail(QStringLiteral("usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json]"));
+    auto unit = SimulatedUnit(o);
+    if (!unit)
+        return kExitUsage;
+    CliProject cli;
+    if (!cli.start(o.language) || !cli.open(o.rest[0]))
+        return kExitUsage;
+    SendSession session(cli.editor->project(), cli.catalogue, cli.editor->installation().brandFilter,
+                        TransportOf(o), cli.editor->language());
+    ProgressBar bar;
+    const bool answered = RunWithSimulator(session, *unit, [&](const StepResult& step) {
+        PrintMessages(step);
+        bar.show(session.progress(), session.progressMaximum());
+    });
+    if (!answered)
+        return Fail(QStringLiteral("the unit stopped answering; check the connection and try again")), kExitLinkFailed;
+    if (session.outcome() != SendSession::Outcome::Done)
+        return kExitRefused;
+    PrintOut(session.statusText() + QLatin1Char('\n'));
+    return kExitOk;
+}
+
+int Read(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kReadUsage));
+        return kExitOk;
+    }
+    const LinkOptions o = ParseOptions(args);
+    if (!o.error.isEmpty())
+        return Fail(o.error);
+    if (!o.rest.isEmpty())
+        return Fail(QStringLiteral("usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp]"));
+    auto unit = SimulatedUnit(o);
+    if (!unit)
+        return kExitUsage;
+    CliProject cli;
+    if (!cli.start(o.language))
+        return kExitUsage;
+    const Installation& inst = cli.editor->installation();
+    ReadBackSession session(cli.editor->project(), cli.catalogue, inst.brandFilter, inst.correctionsFolder(),
+                            TransportOf(o), cli.editor->language());
+    ProgressBar bar;
+    const bool answered = RunWithSimulator(session, *unit, [&](const StepResult& step) {
+        PrintMessages(step);
+        bar.show(session.progress(), session.progressMaximum());
+    });
+    if (!answered)
+        return Fail(QStringLiteral("the unit stopped answering; check the connection and try again")), kExitLinkFailed;
+    if (session.outcome() == ReadBackSession::Outcome::Unsupported)
+        return Fail(session.reportText()), kExitRefused;
+    PrintOut(session.reportText());
+    if (o.save.isEmpty())
+        return kExitOk;
+    SetData(*cli.editor, session.result());
+    return cli.editor->SaveProject(o.save) ? kExitOk : kExitUsage;
+}
+
+int Settings(const QStringList& args)
+{
+    if (WantsHelp(args)) {
+        PrintOut(QByteArray(kSettingsUsage));
+        return kExitOk;
+    }
+    const LinkOptions o = ParseOptions(args);
+    if (!o.error.isEmpty())
+        return Fail(o.error);
+    if (!o.rest.isEmpty())
+        return Fail(QStringLiteral("usage: quorvel-cli settings --port PORT [--unit-file UNIT.json]"));
+    auto unit = SimulatedUnit(o);
+    if (!unit)
+        return kExitUsage;
+    CliProject cli;
+    if (!cli.start(o.language))
+        return kExitUsage;
+    const Installation& inst = cli.editor->installation();
+    SettingsSession session(cli.catalogue, TransportOf(o), cli.editor->language(),
+                            inst.applicationName + inst.applicationVersion);
+    if (!RunWithSimulator(session, *unit, PrintMessages))
+        return Fail(QStringLiteral("the unit stopped answering; check the connection and try again")), kExitLinkFailed;
+    PrintOut(session.overviewText() + QLatin1Char('\n'));
+    return session.outcome() == SettingsSession::Outcome::Completed ? kExitOk : kExitRefused;
+}
+
+} // namespace
+
+int RunFramesCommand(const QStringList& args)
+{
+    return Frames(args);
+}
+
+int RunSendCommand(const QStringList& args)
+{
+    return Send(args);
+}
+
+int RunReadCommand(const QStringList& args)
+{
+    return Read(args);
+}
+
+int RunSettingsCommand(const QStringList& args)
+{
+    return Settings(args);
+}

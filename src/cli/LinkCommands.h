@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+// quorvel-cli frames|send|read|settings ...; args start after the command word.
+int RunFramesCommand(const QStringList& args);
+int RunSendCommand(const QStringList& args);
+int RunReadCommand(const QStringList& args);
+int RunSettingsCommand(const QStringList& args);

@@ -1,0 +1,172 @@
+#include "ApplyUnitData.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kSamples = 310;
+
+// The abscissa the tolerance test uses for sample i (the sample's rpm + 50).
+double Abscissa(int i)
+{
+    return 600.0 + 50.0 * i;
+}
+
+bool WithinTolerance(const std::array<float, 310>& v, int anchor, double anchorX, double anchorValue, int e)
+{
+    for (int d = anchor + 1; d < e; ++d) {
+        const float interp = ToFloat(anchorValue + (double(v[std::size_t(e)]) - anchorValue) *
+                                                       (Abscissa(d) - anchorX) / (Abscissa(e) - anchorX));
+        const float tolerance = ToFloat(double(d + 1) / 310.0 * 0.137 + 0.006);
+        if (std::fabs(double(interp) - double(v[std::size_t(d)])) > double(tolerance))
+            return false;
+    }
+    return true;
+}
+
+void FlattenBelowDigitalStart(std::vector<CurvePoint>& points, int minDigitalRpm)
+{
+    const auto d = float(minDigitalRpm);
+    const float w = EvaluateCurve(points, minDigitalRpm);
+    std::size_t k = 0;
+    if (d > points.front().rpm) {
+        k = 1;
+        while (k < points.size() && points[k].rpm < d)
+            ++k;
+    }
+    // A digital start above the curve's end: the whole curve is the fixed point.
+    for (std::size_t i = 0; i < k; ++i)
+        points[i].advance = w;
+    if (k < points.size() && points[k].rpm != d)
+        points.insert(points.begin() + std::ptrdiff_t(k), CurvePoint{d, w});
+}
+
+float QuarterDegree(float advance)
+{
+    return ToFloat(TruncToInt((double(advance) + 0.1249999999999) * 4.0) * 0.25);
+}
+
+void ApplyJetFlags(Project& p, const ReadBackResult& r)
+{
+    // 550 rpm is what a register value 0 decodes to: a window that is not set.
+    const bool jet1 = r.jet1Rpm[1] != 550;
+    const bool jet2 = r.jet2Rpm[1] != 550;
+    switch (r.powerJets) {
+    case 0: p.jet1_on = p.jet2_on = p.valve_control = 0; break;
+    case 1:
+        p.jet1_on = p.valve_control = jet1 ? 1 : 0;
+        p.jet2_on = 0;
+        break;
+    case 2:
+        p.jet1_on = jet1 ? 1 : 0;
+        p.jet2_on = jet2 ? 1 : 0;
+        p.valve_control = p.jet1_on + 2 * p.jet2_on;
+        break;
+    default: break;
+    }
+}
+
+JetThresholds ThresholdsOf(const std::array<int, 4>& rpm, bool set)
+{
+    if (!set)
+        return {};
+    const bool windowB = rpm[3] > 700;
+    return {rpm[0], rpm[1], windowB ? rpm[2] : 0, windowB ? rpm[3] : 0};
+}
+
+} // namespace
+
+std::vector<CurvePoint> RebuildCurve(const std::array<float, 310>& v, int minDigitalRpm)
+{
+    std::vector<CurvePoint> points{{0.0f, 0.0f}};
+    int anchor = -1; // the origin
+    double anchorX = 0.0;
+    double anchorValue = 0.0;
+    for (int e = 0;;) {
+        const bool passes = WithinTolerance(v, anchor, anchorX, anchorValue, e);
+        if (Abscissa(e) == 16000.0) {
+            points.push_back({16000.0f, v[kSamples - 1]});
+            break;
+        }
+        if (passes) {
+            ++e;
+            continue;
+        }
+        const int last = e - 1;
+        points.push_back({float(550 + 50 * last), v[std::size_t(last)]});
+        anchor = last;
+        anchorX = Abscissa(last);
+        anchorValue = double(v[std::size_t(last)]);
+    }
+    FlattenBelowDigitalStart(points, minDigitalRpm);
+    for (CurvePoint& point : points)
+        point.advance = QuarterDegree(point.advance);
+    return points;
+}
+
+void SetData(ProjectEditor& editor, const ReadBackResult& r)
+{
+    if (r.unsupported())
+        return;
+    Project& p = editor.project();
+    if (r.curvesInUse == 1 || r.curvesInUse == 2 || r.curvesInUse == 6)
+        editor.SetCurveCount(r.curvesInUse);
+    if (r.motorNr != 0)
+        editor.SelectEngineByMotorNr(r.motorNr);
+    else
+        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
+
+    ApplyJetFlags(p, r);
+    if ((r.powerJets != 0) != p.power_jet_available)
+        editor.TogglePowerJet();
+
+    int gearing = r.shiftDelayAvailable ? r.shiftKind : 0;
+    bool spark = r.sparkRetarded;
+    p.gear_time = r.shiftDelayAvailable ? r.shiftTimeMs : 0;
+    if (r.shiftDelayAvailable && !r.extendedKind) {
+        // Such a unit always breaks the contact and retards the spark.
+        gearing = 2;
+        spark = true;
+    }
+    editor.SetShiftDelayMode(gearing);
+    editor.SetShiftDelaySpark(spark);
+
+    p.v = ThresholdsOf(r.jet1Rpm, r.jet1Rpm[1] != 550);
+    p.w = ThresholdsOf(r.jet2Rpm, r.jet2Rpm[1] != 550 && r.powerJets == 2);
+    for (std::size_t k = 0; k < p.curves.size(); ++k) {
+        const int rpm = r.limiterRpm[k];
+        p.curves[k].limiter = rpm < 16000 ? QString::number(rpm) : editor.noneWord();
+    }
+    // Only tables that were read are rebuilt: never a curve from samples the unit was not asked for.
+    const int wanted = p.special_190 ? 3 : r.curvesInUse;
+    const int curves = qBound(0, qMin(wanted, r.curvesRead), kCurveCount);
+    for (int c = 0; c < curves; ++c)
+        p.curves[std::size_t(c)].points = RebuildCurve(r.samples[std::size_t(c)], r.minDigitalRpm);
+    editor.notifyChanged();
+}
+
+void SetSettings(ProjectEditor& editor, const SettingsResult& r)
+{
+    if (r.unsupported())
+        return;
+    Project& p = editor.project();
+    if (r.graphCount != p.curve_count && (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
+        editor.SetCurveCount(r.graphCount);
+    if (r.motorNr != 0)
+        editor.SelectEngineByMotorNr(r.motorNr);
+    else
+        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
+    switch (r.powerJets) {
+    case 0: p.jet1_on = p.jet2_on = p.valve_control = 0; break;
+    case 1: p.jet1_on = 1, p.jet2_on = 0, p.valve_control = 1; break;
+    case 2: p.jet1_on = 1, p.jet2_on = 1, p.valve_control = 3; break;
+    default: break;
+    }
+    if ((r.powerJets > 0) != p.power_jet_available)
+        editor.TogglePowerJet();
+    p.gearing = r.shiftDelayAvailable ? 1 : 0;
+    editor.UpdateProjectInfo();
+    editor.notifyChanged();
+}

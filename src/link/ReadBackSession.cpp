@@ -1,0 +1,191 @@
+#include "ReadBackSession.h"
+
+#include "CorrectionCurve.h"
+#include "Numbers.h"
+#include "Protocol.h"
+#include "TextLines.h"
+
+namespace {
+
+constexpr int kFirstSampleStep = 21;
+constexpr double kTimerPerRpm = 1041.6666666;
+
+int StepsFor(int curves)
+{
+    return kFirstSampleStep + Reg::kTableLength * curves;
+}
+
+const QString kSerialNoAnswer = QStringLiteral("An error occured.") + QString(74, QLatin1Char(' ')) +
+                                QStringLiteral("Check the connection of the serial interface and try again.");
+
+} // namespace
+
+ReadBackSession::ReadBackSession(const Project& project, const EngineCatalogue& catalogue,
+                                 int brandFilter, const QString& correctionsFolder,
+                                 LinkTransport transport, int language)
+    : m_project(project), m_catalogue(catalogue), m_brandFilter(brandFilter),
+      m_correctionsFolder(correctionsFolder), m_transport(transport), m_language(language),
+      m_texts(ReadBackTextsFor(language)),
+      m_report(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial),
+      m_engineCorrection(CorrectionCurve::FlatPoints())
+{
+}
+
+StepResult ReadBackSession::start()
+{
+    // Stands until the unit's first answer arrives.
+    m_report = m_transport == LinkTransport::Usb ? m_texts.reading : kSerialNoAnswer;
+    return advance(std::nullopt);
+}
+
+StepResult ReadBackSession::onReply(const QByteArray& reply)
+{
+    return advance(reply);
+}
+
+StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
+{
+    StepResult result;
+    if (m_outcome != Outcome::Running) {
+        result.finished = true;
+        return result;
+    }
+    if (m_w > 0) {
+        m_report = m_texts.reading;
+        decode(m_w, DecodeReplyValue(reply.value_or(QByteArray())));
+    }
+    if (m_w >= m_totalSteps - 1) {
+        const bool unsupported = m_result.unsupported();
+        m_outcome = unsupported ? Outcome::Unsupported : Outcome::Done;
+        m_report = unsupported ? m_texts.unsupported : BuildOverview(m_result, m_transport, m_language);
+        m_progress = 0;
+        result.finished = true;
+        result.beep = true;
+        return result;
+    }
+    // Registers 100..113, 2000..2003 for a unit with two power jets, then the tables.
+    if ((m_w == 14 && m_result.powerJets != 2) || m_w == 18)
+        m_w = 20;
+    const int reg = m_w < 14 ? Reg::kMotorNr + m_w : m_w < 18 ? Reg::kJet2First - 14 + m_w : Reg::kMotorNr + m_w;
+    result.command = m_transport == LinkTransport::Usb ? ReadCommandZeroPadded(reg) : ReadCommand(reg);
+    result.replyLength = 6;
+    if (m_transport == LinkTransport::Serial)
+        m_progress = m_w;
+    ++m_w;
+    if (m_transport == LinkTransport::Usb)
+        m_progress = m_w;
+    return result;
+}
+
+void ReadBackSession::decode(int step, int value)
+{
+    ReadBackResult& r = m_result;
+    switch (step) {
+    case 1:
+        r.motorNr = value;
+        lookUpEngine();
+        return;
+    case 2:
+        r.extendedKind = value > 10;
+        r.graphCount = r.extendedKind ? value - 10 : value;
+        return;
+    case 3:
+        r.shiftDelayAvailable = value > 9;
+        r.powerJets = r.shiftDelayAvailable ? value - 10 : value;
+        return;
+    case 4:
+        r.minDigitalRpm = value;
+        return;
+    case 5:
+        r.unitTooth = float(double(value) / 100.0);
+        return;
+    case 6: {
+        r.sparkRetarded = value > 100;
+        if (r.sparkRetarded)
+            value -= 100;
+        r.shiftKind = value > 19 ? 2 : value > 9 ? 1 : 0;
+        value -= 10 * r.shiftKind;
+        r.curvesInUse = value;
+        // Every table the report and the rebuild use is read: one for a count
+        // of 0 or 1, two, or all six for any count above two.
+        const int tables = r.servoTable ? 3 : value <= 1 ? 1 : value == 2 ? 2 : 6;
+        m_totalSteps = StepsFor(tables);
+        return;
+    }
+    case 11:
+        r.unitVariant = value % 10;
+        r.shiftTimeMs = (value - value % 10) / 10;
+        return;
+    default:
+        break;
+    }
+    if (step >= 7 && step <= 10) {
+        r.jet1Rpm[std::size_t(step - 7)] = value * 50 + 550;
+    } else if (step >= 12 && step <= 14) {
+        const auto pair = std::size_t(2 * (step - 12));
+        r.limiterRpm[pair] = (value & 127) * 100 + 3300;
+        r.limiterRpm[pair + 1] = ((value / 128) & 127) * 100 + 3300;
+        if (step == 14)
+            chooseDecoding();
+    } else if (step >= 15 && step <= 18) {
+        r.jet2Rpm[std::size_t(step - 15)] = value * 50 + 550;
+    } else if (step >= kFirstSampleStep) {
+        const int curve = (step - kFirstSampleStep) / Reg::kTableLength;
+        const int i = (step - kFirstSampleStep) % Reg::kTableLength;
+        if (curve < 6) {
+            r.samples[std::size_t(curve)][std::size_t(i)] = decodeSample(curve, 550 + 50 * i, value);
+            if (i == Reg::kTableLength - 1)
+                r.curvesRead = curve + 1;
+        }
+    }
+}
+
+void ReadBackSession::lookUpEngine()
+{
+    ReadBackResult& r = m_result;
+    r.motorNotFound = true;
+    r.servoTable = m_transport == LinkTransport::Usb && r.motorNr == 190;
+    for (const CEngine* record : m_catalogue.records()) {
+        if (record->motor_nr == r.motorNr && record->isUsable() && record->isAdmittedBy(m_brandFilter)) {
+            r.engineName = record->engine_name;
+            r.brandName = record->brand;
+            r.catalogueTooth = ToFloat(record->tooth_angle);
+            r.motorNotFound = false;
+            m_correctionName = record->correction_name;
+            break;
+        }
+    }
+    if (r.motorNotFound)
+        return;
+    QByteArray text;
+    if (ReadTextFile(m_correctionsFolder + m_correctionName, text)) {
+        if (auto points = ParseCorrection(text); points && !points->empty())
+            m_engineCorrection = std::move(*points);
+    }
+}
+
+void ReadBackSession::chooseDecoding()
+{
+    ReadBackResult& r = m_result;
+    if (r.motorNr == 0) {
+        // No engine: the unit's own tooth angle with the project's offset and correction.
+        m_correction = &m_project.correction.points;
+        m_readOffset = m_project.expert.offset_angle;
+        return;
+    }
+    m_correction = &m_engineCorrection;
+    if (const CEngine* record = m_catalogue.findByMotorNr(r.motorNr)) {
+        r.unitTooth = ToFloat(record->tooth_angle);
+        m_readOffset = ToFloat(record->offset_angle);
+    }
+}
+
+float ReadBackSession::decodeSample(int curve, int rpm, int value) const
+{
+    if (m_result.servoTable && curve == 2)
+        return float(double(value) / 50.0);
+    const double correction = m_correction ? double(EvaluateCurve(*m_correction, rpm)) : 0.0;
+    const double advance = (double(m_result.unitTooth) * 100.0 - double(value) / kTimerPerRpm * double(rpm)) / 100.0 -
+                           double(m_readOffset) - correction;
+    return ToFloat(advance);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "CurvePoint.h"
+#include "EngineCatalogue.h"
+#include "LinkSession.h"
+#include "Project.h"
+#include "SessionTexts.h"
+
+#include <array>
+#include <vector>
+
+// Everything a read-back learned about a unit.
+struct ReadBackResult
+{
+    int motorNr = 0;
+    bool motorNotFound = true;
+    float catalogueTooth = 0.0f;
+    QString engineName;
+    QString brandName;
+    int graphCount = 0;
+    bool extendedKind = false;
+    int powerJets = 0;
+    bool shiftDelayAvailable = false;
+    int minDigitalRpm = 0;
+    float unitTooth = 0.0f;
+    int curvesInUse = 0;
+    int shiftKind = 0; // 0 off, 1 make contact, 2 break contact
+    bool sparkRetarded = false;
+    std::array<int, 4> jet1Rpm{};
+    std::array<int, 4> jet2Rpm{};
+    int unitVariant = 0;
+    int shiftTimeMs = 0;
+    std::array<int, 6> limiterRpm{};
+    // Decoded advance of curve c at 550 + 50 i rpm (servo positions for the
+    // third curve of engine 190 over USB).
+    std::array<std::array<float, 310>, 6> samples{};
+    // How many curve tables were read whole.
+    int curvesRead = 0;
+    // The unit is engine 190 read over USB: its third table holds servo positions.
+    bool servoTable = false;
+
+    // A unit whose engine the catalogue does not have. A unit without an
+    // engine number (0) counts as supported when it reports a tooth angle.
+    bool unsupported() const { return motorNr > 0 ? motorNotFound : unitTooth == 0.0f; }
+};
+
+// Reads back what a unit holds: its identification and options, the power
+// jet points, the limiters and every table of the curves it uses, decoded
+// back into advance angles. Writes nothing to the unit.
+class ReadBackSession
+{
+public:
+    enum class Outcome { Running, Done, Unsupported };
+
+    // The project gives the offset and correction for a unit without an
+    // engine number; correctionsFolder holds the engines' correction files.
+    ReadBackSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
+                    const QString& correctionsFolder, LinkTransport transport, int language);
+
+    StepResult start();
+    StepResult onReply(const QByteArray& reply);
+
+    Outcome outcome() const { return m_outcome; }
+    const ReadBackResult& result() const { return m_result; }
+    // What the dialog's report shows: ready, reading, the overview or the
+    // unsupported text.
+    const QString& reportText() const { return m_report; }
+    int progress() const { return m_progress; }
+    int progressMaximum() const { return m_totalSteps; }
+    int totalSteps() const { return m_totalSteps; }
+
+private:
+    StepResult advance(const std::optional<QByteArray>& reply);
+    void decode(int step, int value);
+    void lookUpEngine();
+    void chooseDecoding();
+    float decodeSample(int curve, int rpm, int value) const;
+
+    const Project& m_project;
+    const EngineCatalogue& m_catalogue;
+    int m_brandFilter;
+    QString m_correctionsFolder;
+    LinkTransport m_transport;
+    int m_language;
+    const ReadBackTexts& m_texts;
+
+    int m_w = 0;
+    int m_totalSteps = 322;
+    int m_progress = 0;
+    Outcome m_outcome = Outcome::Running;
+    QString m_report;
+    ReadBackResult m_result;
+    QString m_correctionName;
+    std::vector<CurvePoint> m_engineCorrection;
+    const std::vector<CurvePoint>* m_correction = nullptr;
+    float m_readOffset = 0.0f;
+};
+
+// The "CDI-unit overview": the report of a read-back, every line ended by CR LF.
+QString BuildOverview(const ReadBackResult& result, LinkTransport transport, int language);

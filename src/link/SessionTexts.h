@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the three link dialogs in the five interface languages
+// (index 0 English, 1 Nederlands, 2 Deutsch, 3 Français, 4 Italiano; any
+// other index gives English). "\n" in a text is a line break.
+
+struct SendTexts
+{
+    QString startCaption;
+    QString readyUsb;
+    QString readySerial;
+    QString progress;
+    QString done;
+    QString wrongEngine1;
+    QString wrongEngine2;
+    QString curves1;
+    QString curves2;
+    QString curves3;
+    QString jets1;
+    QString jets2;
+    QString jets3;
+    QString noShiftDelay;
+    QString checkConnection;
+    QString noUsb;
+};
+
+struct ReadBackTexts
+{
+    QString getDataCaption;
+    QString setDataCaption;
+    QString okCaption;
+    QString readyUsb;
+    QString readySerial;
+    QString reading;
+    QString title;
+    QString unsupported;
+    QString brandLabel;
+    QString curvesLabel;
+    QString powerJetsLabel;
+    QString shiftDelayOn;
+    QString shiftDelayOff;
+    QString makeContact;
+    QString breakContact;
+    QString contactOff;
+    QString noSpark;
+    QString retarded;
+    QString digitalRpmLabel;
+    QString angleLabel;
+    QString curvesInUseLabel;
+    QString jet1OnA;
+    QString jet1OffA;
+    QString jet1OnB;
+    QString jet1OffB;
+    QString jet2OnA;
+    QString jet2OffA;
+    QString jet2OnB;
+    QString jet2OffB;
+    QString limiterAvailable;
+    QString limiterNotAvailable;
+    QString curveLabel;
+    QString limiterLabel;
+    QString programChoiceLabel;
+    QString checkConnection;
+    QString noUsb;
+};
+
+struct SettingsTexts
+{
+    QString getSettingsCaption;
+    QString setSettingsCaption;
+    QString okCaption;
+    QString readyUsb;
+    QString readySerial;
+    QString title;
+    QString unsupported;
+    QString brandLabel;
+    QString curvesLabel;
+    QString onePowerJet;
+    QString twoPowerJets;
+    QString noPowerJet;
+    QString shiftDelayOn;
+    QString shiftDelayOff;
+    QString digitalRpmLabel;
+    QString locked;
+    QString programmable;
+    QString compatible;
+    QString askUnlock;
+    QString askSoftware;
+    QString checkConnection;
+    QString noUsb;
+};
+
+const SendTexts& SendTextsFor(int language);
+const ReadBackTexts& ReadBackTextsFor(int language);
+const SettingsTexts& SettingsTextsFor(int language);
+
+// Fixed English texts, the same in every language.
+inline const QString kNoPortSelected =
+    QStringLiteral("No port has been selected. Select one first and try sending again.");
+QString UsbWriteFailedText(int errorNumber); // "... Error code: WR000<n>"

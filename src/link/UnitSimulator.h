@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+// What a simulated unit is: the values it reports and the tables it holds.
+struct UnitConfig
+{
+    enum class Generation { Current, Old };
+
+    int motorNr = 0;
+    int curveCount = 6;
+    bool extendedKind = true;
+    int powerJets = 2;
+    bool shiftDelayInput = true;
+    int digitalRpm = 1000;
+    int toothHundredths = 3500;
+    int programVariant = 0;
+    Generation generation = Generation::Current;
+    bool locked = false;
+    // Any register's value, applied last (curve tables included).
+    std::map<int, int> registers;
+
+    // Reads the JSON form (see the README); nothing, and *error set, when
+    // the text is not such a unit.
+    static std::optional<UnitConfig> FromJson(const QByteArray& json, QString* error);
+};
+
+// A unit in memory that answers commands as a real one does: reads in both
+// paddings, writes with a short reply, the probes of register 97 for both
+// generations and their locked states. It keeps what is written to it, so a
+// read-back returns what a send programmed.
+class UnitSimulator
+{
+public:
+    explicit UnitSimulator(const UnitConfig& config = UnitConfig());
+
+    // The answer to one command frame; nothing when the unit stays silent
+    // (the resync frame, a malformed command, a probe it does not know).
+    std::optional<QByteArray> respond(const QByteArray& command);
+
+    int reg(int number) const;
+    void setRegister(int number, int value);
+    const std::vector<QByteArray>& received() const { return m_received; }
+
+private:
+    UnitConfig m_config;
+    std::map<int, int> m_registers;
+    std::vector<QByteArray> m_received;
+};
