@@ -1,1 +1,99 @@
+// The conversion's edge cases, with values worked out by hand from the
+// formulas (the full frame sequences are checked against an independent
+// reference in the golden frame tests).
+#include "Conversion.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+Project FlatProject(float tooth, float advance)
+{
+    Project p;
+    p.expert.tooth_angle = tooth;
+    for (IgnitionCurve& curve : p.curves)
+        curve.points = {{0, advance}, {16000, advance}};
+    return p;
+}
+
+} // namespace
+
+TEST(TableValue, isTheDelayInTimerCountsRoundedAndHeld)
+{
+    // (5000 - 1000) x 1041.6666666 / 550 = 7575.76 -> 7576
+    EXPECT_EQ(TableValue(FlatProject(50, 10), 0, 0), 7576);
+    // An advance beyond the tooth angle is a negative delay: held at 0.
+    EXPECT_EQ(TableValue(FlatProject(10, 30), 0, 0), 0);
+    // A large delay at low rpm: held at 16383.
+    EXPECT_EQ(TableValue(FlatProject(62, -30), 0, 0), 16383);
+}
+
+TEST(TableValue, addsOffsetAndCorrection)
+{
+    Project p = FlatProject(50, 10);
+    p.expert.offset_angle = 1.5f;
+    p.correction.points = {{0, 2}, {16000, 2}};
+    // (5000 - 1350) x 1041.6666666 / 550 = 6912.88 -> 6913
+    EXPECT_EQ(TableValue(p, 0, 0), 6913);
+    // Entry 309 is 16000 rpm: (5000 - 1350) x 0.065104 = 237.6 -> 238
+    EXPECT_EQ(TableValue(p, 0, 309), 238);
+}
+
+TEST(AdvanceAt16000, includesOffsetAndCorrectionAndIsNeverNegative)
+{
+    Project p = FlatProject(50, 10.5f);
+    p.expert.offset_angle = 0.7f;
+    p.correction.points = {{0, 0}, {16000, 0.5f}};
+    EXPECT_EQ(AdvanceAt16000Value(p, 0), 1169); // 1050 + 69.99999 + 50, truncated
+    EXPECT_EQ(AdvanceAt16000Value(FlatProject(50, -3), 0), 0);
+}
+
+TEST(LimiterCode, readsRpmLabelsAndTheNoLimiterWordOfEveryLanguage)
+{
+    struct Case { const char* label; int code; };
+    const Case cases[] = {{"3300", 0},   {"3399", 0},   {"15900", 126}, {"16000", 127},
+                          {"none", 127}, {"geen", 127}, {"Kein", 127},  {"Non", 127},
+                          {"Nessuno", 127}, {"8800", 55},
+                          // Labels no control makes are held to the code's range.
+                          {"2000", 0},   {"", 0},       {"25000", 127}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LimiterCode(QString::fromLatin1(c.label)), c.code) << c.label;
+
+    Project p;
+    p.curves[0].limiter = QStringLiteral("3300");
+    p.curves[1].limiter = QStringLiteral("geen");
+    EXPECT_EQ(LimiterRegisterValue(p, 0), 0 + 128 * 127);
+}
+
+TEST(RegisterValues, packTheUnitOptions)
+{
+    EXPECT_EQ(JetPointValue(540, true), 0);
+    EXPECT_EQ(JetPointValue(3025, true), 49);
+    EXPECT_EQ(JetPointValue(3000, false), 0);
+
+    Project p;
+    p.curve_count = 2;
+    p.gearing = 2;
+    p.spark = true;
+    p.gear_time = 400;
+    p.expert.program_variant = 1;
+    p.expert.tooth_angle = 27.3f; // 27.2999992 as a float
+    EXPECT_EQ(OptionsRegisterValue(p, true), 2 + 20 + 100);
+    EXPECT_EQ(OptionsRegisterValue(p, false), 2);
+    EXPECT_EQ(ToothRegisterValue(p), 2729);
+    EXPECT_EQ(ProgramRegisterValue(p, false), 1);
+
+    LowerShiftDelayTimeFor(p, true);
+    EXPECT_EQ(p.gear_time, 400);
+    LowerShiftDelayTimeFor(p, false);
+    EXPECT_EQ(p.gear_time, 250);
+    EXPECT_EQ(ProgramRegisterValue(p, true), 2501);
+}
+
+TEST(ServoTable, isTheThirdCurveTimesFiftyTruncatedTowardZero)
+{
+    Project p;
+    p.curves[2].points = {{0, -0.74675f}, {600, -0.74675f}, {16000, 60}};
+    EXPECT_EQ(ServoTableValue(p, 0), -37); // the curve at 550 rpm x 50 = -37.3
+    EXPECT_EQ(ServoTableValue(p, 309), 3000);
+}

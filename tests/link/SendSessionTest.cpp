@@ -1,1 +1,176 @@
+// The send session's run: steps, progress, reply lengths and the end of a
+// run. Every frame of a run is checked against the reference in the golden
+// frame tests.
+#include "SendSession.h"
+#include "SimulatedRun.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+EngineCatalogue Catalogue()
+{
+    EngineCatalogue catalogue;
+    CEngine engine;
+    engine.motor_nr = 150;
+    engine.brand = QStringLiteral("Valmora");
+    engine.engine_name = QStringLiteral("Sprint");
+    engine.tooth_angle = 35;
+    catalogue.Insert(engine);
+    return catalogue;
+}
+
+Project ProjectFor(int curves)
+{
+    Project p;
+    p.motornr = 150;
+    p.brand_name = QStringLiteral("Valmora");
+    p.engine_name = QStringLiteral("Sprint");
+    p.curve_count = curves;
+    p.expert.tooth_angle = 35;
+    for (IgnitionCurve& curve : p.curves)
+        curve.reset(QStringLiteral("none"));
+    return p;
+}
+
+UnitConfig Unit(int curves = 6, int jets = 2)
+{
+    UnitConfig unit;
+    unit.motorNr = 150;
+    unit.curveCount = curves;
+    unit.powerJets = jets;
+    return unit;
+}
+
+struct SendRun
+{
+    std::vector<StepResult> steps;
+    bool answered = false;
+};
+
+SendRun RunSend(SendSession& session, UnitConfig config)
+{
+    UnitSimulator unit(config);
+    SendRun run;
+    run.answered = RunWithSimulator(session, unit, [&](const StepResult& step) { run.steps.push_back(step); });
+    return run;
+}
+
+} // namespace
+
+TEST(SendSession, oneCurveProjectOnASixCurveUnitWritesOnlyCurveOne)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(1);
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+    EXPECT_EQ(session.statusText(), QStringLiteral("Ready to send data using a serial interface."));
+    UnitSimulator unit(Unit());
+    ASSERT_TRUE(RunWithSimulator(session, unit));
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Done);
+    EXPECT_EQ(session.statusText(), QStringLiteral("Done!."));
+    EXPECT_EQ(session.totalSteps(), 337);
+    EXPECT_EQ(session.progress(), 0);
+    // Five reads, 18 settings writes, 4 power jet 2 writes, 310 table writes.
+    EXPECT_EQ(unit.received().size(), 5u + 18 + 4 + 310);
+    EXPECT_EQ(unit.received().back(), QByteArray("#s 429  228;")); // 3500 x 1041.67 / 16000
+    for (int reg = 114; reg <= 119; ++reg)
+        EXPECT_EQ(unit.reg(reg), 0) << reg; // all six advances at 16000 rpm are written
+    EXPECT_NE(unit.reg(429), 0);
+    EXPECT_EQ(unit.reg(430), 0);
+}
+
+TEST(SendSession, progressRunsFromZeroToNinetyNinePercent)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(1);
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+    QStringList statuses;
+    std::vector<int> maxima;
+    UnitSimulator unit(Unit());
+    RunWithSimulator(session, unit, [&](const StepResult&) {
+        statuses << session.statusText();
+        maxima.push_back(session.progressMaximum());
+    });
+    EXPECT_EQ(statuses.first(), QStringLiteral("Progress: 0%"));
+    EXPECT_EQ(statuses[statuses.size() - 2], QStringLiteral("Progress: 99%"));
+    EXPECT_EQ(maxima.front(), 255); // the serial range before the unit's curve count is known
+    EXPECT_EQ(maxima.back(), 337);
+}
+
+TEST(SendSession, usbReadsSixBytesForTheFirstFourRepliesAndFourAfter)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(2);
+    SendSession session(p, catalogue, 7, LinkTransport::Usb, 0);
+    EXPECT_EQ(session.progressMaximum(), 1872);
+    const SendRun run = RunSend(session, Unit());
+    ASSERT_GT(run.steps.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(run.steps[i].replyLength, i < 4 ? 6 : 4) << i;
+    EXPECT_EQ(session.totalSteps(), 647);
+}
+
+TEST(SendSession, powerJetTwoRegistersGoOnlyToAUnitWithTwoOutputs)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    for (int jets : {0, 1, 2}) {
+        Project p = ProjectFor(1);
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        UnitSimulator unit(Unit(6, jets));
+        ASSERT_TRUE(RunWithSimulator(session, unit));
+        const bool written = std::count(unit.received().begin(), unit.received().end(),
+                                        QByteArray("#s2000    0;")) == 1;
+        EXPECT_EQ(written, jets == 2) << jets;
+    }
+}
+
+TEST(SendSession, aRefusedRunReportsNoSuccessAndWritesNothing)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(6);
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+    UnitSimulator unit(Unit(2));
+    std::vector<StepResult> steps;
+    ASSERT_TRUE(RunWithSimulator(session, unit, [&](const StepResult& step) { steps.push_back(step); }));
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
+    EXPECT_NE(session.statusText(), QStringLiteral("Done!."));
+    EXPECT_EQ(unit.received().size(), 2u); // reads of 100 and 101 only
+    ASSERT_EQ(steps.back().messages.size(), 1);
+    EXPECT_TRUE(steps.back().messages[0].startsWith(QStringLiteral("The CDI-unit only allows 2 curves.")));
+}
+
+TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(3);
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+    UnitSimulator unit(Unit());
+    std::vector<StepResult> steps;
+    RunWithSimulator(session, unit, [&](const StepResult& step) { steps.push_back(step); });
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
+    EXPECT_EQ(unit.received().size(), 2u);
+    EXPECT_EQ(steps.back().messages,
+              QStringList{QStringLiteral("The project has 3 curves; a CDI-unit is programmed with 1, 2 or 6.")});
+}
+
+TEST(SendSession, aUnitWithoutAnEngineNumberTakesAnyEngine)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(1);
+    UnitConfig unit = Unit();
+    unit.motorNr = 0;
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+    RunSend(session, unit);
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Done);
+    EXPECT_EQ(session.unitMotorNr(), 0);
+}
+
+TEST(SendSession, speaksTheDialogsLanguage)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(1);
+    SendSession session(p, catalogue, 1, LinkTransport::Usb, 2);
+    EXPECT_EQ(session.statusText(), QStringLiteral("Fertig um Daten zu Schreiben mit einer USB-Schnittstelle."));
+    RunSend(session, Unit());
+    EXPECT_EQ(session.statusText(), QStringLiteral("Fertig!."));
+}
