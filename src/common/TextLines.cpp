@@ -29,6 +29,8 @@ bool TextLineReader::next(QByteArray& line)
 bool ReadTextFile(const QString& path, QByteArray& text, qint64 limit)
 {
     text.clear();
+    if (path.isEmpty())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
