@@ -2,6 +2,8 @@
 
 #include "ApplyUnitData.h"
 #include "CliProject.h"
+#include "InstallationSettings.h"
+#include "PortRun.h"
 #include "Protocol.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
@@ -20,14 +22,15 @@ const char kFramesUsage[] =
     "to a unit that answers registers 100 to 104 with the given raw values. When the unit\n"
     "refuses the project: the commands up to the refusal, the message on stderr, exit 1.\n";
 const char kSendUsage[] =
-    "usage: quorvel-cli send PROJECT.tbp --port sim --unit-file UNIT.json [--usb] [--lang N]\n"
+    "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang N]\n"
+    "PORT: COM1..COM4, a device path (/dev/ttyUSB0), or sim with --unit-file UNIT.json.\n"
     "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n";
 const char kReadUsage[] =
-    "usage: quorvel-cli read --port sim --unit-file UNIT.json [--save OUT.tbp] [--usb] [--lang N]\n"
+    "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp] [--usb] [--lang N]\n"
     "Prints the CDI-unit overview of what the unit holds; with --save, takes it into the\n"
     "project of the standard options and saves that as OUT.tbp.\n";
 const char kSettingsUsage[] =
-    "usage: quorvel-cli settings --port sim --unit-file UNIT.json [--usb] [--lang N]\n"
+    "usage: quorvel-cli settings --port PORT [--unit-file UNIT.json] [--usb] [--lang N]\n"
     "Prints what the unit was built for.\n";
 
 // The options the link commands share; positional arguments stay in `rest`.
@@ -39,6 +42,7 @@ struct LinkOptions
     QString save;
     bool usb = false;
     std::optional<int> language;
+    std::optional<int> replyTimeoutMs;
     QStringList rest;
     QString error;
 };
@@ -72,6 +76,14 @@ LinkOptions ParseOptions(const QStringList& args)
             if (!ok || language < 0 || language > 4)
                 o.error = QStringLiteral("--lang takes 0 to 4");
             o.language = language;
+        } else if (a == QLatin1String("--reply-timeout")) {
+            QString text;
+            value(text);
+            bool ok = false;
+            const int ms = text.toInt(&ok);
+            if (!ok || ms < 10 || ms > 600000)
+                o.error = QStringLiteral("--reply-timeout takes 10 to 600000 ms");
+            o.replyTimeoutMs = ms;
         } else if (a.startsWith(QLatin1String("--")))
             o.error = QStringLiteral("unknown option %1").arg(a);
         else
@@ -85,28 +97,30 @@ LinkTransport TransportOf(const LinkOptions& o)
     return o.usb ? LinkTransport::Usb : LinkTransport::Serial;
 }
 
-// The simulated unit of --port sim --unit-file; nothing (and the reason on
-// stderr) when it cannot be had.
-std::optional<UnitSimulator> SimulatedUnit(const LinkOptions& o)
+// The port of the options as a line, and the variant the session speaks on it.
+struct Line
 {
-    if (o.port != QLatin1String("sim")) {
-        Fail(o.port.isEmpty() ? QStringLiteral("--port is missing")
-                              : QStringLiteral("unknown port '%1' (this build knows: sim)").arg(o.port));
-        return std::nullopt;
-    }
-    QFile file(o.unitFile);
-    if (o.unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        Fail(o.unitFile.isEmpty() ? QStringLiteral("--unit-file is missing")
-                                  : QStringLiteral("cannot read %1: %2").arg(o.unitFile, file.errorString()));
-        return std::nullopt;
-    }
-    QString error;
-    const auto config = UnitConfig::FromJson(file.readAll(), &error);
-    if (!config) {
-        Fail(QStringLiteral("%1 is not a unit file: %2").arg(o.unitFile, error));
-        return std::nullopt;
-    }
-    return UnitSimulator(*config);
+    std::optional<UnitSimulator> unit;
+    std::unique_ptr<Channel> channel;
+    LinkTransport transport = LinkTransport::Serial;
+    int replyTimeoutMs = 1000;
+};
+
+std::unique_ptr<Line> OpenLine(const LinkOptions& o)
+{
+    auto line = std::make_unique<Line>();
+    PortChoiceOptions choice;
+    choice.port = o.port;
+    choice.unitFile = o.unitFile;
+    line->channel = MakeChannel(choice, line->unit);
+    if (!line->channel)
+        return nullptr;
+    line->transport = o.usb && o.port == QLatin1String("sim") ? LinkTransport::Usb : LinkTransport::Serial;
+    // The reply time-out is a setting of the user's (in ms); --reply-timeout overrides it.
+    const auto settings = OpenSettings(SettingsScope::User, QStringLiteral("quorvel"));
+    line->replyTimeoutMs = o.replyTimeoutMs.value_or(
+        qBound(10, settings->value(QStringLiteral("LinkReplyTimeout"), 1000).toInt(), 600000));
+    return line;
 }
 
 // A progress bar on stderr, only for a person watching a terminal.
@@ -195,21 +209,22 @@ int Send(const QStringList& args)
         return Fail(o.error);
     if (o.rest.size() != 1)
         return Fail(QStringLiteral("usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json]"));
-    auto unit = SimulatedUnit(o);
-    if (!unit)
+    const auto line = OpenLine(o);
+    if (!line)
         return kExitUsage;
     CliProject cli;
     if (!cli.start(o.language) || !cli.open(o.rest[0]))
         return kExitUsage;
     SendSession session(cli.editor->project(), cli.catalogue, cli.editor->installation().brandFilter,
-                        TransportOf(o), cli.editor->language());
+                        line->transport, cli.editor->language());
+    DriverFor<SendSession> driver(session);
     ProgressBar bar;
-    const bool answered = RunWithSimulator(session, *unit, [&](const StepResult& step) {
+    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, [&](const StepResult& step) {
         PrintMessages(step);
         bar.show(session.progress(), session.progressMaximum());
     });
     if (!answered)
-        return Fail(QStringLiteral("the unit stopped answering; check the connection and try again")), kExitLinkFailed;
+        return kExitLinkFailed;
     if (session.outcome() != SendSession::Outcome::Done)
         return kExitRefused;
     PrintOut(session.statusText() + QLatin1Char('\n'));
@@ -227,22 +242,23 @@ int Read(const QStringList& args)
         return Fail(o.error);
     if (!o.rest.isEmpty())
         return Fail(QStringLiteral("usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp]"));
-    auto unit = SimulatedUnit(o);
-    if (!unit)
+    const auto line = OpenLine(o);
+    if (!line)
         return kExitUsage;
     CliProject cli;
     if (!cli.start(o.language))
         return kExitUsage;
     const Installation& inst = cli.editor->installation();
     ReadBackSession session(cli.editor->project(), cli.catalogue, inst.brandFilter, inst.correctionsFolder(),
-                            TransportOf(o), cli.editor->language());
+                            line->transport, cli.editor->language());
+    DriverFor<ReadBackSession> driver(session);
     ProgressBar bar;
-    const bool answered = RunWithSimulator(session, *unit, [&](const StepResult& step) {
+    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, [&](const StepResult& step) {
         PrintMessages(step);
         bar.show(session.progress(), session.progressMaximum());
     });
     if (!answered)
-        return Fail(QStringLiteral("the unit stopped answering; check the connection and try again")), kExitLinkFailed;
+        return kExitLinkFailed;
     if (session.outcome() == ReadBackSession::Outcome::Unsupported)
         return Fail(session.reportText()), kExitRefused;
     PrintOut(session.reportText());
@@ -263,17 +279,18 @@ int Settings(const QStringList& args)
         return Fail(o.error);
     if (!o.rest.isEmpty())
         return Fail(QStringLiteral("usage: quorvel-cli settings --port PORT [--unit-file UNIT.json]"));
-    auto unit = SimulatedUnit(o);
-    if (!unit)
+    const auto line = OpenLine(o);
+    if (!line)
         return kExitUsage;
     CliProject cli;
     if (!cli.start(o.language))
         return kExitUsage;
     const Installation& inst = cli.editor->installation();
-    SettingsSession session(cli.catalogue, TransportOf(o), cli.editor->language(),
+    SettingsSession session(cli.catalogue, line->transport, cli.editor->language(),
                             inst.applicationName + inst.applicationVersion);
-    if (!RunWithSimulator(session, *unit, PrintMessages))
-        return Fail(QStringLiteral("the unit stopped answering; check the connection and try again")), kExitLinkFailed;
+    DriverFor<SettingsSession> driver(session);
+    if (!RunOverChannel(*line->channel, driver, line->replyTimeoutMs, PrintMessages))
+        return kExitLinkFailed;
     PrintOut(session.overviewText() + QLatin1Char('\n'));
     return session.outcome() == SettingsSession::Outcome::Completed ? kExitOk : kExitRefused;
 }

@@ -1,1 +1,666 @@
+// The read-back session against a simulated unit: what a sent project reads
+// back as, the decoding of every register, the order and form of the reads,
+// unsupported units, and the "CDI-unit overview".
+#include "EditorFixture.h"
+#include "ReadBackSession.h"
+#include "SendSession.h"
+#include "SessionTexts.h"
+#include "SimulatedRun.h"
+
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// One timer count is worth r / 104166.67 degrees at r rpm.
+double OneCount(int rpm)
+{
+    return rpm / 104166.67;
+}
+
+// The value of a polyline at an rpm, by straight lines between its points.
+double Along(const std::vector<CurvePoint>& points, double rpm)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const CurvePoint& p = points[i - 1];
+        const CurvePoint& q = points[i];
+        if (rpm <= q.rpm)
+            return p.advance + (q.advance - p.advance) * (rpm - p.rpm) / (q.rpm - p.rpm);
+    }
+    return points.back().advance;
+}
+
+// Curve c of the projects sent here: each curve its own shape, all of them
+// well inside what a 35 degree tooth can time.
+std::vector<CurvePoint> CurveShape(int c)
+{
+    const auto f = float(c);
+    return {{0.0f, 4.0f + f}, {2525.0f, 12.0f + 2 * f}, {7010.0f, 26.0f - f}, {16000.0f, 18.0f + f}};
+}
+
+QStringList Lines(const QString& report)
+{
+    return report.split(QStringLiteral("\r\n"));
+}
+
+QByteArray SerialRead(int reg)
+{
+    return QString::asprintf("#l%4d;", reg).toLatin1();
+}
+
+QByteArray UsbRead(int reg)
+{
+    return QString::asprintf("#l%04d;", reg).toLatin1();
+}
+
+// A unit without an engine number that times from a 30 degree tooth.
+UnitConfig UnitWithoutEngine(const std::map<int, int>& registers = {})
+{
+    UnitConfig unit;
+    unit.motorNr = 0;
+    unit.toothHundredths = 3000;
+    unit.curveCount = 1;
+    unit.registers = registers;
+    return unit;
+}
+
+class ReadBack : public EditorFixture
+{
+protected:
+    struct Run
+    {
+        std::unique_ptr<ReadBackSession> session;
+        std::vector<QByteArray> reads; // the commands of this run only
+        std::vector<StepResult> steps;
+        bool answered = false;
+    };
+
+    Run read(UnitSimulator& unit, LinkTransport transport, int language = 0, int brandFilter = 7)
+    {
+        Run run;
+        run.session = std::make_unique<ReadBackSession>(editor->project(), catalogue, brandFilter,
+                                                        installation.correctionsFolder(), transport, language);
+        const std::size_t before = unit.received().size();
+        run.answered = RunWithSimulator(*run.session, unit, [&](const StepResult& s) { run.steps.push_back(s); });
+        run.reads.assign(unit.received().begin() + std::ptrdiff_t(before), unit.received().end());
+        return run;
+    }
+
+    Run read(const UnitConfig& config, LinkTransport transport = LinkTransport::Serial, int language = 0,
+             int brandFilter = 7)
+    {
+        UnitSimulator unit(config);
+        return read(unit, transport, language, brandFilter);
+    }
+
+    // Programs a simulated unit with the project as it stands.
+    void send(UnitSimulator& unit, LinkTransport transport)
+    {
+        SendSession session(editor->project(), catalogue, installation.brandFilter, transport, 0);
+        ASSERT_TRUE(RunWithSimulator(session, unit));
+        ASSERT_EQ(session.outcome(), SendSession::Outcome::Done);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- a sent project read back
+
+class ReadBackRoundTrip : public ReadBack,
+                          public ::testing::WithParamInterface<std::tuple<int, LinkTransport>>
+{
+};
+
+TEST_P(ReadBackRoundTrip, reproducesEveryTableRpmWithinOneTimerCount)
+{
+    const auto [curves, transport] = GetParam();
+    editor->SelectEngineByMotorNr(100); // tooth 35, offset 1.5, correction up to 2.5 degrees
+    editor->SetCurveCount(curves);
+    Project& p = editor->project();
+    for (int c = 0; c < kCurveCount; ++c)
+        p.curves[std::size_t(c)].points = CurveShape(c);
+    p.curves[0].limiter = QStringLiteral("8000");
+    p.curves[1].limiter = QStringLiteral("12300");
+    p.v = {2000, 4050, 6000, 8000};
+
+    UnitConfig config;
+    config.motorNr = 100;
+    UnitSimulator unit(config);
+    send(unit, transport);
+    const Run run = read(unit, transport);
+
+    ASSERT_TRUE(run.answered);
+    ASSERT_EQ(run.session->outcome(), ReadBackSession::Outcome::Done);
+    const int expectedSteps = curves == 1 ? 331 : curves == 2 ? 641 : 1881;
+    EXPECT_EQ(run.session->totalSteps(), expectedSteps);
+    // 14 settings reads, 4 for the second power jet, 310 per curve.
+    EXPECT_EQ(run.reads.size(), std::size_t(18 + 310 * curves));
+    const ReadBackResult& r = run.session->result();
+    EXPECT_EQ(r.curvesInUse, curves);
+    EXPECT_EQ(r.curvesRead, curves);
+    EXPECT_FALSE(r.servoTable);
+    EXPECT_EQ(r.engineName, QStringLiteral("A-100"));
+    EXPECT_EQ(r.limiterRpm[0], 8000);
+    EXPECT_EQ(r.limiterRpm[1], 12300);
+    EXPECT_EQ(r.limiterRpm[2], 16000);
+    EXPECT_EQ(r.jet1Rpm, (std::array<int, 4>{2000, 4050, 6000, 8000}));
+    EXPECT_EQ(r.jet2Rpm, (std::array<int, 4>{550, 550, 550, 550})); // power jet 2 is off: zeros
+    for (int c = 0; c < curves; ++c) {
+        const std::vector<CurvePoint> shape = CurveShape(c);
+        for (int i = 0; i < 310; ++i) {
+            const int rpm = 550 + 50 * i;
+            ASSERT_NEAR(r.samples[std::size_t(c)][std::size_t(i)], Along(shape, rpm), OneCount(rpm))
+                << "curve " << c + 1 << " at " << rpm << " rpm";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CurvesAndTransports, ReadBackRoundTrip,
+                         ::testing::Combine(::testing::Values(1, 2, 6),
+                                            ::testing::Values(LinkTransport::Serial, LinkTransport::Usb)),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "Curves" +
+                                    (std::get<1>(info.param) == LinkTransport::Usb ? "Usb" : "Serial");
+                         });
+
+TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
+{
+    editor->SelectEngineByMotorNr(190);
+    ASSERT_TRUE(editor->project().special_190);
+    editor->SetCurveCount(2);
+    Project& p = editor->project();
+    p.curves[0].points = {{0.0f, 10.0f}, {16000.0f, 40.0f}};
+    p.curves[1].points = {{0.0f, 20.0f}, {8000.0f, 45.0f}, {16000.0f, 30.0f}};
+    p.curves[2].points = {{0.0f, 0.0f}, {5000.0f, 57.3f}, {16000.0f, 12.0f}};
+
+    UnitConfig config;
+    config.motorNr = 190;
+    UnitSimulator unit(config);
+    send(unit, LinkTransport::Usb);
+
+    const Run usb = read(unit, LinkTransport::Usb);
+    ASSERT_EQ(usb.session->outcome(), ReadBackSession::Outcome::Done);
+    EXPECT_EQ(usb.session->totalSteps(), 951);
+    EXPECT_EQ(usb.reads.back(), QByteArray("#l1049;"));
+    const ReadBackResult& r = usb.session->result();
+    EXPECT_TRUE(r.servoTable);
+    EXPECT_EQ(r.curvesInUse, 2);
+    EXPECT_EQ(r.curvesRead, 3);
+    for (int i = 0; i < 310; ++i) {
+        const int rpm = 550 + 50 * i;
+        const double position = Along(p.curves[2].points, rpm);
+        // The send truncates position x 50; the read-back divides by 50.
+        EXPECT_LE(r.samples[2][std::size_t(i)], position + 1e-4) << rpm;
+        EXPECT_GT(r.samples[2][std::size_t(i)], position - 0.02 - 1e-4) << rpm;
+        EXPECT_NEAR(r.samples[1][std::size_t(i)], Along(p.curves[1].points, rpm), OneCount(rpm)) << rpm;
+    }
+    const QString report = usb.session->reportText();
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\nCurve servo:\r\n--------\r\n   0: ")));
+    EXPECT_LT(report.indexOf(QStringLiteral("Curve 2:")), report.indexOf(QStringLiteral("Curve servo:")));
+    EXPECT_FALSE(report.contains(QStringLiteral("Curve 3:")));
+
+    // Over the serial line the same unit is two curves, and nothing of the third is used.
+    const Run serial = read(unit, LinkTransport::Serial);
+    EXPECT_EQ(serial.session->totalSteps(), 641);
+    EXPECT_FALSE(serial.session->result().servoTable);
+    EXPECT_EQ(serial.session->result().curvesRead, 2);
+    EXPECT_FALSE(serial.session->reportText().contains(QStringLiteral("servo")));
+}
+
+TEST_F(ReadBack, theServoTableFollowsTheUnitsEngineNotTheProjects)
+{
+    // The project is engine 190, the unit is not: no servo table.
+    editor->SelectEngineByMotorNr(190);
+    UnitConfig other;
+    other.motorNr = 100;
+    other.registers[105] = 2;
+    const Run plain = read(other, LinkTransport::Usb);
+    EXPECT_EQ(plain.session->totalSteps(), 641);
+    EXPECT_FALSE(plain.session->result().servoTable);
+    EXPECT_TRUE(editor->project().special_190);
+
+    // The project is another engine, the unit is 190: three tables over USB.
+    editor->SelectEngineByMotorNr(100);
+    UnitConfig tri;
+    tri.motorNr = 190;
+    tri.registers[105] = 1;
+    const Run servo = read(tri, LinkTransport::Usb);
+    EXPECT_EQ(servo.session->totalSteps(), 951);
+    EXPECT_TRUE(servo.session->result().servoTable);
+    EXPECT_FALSE(editor->project().special_190);
+}
+
+// ---------------------------------------------------------------- decoding
+
+TEST_F(ReadBack, register105GivesSparkShiftKindCurvesAndTheTablesRead)
+{
+    const struct
+    {
+        int value;
+        bool spark;
+        int shiftKind;
+        int curves;
+        int totalSteps;
+        int tablesRead;
+    } cases[] = {
+        {121, true, 2, 1, 331, 1},
+        {6, false, 0, 6, 1881, 6},
+        {12, false, 1, 2, 641, 2},
+        {111, true, 1, 1, 331, 1},
+        {102, true, 0, 2, 641, 2},
+        {100, false, 2, 80, 1881, 6}, // 100 is not above 100: break contact and 80 "curves"
+        {3, false, 0, 3, 1881, 6},    // an odd count reads every table
+        {0, false, 0, 0, 331, 1},
+    };
+    for (const auto& c : cases) {
+        const Run run = read(UnitWithoutEngine({{105, c.value}}));
+        const ReadBackResult& r = run.session->result();
+        EXPECT_EQ(r.sparkRetarded, c.spark) << c.value;
+        EXPECT_EQ(r.shiftKind, c.shiftKind) << c.value;
+        EXPECT_EQ(r.curvesInUse, c.curves) << c.value;
+        EXPECT_EQ(run.session->totalSteps(), c.totalSteps) << c.value;
+        EXPECT_EQ(r.curvesRead, c.tablesRead) << c.value;
+        EXPECT_EQ(run.reads.size(), std::size_t(18 + 310 * c.tablesRead)) << c.value;
+    }
+}
+
+TEST_F(ReadBack, settingsRegistersDecode)
+{
+    const Run run = read(UnitWithoutEngine({{101, 16},
+                                            {102, 12},
+                                            {103, 2345},
+                                            {104, 2730},
+                                            {106, 0},
+                                            {107, 29},
+                                            {108, 30},
+                                            {109, 60},
+                                            {110, 502},
+                                            {111, 16383},
+                                            {112, 0},
+                                            {113, 5 + 128 * 47},
+                                            {2000, 1},
+                                            {2001, 2},
+                                            {2002, 3},
+                                            {2003, 309}}));
+    const ReadBackResult& r = run.session->result();
+    EXPECT_TRUE(r.extendedKind);
+    EXPECT_EQ(r.graphCount, 6);
+    EXPECT_TRUE(r.shiftDelayAvailable);
+    EXPECT_EQ(r.powerJets, 2);
+    EXPECT_EQ(r.minDigitalRpm, 2345);
+    EXPECT_FLOAT_EQ(r.unitTooth, 27.3f); // no engine: the unit's own tooth angle stays
+    EXPECT_EQ(r.jet1Rpm, (std::array<int, 4>{550, 2000, 2050, 3550}));
+    EXPECT_EQ(r.jet2Rpm, (std::array<int, 4>{600, 650, 700, 16000}));
+    EXPECT_EQ(r.unitVariant, 2);
+    EXPECT_EQ(r.shiftTimeMs, 50);
+    EXPECT_EQ(r.limiterRpm, (std::array<int, 6>{16000, 16000, 3300, 3300, 3800, 8000}));
+}
+
+TEST_F(ReadBack, plainUnitKindsAndTheirBoundaries)
+{
+    const struct
+    {
+        int reg101, reg102;
+        bool extended;
+        int graphs;
+        bool shiftInput;
+        int jets;
+    } cases[] = {
+        {10, 9, false, 10, false, 9},
+        {11, 10, true, 1, true, 0},
+        {2, 1, false, 2, false, 1},
+    };
+    for (const auto& c : cases) {
+        const ReadBackResult r = read(UnitWithoutEngine({{101, c.reg101}, {102, c.reg102}})).session->result();
+        EXPECT_EQ(r.extendedKind, c.extended) << c.reg101;
+        EXPECT_EQ(r.graphCount, c.graphs) << c.reg101;
+        EXPECT_EQ(r.shiftDelayAvailable, c.shiftInput) << c.reg102;
+        EXPECT_EQ(r.powerJets, c.jets) << c.reg102;
+    }
+}
+
+TEST_F(ReadBack, register110KeepsVariantAndShiftTime)
+{
+    const int cases[][3] = {{502, 2, 50}, {7, 7, 0}, {2509, 9, 250}};
+    for (const auto& c : cases) {
+        const ReadBackResult r = read(UnitWithoutEngine({{110, c[0]}})).session->result();
+        EXPECT_EQ(r.unitVariant, c[1]) << c[0];
+        EXPECT_EQ(r.shiftTimeMs, c[2]) << c[0];
+    }
+}
+
+TEST_F(ReadBack, samplesOfAUnitWithoutEngineUseItsToothAndTheProjectsOffsetAndCorrection)
+{
+    // (3000 - 4660 / 1041.6666666 x 550) / 100 = 5.3952
+    const Run flat = read(UnitWithoutEngine({{120, 4660}, {121, 0}}));
+    EXPECT_EQ(flat.session->result().samples[0][0], 5.39519978f);
+    EXPECT_FLOAT_EQ(flat.session->result().samples[0][1], 30.0f);
+
+    Project& p = editor->project();
+    p.expert.offset_angle = 1.25f;
+    p.correction.points = {{0.0f, 0.0f}, {16000.0f, 4.0f}};
+    const ReadBackResult r = read(UnitWithoutEngine()).session->result();
+    EXPECT_FLOAT_EQ(r.samples[0][149], 30.0f - 1.25f - 2.0f); // 8000 rpm
+    EXPECT_FLOAT_EQ(r.samples[0][309], 30.0f - 1.25f - 4.0f); // 16000 rpm
+}
+
+TEST_F(ReadBack, samplesOfAKnownEngineUseTheCataloguesToothOffsetAndCorrectionFile)
+{
+    // Engine 100: tooth 35 (the unit's 99.99 is replaced), offset 1.5, correction
+    // (0, 0), (8000, 2), (16000, 2.5); every table value 0.
+    UnitConfig unit;
+    unit.motorNr = 100;
+    unit.curveCount = 1;
+    unit.toothHundredths = 9999;
+    const ReadBackResult r = read(unit).session->result();
+    EXPECT_FLOAT_EQ(r.unitTooth, 35.0f);
+    EXPECT_NEAR(r.samples[0][0], 35.0 - 1.5 - 0.1375, 1e-5);
+    EXPECT_FLOAT_EQ(r.samples[0][149], 35.0f - 1.5f - 2.0f);
+    EXPECT_FLOAT_EQ(r.samples[0][309], 35.0f - 1.5f - 2.5f);
+
+    // Engine 150: its correction file is missing, so the correction is flat; offset 0.
+    unit.motorNr = 150;
+    const ReadBackResult missing = read(unit).session->result();
+    EXPECT_FLOAT_EQ(missing.samples[0][149], 25.0f);
+}
+
+// ---------------------------------------------------------------- the reads
+
+TEST_F(ReadBack, serialReadsAreSpacePaddedAndUsbReadsZeroPadded)
+{
+    UnitConfig config = UnitWithoutEngine();
+    config.curveCount = 1;
+    std::vector<int> registers;
+    for (int reg = 100; reg <= 113; ++reg)
+        registers.push_back(reg);
+    for (int reg = 2000; reg <= 2003; ++reg)
+        registers.push_back(reg);
+    for (int reg = 120; reg <= 429; ++reg)
+        registers.push_back(reg);
+
+    const Run serial = read(config, LinkTransport::Serial);
+    const Run usb = read(config, LinkTransport::Usb);
+    ASSERT_EQ(serial.reads.size(), registers.size());
+    ASSERT_EQ(usb.reads.size(), registers.size());
+    for (std::size_t i = 0; i < registers.size(); ++i) {
+        EXPECT_EQ(serial.reads[i], SerialRead(registers[i]));
+        EXPECT_EQ(usb.reads[i], UsbRead(registers[i]));
+    }
+    EXPECT_EQ(serial.reads[0], QByteArray("#l 100;"));
+    EXPECT_EQ(serial.reads[14], QByteArray("#l2000;"));
+    EXPECT_EQ(serial.reads[18], QByteArray("#l 120;"));
+    EXPECT_EQ(usb.reads[0], QByteArray("#l0100;"));
+    EXPECT_EQ(usb.reads[18], QByteArray("#l0120;"));
+    for (const StepResult& step : usb.steps) {
+        if (step.command)
+            EXPECT_EQ(step.replyLength, 6);
+    }
+
+    config.curveCount = 6;
+    const Run six = read(config, LinkTransport::Serial);
+    EXPECT_EQ(six.reads[18 + 880], QByteArray("#l1000;"));
+    EXPECT_EQ(six.reads.back(), QByteArray("#l1979;"));
+}
+
+TEST_F(ReadBack, secondPowerJetIsReadOnlyFromAUnitWithTwo)
+{
+    const struct
+    {
+        int jets;
+        bool shiftInput;
+    } units[] = {{0, false}, {1, false}, {1, true}, {2, false}, {2, true}};
+    for (LinkTransport transport : {LinkTransport::Serial, LinkTransport::Usb}) {
+        for (const auto& u : units) {
+            UnitConfig config = UnitWithoutEngine();
+            config.powerJets = u.jets;
+            config.shiftDelayInput = u.shiftInput;
+            const Run run = read(config, transport);
+            const auto jet2Reads = std::count_if(run.reads.begin(), run.reads.end(), [](const QByteArray& c) {
+                return c == "#l2000;" || c == "#l2001;" || c == "#l2002;" || c == "#l2003;";
+            });
+            EXPECT_EQ(jet2Reads, u.jets == 2 ? 4 : 0) << u.jets << " jets, input " << u.shiftInput;
+            EXPECT_EQ(run.session->totalSteps(), 331);
+        }
+    }
+}
+
+TEST_F(ReadBack, statusProgressAndEndOfARun)
+{
+    UnitConfig config = UnitWithoutEngine();
+    for (LinkTransport transport : {LinkTransport::Serial, LinkTransport::Usb}) {
+        const bool usb = transport == LinkTransport::Usb;
+        ReadBackSession session(editor->project(), catalogue, 7, installation.correctionsFolder(), transport, 0);
+        EXPECT_EQ(session.reportText(), usb ? QStringLiteral("Ready to get data using a USB interface.")
+                                            : QStringLiteral("Ready to get data using a serial interface."));
+        EXPECT_EQ(session.progressMaximum(), 322);
+        UnitSimulator unit(config);
+        std::vector<int> progress;
+        std::vector<int> maxima;
+        QStringList reports;
+        StepResult last;
+        RunWithSimulator(session, unit, [&](const StepResult& step) {
+            progress.push_back(session.progress());
+            maxima.push_back(session.progressMaximum());
+            reports << session.reportText();
+            last = step;
+        });
+        ASSERT_EQ(progress.size(), 329u); // 328 reads and the end
+        // The serial run shows the index of the command it sends, the USB run the next one.
+        EXPECT_EQ(progress[0], usb ? 1 : 0);
+        EXPECT_EQ(progress[327], usb ? 330 : 329); // the read of register 429 is command 329
+        EXPECT_EQ(progress.back(), 0);
+        EXPECT_EQ(maxima[0], usb ? 322 : 255); // the serial range before the curve count is known
+        EXPECT_EQ(maxima[6], 331);
+        EXPECT_EQ(reports[0], usb ? QStringLiteral("Getting Data...")
+                                  : QStringLiteral("An error occured.") + QString(74, QLatin1Char(' ')) +
+                                        QStringLiteral("Check the connection of the serial interface and try again."));
+        EXPECT_EQ(reports[1], QStringLiteral("Getting Data..."));
+        EXPECT_TRUE(reports.back().startsWith(usb ? QStringLiteral("Overview\r\n")
+                                                  : QStringLiteral("CDI-unit overview\r\n")));
+        EXPECT_TRUE(last.finished);
+        EXPECT_FALSE(last.command);
+        // Only the USB run ends with a beep.
+        EXPECT_EQ(last.beep, usb);
+    }
+}
+
+// ---------------------------------------------------------------- unsupported units
+
+TEST_F(ReadBack, unitsWithoutAUsableCatalogueEngineAreUnsupported)
+{
+    const struct
+    {
+        int motor;
+        int tooth;
+        int brandFilter;
+        bool unsupported;
+    } cases[] = {
+        {999, 3500, 7, true},  // not in the catalogue
+        {250, 3500, 7, true},  // in the catalogue with tooth angle 0
+        {150, 2500, 1, true},  // its brand category is filtered out
+        {0, 0, 7, true},       // no engine and no tooth angle
+        {0, 1, 7, false},      // no engine, a tooth angle of 0.01 degrees
+        {150, 0, 7, false},    // the catalogue's tooth counts, not the unit's
+        {100, 3500, 7, false},
+    };
+    for (const auto& c : cases) {
+        UnitConfig config;
+        config.motorNr = c.motor;
+        config.toothHundredths = c.tooth;
+        config.curveCount = 1;
+        const Run run = read(config, LinkTransport::Serial, 0, c.brandFilter);
+        EXPECT_EQ(run.session->result().unsupported(), c.unsupported) << c.motor;
+        EXPECT_EQ(run.session->outcome(), c.unsupported ? ReadBackSession::Outcome::Unsupported
+                                                        : ReadBackSession::Outcome::Done)
+            << c.motor;
+        if (c.unsupported)
+            EXPECT_EQ(run.session->reportText(), ReadBackTextsFor(0).unsupported) << c.motor;
+        else
+            EXPECT_TRUE(run.session->reportText().startsWith(QStringLiteral("CDI-unit overview"))) << c.motor;
+        EXPECT_EQ(run.session->progress(), 0);
+    }
+}
+
+TEST_F(ReadBack, theUnsupportedTextSpeaksTheDialogsLanguage)
+{
+    UnitConfig config;
+    config.motorNr = 999;
+    config.curveCount = 1;
+    const Run run = read(config, LinkTransport::Usb, 1);
+    EXPECT_EQ(run.session->reportText(),
+              QStringLiteral("Dit motornummer wordt niet ondersteund door deze versie van dit programma.\n"
+                             "Contacteer uw verdeler voor een update van deze software."));
+}
+
+// ---------------------------------------------------------------- the overview
+
+TEST_F(ReadBack, overviewOfAOneCurveUnitLineByLine)
+{
+    UnitConfig config;
+    config.motorNr = 100;
+    config.curveCount = 1;
+    config.powerJets = 1;
+    config.digitalRpm = 1000;
+    config.registers = {{105, 11}, {106, 29}, {107, 69}, {110, 500}, {111, 16383}};
+    const Run serial = read(config, LinkTransport::Serial);
+    const QString report = serial.session->reportText();
+    const QStringList lines = Lines(report);
+    const QStringList head = {
+        QStringLiteral("CDI-unit overview"),
+        QStringLiteral("-----------------"),
+        QString(),
+        QStringLiteral("Brand: A-100"),
+        QStringLiteral("Graph Count: 1"),
+        QStringLiteral("Dorod Ora(s) available: 1"),
+        QStringLiteral("Active Shift Delay: Make Contact - No Spark-> 50 ms"),
+        QStringLiteral("Minimum Digital RPM: 1000"),
+        QStringLiteral("Angle: 35.00"),
+        QStringLiteral("Graph in Use: 1"),
+        QStringLiteral("Dorod Ora 1 on A: 2000"),
+        QStringLiteral("Dorod Ora 1 off A: 4000"),
+        QStringLiteral("Dorod Ora 1 on B: 550"),
+        QStringLiteral("Dorod Ora 1 off B: 550"),
+        QStringLiteral("Program Choice: 0"),
+        QStringLiteral("Limiter Available"),
+        QStringLiteral("Curve 1:"),
+        QStringLiteral("--------"),
+        QStringLiteral("Limiter: 16000"),
+        // 550 rpm, table value 0: 35 - 1.5 - 0.1375
+        QStringLiteral("   0: 33.36"),
+    };
+    ASSERT_EQ(lines.size(), 19 + 310 + 1); // the last CR LF ends the last line
+    EXPECT_EQ(lines.mid(0, head.size()), head);
+    EXPECT_EQ(lines[19 + 309], QStringLiteral(" 309: 31.00")); // 16000 rpm: 35 - 1.5 - 2.5
+    EXPECT_EQ(lines.back(), QString());
+    EXPECT_EQ(report.count(QStringLiteral("\r\n")), 329);
+    EXPECT_EQ(report.count(QLatin1Char('\n')), 329);
+    EXPECT_EQ(report.count(QLatin1Char('\r')), 329);
+
+    const QStringList usb = Lines(read(config, LinkTransport::Usb).session->reportText());
+    EXPECT_EQ(usb[0], QStringLiteral("Overview"));
+    EXPECT_EQ(usb[3], QStringLiteral("Brand: Alpha A-100"));
+    EXPECT_EQ(usb.mid(4), lines.mid(4));
+}
+
+TEST(Overview, shiftDelayLine)
+{
+    const struct
+    {
+        bool input;
+        bool extended;
+        int kind;
+        bool retarded;
+        int ms;
+        const char* line;
+    } cases[] = {
+        {true, true, 1, false, 50, "Active Shift Delay: Make Contact - No Spark-> 50 ms"},
+        {true, true, 2, true, 100, "Active Shift Delay: Break Contact - Retarded-> 100 ms"},
+        {true, true, 0, true, 0, "Active Shift Delay: OFF-> 0 ms"},
+        {true, false, 2, true, 250, "Active Shift Delay-> 250 ms"},
+        {false, true, 2, true, 80, "Shift Delay Disabled"},
+    };
+    for (const auto& c : cases) {
+        ReadBackResult r;
+        r.shiftDelayAvailable = c.input;
+        r.extendedKind = c.extended;
+        r.shiftKind = c.kind;
+        r.sparkRetarded = c.retarded;
+        r.shiftTimeMs = c.ms;
+        EXPECT_EQ(Lines(BuildOverview(r, LinkTransport::Serial, 0))[6], QString::fromLatin1(c.line));
+    }
+}
+
+TEST(Overview, limitersOnlyForEnginesAboveFour)
+{
+    for (int motor : {0, 4, 5, 100}) {
+        ReadBackResult r;
+        r.motorNr = motor;
+        r.curvesInUse = 2;
+        r.limiterRpm = {3300, 16000, 0, 0, 0, 0};
+        const QStringList lines = Lines(BuildOverview(r, LinkTransport::Serial, 0));
+        const bool available = motor > 4;
+        EXPECT_EQ(lines[15], available ? QStringLiteral("Limiter Available") : QStringLiteral("Limiter Not Available"))
+            << motor;
+        EXPECT_EQ(lines.count(QStringLiteral("Limiter: 3300")), available ? 1 : 0) << motor;
+        EXPECT_EQ(lines.count(QStringLiteral("Limiter: 16000")), available ? 1 : 0) << motor;
+        // The block header is followed directly by the samples when there is no limiter.
+        EXPECT_EQ(lines[18], available ? QStringLiteral("Limiter: 3300") : QStringLiteral("   0: 0.00")) << motor;
+    }
+}
+
+TEST(Overview, secondPowerJetLinesOnlyForTwoJets)
+{
+    for (int jets : {0, 1, 2}) {
+        ReadBackResult r;
+        r.powerJets = jets;
+        r.curvesInUse = 1;
+        r.jet2Rpm = {600, 650, 700, 750};
+        const QStringList lines = Lines(BuildOverview(r, LinkTransport::Serial, 0));
+        EXPECT_EQ(lines.contains(QStringLiteral("Dorod Ora 2 off B: 750")), jets == 2) << jets;
+        EXPECT_EQ(lines.size(), 16 + 2 + 310 + 1 + (jets == 2 ? 4 : 0)) << jets;
+    }
+}
+
+TEST(Overview, curveBlocksFollowTheCurvesInUse)
+{
+    const struct
+    {
+        int curves;
+        bool servo;
+        LinkTransport transport;
+        const char* labels;
+    } cases[] = {
+        {1, false, LinkTransport::Serial, "1"},
+        {2, false, LinkTransport::Serial, "12"},
+        {3, false, LinkTransport::Serial, "123456"},
+        {6, false, LinkTransport::Usb, "123456"},
+        {2, true, LinkTransport::Usb, "12s"},
+        {1, true, LinkTransport::Usb, "1s"},
+        {2, true, LinkTransport::Serial, "12"}, // the servo block is a USB block only
+    };
+    for (const auto& c : cases) {
+        ReadBackResult r;
+        r.motorNr = 100;
+        r.curvesInUse = c.curves;
+        r.servoTable = c.servo;
+        r.samples[2][0] = 1.5f;
+        QString labels;
+        for (const QString& line : Lines(BuildOverview(r, c.transport, 0))) {
+            if (line.startsWith(QStringLiteral("Curve ")))
+                labels += line == QStringLiteral("Curve servo:") ? QStringLiteral("s") : line.mid(6, 1);
+        }
+        EXPECT_EQ(labels, QString::fromLatin1(c.labels)) << c.curves << " curves, servo " << c.servo;
+    }
+    // The servo block has no limiter line and shows the positions as read.
+    ReadBackResult r;
+    r.motorNr = 190;
+    r.curvesInUse = 2;
+    r.servoTable = true;
+    r.samples[2][0] = 57.3f;
+    const QStringList lines = Lines(BuildOverview(r, LinkTransport::Usb, 0));
+    const auto servo = lines.indexOf(QStringLiteral("Curve servo:"));
+    ASSERT_GT(servo, 0);
+    EXPECT_EQ(lines[servo + 1], QStringLiteral("--------"));
+    EXPECT_EQ(lines[servo + 2], QStringLiteral("   0: 57.30"));
+}

@@ -1,0 +1,142 @@
+#include "PortRun.h"
+
+#include "CliCommon.h"
+#include "InstallationSettings.h"
+#include "SerialChannel.h"
+#include "SimulatedChannel.h"
+
+#include <csignal>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_interruptFd = -1;
+
+void OnInterrupt(int)
+{
+    const char byte = 1;
+    if (g_interruptFd >= 0)
+        [[maybe_unused]] auto written = ::write(g_interruptFd, &byte, 1);
+}
+
+// Ctrl+C (or a TERM) during a run stops the run cleanly: the line is closed
+// before the program ends.
+class InterruptGuard
+{
+public:
+    InterruptGuard()
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds) != 0)
+            return;
+        g_interruptFd = m_fds[0];
+        m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+    }
+    ~InterruptGuard()
+    {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+        g_interruptFd = -1;
+        m_notifier.reset();
+        if (m_fds[0] >= 0) {
+            ::close(m_fds[0]);
+            ::close(m_fds[1]);
+        }
+    }
+    QSocketNotifier* notifier() const { return m_notifier.get(); }
+
+private:
+    int m_fds[2] = {-1, -1};
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+} // namespace
+
+QString ComPortDevice(int number)
+{
+    const auto settings = OpenSettings(SettingsScope::Machine, QStringLiteral("quorvel"));
+    const QString key = QStringLiteral("Ports/COM%1").arg(number);
+#ifdef Q_OS_WIN
+    const QString fallback = QStringLiteral("COM%1").arg(number);
+#else
+    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
+#endif
+    return settings->value(key, fallback).toString();
+}
+
+std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<UnitSimulator>& unit)
+{
+    if (o.port.isEmpty()) {
+        Fail(QStringLiteral("--port is missing"));
+        return nullptr;
+    }
+    if (o.port == QLatin1String("sim")) {
+        QFile file(o.unitFile);
+        if (o.unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+            Fail(o.unitFile.isEmpty() ? QStringLiteral("--port sim needs --unit-file")
+                                      : QStringLiteral("cannot read %1: %2").arg(o.unitFile, file.errorString()));
+            return nullptr;
+        }
+        QString error;
+        const auto config = UnitConfig::FromJson(file.readAll(), &error);
+        if (!config) {
+            Fail(QStringLiteral("%1 is not a unit file: %2").arg(o.unitFile, error));
+            return nullptr;
+        }
+        unit.emplace(*config);
+        return std::make_unique<SimulatedChannel>(*unit);
+    }
+    if (o.port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0) {
+        Fail(QStringLiteral("--port USB: this build cannot drive the USB cable yet"));
+        return nullptr;
+    }
+    static const QRegularExpression com(QStringLiteral("^COM([1-4])$"), QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = com.match(o.port); match.hasMatch())
+        return std::make_unique<SerialChannel>(ComPortDevice(match.captured(1).toInt()));
+#ifdef Q_OS_WIN
+    if (o.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return std::make_unique<SerialChannel>(o.port);
+#endif
+    if (o.port.startsWith(QLatin1Char('/')))
+        return std::make_unique<SerialChannel>(o.port);
+    Fail(QStringLiteral("unknown port '%1' (COM1..COM4, a device path such as /dev/ttyUSB0, or sim)").arg(o.port));
+    return nullptr;
+}
+
+bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
+                    const std::function<void(const StepResult&)>& observe)
+{
+    SessionRunner runner(channel, driver, replyTimeoutMs);
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(&runner, &SessionRunner::stepped, observe);
+    QObject::connect(&runner, &SessionRunner::finished, &loop, [&](bool endedByItself, const QString& failure) {
+        ok = endedByItself;
+        if (!ok)
+            StderrSink().showMessage({failure, MessageIcon::Error});
+        loop.quit();
+    });
+    InterruptGuard interrupt;
+    if (interrupt.notifier()) {
+        QObject::connect(interrupt.notifier(), &QSocketNotifier::activated, &loop, [&] {
+            runner.cancel();
+            StderrSink().showMessage({QStringLiteral("interrupted; the line is closed"), MessageIcon::Error});
+            loop.quit();
+        });
+    }
+    QString error;
+    if (!runner.start(&error)) {
+        StderrSink().showMessage({error, MessageIcon::Error});
+        return false;
+    }
+    if (runner.isRunning())
+        loop.exec();
+    return ok;
+}

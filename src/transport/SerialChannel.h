@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Channel.h"
+
+#include <QSerialPort>
+
+// A serial port at 19200 baud, 8 data bits, no parity, one stop bit, RTS/CTS
+// handshaking and DTR on. A line without modem lines (a pseudo-terminal,
+// some adapters) refuses DTR: that is no reason to stop.
+class SerialChannel : public Channel
+{
+    Q_OBJECT
+
+public:
+    explicit SerialChannel(const QString& device, QObject* parent = nullptr);
+    ~SerialChannel() override;
+
+    bool open(QString* error) override;
+    void close() override;
+    void send(const QByteArray& bytes) override;
+    void purge() override;
+    QString name() const override { return m_device; }
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QString m_device;
+    QSerialPort m_port;
+};

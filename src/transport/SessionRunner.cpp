@@ -1,0 +1,89 @@
+#include "SessionRunner.h"
+
+SessionRunner::SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs, QObject* parent)
+    : QObject(parent), m_channel(channel), m_driver(driver)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(replyTimeoutMs);
+    connect(&m_timer, &QTimer::timeout, this, &SessionRunner::onTimeout);
+    connect(&m_channel, &Channel::received, this, &SessionRunner::onReceived);
+    connect(&m_channel, &Channel::lineLost, this, [this](const QString& reason) {
+        if (m_running)
+            end(false, reason + QLatin1Char('\n') + NoAnswerText());
+    });
+}
+
+SessionRunner::~SessionRunner()
+{
+    cancel();
+}
+
+QString NoAnswerText()
+{
+    return QStringLiteral("The CDI-unit does not answer. Please check the connection of the serial "
+                          "interface and try again.");
+}
+
+bool SessionRunner::start(QString* error)
+{
+    m_collector.clear();
+    if (!m_channel.open(error))
+        return false;
+    m_running = true;
+    handle(m_driver.start());
+    return true;
+}
+
+void SessionRunner::cancel()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_timer.stop();
+    m_channel.close();
+}
+
+void SessionRunner::handle(const StepResult& step)
+{
+    emit stepped(step);
+    if (!m_running)
+        return; // cancelled by whoever watched the step
+    if (!step.command) {
+        end(true, QString());
+        return;
+    }
+    if (step.purgeFirst)
+        m_channel.purge();
+    m_collector.clear();
+    m_timer.start();
+    m_channel.send(*step.command);
+}
+
+void SessionRunner::onReceived(const QByteArray& bytes)
+{
+    if (!m_running || !m_timer.isActive())
+        return;
+    if (auto frame = m_collector.feed(bytes)) {
+        m_timer.stop();
+        handle(m_driver.onReply(*frame));
+    }
+}
+
+void SessionRunner::onTimeout()
+{
+    if (!m_running)
+        return;
+    if (m_driver.acceptsSilence()) {
+        handle(m_driver.onSilence());
+        return;
+    }
+    end(false, NoAnswerText());
+}
+
+void SessionRunner::end(bool ok, const QString& failure)
+{
+    m_running = false;
+    m_timer.stop();
+    m_channel.close();
+    emit finished(ok, failure);
+}

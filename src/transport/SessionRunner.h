@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Channel.h"
+#include "LinkSession.h"
+#include "ReplyCollector.h"
+
+#include <QTimer>
+
+// One of the sessions as the runner sees it.
+class SessionDriver
+{
+public:
+    virtual ~SessionDriver() = default;
+    virtual StepResult start() = 0;
+    virtual StepResult onReply(const QByteArray& reply) = 0;
+    // Whether a unit that stays silent has answered (the settings probes).
+    virtual bool acceptsSilence() const { return false; }
+    virtual StepResult onSilence() { return {}; }
+};
+
+template <typename Session> class DriverFor : public SessionDriver
+{
+public:
+    explicit DriverFor(Session& session) : m_session(session) {}
+    StepResult start() override { return m_session.start(); }
+    StepResult onReply(const QByteArray& reply) override { return m_session.onReply(reply); }
+    bool acceptsSilence() const override
+    {
+        if constexpr (requires { m_session.acceptsSilence(); })
+            return m_session.acceptsSilence();
+        return false;
+    }
+    StepResult onSilence() override
+    {
+        if constexpr (requires { m_session.onSilence(); })
+            return m_session.onSilence();
+        return {};
+    }
+
+private:
+    Session& m_session;
+};
+
+// Runs a session over a line on the user-interface thread: writes each
+// command, collects the reply until a whole frame has arrived and feeds it to
+// the session. A unit that stays silent longer than the reply time-out, or a
+// line that fails, ends the run with a message; it never waits for ever.
+class SessionRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Channel and driver must outlive the runner.
+    SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs, QObject* parent = nullptr);
+    ~SessionRunner() override;
+
+    // Opens the line and sends the first command; false (the reason set)
+    // when the line cannot be opened.
+    bool start(QString* error);
+    // Stops a run under way and closes the line; nothing is reported after it.
+    void cancel();
+    bool isRunning() const { return m_running; }
+
+signals:
+    // After every step of the session: its messages, progress and state.
+    void stepped(const StepResult& step);
+    // The run is over: the session ended by itself (ok), or the line failed
+    // (the message says what to check).
+    void finished(bool ok, const QString& failure);
+
+private:
+    void handle(const StepResult& step);
+    void onReceived(const QByteArray& bytes);
+    void onTimeout();
+    void end(bool ok, const QString& failure);
+
+    Channel& m_channel;
+    SessionDriver& m_driver;
+    ReplyCollector m_collector;
+    QTimer m_timer;
+    bool m_running = false;
+};
+
+// What the user reads when the unit stops answering.
+QString NoAnswerText();
