@@ -2,6 +2,7 @@
 #include "CatalogueCommands.h"
 #include "CliCommon.h"
 #include "LinkCommands.h"
+#include "SimulateCommand.h"
 #include "ProjectCommands.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ const char kUsage[] =
     "  send        program a unit with a project\n"
     "  read        read back what a unit holds\n"
     "  settings    ask a unit what it was built for\n"
+    "  simulate    serve a simulated unit on a pseudo-terminal\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed. Run 'quorvel-cli <group> --help' for a group's commands.\n";
@@ -44,7 +46,8 @@ int main(int argc, char* argv[])
     const std::pair<const char*, Command> commands[] = {{"frames", RunFramesCommand},
                                                          {"send", RunSendCommand},
                                                          {"read", RunReadCommand},
-                                                         {"settings", RunSettingsCommand}};
+                                                         {"settings", RunSettingsCommand},
+                                                         {"simulate", RunSimulateCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kFirstSampleStep = 21;
 constexpr double kTimerPerRpm = 1041.6666666;
+// The progress range of a serial run until the unit's curve count is known.
+constexpr int kSerialProgressRange = 255;
 
 int StepsFor(int curves)
 {
@@ -35,6 +37,8 @@ StepResult ReadBackSession::start()
 {
     // Stands until the unit's first answer arrives.
     m_report = m_transport == LinkTransport::Usb ? m_texts.reading : kSerialNoAnswer;
+    if (m_transport == LinkTransport::Serial)
+        m_progressMaximum = kSerialProgressRange;
     return advance(std::nullopt);
 }
 
@@ -60,7 +64,8 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
         m_report = unsupported ? m_texts.unsupported : BuildOverview(m_result, m_transport, m_language);
         m_progress = 0;
         result.finished = true;
-        result.beep = true;
+        // Only the USB run beeps at its end; the serial run just shows the result.
+        result.beep = m_transport == LinkTransport::Usb;
         return result;
     }
     // Registers 100..113, 2000..2003 for a unit with two power jets, then the tables.
@@ -110,6 +115,7 @@ void ReadBackSession::decode(int step, int value)
         // of 0 or 1, two, or all six for any count above two.
         const int tables = r.servoTable ? 3 : value <= 1 ? 1 : value == 2 ? 2 : 6;
         m_totalSteps = StepsFor(tables);
+        m_progressMaximum = m_totalSteps;
         return;
     }
     case 11:

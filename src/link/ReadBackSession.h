@@ -66,7 +66,9 @@ public:
     // unsupported text.
     const QString& reportText() const { return m_report; }
     int progress() const { return m_progress; }
-    int progressMaximum() const { return m_totalSteps; }
+    // 0 to 322 when the dialog opens; a serial run starts at 0 to 255; from
+    // the curve count on, 0 to the run's total steps.
+    int progressMaximum() const { return m_progressMaximum; }
     int totalSteps() const { return m_totalSteps; }
 
 private:
@@ -87,6 +89,7 @@ private:
     int m_w = 0;
     int m_totalSteps = 322;
     int m_progress = 0;
+    int m_progressMaximum = 322;
     Outcome m_outcome = Outcome::Running;
     QString m_report;
     ReadBackResult m_result;

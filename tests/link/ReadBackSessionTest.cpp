@@ -159,9 +159,9 @@ TEST_P(ReadBackRoundTrip, reproducesEveryTableRpmWithinOneTimerCount)
 INSTANTIATE_TEST_SUITE_P(CurvesAndTransports, ReadBackRoundTrip,
                          ::testing::Combine(::testing::Values(1, 2, 6),
                                             ::testing::Values(LinkTransport::Serial, LinkTransport::Usb)),
-                         [](const auto& info) {
-                             return std::to_string(std::get<0>(info.param)) + "Curves" +
-                                    (std::get<1>(info.param) == LinkTransport::Usb ? "Usb" : "Serial");
+                         [](const auto& test) {
+                             return std::to_string(std::get<0>(test.param)) + "Curves" +
+                                    (std::get<1>(test.param) == LinkTransport::Usb ? "Usb" : "Serial");
                          });
 
 TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
@@ -393,8 +393,9 @@ TEST_F(ReadBack, serialReadsAreSpacePaddedAndUsbReadsZeroPadded)
     EXPECT_EQ(usb.reads[0], QByteArray("#l0100;"));
     EXPECT_EQ(usb.reads[18], QByteArray("#l0120;"));
     for (const StepResult& step : usb.steps) {
-        if (step.command)
+        if (step.command) {
             EXPECT_EQ(step.replyLength, 6);
+        }
     }
 
     config.curveCount = 6;

@@ -1,0 +1,115 @@
+// The real serial code against the simulated unit on a pseudo-terminal, with
+// the faults a line can have. Each failure must end in a clear message and
+// exit status 3 within the reply time-out; none may hang or report "Done!".
+#include "CliRunner.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// quorvel-cli simulate in the background, serving a pseudo-terminal.
+class SimulatedLine
+{
+public:
+    explicit SimulatedLine(const QStringList& args)
+    {
+        m_process.start(QStringLiteral(QUORVEL_CLI), QStringList{QStringLiteral("simulate")} + args);
+        if (m_process.waitForReadyRead(10000))
+            m_device = QString::fromUtf8(m_process.readLine().trimmed());
+    }
+    ~SimulatedLine()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    const QString& device() const { return m_device; }
+
+private:
+    QProcess m_process;
+    QString m_device;
+};
+
+class SerialLineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
+                  "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
+                      "/\nApplicationPath=" QUORVEL_DEMO_ROOT
+                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")), "[General]\nApplicationLang=0\n");
+        WriteFile(file("p.tbp"), "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
+                                 "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+                                 "active = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 30.00\r\n\r\n");
+        WriteFile(file("unit.json"), R"({"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5})");
+    }
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QStringList unitArgs(const QStringList& faults) const
+    {
+        return QStringList{QStringLiteral("--unit-file"), file("unit.json")} + faults;
+    }
+    CliRun cli(const QStringList& args, const QString& device, int timeoutMs = 300)
+    {
+        return RunCli(args + QStringList{QStringLiteral("--port"), device, QStringLiteral("--reply-timeout"),
+                                         QString::number(timeoutMs)},
+                      dir.filePath(QStringLiteral("settings")));
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SerialLineTest, aSendReadAndQueryOverARealSerialLine)
+{
+    SimulatedLine line(unitArgs({}));
+    ASSERT_FALSE(line.device().isEmpty());
+    const CliRun send = cli({QStringLiteral("send"), file("p.tbp")}, line.device());
+    EXPECT_EQ(send.status, 0) << send.err.constData();
+    EXPECT_EQ(send.out, "Done!.\n");
+    const CliRun settings = cli({QStringLiteral("settings")}, line.device());
+    EXPECT_EQ(settings.status, 0) << settings.err.constData();
+    EXPECT_TRUE(settings.out.contains("Graph Count: 2"));
+}
+
+TEST_F(SerialLineTest, awkwardButWholeRepliesStillCarryTheRun)
+{
+    for (const QStringList& faults : {QStringList{QStringLiteral("--split")}, QStringList{QStringLiteral("--stray")},
+                                      QStringList{QStringLiteral("--delay"), QStringLiteral("40")}}) {
+        SimulatedLine line(unitArgs(faults));
+        const CliRun run = cli({QStringLiteral("settings")}, line.device());
+        EXPECT_EQ(run.status, 0) << faults.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+        EXPECT_TRUE(run.out.contains("Minimum Digital RPM: 1000"));
+    }
+}
+
+TEST_F(SerialLineTest, faultsOfTheLineEndTheRunWithAMessageAndStatusThree)
+{
+    struct Case { QStringList faults; const char* says; };
+    const Case cases[] = {
+        {{QStringLiteral("--silent-after"), QStringLiteral("40")}, "does not answer"},
+        {{QStringLiteral("--garbage-every"), QStringLiteral("25")}, "does not answer"},
+        {{QStringLiteral("--delay"), QStringLiteral("600")}, "does not answer"},
+        {{QStringLiteral("--vanish-after"), QStringLiteral("30")}, "check the connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.faults.join(QLatin1Char(' ')).toStdString());
+        SimulatedLine line(unitArgs(c.faults));
+        const CliRun run = cli({QStringLiteral("send"), file("p.tbp")}, line.device());
+        EXPECT_EQ(run.status, 3) << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.constData();
+        EXPECT_FALSE(run.out.contains("Done!"));
+    }
+}
+
+TEST_F(SerialLineTest, aPortThatCannotBeOpenedIsNamedWithItsCause)
+{
+    const CliRun run = cli({QStringLiteral("settings")}, QStringLiteral("/dev/quorvel-no-such-port"));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains("/dev/quorvel-no-such-port")) << run.err.constData();
+}
