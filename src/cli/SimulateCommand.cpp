@@ -45,24 +45,62 @@ struct Faults
     int baud = 0;
 };
 
+using Clock = std::chrono::steady_clock;
+
 void Sleep(double seconds)
 {
     if (seconds > 0)
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-// Writes bytes to the unit's side of the line, paced when asked.
-void Send(int fd, const QByteArray& bytes, const Faults& faults)
+// The time on a line at a given speed: bytes occupy it one after the other,
+// so pauses are measured from when the line is free, not added up sleep by
+// sleep (which would make the simulated line slower than a real one).
+class PacedLine
 {
-    const double perByte = faults.baud > 0 ? 10.0 / faults.baud : 0.0;
-    const bool oneByOne = faults.split || perByte > 0;
+public:
+    explicit PacedLine(int baud) : m_perByte(baud > 0 ? 10.0 / baud : 0.0) {}
+    bool paced() const { return m_perByte > 0; }
+    // Waits until `bytes` more bytes have passed on the line.
+    void pass(qsizetype bytes)
+    {
+        if (!paced())
+            return;
+        const auto now = Clock::now();
+        if (m_free < now)
+            m_free = now;
+        m_free += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_perByte * double(bytes)));
+        // A sleep wakes late by a scheduler tick; the last stretch is waited
+        // out exactly so that the line is no slower than a real one.
+        std::this_thread::sleep_until(m_free - std::chrono::microseconds(400));
+        while (Clock::now() < m_free) {
+        }
+    }
+
+private:
+    double m_perByte;
+    Clock::time_point m_free = Clock::now();
+};
+
+// Writes bytes to the unit's side of the line, paced or split when asked.
+void Send(int fd, const QByteArray& bytes, const Faults& faults, PacedLine& line)
+{
+    if (line.paced() && !faults.split) {
+        // The reader needs the whole frame anyway: the bytes go out when the last would have arrived.
+        line.pass(bytes.size());
+        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+        return;
+    }
+    const bool oneByOne = faults.split;
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype n = oneByOne ? 1 : bytes.size() - i;
+        line.pass(n);
         const ssize_t written = ::write(fd, bytes.constData() + i, std::size_t(n));
         if (written <= 0)
             return;
         i += written;
-        Sleep(faults.split ? 0.002 : perByte * double(written));
+        if (faults.split)
+            Sleep(0.002);
     }
 }
 
@@ -147,7 +185,7 @@ int RunSimulateCommand(const QStringList& args)
     std::signal(SIGTERM, OnStop);
 
     const Faults& f = *faults;
-    const double perByte = f.baud > 0 ? 10.0 / f.baud : 0.0;
+    PacedLine line(f.baud);
     QByteArray command;
     int answered = 0;
     while (!g_stop) {
@@ -169,7 +207,7 @@ int RunSimulateCommand(const QStringList& args)
             const QByteArray whole = command;
             command.clear();
             // The unit takes the command at the line's speed before it answers.
-            Sleep(perByte * double(whole.size()));
+            line.pass(whole.size());
             const auto reply = unit.respond(whole);
             if (!reply)
                 continue;
@@ -184,9 +222,9 @@ int RunSimulateCommand(const QStringList& args)
             ++answered;
             Sleep(f.delayMs / 1000.0);
             if (f.stray)
-                Send(master, "x", f);
+                Send(master, "x", f, line);
             const bool garbage = f.garbageEvery > 0 && answered % f.garbageEvery == 0;
-            Send(master, garbage ? QByteArray("@@zz") : *reply, f);
+            Send(master, garbage ? QByteArray("@@zz") : *reply, f, line);
         }
     }
     ::close(master);

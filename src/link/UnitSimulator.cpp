@@ -3,7 +3,9 @@
 #include "Protocol.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +48,18 @@ std::optional<Parsed> ParseCommand(const QByteArray& command)
         parsed.value = value;
     }
     return parsed;
+}
+
+// A JSON number without a fraction that an int holds.
+std::optional<int> WholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::trunc(number) || number < double(std::numeric_limits<int>::min()) ||
+        number > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(number);
 }
 
 } // namespace
@@ -129,37 +143,82 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
             return std::nullopt;
         }
     }
+    // A value of the wrong kind is refused, never read as the default: a unit
+    // file that says "locked": "yes" must not give an open unit.
+    auto fail = [error](const QString& what) {
+        *error = what;
+        return std::optional<UnitConfig>();
+    };
     UnitConfig c;
-    c.motorNr = o.value(QStringLiteral("motor")).toInt(c.motorNr);
-    c.curveCount = o.value(QStringLiteral("curves")).toInt(c.curveCount);
-    c.extendedKind = o.value(QStringLiteral("extended")).toBool(c.extendedKind);
-    c.powerJets = o.value(QStringLiteral("power_jets")).toInt(c.powerJets);
-    c.shiftDelayInput = o.value(QStringLiteral("shift_delay_input")).toBool(c.shiftDelayInput);
-    c.digitalRpm = o.value(QStringLiteral("digital_rpm")).toInt(c.digitalRpm);
-    c.toothHundredths = int(o.value(QStringLiteral("tooth")).toDouble(c.toothHundredths / 100.0) * 100.0 + 0.5);
-    c.programVariant = o.value(QStringLiteral("program_variant")).toInt(c.programVariant);
-    c.locked = o.value(QStringLiteral("locked")).toBool(c.locked);
-    const QString generation = o.value(QStringLiteral("generation")).toString(QStringLiteral("current"));
-    if (generation != QLatin1String("current") && generation != QLatin1String("old")) {
-        *error = QStringLiteral("generation must be \"current\" or \"old\"");
-        return std::nullopt;
+    const struct
+    {
+        const char* key;
+        int* field;
+    } whole[] = {{"motor", &c.motorNr},           {"curves", &c.curveCount},
+                 {"power_jets", &c.powerJets},    {"digital_rpm", &c.digitalRpm},
+                 {"program_variant", &c.programVariant}};
+    for (const auto& w : whole) {
+        const QJsonValue value = o.value(QLatin1String(w.key));
+        if (value.isUndefined())
+            continue;
+        const auto number = WholeNumber(value);
+        if (!number)
+            return fail(QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(w.key)));
+        *w.field = *number;
     }
-    c.generation = generation == QLatin1String("old") ? Generation::Old : Generation::Current;
-    const QJsonArray tables = o.value(QStringLiteral("tables")).toArray();
-    for (qsizetype curve = 0; curve < qMin<qsizetype>(tables.size(), 6); ++curve) {
-        const QJsonArray table = tables[curve].toArray();
-        for (qsizetype j = 0; j < qMin<qsizetype>(table.size(), Reg::kTableLength); ++j)
-            c.registers[Reg::kTableFirst + Reg::kTableLength * int(curve) + int(j)] = table[j].toInt();
+    const struct
+    {
+        const char* key;
+        bool* field;
+    } flags[] = {{"extended", &c.extendedKind}, {"shift_delay_input", &c.shiftDelayInput}, {"locked", &c.locked}};
+    for (const auto& f : flags) {
+        const QJsonValue value = o.value(QLatin1String(f.key));
+        if (value.isUndefined())
+            continue;
+        if (!value.isBool())
+            return fail(QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(f.key)));
+        *f.field = value.toBool();
     }
-    const QJsonObject registers = o.value(QStringLiteral("registers")).toObject();
-    for (auto it = registers.begin(); it != registers.end(); ++it) {
-        bool ok = false;
-        const int number = it.key().toInt(&ok);
-        if (!ok || !it.value().isDouble()) {
-            *error = QStringLiteral("register \"%1\" must be a number with a number").arg(it.key());
-            return std::nullopt;
+    if (const QJsonValue tooth = o.value(QStringLiteral("tooth")); !tooth.isUndefined()) {
+        // Register 104 holds four hexadecimal digits of hundredths.
+        if (!tooth.isDouble() || tooth.toDouble() < 0.0 || tooth.toDouble() > 655.35)
+            return fail(QStringLiteral("\"tooth\" must be a number of degrees from 0 to 655.35"));
+        c.toothHundredths = int(tooth.toDouble() * 100.0 + 0.5);
+    }
+    const QJsonValue generation = o.value(QStringLiteral("generation"));
+    if (!generation.isUndefined() && generation != QJsonValue(QStringLiteral("current")) &&
+        generation != QJsonValue(QStringLiteral("old")))
+        return fail(QStringLiteral("generation must be \"current\" or \"old\""));
+    c.generation = generation == QJsonValue(QStringLiteral("old")) ? Generation::Old : Generation::Current;
+
+    if (const QJsonValue tables = o.value(QStringLiteral("tables")); !tables.isUndefined()) {
+        if (!tables.isArray() || tables.toArray().size() > 6)
+            return fail(QStringLiteral("\"tables\" must be a list of at most six tables"));
+        const QJsonArray list = tables.toArray();
+        for (qsizetype curve = 0; curve < list.size(); ++curve) {
+            const QJsonArray table = list[curve].toArray();
+            if (!list[curve].isArray() || table.size() > Reg::kTableLength)
+                return fail(QStringLiteral("table %1 must be a list of at most 310 values").arg(curve + 1));
+            for (qsizetype j = 0; j < table.size(); ++j) {
+                const auto number = WholeNumber(table[j]);
+                if (!number)
+                    return fail(QStringLiteral("table %1, value %2 must be a whole number").arg(curve + 1).arg(j + 1));
+                c.registers[Reg::kTableFirst + Reg::kTableLength * int(curve) + int(j)] = *number;
+            }
         }
-        c.registers[number] = it.value().toInt();
+    }
+    if (const QJsonValue registers = o.value(QStringLiteral("registers")); !registers.isUndefined()) {
+        if (!registers.isObject())
+            return fail(QStringLiteral("\"registers\" must map register numbers to values"));
+        const QJsonObject map = registers.toObject();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            bool ok = false;
+            const int number = it.key().toInt(&ok);
+            const auto value = WholeNumber(it.value());
+            if (!ok || !value)
+                return fail(QStringLiteral("register \"%1\" must be a number with a whole number").arg(it.key()));
+            c.registers[number] = *value;
+        }
     }
     return c;
 }

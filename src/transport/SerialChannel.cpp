@@ -43,7 +43,8 @@ void SerialChannel::close()
 
 void SerialChannel::send(const QByteArray& bytes)
 {
-    if (m_port.write(bytes) != bytes.size())
+    // Flushed at once: the unit's reply is the next thing that can happen.
+    if (m_port.write(bytes) != bytes.size() || !m_port.flush())
         emit lineLost(QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
 }
 

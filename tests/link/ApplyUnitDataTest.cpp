@@ -72,6 +72,34 @@ TEST(RebuildCurve, aBendIsKeptAsItsCorner)
     EXPECT_EQ(RebuildCurve(Bend(), 0), Points({{0.0f, 0.0f}, {550.0f, 5.0f}, {6000.0f, 25.0f}, {16000.0f, 25.0f}}));
 }
 
+TEST(RebuildCurve, theToleranceIsTestedOnAbscissasFiftyRpmAboveTheSamples)
+{
+    // Samples on the line 0.01 x (600 + 50 i) through the origin up to 25 degrees
+    // (sample 38), flat after: the origin reaches the bend without a point between.
+    Samples samples;
+    for (int i = 0; i < 310; ++i)
+        samples[std::size_t(i)] = i <= 38 ? float(0.01 * (600 + 50 * i)) : 25.0f;
+    EXPECT_EQ(RebuildCurve(samples, 0), Points({{0.0f, 0.0f}, {2450.0f, 25.0f}, {16000.0f, 25.0f}}));
+}
+
+TEST(RebuildCurve, aBumpJustInsideTheToleranceIsSmoothedAwayJustOutsideItIsKept)
+{
+    // Sample 154 (8250 rpm) has the tolerance 155 / 310 x 0.137 + 0.006 = 0.0745.
+    const struct
+    {
+        float bump;
+        std::vector<CurvePoint> points;
+    } cases[] = {
+        {0.0743f, Points({{0.0f, 0.0f}, {550.0f, 10.0f}, {16000.0f, 10.0f}})},
+        {0.0747f, Points({{0.0f, 0.0f}, {550.0f, 10.0f}, {8200.0f, 10.0f}, {8250.0f, 10.0f}, {16000.0f, 10.0f}})},
+    };
+    for (const auto& c : cases) {
+        Samples samples = Flat(10.0f);
+        samples[154] += c.bump;
+        EXPECT_EQ(RebuildCurve(samples, 0), c.points) << c.bump;
+    }
+}
+
 TEST(RebuildCurve, digitalStart)
 {
     const struct
@@ -127,8 +155,9 @@ TEST(RebuildCurve, roundsToQuarterDegreesHalvesDownTowardZero)
         EXPECT_EQ(points.front(), (CurvePoint{0.0f, 0.0f})) << c.sample;
         EXPECT_EQ(points.back().rpm, 16000.0f) << c.sample;
         EXPECT_EQ(points.back().advance, c.rounded) << c.sample;
-        if (c.rounded == 0.0f)
+        if (c.rounded == 0.0f) {
             EXPECT_FALSE(std::signbit(points.back().advance)) << c.sample << " must not become -0";
+        }
     }
 }
 
@@ -576,11 +605,14 @@ TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
         SettingsResult s = Settings(0);
         s.shiftDelayAvailable = input;
         SetSettings(*editor, s);
-        EXPECT_EQ(project().gearing, input ? 1 : 0);
-        // No shift-delay command ran: time, spark and the menu marks stay.
-        EXPECT_EQ(project().gear_time, 120) << input;
+        // Make contact with an input, else off; the spark stays, and so does the
+        // time unless the Project Info rebuild finds the shift delay off.
+        EXPECT_EQ(project().gearing, input ? 1 : 0) << input;
+        EXPECT_EQ(project().gear_time, input ? 120 : 0) << input;
         EXPECT_TRUE(project().spark) << input;
-        EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[2])) << input;
+        EXPECT_TRUE(editor->isChecked(Cmd::kRetarded)) << input;
+        for (int mode = 0; mode < 3; ++mode)
+            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == (input ? 1 : 0)) << input;
     }
 }
 

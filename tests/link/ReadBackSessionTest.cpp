@@ -250,6 +250,9 @@ TEST_F(ReadBack, register105GivesSparkShiftKindCurvesAndTheTablesRead)
         {111, true, 1, 1, 331, 1},
         {102, true, 0, 2, 641, 2},
         {100, false, 2, 80, 1881, 6}, // 100 is not above 100: break contact and 80 "curves"
+        {120, true, 2, 0, 331, 1},
+        {110, true, 1, 0, 331, 1},
+        {19, false, 1, 9, 1881, 6},
         {3, false, 0, 3, 1881, 6},    // an odd count reads every table
         {0, false, 0, 0, 331, 1},
     };
@@ -363,6 +366,26 @@ TEST_F(ReadBack, samplesOfAKnownEngineUseTheCataloguesToothOffsetAndCorrectionFi
     unit.motorNr = 150;
     const ReadBackResult missing = read(unit).session->result();
     EXPECT_FLOAT_EQ(missing.samples[0][149], 25.0f);
+}
+
+TEST_F(ReadBack, aCorrectionFileWhoseCountDoesNotMatchIsFlat)
+{
+    writeCorrection(QStringLiteral("corr-a.cor"), "count = 4\r\n0 0\r\n8000 2\r\n16000 2.5\r\n");
+    UnitConfig unit;
+    unit.motorNr = 100;
+    unit.curveCount = 1;
+    const ReadBackResult r = read(unit).session->result();
+    EXPECT_FLOAT_EQ(r.samples[0][149], 35.0f - 1.5f); // 8000 rpm, no correction
+}
+
+TEST_F(ReadBack, aUnitThatFallsSilentFailsTheRun)
+{
+    UnitConfig old;
+    old.generation = UnitConfig::Generation::Old; // answers no read
+    const Run run = read(old);
+    EXPECT_FALSE(run.answered);
+    EXPECT_EQ(run.reads, std::vector<QByteArray>{QByteArray("#l 100;")});
+    EXPECT_EQ(run.session->outcome(), ReadBackSession::Outcome::Running);
 }
 
 // ---------------------------------------------------------------- the reads

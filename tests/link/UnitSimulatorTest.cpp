@@ -61,6 +61,19 @@ TEST(UnitFile, tablesFillTheCurveRegistersAndRegistersComeLast)
     EXPECT_EQ(unit.reg(2000), 7);
 }
 
+TEST(UnitFile, aTableHoldsAtMost310Values)
+{
+    QByteArray values = "0";
+    for (int j = 1; j < 310; ++j)
+        values += ", " + QByteArray::number(j);
+    QString error;
+    const auto full = UnitConfig::FromJson("{\"tables\": [[], [" + values + "]]}", &error);
+    ASSERT_TRUE(full) << error.toStdString();
+    EXPECT_EQ(UnitSimulator(*full).reg(430 + 309), 309); // the last register of table 2
+    EXPECT_FALSE(UnitConfig::FromJson("{\"tables\": [[" + values + ", 310]]}", &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("table 1"))) << error.toStdString();
+}
+
 TEST(UnitFile, refusesWhatIsNoUnit)
 {
     const struct
@@ -72,6 +85,20 @@ TEST(UnitFile, refusesWhatIsNoUnit)
         {R"({"generation": "future"})", "generation"},
         {R"({"registers": {"abc": 1}})", "abc"},
         {R"({"registers": {"105": "six"}})", "105"},
+        {R"({"registers": {"105": 1.5}})", "105"},
+        {R"({"registers": [105, 6]})", "registers"},
+        // A value of the wrong kind is refused, not read as the default.
+        {R"({"motor": "100"})", "motor"},
+        {R"({"curves": 2.5})", "curves"},
+        {R"({"locked": "yes"})", "locked"},
+        {R"({"extended": 1})", "extended"},
+        {R"({"generation": 1})", "generation"},
+        {R"({"tooth": "35"})", "tooth"},
+        {R"({"tooth": -1})", "tooth"},
+        {R"({"tables": [[1, "x"]]})", "table 1, value 2"},
+        {R"({"tables": [[1], 7]})", "table 2"},
+        {R"({"tables": {"0": [1]}})", "tables"},
+        {R"({"tables": [[], [], [], [], [], [], []]})", "tables"},
         {R"([1, 2, 3])", ""},
         {R"({"motor": )", ""},
     };
