@@ -23,7 +23,8 @@ const char kFramesUsage[] =
     "refuses the project: the commands up to the refusal, the message on stderr, exit 1.\n";
 const char kSendUsage[] =
     "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang N]\n"
-    "PORT: COM1..COM4, a device path (/dev/ttyUSB0), or sim with --unit-file UNIT.json.\n"
+    "PORT: COM1..COM4, USB (the FTDI cable), a device path (/dev/ttyUSB0), or sim with\n"
+    "--unit-file UNIT.json; --usb makes the simulated unit speak the USB variant.\n"
     "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n";
 const char kReadUsage[] =
     "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp] [--usb] [--lang N]\n"
@@ -115,7 +116,8 @@ std::unique_ptr<Line> OpenLine(const LinkOptions& o)
     line->channel = MakeChannel(choice, line->unit);
     if (!line->channel)
         return nullptr;
-    line->transport = o.usb && o.port == QLatin1String("sim") ? LinkTransport::Usb : LinkTransport::Serial;
+    const bool cable = o.port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0;
+    line->transport = cable || (o.usb && o.port == QLatin1String("sim")) ? LinkTransport::Usb : LinkTransport::Serial;
     // The reply time-out is a setting of the user's (in ms); --reply-timeout overrides it.
     const auto settings = OpenSettings(SettingsScope::User, QStringLiteral("quorvel"));
     line->replyTimeoutMs = o.replyTimeoutMs.value_or(
@@ -219,10 +221,11 @@ int Send(const QStringList& args)
                         line->transport, cli.editor->language());
     DriverFor<SendSession> driver(session);
     ProgressBar bar;
-    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, [&](const StepResult& step) {
-        PrintMessages(step);
-        bar.show(session.progress(), session.progressMaximum());
-    });
+    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Send,
+                                         line->transport, cli.editor->language(), [&](const StepResult& step) {
+                                             PrintMessages(step);
+                                             bar.show(session.progress(), session.progressMaximum());
+                                         });
     if (!answered)
         return kExitLinkFailed;
     if (session.outcome() != SendSession::Outcome::Done)
@@ -253,10 +256,11 @@ int Read(const QStringList& args)
                             line->transport, cli.editor->language());
     DriverFor<ReadBackSession> driver(session);
     ProgressBar bar;
-    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, [&](const StepResult& step) {
-        PrintMessages(step);
-        bar.show(session.progress(), session.progressMaximum());
-    });
+    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::ReadBack,
+                                         line->transport, cli.editor->language(), [&](const StepResult& step) {
+                                             PrintMessages(step);
+                                             bar.show(session.progress(), session.progressMaximum());
+                                         });
     if (!answered)
         return kExitLinkFailed;
     if (session.outcome() == ReadBackSession::Outcome::Unsupported)
@@ -289,7 +293,8 @@ int Settings(const QStringList& args)
     SettingsSession session(cli.catalogue, line->transport, cli.editor->language(),
                             inst.applicationName + inst.applicationVersion);
     DriverFor<SettingsSession> driver(session);
-    if (!RunOverChannel(*line->channel, driver, line->replyTimeoutMs, PrintMessages))
+    if (!RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Settings, line->transport,
+                        cli.editor->language(), PrintMessages))
         return kExitLinkFailed;
     PrintOut(session.overviewText() + QLatin1Char('\n'));
     return session.outcome() == SettingsSession::Outcome::Completed ? kExitOk : kExitRefused;

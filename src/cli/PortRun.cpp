@@ -4,6 +4,7 @@
 #include "InstallationSettings.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
+#include "UsbChannel.h"
 
 #include <csignal>
 #include <QCoreApplication>
@@ -93,10 +94,8 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
         unit.emplace(*config);
         return std::make_unique<SimulatedChannel>(*unit);
     }
-    if (o.port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0) {
-        Fail(QStringLiteral("--port USB: this build cannot drive the USB cable yet"));
-        return nullptr;
-    }
+    if (o.port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<UsbChannel>();
     static const QRegularExpression com(QStringLiteral("^COM([1-4])$"), QRegularExpression::CaseInsensitiveOption);
     if (const auto match = com.match(o.port); match.hasMatch())
         return std::make_unique<SerialChannel>(ComPortDevice(match.captured(1).toInt()));
@@ -110,17 +109,21 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
     return nullptr;
 }
 
-bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
+bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
+                    LinkTransport transport, int language,
                     const std::function<void(const StepResult&)>& observe)
 {
+    auto tell = [&](LinkFailure failure, const QString& detail) {
+        StderrSink().showMessage({LinkFailureText(kind, transport, failure, detail, language), MessageIcon::Error});
+    };
     SessionRunner runner(channel, driver, replyTimeoutMs);
     QEventLoop loop;
     bool ok = false;
     QObject::connect(&runner, &SessionRunner::stepped, observe);
-    QObject::connect(&runner, &SessionRunner::finished, &loop, [&](bool endedByItself, const QString& failure) {
-        ok = endedByItself;
+    QObject::connect(&runner, &SessionRunner::finished, &loop, [&](LinkFailure failure, const QString& detail) {
+        ok = failure == LinkFailure::None;
         if (!ok)
-            StderrSink().showMessage({failure, MessageIcon::Error});
+            tell(failure, detail);
         loop.quit();
     });
     InterruptGuard interrupt;
@@ -133,7 +136,7 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
     }
     QString error;
     if (!runner.start(&error)) {
-        StderrSink().showMessage({error, MessageIcon::Error});
+        tell(LinkFailure::CannotOpen, error);
         return false;
     }
     if (runner.isRunning())

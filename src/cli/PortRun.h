@@ -29,5 +29,7 @@ QString ComPortDevice(int number);
 // Runs the session over the line until it ends, the line fails or the user
 // interrupts (Ctrl+C). Returns true when the session ended by itself; on
 // failure the reason is on stderr.
-bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
+// What went wrong is told in the session's language.
+bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
+                    LinkTransport transport, int language,
                     const std::function<void(const StepResult&)>& observe);

@@ -10,6 +10,24 @@
 // read-back's register numbers and knows the engine-190 servo table.
 enum class LinkTransport { Serial, Usb };
 
+// How a run over a line can fail, apart from the session's own ending.
+enum class LinkFailure {
+    None,
+    CannotOpen,  // the port or cable cannot be had
+    NoAnswer,    // the unit stayed silent past the reply time-out
+    LineLost,    // the line went away under the run
+    WriteFailed, // a command could not be written
+};
+
+// The three sessions, numbered as their USB write-failure codes are.
+enum class SessionKind { Send = 1, ReadBack = 2, Settings = 3 };
+
+// What the user is told when a run fails: the session's own texts in its
+// language where it has them, a fixed English text otherwise. `detail`
+// names the port and the cause where the line says them.
+QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure failure,
+                        const QString& detail, int language);
+
 // What a session asks of its transport after a step. The sessions know
 // nothing of ports, threads or widgets: they are started, fed each reply,
 // and answer with the next command, the messages to show and their state.

@@ -70,7 +70,7 @@ QString BuildOverview(const ReadBackResult& r, LinkTransport transport, int lang
     }
     report.value(t.programChoiceLabel, r.unitVariant);
     // Units with an engine number up to 4 have no rev limiter.
-    const bool limiters = r.motorNr >= 4;
+    const bool limiters = r.motorNr > 4;
     report.line(limiters ? t.limiterAvailable : t.limiterNotAvailable);
 
     CurveBlock(report, r, t, QStringLiteral(" 1:"), 0, limiters);

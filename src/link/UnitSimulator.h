@@ -24,8 +24,14 @@ struct UnitConfig
     // Any register's value, applied last (curve tables included).
     std::map<int, int> registers;
 
-    // Reads the JSON form (see the README); nothing, and *error set, when
-    // the text is not such a unit.
+    // Reads the JSON form: an object with any of "motor", "curves",
+    // "power_jets", "digital_rpm", "program_variant" (whole numbers),
+    // "extended", "shift_delay_input", "locked" (true or false), "tooth"
+    // (degrees, 0 to 655.35), "generation" ("current" or "old"), "tables" (up
+    // to six lists of up to 310 whole numbers, curve 1 first) and "registers"
+    // (register number as text to a whole number, applied last). Nothing,
+    // and *error set, when the text is not such a unit: an unknown key or a
+    // value of the wrong kind is refused, never read as the default.
     static std::optional<UnitConfig> FromJson(const QByteArray& json, QString* error);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LinkSession.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -25,6 +27,7 @@ public:
 
 signals:
     void received(const QByteArray& bytes);
-    // The line failed under a run (cable pulled, device gone, write refused).
-    void lineLost(const QString& reason);
+    // The line failed under a run: LineLost (cable pulled, device gone) or
+    // WriteFailed; the reason names the line and the cause.
+    void lineLost(LinkFailure failure, const QString& reason);
 };

@@ -45,7 +45,8 @@ void SerialChannel::send(const QByteArray& bytes)
 {
     // Flushed at once: the unit's reply is the next thing that can happen.
     if (m_port.write(bytes) != bytes.size() || !m_port.flush())
-        emit lineLost(QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
+        emit lineLost(LinkFailure::WriteFailed,
+                      QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
 }
 
 void SerialChannel::purge()
@@ -60,6 +61,7 @@ void SerialChannel::onError(QSerialPort::SerialPortError error)
         error == QSerialPort::WriteError) {
         const QString reason = m_port.errorString();
         close();
-        emit lineLost(QStringLiteral("The connection to %1 was lost: %2.").arg(m_device, reason));
+        emit lineLost(LinkFailure::LineLost,
+                      QStringLiteral("The connection to %1 was lost: %2.").arg(m_device, reason));
     }
 }

@@ -7,21 +7,15 @@ SessionRunner::SessionRunner(Channel& channel, SessionDriver& driver, int replyT
     m_timer.setInterval(replyTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &SessionRunner::onTimeout);
     connect(&m_channel, &Channel::received, this, &SessionRunner::onReceived);
-    connect(&m_channel, &Channel::lineLost, this, [this](const QString& reason) {
+    connect(&m_channel, &Channel::lineLost, this, [this](LinkFailure failure, const QString& reason) {
         if (m_running)
-            end(false, reason + QLatin1Char('\n') + NoAnswerText());
+            end(failure, reason);
     });
 }
 
 SessionRunner::~SessionRunner()
 {
     cancel();
-}
-
-QString NoAnswerText()
-{
-    return QStringLiteral("The CDI-unit does not answer. Please check the connection of the serial "
-                          "interface and try again.");
 }
 
 bool SessionRunner::start(QString* error)
@@ -49,7 +43,7 @@ void SessionRunner::handle(const StepResult& step)
     if (!m_running)
         return; // cancelled by whoever watched the step
     if (!step.command) {
-        end(true, QString());
+        end(LinkFailure::None, QString());
         return;
     }
     if (step.purgeFirst)
@@ -77,13 +71,13 @@ void SessionRunner::onTimeout()
         handle(m_driver.onSilence());
         return;
     }
-    end(false, NoAnswerText());
+    end(LinkFailure::NoAnswer, QString());
 }
 
-void SessionRunner::end(bool ok, const QString& failure)
+void SessionRunner::end(LinkFailure failure, const QString& detail)
 {
     m_running = false;
     m_timer.stop();
     m_channel.close();
-    emit finished(ok, failure);
+    emit finished(failure, detail);
 }

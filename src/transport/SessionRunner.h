@@ -64,15 +64,15 @@ public:
 signals:
     // After every step of the session: its messages, progress and state.
     void stepped(const StepResult& step);
-    // The run is over: the session ended by itself (ok), or the line failed
-    // (the message says what to check).
-    void finished(bool ok, const QString& failure);
+    // The run is over: the session ended by itself (failure None), or the
+    // line failed; detail names the line and the cause where it can.
+    void finished(LinkFailure failure, const QString& detail);
 
 private:
     void handle(const StepResult& step);
     void onReceived(const QByteArray& bytes);
     void onTimeout();
-    void end(bool ok, const QString& failure);
+    void end(LinkFailure failure, const QString& detail);
 
     Channel& m_channel;
     SessionDriver& m_driver;
@@ -80,6 +80,3 @@ private:
     QTimer m_timer;
     bool m_running = false;
 };
-
-// What the user reads when the unit stops answering.
-QString NoAnswerText();

@@ -67,8 +67,9 @@ private:
 struct Outcome
 {
     bool finished = false;
-    bool ok = false;
-    QString failure;
+    LinkFailure failure = LinkFailure::None;
+    QString detail;
+    bool ok() const { return finished && failure == LinkFailure::None; }
 };
 
 Outcome RunSession(Channel& channel, SessionDriver& driver, int timeoutMs = 200)
@@ -76,14 +77,14 @@ Outcome RunSession(Channel& channel, SessionDriver& driver, int timeoutMs = 200)
     SessionRunner runner(channel, driver, timeoutMs);
     Outcome outcome;
     QEventLoop loop;
-    QObject::connect(&runner, &SessionRunner::finished, [&](bool ok, const QString& failure) {
-        outcome = {true, ok, failure};
+    QObject::connect(&runner, &SessionRunner::finished, [&](LinkFailure failure, const QString& detail) {
+        outcome = {true, failure, detail};
         loop.quit();
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a guard, never the expected way out
     QString error;
     if (!runner.start(&error)) {
-        outcome.failure = error;
+        outcome.detail = error;
         return outcome;
     }
     loop.exec();
@@ -111,8 +112,7 @@ TEST_F(SessionRunnerTest, feedsEachWholeReplyAndEndsWithTheSession)
 {
     channel.answers = {{"#00", "01;"}, {"x", "#0002;"}, {"#", "0", "3", ";"}};
     const Outcome outcome = RunSession(channel, session);
-    EXPECT_TRUE(outcome.finished);
-    EXPECT_TRUE(outcome.ok);
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(session.replies, (QList<QByteArray>{"#0001;", "#0002;", "#03;"}));
     EXPECT_FALSE(channel.opened); // the line is closed at the end
 }
@@ -124,8 +124,7 @@ TEST_F(SessionRunnerTest, aUnitThatFallsSilentEndsTheRunWithAMessage)
     clock.start();
     const Outcome outcome = RunSession(channel, session, 150);
     EXPECT_TRUE(outcome.finished);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.failure, NoAnswerText());
+    EXPECT_EQ(outcome.failure, LinkFailure::NoAnswer);
     EXPECT_EQ(session.replies.size(), 1);
     EXPECT_FALSE(channel.opened);
 }
@@ -134,7 +133,7 @@ TEST_F(SessionRunnerTest, garbageIsNoReply)
 {
     channel.answers = {{"@@zz", "x;"}};
     const Outcome outcome = RunSession(channel, session, 100);
-    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.failure, LinkFailure::NoAnswer);
     EXPECT_TRUE(session.replies.isEmpty());
 }
 
@@ -143,12 +142,12 @@ TEST_F(SessionRunnerTest, aLostLineEndsTheRunAndSaysWhy)
     channel.answers = {{"#0001;"}};
     SessionRunner runner(channel, session, 1000);
     Outcome outcome;
-    QObject::connect(&runner, &SessionRunner::finished, [&](bool ok, const QString& failure) {
-        outcome = {true, ok, failure};
+    QObject::connect(&runner, &SessionRunner::finished, [&](LinkFailure failure, const QString& detail) {
+        outcome = {true, failure, detail};
     });
     QObject::connect(&runner, &SessionRunner::stepped, [&](const StepResult&) {
         if (channel.sent.size() == 1)
-            emit channel.lineLost(QStringLiteral("The connection to scripted was lost: gone."));
+            emit channel.lineLost(LinkFailure::LineLost, QStringLiteral("The connection to scripted was lost: gone."));
     });
     QString error;
     ASSERT_TRUE(runner.start(&error));
@@ -156,8 +155,8 @@ TEST_F(SessionRunnerTest, aLostLineEndsTheRunAndSaysWhy)
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(outcome.finished);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.failure.startsWith(QStringLiteral("The connection to scripted was lost: gone.")));
+    EXPECT_EQ(outcome.failure, LinkFailure::LineLost);
+    EXPECT_EQ(outcome.detail, QStringLiteral("The connection to scripted was lost: gone."));
 }
 
 TEST_F(SessionRunnerTest, aCancelledRunReportsNothingMoreAndClosesTheLine)
@@ -182,7 +181,7 @@ TEST_F(SessionRunnerTest, aLineThatCannotBeOpenedIsToldByName)
     channel.refuseOpen = true;
     const Outcome outcome = RunSession(channel, session);
     EXPECT_FALSE(outcome.finished);
-    EXPECT_TRUE(outcome.failure.contains(QStringLiteral("/dev/none")));
+    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("/dev/none")));
 }
 
 TEST_F(SessionRunnerTest, silenceAnswersTheUsbProbes)
@@ -196,7 +195,7 @@ TEST_F(SessionRunnerTest, silenceAnswersTheUsbProbes)
     SettingsSession settings(catalogue, LinkTransport::Usb, 0, QStringLiteral("Quorvel 1.0"));
     DriverFor<SettingsSession> driver(settings);
     const Outcome outcome = RunSession(line, driver, 50);
-    EXPECT_TRUE(outcome.ok);
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(settings.outcome(), SettingsSession::Outcome::Probed);
     EXPECT_TRUE(settings.overviewText().contains(QStringLiteral("But is Locked.")));
 }

@@ -1,0 +1,68 @@
+#include "UsbWorker.h"
+
+#include "LinkSession.h"
+
+#include <QThread>
+
+UsbWorker::UsbWorker(std::unique_ptr<FtdiCable> cable) : m_cable(std::move(cable)), m_poll(this)
+{
+    m_poll.setInterval(0);
+    connect(&m_poll, &QTimer::timeout, this, &UsbWorker::poll);
+}
+
+bool UsbWorker::openCable(QString* error)
+{
+    if (!m_cable || !m_cable->open(kCableDescription, error)) {
+        if (!m_cable)
+            *error = QStringLiteral("this build has no USB cable support");
+        return false;
+    }
+    m_open = true;
+    QThread::msleep(100);
+    if (!m_cable->write("#") || !m_cable->write(";")) {
+        *error = QStringLiteral("the resync frame could not be written");
+        closeCable();
+        return false;
+    }
+    m_poll.start();
+    return true;
+}
+
+void UsbWorker::write(const QByteArray& bytes)
+{
+    if (m_open && !m_cable->write(bytes)) {
+        closeCable();
+        emit failed(int(LinkFailure::WriteFailed), QStringLiteral("Writing to the USB cable failed."));
+    }
+}
+
+void UsbWorker::purge()
+{
+    if (m_open)
+        m_cable->purge();
+}
+
+void UsbWorker::closeCable()
+{
+    m_poll.stop();
+    if (m_open)
+        m_cable->close();
+    m_open = false;
+}
+
+void UsbWorker::poll()
+{
+    if (!m_open)
+        return;
+    char buffer[64];
+    const int n = m_cable->read(buffer, int(sizeof buffer));
+    if (n < 0) {
+        closeCable();
+        emit failed(int(LinkFailure::LineLost), QStringLiteral("The USB cable stopped working."));
+        return;
+    }
+    if (n > 0)
+        emit received(QByteArray(buffer, n));
+    else
+        QThread::msleep(1); // an idle cable must not spin this thread
+}

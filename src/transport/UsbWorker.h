@@ -1,0 +1,35 @@
+#pragma once
+
+#include "FtdiCable.h"
+
+#include <memory>
+#include <QObject>
+#include <QTimer>
+
+// Lives on the USB thread: opens, writes, polls and closes the cable.
+class UsbWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit UsbWorker(std::unique_ptr<FtdiCable> cable);
+
+public slots:
+    // Opens the cable and writes the resync frame as two bytes, after the
+    // moment the unit wants following DTR.
+    bool openCable(QString* error);
+    void write(const QByteArray& bytes);
+    void purge();
+    void closeCable();
+
+signals:
+    void received(const QByteArray& bytes);
+    void failed(int failure, const QString& reason); // a LinkFailure
+
+private:
+    void poll();
+
+    std::unique_ptr<FtdiCable> m_cable;
+    QTimer m_poll; // a child, so that it moves to the worker thread with this object
+    bool m_open = false;
+};
