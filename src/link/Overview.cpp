@@ -79,8 +79,11 @@ QString BuildOverview(const ReadBackResult& r, LinkTransport transport, int lang
     if (usb && r.servoTable)
         CurveBlock(report, r, t, QStringLiteral(" servo:"), 2, false);
     if (r.curvesInUse > 2) {
-        for (int c = 2; c < 6; ++c)
-            CurveBlock(report, r, t, QStringLiteral(" %1:").arg(c + 1), c, limiters);
+        // Only tables that were read: the servo table is shown once, as such.
+        for (int c = 2; c < qMin(6, r.curvesRead); ++c) {
+            if (!(usb && r.servoTable && c == 2))
+                CurveBlock(report, r, t, QStringLiteral(" %1:").arg(c + 1), c, limiters);
+        }
     }
     return report.text();
 }
