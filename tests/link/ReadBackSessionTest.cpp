@@ -662,12 +662,14 @@ TEST(Overview, curveBlocksFollowTheCurvesInUse)
         {2, true, LinkTransport::Usb, "12s"},
         {1, true, LinkTransport::Usb, "1s"},
         {2, true, LinkTransport::Serial, "12"}, // the servo block is a USB block only
+        {6, true, LinkTransport::Usb, "12s"},   // tables 4 to 6 were not read: not shown
     };
     for (const auto& c : cases) {
         ReadBackResult r;
         r.motorNr = 100;
         r.curvesInUse = c.curves;
         r.servoTable = c.servo;
+        r.curvesRead = c.servo ? 3 : c.curves > 2 ? 6 : c.curves;
         r.samples[2][0] = 1.5f;
         QString labels;
         for (const QString& line : Lines(BuildOverview(r, c.transport, 0))) {
