@@ -77,8 +77,9 @@ void RunOverPty(benchmark::State& state, bool send)
     file.write(R"({"motor": 150, "curves": 6, "power_jets": 2, "registers": {"105": 6}})");
     file.close();
     QProcess simulator;
-    simulator.start(QStringLiteral(QUORVEL_CLI), {QStringLiteral("simulate"), QStringLiteral("--unit-file"), unitFile,
-                                                  QStringLiteral("--pace"), QStringLiteral("19200")});
+    simulator.start(QStringLiteral(QUORVEL_CLI),
+                    {QStringLiteral("simulate"), QStringLiteral("--unit-file"), unitFile,
+                     QStringLiteral("--pace"), QStringLiteral("19200")});
     if (!simulator.waitForReadyRead(10000)) {
         state.SkipWithError("the simulator did not start");
         return;

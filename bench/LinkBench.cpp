@@ -22,7 +22,8 @@ Project SixFullCurves()
     for (IgnitionCurve& curve : p.curves) {
         curve.points.clear();
         for (int i = 0; i < kMaxCurvePoints; ++i)
-            curve.points.push_back({float(i) * 16000.0f / float(kMaxCurvePoints - 1), float(i % 40)});
+            curve.points.push_back(
+                {float(i) * 16000.0f / float(kMaxCurvePoints - 1), float(i % 40)});
         curve.limiter = QStringLiteral("12000");
     }
     return p;
@@ -68,7 +69,8 @@ void BM_WholeSendAgainstSimulator(benchmark::State& state)
         RunWithSimulator(session, unit);
         commands += std::int64_t(unit.received().size());
     }
-    state.counters["commands/s"] = benchmark::Counter(double(commands), benchmark::Counter::kIsRate);
+    state.counters["commands/s"] =
+        benchmark::Counter(double(commands), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeSendAgainstSimulator)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +87,8 @@ void BM_WholeReadBackAgainstSimulator(benchmark::State& state)
         RunWithSimulator(session, unit);
         commands += std::int64_t(unit.received().size());
     }
-    state.counters["commands/s"] = benchmark::Counter(double(commands), benchmark::Counter::kIsRate);
+    state.counters["commands/s"] =
+        benchmark::Counter(double(commands), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_WholeReadBackAgainstSimulator)->Unit(benchmark::kMillisecond);
 

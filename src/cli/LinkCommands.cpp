@@ -17,7 +17,8 @@
 namespace {
 
 const char kFramesUsage[] =
-    "usage: quorvel-cli frames PROJECT.tbp --unit MOTOR,CURVES,JETS,DIGITAL,TOOTH [--usb] [--lang N]\n"
+    "usage: quorvel-cli frames PROJECT.tbp --unit MOTOR,CURVES,JETS,DIGITAL,TOOTH [--usb] [--lang "
+    "N]\n"
     "Prints every command the send session writes, one per line from the resync \"#;\" on,\n"
     "to a unit that answers registers 100 to 104 with the given raw values. When the unit\n"
     "refuses the project: the commands up to the refusal, the message on stderr, exit 1.\n";
@@ -27,7 +28,8 @@ const char kSendUsage[] =
     "--unit-file UNIT.json; --usb makes the simulated unit speak the USB variant.\n"
     "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n";
 const char kReadUsage[] =
-    "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp] [--usb] [--lang N]\n"
+    "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp] [--usb] [--lang "
+    "N]\n"
     "Prints the CDI-unit overview of what the unit holds; with --save, takes it into the\n"
     "project of the standard options and saves that as OUT.tbp.\n";
 const char kSettingsUsage[] =
@@ -117,7 +119,8 @@ std::unique_ptr<Line> OpenLine(const LinkOptions& o)
     if (!line->channel)
         return nullptr;
     const bool cable = o.port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0;
-    line->transport = cable || (o.usb && o.port == QLatin1String("sim")) ? LinkTransport::Usb : LinkTransport::Serial;
+    line->transport = cable || (o.usb && o.port == QLatin1String("sim")) ? LinkTransport::Usb
+                                                                         : LinkTransport::Serial;
     // The reply time-out is a setting of the user's (in ms); --reply-timeout overrides it.
     const auto settings = OpenSettings(SettingsScope::User, QStringLiteral("quorvel"));
     line->replyTimeoutMs = o.replyTimeoutMs.value_or(
@@ -145,7 +148,8 @@ public:
         m_last = filled;
         m_drawn = true;
         std::fprintf(stderr, "\r[%s%s] %3d%%", QByteArray(filled, '#').constData(),
-                     QByteArray(40 - filled, ' ').constData(), qBound(0, value * 100 / maximum, 100));
+                     QByteArray(40 - filled, ' ').constData(),
+                     qBound(0, value * 100 / maximum, 100));
         std::fflush(stderr);
     }
 
@@ -180,7 +184,8 @@ int Frames(const QStringList& args)
             break;
     }
     if (o.rest.size() != 1 || raw.size() != 5 || o.unit.isEmpty())
-        return Fail(QStringLiteral("usage: quorvel-cli frames PROJECT.tbp --unit MOTOR,CURVES,JETS,DIGITAL,TOOTH [--usb]"));
+        return Fail(QStringLiteral("usage: quorvel-cli frames PROJECT.tbp --unit "
+                                   "MOTOR,CURVES,JETS,DIGITAL,TOOTH [--usb]"));
     CliProject cli;
     if (!cli.start(o.language) || !cli.open(o.rest[0]))
         return kExitUsage;
@@ -188,8 +193,9 @@ int Frames(const QStringList& args)
     for (int i = 0; i < 5; ++i)
         config.registers[Reg::kMotorNr + i] = raw[i];
     UnitSimulator simulator(config);
-    SendSession session(cli.editor->project(), cli.catalogue, cli.editor->installation().brandFilter,
-                        TransportOf(o), cli.editor->language());
+    SendSession session(cli.editor->project(), cli.catalogue,
+                        cli.editor->installation().brandFilter, TransportOf(o),
+                        cli.editor->language());
     QByteArray out = ResyncFrame() + '\n';
     RunWithSimulator(session, simulator, [&](const StepResult& step) {
         if (step.command)
@@ -210,22 +216,25 @@ int Send(const QStringList& args)
     if (!o.error.isEmpty())
         return Fail(o.error);
     if (o.rest.size() != 1)
-        return Fail(QStringLiteral("usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json]"));
+        return Fail(QStringLiteral(
+            "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json]"));
     const auto line = OpenLine(o);
     if (!line)
         return kExitUsage;
     CliProject cli;
     if (!cli.start(o.language) || !cli.open(o.rest[0]))
         return kExitUsage;
-    SendSession session(cli.editor->project(), cli.catalogue, cli.editor->installation().brandFilter,
-                        line->transport, cli.editor->language());
+    SendSession session(cli.editor->project(), cli.catalogue,
+                        cli.editor->installation().brandFilter, line->transport,
+                        cli.editor->language());
     DriverFor<SendSession> driver(session);
     ProgressBar bar;
-    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Send,
-                                         line->transport, cli.editor->language(), [&](const StepResult& step) {
-                                             PrintMessages(step);
-                                             bar.show(session.progress(), session.progressMaximum());
-                                         });
+    const bool answered =
+        RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Send,
+                       line->transport, cli.editor->language(), [&](const StepResult& step) {
+                           PrintMessages(step);
+                           bar.show(session.progress(), session.progressMaximum());
+                       });
     if (!answered)
         return kExitLinkFailed;
     if (session.outcome() != SendSession::Outcome::Done)
@@ -244,7 +253,8 @@ int Read(const QStringList& args)
     if (!o.error.isEmpty())
         return Fail(o.error);
     if (!o.rest.isEmpty())
-        return Fail(QStringLiteral("usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp]"));
+        return Fail(QStringLiteral(
+            "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp]"));
     const auto line = OpenLine(o);
     if (!line)
         return kExitUsage;
@@ -252,15 +262,16 @@ int Read(const QStringList& args)
     if (!cli.start(o.language))
         return kExitUsage;
     const Installation& inst = cli.editor->installation();
-    ReadBackSession session(cli.editor->project(), cli.catalogue, inst.brandFilter, inst.correctionsFolder(),
-                            line->transport, cli.editor->language());
+    ReadBackSession session(cli.editor->project(), cli.catalogue, inst.brandFilter,
+                            inst.correctionsFolder(), line->transport, cli.editor->language());
     DriverFor<ReadBackSession> driver(session);
     ProgressBar bar;
-    const bool answered = RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::ReadBack,
-                                         line->transport, cli.editor->language(), [&](const StepResult& step) {
-                                             PrintMessages(step);
-                                             bar.show(session.progress(), session.progressMaximum());
-                                         });
+    const bool answered =
+        RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::ReadBack,
+                       line->transport, cli.editor->language(), [&](const StepResult& step) {
+                           PrintMessages(step);
+                           bar.show(session.progress(), session.progressMaximum());
+                       });
     if (!answered)
         return kExitLinkFailed;
     if (session.outcome() == ReadBackSession::Outcome::Unsupported)
@@ -282,7 +293,8 @@ int Settings(const QStringList& args)
     if (!o.error.isEmpty())
         return Fail(o.error);
     if (!o.rest.isEmpty())
-        return Fail(QStringLiteral("usage: quorvel-cli settings --port PORT [--unit-file UNIT.json]"));
+        return Fail(
+            QStringLiteral("usage: quorvel-cli settings --port PORT [--unit-file UNIT.json]"));
     const auto line = OpenLine(o);
     if (!line)
         return kExitUsage;
@@ -293,8 +305,8 @@ int Settings(const QStringList& args)
     SettingsSession session(cli.catalogue, line->transport, cli.editor->language(),
                             inst.applicationName + inst.applicationVersion);
     DriverFor<SettingsSession> driver(session);
-    if (!RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Settings, line->transport,
-                        cli.editor->language(), PrintMessages))
+    if (!RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Settings,
+                        line->transport, cli.editor->language(), PrintMessages))
         return kExitLinkFailed;
     PrintOut(session.overviewText() + QLatin1Char('\n'));
     return session.outcome() == SettingsSession::Outcome::Completed ? kExitOk : kExitRefused;

@@ -22,8 +22,8 @@ int g_interruptFd = -1;
 void OnInterrupt(int)
 {
     const char byte = 1;
-    if (g_interruptFd >= 0)
-        [[maybe_unused]] auto written = ::write(g_interruptFd, &byte, 1);
+    if (g_interruptFd >= 0) [[maybe_unused]]
+        auto written = ::write(g_interruptFd, &byte, 1);
 }
 
 // Ctrl+C (or a TERM) during a run stops the run cleanly: the line is closed
@@ -81,8 +81,9 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
     if (o.port == QLatin1String("sim")) {
         QFile file(o.unitFile);
         if (o.unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            Fail(o.unitFile.isEmpty() ? QStringLiteral("--port sim needs --unit-file")
-                                      : QStringLiteral("cannot read %1: %2").arg(o.unitFile, file.errorString()));
+            Fail(o.unitFile.isEmpty()
+                     ? QStringLiteral("--port sim needs --unit-file")
+                     : QStringLiteral("cannot read %1: %2").arg(o.unitFile, file.errorString()));
             return nullptr;
         }
         QString error;
@@ -96,7 +97,8 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
     }
     if (o.port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0)
         return std::make_unique<UsbChannel>();
-    static const QRegularExpression com(QStringLiteral("^COM([1-4])$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression com(QStringLiteral("^COM([1-4])$"),
+                                        QRegularExpression::CaseInsensitiveOption);
     if (const auto match = com.match(o.port); match.hasMatch())
         return std::make_unique<SerialChannel>(ComPortDevice(match.captured(1).toInt()));
 #ifdef Q_OS_WIN
@@ -105,7 +107,9 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
 #endif
     if (o.port.startsWith(QLatin1Char('/')))
         return std::make_unique<SerialChannel>(o.port);
-    Fail(QStringLiteral("unknown port '%1' (COM1..COM4, a device path such as /dev/ttyUSB0, or sim)").arg(o.port));
+    Fail(
+        QStringLiteral("unknown port '%1' (COM1..COM4, a device path such as /dev/ttyUSB0, or sim)")
+            .arg(o.port));
     return nullptr;
 }
 
@@ -114,23 +118,26 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
                     const std::function<void(const StepResult&)>& observe)
 {
     auto tell = [&](LinkFailure failure, const QString& detail) {
-        StderrSink().showMessage({LinkFailureText(kind, transport, failure, detail, language), MessageIcon::Error});
+        StderrSink().showMessage(
+            {LinkFailureText(kind, transport, failure, detail, language), MessageIcon::Error});
     };
     SessionRunner runner(channel, driver, replyTimeoutMs);
     QEventLoop loop;
     bool ok = false;
     QObject::connect(&runner, &SessionRunner::stepped, observe);
-    QObject::connect(&runner, &SessionRunner::finished, &loop, [&](LinkFailure failure, const QString& detail) {
-        ok = failure == LinkFailure::None;
-        if (!ok)
-            tell(failure, detail);
-        loop.quit();
-    });
+    QObject::connect(&runner, &SessionRunner::finished, &loop,
+                     [&](LinkFailure failure, const QString& detail) {
+                         ok = failure == LinkFailure::None;
+                         if (!ok)
+                             tell(failure, detail);
+                         loop.quit();
+                     });
     InterruptGuard interrupt;
     if (interrupt.notifier()) {
         QObject::connect(interrupt.notifier(), &QSocketNotifier::activated, &loop, [&] {
             runner.cancel();
-            StderrSink().showMessage({QStringLiteral("interrupted; the line is closed"), MessageIcon::Error});
+            StderrSink().showMessage(
+                {QStringLiteral("interrupted; the line is closed"), MessageIcon::Error});
             loop.quit();
         });
     }

@@ -21,7 +21,8 @@ struct PortChoiceOptions
 
 // The line of a port choice; nothing (and the reason on stderr) when the
 // choice is not one, or the simulated unit's file cannot be read.
-std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& options, std::optional<UnitSimulator>& unit);
+std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& options,
+                                     std::optional<UnitSimulator>& unit);
 
 // The device a COMn name stands for on this machine.
 QString ComPortDevice(int number);

@@ -69,7 +69,8 @@ public:
         const auto now = Clock::now();
         if (m_free < now)
             m_free = now;
-        m_free += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_perByte * double(bytes)));
+        m_free += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(m_perByte * double(bytes)));
         // A sleep wakes late by a scheduler tick; the last stretch is waited
         // out exactly so that the line is no slower than a real one.
         std::this_thread::sleep_until(m_free - std::chrono::microseconds(400));
@@ -86,9 +87,11 @@ private:
 void Send(int fd, const QByteArray& bytes, const Faults& faults, PacedLine& line)
 {
     if (line.paced() && !faults.split) {
-        // The reader needs the whole frame anyway: the bytes go out when the last would have arrived.
+        // The reader needs the whole frame anyway: the bytes go out when the last would have
+        // arrived.
         line.pass(bytes.size());
-        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+        [[maybe_unused]] const ssize_t written =
+            ::write(fd, bytes.constData(), std::size_t(bytes.size()));
         return;
     }
     const bool oneByOne = faults.split;
@@ -138,7 +141,8 @@ std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
             if (!number(f.baud))
                 return std::nullopt;
         } else {
-            Fail(QStringLiteral("unknown argument '%1' (see 'quorvel-cli simulate --help')").arg(a));
+            Fail(
+                QStringLiteral("unknown argument '%1' (see 'quorvel-cli simulate --help')").arg(a));
             return std::nullopt;
         }
     }
@@ -159,8 +163,9 @@ int RunSimulateCommand(const QStringList& args)
         return kExitUsage;
     QFile file(unitFile);
     if (unitFile.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return Fail(unitFile.isEmpty() ? QStringLiteral("--unit-file is missing")
-                                       : QStringLiteral("cannot read %1: %2").arg(unitFile, file.errorString()));
+        return Fail(unitFile.isEmpty()
+                        ? QStringLiteral("--unit-file is missing")
+                        : QStringLiteral("cannot read %1: %2").arg(unitFile, file.errorString()));
     QString error;
     const auto config = UnitConfig::FromJson(file.readAll(), &error);
     if (!config)

@@ -2,8 +2,8 @@
 #include "CatalogueCommands.h"
 #include "CliCommon.h"
 #include "LinkCommands.h"
-#include "SimulateCommand.h"
 #include "ProjectCommands.h"
+#include "SimulateCommand.h"
 
 #include <QCoreApplication>
 
@@ -44,10 +44,10 @@ int main(int argc, char* argv[])
         return RunProjectCommand(args.mid(1));
     using Command = int (*)(const QStringList&);
     const std::pair<const char*, Command> commands[] = {{"frames", RunFramesCommand},
-                                                         {"send", RunSendCommand},
-                                                         {"read", RunReadCommand},
-                                                         {"settings", RunSettingsCommand},
-                                                         {"simulate", RunSimulateCommand}};
+                                                        {"send", RunSendCommand},
+                                                        {"read", RunReadCommand},
+                                                        {"settings", RunSettingsCommand},
+                                                        {"simulate", RunSimulateCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

@@ -14,11 +14,13 @@ double Abscissa(int i)
     return 600.0 + 50.0 * i;
 }
 
-bool WithinTolerance(const std::array<float, 310>& v, int anchor, double anchorX, double anchorValue, int e)
+bool WithinTolerance(const std::array<float, 310>& v, int anchor, double anchorX,
+                     double anchorValue, int e)
 {
     for (int d = anchor + 1; d < e; ++d) {
-        const float interp = ToFloat(anchorValue + (double(v[std::size_t(e)]) - anchorValue) *
-                                                       (Abscissa(d) - anchorX) / (Abscissa(e) - anchorX));
+        const float interp =
+            ToFloat(anchorValue + (double(v[std::size_t(e)]) - anchorValue) *
+                                      (Abscissa(d) - anchorX) / (Abscissa(e) - anchorX));
         const float tolerance = ToFloat(double(d + 1) / 310.0 * 0.137 + 0.006);
         if (std::fabs(double(interp) - double(v[std::size_t(d)])) > double(tolerance))
             return false;
@@ -54,7 +56,9 @@ void ApplyJetFlags(Project& p, const ReadBackResult& r)
     const bool jet1 = r.jet1Rpm[1] != 550;
     const bool jet2 = r.jet2Rpm[1] != 550;
     switch (r.powerJets) {
-    case 0: p.jet1_on = p.jet2_on = p.valve_control = 0; break;
+    case 0:
+        p.jet1_on = p.jet2_on = p.valve_control = 0;
+        break;
     case 1:
         p.jet1_on = p.valve_control = jet1 ? 1 : 0;
         p.jet2_on = 0;
@@ -64,7 +68,8 @@ void ApplyJetFlags(Project& p, const ReadBackResult& r)
         p.jet2_on = jet2 ? 1 : 0;
         p.valve_control = p.jet1_on + 2 * p.jet2_on;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -139,7 +144,8 @@ void SetData(ProjectEditor& editor, const ReadBackResult& r)
         const int rpm = r.limiterRpm[k];
         p.curves[k].limiter = rpm < 16000 ? QString::number(rpm) : editor.noneWord();
     }
-    // Only tables that were read are rebuilt: never a curve from samples the unit was not asked for.
+    // Only tables that were read are rebuilt: never a curve from samples the unit was not asked
+    // for.
     const int wanted = p.special_190 ? 3 : r.curvesInUse;
     const int curves = qBound(0, qMin(wanted, r.curvesRead), kCurveCount);
     for (int c = 0; c < curves; ++c)
@@ -152,17 +158,25 @@ void SetSettings(ProjectEditor& editor, const SettingsResult& r)
     if (r.unsupported())
         return;
     Project& p = editor.project();
-    if (r.graphCount != p.curve_count && (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
+    if (r.graphCount != p.curve_count &&
+        (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
         editor.SetCurveCount(r.graphCount);
     if (r.motorNr != 0)
         editor.SelectEngineByMotorNr(r.motorNr);
     else
         editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
     switch (r.powerJets) {
-    case 0: p.jet1_on = p.jet2_on = p.valve_control = 0; break;
-    case 1: p.jet1_on = 1, p.jet2_on = 0, p.valve_control = 1; break;
-    case 2: p.jet1_on = 1, p.jet2_on = 1, p.valve_control = 3; break;
-    default: break;
+    case 0:
+        p.jet1_on = p.jet2_on = p.valve_control = 0;
+        break;
+    case 1:
+        p.jet1_on = 1, p.jet2_on = 0, p.valve_control = 1;
+        break;
+    case 2:
+        p.jet1_on = 1, p.jet2_on = 1, p.valve_control = 3;
+        break;
+    default:
+        break;
     }
     if ((r.powerJets > 0) != p.power_jet_available)
         editor.TogglePowerJet();

@@ -49,7 +49,8 @@ int LimiterCode(const QString& label)
 int LimiterRegisterValue(const Project& p, int pair)
 {
     const auto first = std::size_t(2 * pair);
-    return LimiterCode(p.curves.at(first).limiter) + 128 * LimiterCode(p.curves.at(first + 1).limiter);
+    return LimiterCode(p.curves.at(first).limiter) +
+           128 * LimiterCode(p.curves.at(first + 1).limiter);
 }
 
 int JetPointValue(int rpm, bool jetOn)

@@ -12,9 +12,12 @@ struct UsbTexts
 UsbTexts UsbTextsOf(SessionKind kind, int language)
 {
     switch (kind) {
-    case SessionKind::Send: return {SendTextsFor(language).noUsb, SendTextsFor(language).checkConnection};
-    case SessionKind::ReadBack: return {ReadBackTextsFor(language).noUsb, ReadBackTextsFor(language).checkConnection};
-    case SessionKind::Settings: break;
+    case SessionKind::Send:
+        return {SendTextsFor(language).noUsb, SendTextsFor(language).checkConnection};
+    case SessionKind::ReadBack:
+        return {ReadBackTextsFor(language).noUsb, ReadBackTextsFor(language).checkConnection};
+    case SessionKind::Settings:
+        break;
     }
     return {SettingsTextsFor(language).noUsb, SettingsTextsFor(language).checkConnection};
 }
@@ -33,19 +36,27 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
     if (transport == LinkTransport::Usb) {
         const UsbTexts texts = UsbTextsOf(kind, language);
         switch (failure) {
-        case LinkFailure::None: return QString();
-        case LinkFailure::CannotOpen: return texts.noUsb;
-        case LinkFailure::WriteFailed: return UsbWriteFailedText(int(kind));
+        case LinkFailure::None:
+            return QString();
+        case LinkFailure::CannotOpen:
+            return texts.noUsb;
+        case LinkFailure::WriteFailed:
+            return UsbWriteFailedText(int(kind));
         case LinkFailure::NoAnswer:
-        case LinkFailure::LineLost: return texts.checkConnection;
+        case LinkFailure::LineLost:
+            return texts.checkConnection;
         }
     }
     switch (failure) {
-    case LinkFailure::None: return QString();
-    case LinkFailure::CannotOpen: return detail;
-    case LinkFailure::NoAnswer: return SerialNoAnswer();
+    case LinkFailure::None:
+        return QString();
+    case LinkFailure::CannotOpen:
+        return detail;
+    case LinkFailure::NoAnswer:
+        return SerialNoAnswer();
     case LinkFailure::LineLost:
-    case LinkFailure::WriteFailed: break;
+    case LinkFailure::WriteFailed:
+        break;
     }
     return detail + QLatin1Char('\n') + SerialNoAnswer();
 }

@@ -8,10 +8,15 @@
 // How the unit is reached. The sessions differ between the two where the
 // unit's protocol does: USB reads replies of a fixed length, zero-pads the
 // read-back's register numbers and knows the engine-190 servo table.
-enum class LinkTransport { Serial, Usb };
+enum class LinkTransport
+{
+    Serial,
+    Usb
+};
 
 // How a run over a line can fail, apart from the session's own ending.
-enum class LinkFailure {
+enum class LinkFailure
+{
     None,
     CannotOpen,  // the port or cable cannot be had
     NoAnswer,    // the unit stayed silent past the reply time-out
@@ -20,7 +25,12 @@ enum class LinkFailure {
 };
 
 // The three sessions, numbered as their USB write-failure codes are.
-enum class SessionKind { Send = 1, ReadBack = 2, Settings = 3 };
+enum class SessionKind
+{
+    Send = 1,
+    ReadBack = 2,
+    Settings = 3
+};
 
 // What the user is told when a run fails: the session's own texts in its
 // language where it has them, a fixed English text otherwise. `detail`

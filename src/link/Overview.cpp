@@ -10,15 +10,18 @@ class Report
 {
 public:
     void line(const QString& text) { m_text += text + kLineEnd; }
-    void value(const QString& label, int value) { line(label + QStringLiteral(": ") + QString::number(value)); }
+    void value(const QString& label, int value)
+    {
+        line(label + QStringLiteral(": ") + QString::number(value));
+    }
     QString text() const { return m_text; }
 
 private:
     QString m_text;
 };
 
-void CurveBlock(Report& report, const ReadBackResult& r, const ReadBackTexts& t, const QString& name,
-                int curve, bool withLimiter)
+void CurveBlock(Report& report, const ReadBackResult& r, const ReadBackTexts& t,
+                const QString& name, int curve, bool withLimiter)
 {
     report.line(t.curveLabel + name);
     report.line(QStringLiteral("--------"));
@@ -26,7 +29,8 @@ void CurveBlock(Report& report, const ReadBackResult& r, const ReadBackTexts& t,
         report.value(t.limiterLabel, r.limiterRpm[std::size_t(curve)]);
     const auto& samples = r.samples[std::size_t(curve)];
     for (int i = 0; i < int(samples.size()); ++i)
-        report.line(QStringLiteral(" %1: %2").arg(i, 3).arg(FormatFixed(samples[std::size_t(i)], 2)));
+        report.line(
+            QStringLiteral(" %1: %2").arg(i, 3).arg(FormatFixed(samples[std::size_t(i)], 2)));
 }
 
 QString ShiftDelayLine(const ReadBackResult& r, const ReadBackTexts& t)

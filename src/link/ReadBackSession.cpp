@@ -17,8 +17,9 @@ int StepsFor(int curves)
     return kFirstSampleStep + Reg::kTableLength * curves;
 }
 
-const QString kSerialNoAnswer = QStringLiteral("An error occured.") + QString(74, QLatin1Char(' ')) +
-                                QStringLiteral("Check the connection of the serial interface and try again.");
+const QString kSerialNoAnswer =
+    QStringLiteral("An error occured.") + QString(74, QLatin1Char(' ')) +
+    QStringLiteral("Check the connection of the serial interface and try again.");
 
 } // namespace
 
@@ -61,7 +62,8 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
     if (m_w >= m_totalSteps - 1) {
         const bool unsupported = m_result.unsupported();
         m_outcome = unsupported ? Outcome::Unsupported : Outcome::Done;
-        m_report = unsupported ? m_texts.unsupported : BuildOverview(m_result, m_transport, m_language);
+        m_report =
+            unsupported ? m_texts.unsupported : BuildOverview(m_result, m_transport, m_language);
         m_progress = 0;
         result.finished = true;
         // Only the USB run beeps at its end; the serial run just shows the result.
@@ -71,8 +73,11 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
     // Registers 100..113, 2000..2003 for a unit with two power jets, then the tables.
     if ((m_w == 14 && m_result.powerJets != 2) || m_w == 18)
         m_w = 20;
-    const int reg = m_w < 14 ? Reg::kMotorNr + m_w : m_w < 18 ? Reg::kJet2First - 14 + m_w : Reg::kMotorNr + m_w;
-    result.command = m_transport == LinkTransport::Usb ? ReadCommandZeroPadded(reg) : ReadCommand(reg);
+    const int reg = m_w < 14   ? Reg::kMotorNr + m_w
+                    : m_w < 18 ? Reg::kJet2First - 14 + m_w
+                               : Reg::kMotorNr + m_w;
+    result.command =
+        m_transport == LinkTransport::Usb ? ReadCommandZeroPadded(reg) : ReadCommand(reg);
     result.replyLength = 6;
     if (m_transport == LinkTransport::Serial)
         m_progress = m_w;
@@ -139,7 +144,8 @@ void ReadBackSession::decode(int step, int value)
         const int curve = (step - kFirstSampleStep) / Reg::kTableLength;
         const int i = (step - kFirstSampleStep) % Reg::kTableLength;
         if (curve < 6) {
-            r.samples[std::size_t(curve)][std::size_t(i)] = decodeSample(curve, 550 + 50 * i, value);
+            r.samples[std::size_t(curve)][std::size_t(i)] =
+                decodeSample(curve, 550 + 50 * i, value);
             if (i == Reg::kTableLength - 1)
                 r.curvesRead = curve + 1;
         }
@@ -152,7 +158,8 @@ void ReadBackSession::lookUpEngine()
     r.motorNotFound = true;
     r.servoTable = m_transport == LinkTransport::Usb && r.motorNr == 190;
     for (const CEngine* record : m_catalogue.records()) {
-        if (record->motor_nr == r.motorNr && record->isUsable() && record->isAdmittedBy(m_brandFilter)) {
+        if (record->motor_nr == r.motorNr && record->isUsable() &&
+            record->isAdmittedBy(m_brandFilter)) {
             r.engineName = record->engine_name;
             r.brandName = record->brand;
             r.catalogueTooth = ToFloat(record->tooth_angle);
@@ -191,7 +198,8 @@ float ReadBackSession::decodeSample(int curve, int rpm, int value) const
     if (m_result.servoTable && curve == 2)
         return float(double(value) / 50.0);
     const double correction = m_correction ? double(EvaluateCurve(*m_correction, rpm)) : 0.0;
-    const double advance = (double(m_result.unitTooth) * 100.0 - double(value) / kTimerPerRpm * double(rpm)) / 100.0 -
-                           double(m_readOffset) - correction;
+    const double advance =
+        (double(m_result.unitTooth) * 100.0 - double(value) / kTimerPerRpm * double(rpm)) / 100.0 -
+        double(m_readOffset) - correction;
     return ToFloat(advance);
 }

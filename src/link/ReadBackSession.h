@@ -50,7 +50,12 @@ struct ReadBackResult
 class ReadBackSession
 {
 public:
-    enum class Outcome { Running, Done, Unsupported };
+    enum class Outcome
+    {
+        Running,
+        Done,
+        Unsupported
+    };
 
     // The project gives the offset and correction for a unit without an
     // engine number; correctionsFolder holds the engines' correction files.

@@ -65,7 +65,8 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
 
     result.command = command();
     const int percent = int(double(m_step) / (double(m_totalSteps) / 100.0));
-    m_status = m_texts.progress + QStringLiteral(": ") + QString::number(percent) + QLatin1Char('%');
+    m_status =
+        m_texts.progress + QStringLiteral(": ") + QString::number(percent) + QLatin1Char('%');
     m_progress = m_step;
     ++m_step;
     if (m_step == kFirstJet2Step && m_powerJets != 2)
@@ -94,12 +95,14 @@ void SendSession::checkReply(int value, StepResult& result)
                    result);
         } else if (p.curve_count != 1 && p.curve_count != 2 && p.curve_count != 6) {
             // A project from a file may say any count; the unit takes these three.
-            refuse(QStringLiteral("The project has %1 curves; a CDI-unit is programmed with 1, 2 or 6.")
+            refuse(QStringLiteral(
+                       "The project has %1 curves; a CDI-unit is programmed with 1, 2 or 6.")
                        .arg(p.curve_count),
                    result);
         } else {
-            m_totalSteps = m_transport == LinkTransport::Usb && p.special_190 ? StepsFor(3)
-                                                                              : StepsFor(p.curve_count);
+            m_totalSteps = m_transport == LinkTransport::Usb && p.special_190
+                               ? StepsFor(3)
+                               : StepsFor(p.curve_count);
             m_progressMaximum = m_totalSteps;
         }
         break;
@@ -137,16 +140,17 @@ QString SendSession::wrongEngineText() const
     QString brand;
     QString engine;
     for (const CEngine* record : m_catalogue.records()) {
-        if (record->motor_nr == m_motorNr && record->isUsable() && record->isAdmittedBy(m_brandFilter)) {
+        if (record->motor_nr == m_motorNr && record->isUsable() &&
+            record->isAdmittedBy(m_brandFilter)) {
             brand = record->brand;
             engine = record->engine_name;
             break;
         }
     }
     const Project& p = m_project;
-    return m_texts.wrongEngine1 + QLatin1Char(' ') + p.brand_name + QLatin1Char(' ') + p.engine_name +
-           QStringLiteral(".\n") + m_texts.wrongEngine2 + QLatin1Char(' ') + brand + QLatin1Char(' ') +
-           engine + QLatin1Char('!');
+    return m_texts.wrongEngine1 + QLatin1Char(' ') + p.brand_name + QLatin1Char(' ') +
+           p.engine_name + QStringLiteral(".\n") + m_texts.wrongEngine2 + QLatin1Char(' ') + brand +
+           QLatin1Char(' ') + engine + QLatin1Char('!');
 }
 
 QByteArray SendSession::command()
@@ -156,24 +160,31 @@ QByteArray SendSession::command()
     if (s < kFirstWrite)
         return ReadCommand(Reg::kMotorNr + s);
     switch (s) {
-    case 5: return WriteCommand(Reg::kDigitalStart, p.expert.digital_start_rpm);
-    case 6: return WriteCommand(Reg::kToothAngle, ToothRegisterValue(p));
-    case 7: return WriteCommand(Reg::kOptions, OptionsRegisterValue(p, m_extendedKind));
+    case 5:
+        return WriteCommand(Reg::kDigitalStart, p.expert.digital_start_rpm);
+    case 6:
+        return WriteCommand(Reg::kToothAngle, ToothRegisterValue(p));
+    case 7:
+        return WriteCommand(Reg::kOptions, OptionsRegisterValue(p, m_extendedKind));
     case 12:
         LowerShiftDelayTimeFor(p, m_extendedKind);
         return WriteCommand(Reg::kProgram, ProgramRegisterValue(p, m_shiftDelayAvailable));
-    case 22: return WriteCommand(Reg::kLimiterMode, p.limiter_mode);
-    default: break;
+    case 22:
+        return WriteCommand(Reg::kLimiterMode, p.limiter_mode);
+    default:
+        break;
     }
     if (s >= 8 && s <= 11)
-        return WriteCommand(Reg::kJet1First + s - 8, JetPointValue(p.v[std::size_t(s - 8)], p.valve_control & 1));
+        return WriteCommand(Reg::kJet1First + s - 8,
+                            JetPointValue(p.v[std::size_t(s - 8)], p.valve_control & 1));
     if (s >= 13 && s <= 15)
         return WriteCommand(Reg::kLimiterFirst + s - 13, LimiterRegisterValue(p, s - 13));
     if (s >= 16 && s <= 21)
         return WriteCommand(Reg::kAdvanceAt16000First + s - 16, AdvanceAt16000Value(p, s - 16));
     if (s >= kFirstJet2Step && s < kFirstTableStep) {
         const int i = s - kFirstJet2Step;
-        return WriteCommand(Reg::kJet2First + i, JetPointValue(p.w[std::size_t(i)], p.valve_control & 2));
+        return WriteCommand(Reg::kJet2First + i,
+                            JetPointValue(p.w[std::size_t(i)], p.valve_control & 2));
     }
     const int curve = (s - kFirstTableStep) / Reg::kTableLength;
     const int j = (s - kFirstTableStep) % Reg::kTableLength;

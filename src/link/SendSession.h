@@ -11,7 +11,12 @@
 class SendSession
 {
 public:
-    enum class Outcome { Running, Done, Refused };
+    enum class Outcome
+    {
+        Running,
+        Done,
+        Refused
+    };
 
     // The project is read, and its shift delay time lowered for a unit that
     // takes no more than 250 ms. Project and catalogue must outlive the session.

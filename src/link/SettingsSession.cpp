@@ -28,8 +28,8 @@ QByteArray ReadAfter(int step)
 
 } // namespace
 
-SettingsSession::SettingsSession(const EngineCatalogue& catalogue, LinkTransport transport, int language,
-                                 const QString& programName)
+SettingsSession::SettingsSession(const EngineCatalogue& catalogue, LinkTransport transport,
+                                 int language, const QString& programName)
     : m_catalogue(catalogue), m_transport(transport), m_texts(SettingsTextsFor(language)),
       m_programName(programName),
       m_overview(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial)
@@ -79,8 +79,8 @@ StepResult SettingsSession::probeStep(bool answered)
     case 1:
         if (answered) {
             // This generation, open for programming: probe A once more, then read.
-            m_overview += compatible + m_programName + QStringLiteral(".\n") + m_texts.programmable +
-                          QStringLiteral("\n\n");
+            m_overview += compatible + m_programName + QStringLiteral(".\n") +
+                          m_texts.programmable + QStringLiteral("\n\n");
             m_probing = false;
             m_step = 0;
             StepResult result = Command(kProbeA, 6);
@@ -97,14 +97,15 @@ StepResult SettingsSession::probeStep(bool answered)
         return Command(kProbeC, 4);
     case 3:
         if (answered)
-            return probeEnd(compatible + kOldProgram + QStringLiteral("\n\n    ") + QStringLiteral("   ") +
-                            m_texts.askSoftware);
+            return probeEnd(compatible + kOldProgram + QStringLiteral("\n\n    ") +
+                            QStringLiteral("   ") + m_texts.askSoftware);
         m_step = 4;
         return Command(kProbeD, 4);
     default:
         if (answered)
-            return probeEnd(QStringLiteral("   ") + QStringLiteral("   ") + compatible + kOldProgram +
-                            QStringLiteral(".\n\n\t\t  ") + m_texts.locked + QStringLiteral("\n\n"));
+            return probeEnd(QStringLiteral("   ") + QStringLiteral("   ") + compatible +
+                            kOldProgram + QStringLiteral(".\n\n\t\t  ") + m_texts.locked +
+                            QStringLiteral("\n\n"));
         // No probe answered: the last once more, and this time it must be.
         m_probing = false;
         m_step = 0;
@@ -131,8 +132,9 @@ StepResult SettingsSession::serialStep(int value)
     case 1:
         m_result.motorNr = value;
         findMotor();
-        m_overview += QStringLiteral("\n") + t.brandLabel + QStringLiteral(": ") + m_result.engineText +
-                      QStringLiteral("\n\n") + t.curvesLabel + QStringLiteral(": ");
+        m_overview += QStringLiteral("\n") + t.brandLabel + QStringLiteral(": ") +
+                      m_result.engineText + QStringLiteral("\n\n") + t.curvesLabel +
+                      QStringLiteral(": ");
         break;
     case 2:
         m_result.graphCount = value > 10 ? value - 10 : value;
@@ -141,8 +143,8 @@ StepResult SettingsSession::serialStep(int value)
     case 3:
         m_result.shiftDelayAvailable = value >= 10;
         m_result.powerJets = m_result.shiftDelayAvailable ? value - 10 : value;
-        m_overview += QStringLiteral("\n") + powerJetText() + QStringLiteral("\n") + t.digitalRpmLabel +
-                      QStringLiteral(": ");
+        m_overview += QStringLiteral("\n") + powerJetText() + QStringLiteral("\n") +
+                      t.digitalRpmLabel + QStringLiteral(": ");
         break;
     case 4:
         m_result.minDigitalRpm = value;
@@ -169,8 +171,8 @@ StepResult SettingsSession::readStep(int value)
     case 1:
         m_result.motorNr = value;
         findMotor();
-        m_overview += t.brandLabel + QStringLiteral(": ") + m_result.engineText + QStringLiteral("\n\n   ") +
-                      t.curvesLabel + QStringLiteral(": ");
+        m_overview += t.brandLabel + QStringLiteral(": ") + m_result.engineText +
+                      QStringLiteral("\n\n   ") + t.curvesLabel + QStringLiteral(": ");
         break;
     case 2:
         m_result.graphCount = value > 10 ? value - 10 : value;
@@ -179,8 +181,8 @@ StepResult SettingsSession::readStep(int value)
     case 3:
         m_result.shiftDelayAvailable = value >= 10;
         m_result.powerJets = m_result.shiftDelayAvailable ? value - 10 : value;
-        m_overview += QStringLiteral("\n") + powerJetText() + QStringLiteral("\n") + t.digitalRpmLabel +
-                      QStringLiteral(": ");
+        m_overview += QStringLiteral("\n") + powerJetText() + QStringLiteral("\n") +
+                      t.digitalRpmLabel + QStringLiteral(": ");
         break;
     case 4:
         m_result.minDigitalRpm = value;
@@ -202,9 +204,11 @@ StepResult SettingsSession::readStep(int value)
 StepResult SettingsSession::finish()
 {
     if (m_result.unsupported()) {
-        m_overview = m_transport == LinkTransport::Usb
-                         ? QStringLiteral("This motorbrand isn't supported yet in this version of the program.")
-                         : m_texts.unsupported;
+        m_overview =
+            m_transport == LinkTransport::Usb
+                ? QStringLiteral(
+                      "This motorbrand isn't supported yet in this version of the program.")
+                : m_texts.unsupported;
         m_outcome = Outcome::Unsupported;
     } else {
         m_outcome = Outcome::Completed;
@@ -230,9 +234,13 @@ void SettingsSession::findMotor()
 QString SettingsSession::powerJetText() const
 {
     switch (m_result.powerJets) {
-    case 0: return m_texts.noPowerJet;
-    case 1: return m_texts.onePowerJet;
-    case 2: return m_texts.twoPowerJets;
-    default: return QString();
+    case 0:
+        return m_texts.noPowerJet;
+    case 1:
+        return m_texts.onePowerJet;
+    case 2:
+        return m_texts.twoPowerJets;
+    default:
+        return QString();
     }
 }

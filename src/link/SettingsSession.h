@@ -33,7 +33,13 @@ struct SettingsResult
 class SettingsSession
 {
 public:
-    enum class Outcome { Running, Completed, Unsupported, Probed };
+    enum class Outcome
+    {
+        Running,
+        Completed,
+        Unsupported,
+        Probed
+    };
 
     // programName (application name and version) is named in the probe's
     // compatibility line. The catalogue must outlive the session.

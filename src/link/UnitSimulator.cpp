@@ -131,12 +131,18 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
         return std::nullopt;
     }
     const QJsonObject o = document.object();
-    static const QStringList known = {
-        QStringLiteral("motor"),          QStringLiteral("curves"),       QStringLiteral("extended"),
-        QStringLiteral("power_jets"),     QStringLiteral("shift_delay_input"),
-        QStringLiteral("digital_rpm"),    QStringLiteral("tooth"),        QStringLiteral("program_variant"),
-        QStringLiteral("generation"),     QStringLiteral("locked"),       QStringLiteral("registers"),
-        QStringLiteral("tables")};
+    static const QStringList known = {QStringLiteral("motor"),
+                                      QStringLiteral("curves"),
+                                      QStringLiteral("extended"),
+                                      QStringLiteral("power_jets"),
+                                      QStringLiteral("shift_delay_input"),
+                                      QStringLiteral("digital_rpm"),
+                                      QStringLiteral("tooth"),
+                                      QStringLiteral("program_variant"),
+                                      QStringLiteral("generation"),
+                                      QStringLiteral("locked"),
+                                      QStringLiteral("registers"),
+                                      QStringLiteral("tables")};
     for (const QString& key : o.keys()) {
         if (!known.contains(key)) {
             *error = QStringLiteral("unknown key \"%1\"").arg(key);
@@ -154,8 +160,10 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
     {
         const char* key;
         int* field;
-    } whole[] = {{"motor", &c.motorNr},           {"curves", &c.curveCount},
-                 {"power_jets", &c.powerJets},    {"digital_rpm", &c.digitalRpm},
+    } whole[] = {{"motor", &c.motorNr},
+                 {"curves", &c.curveCount},
+                 {"power_jets", &c.powerJets},
+                 {"digital_rpm", &c.digitalRpm},
                  {"program_variant", &c.programVariant}};
     for (const auto& w : whole) {
         const QJsonValue value = o.value(QLatin1String(w.key));
@@ -170,7 +178,9 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
     {
         const char* key;
         bool* field;
-    } flags[] = {{"extended", &c.extendedKind}, {"shift_delay_input", &c.shiftDelayInput}, {"locked", &c.locked}};
+    } flags[] = {{"extended", &c.extendedKind},
+                 {"shift_delay_input", &c.shiftDelayInput},
+                 {"locked", &c.locked}};
     for (const auto& f : flags) {
         const QJsonValue value = o.value(QLatin1String(f.key));
         if (value.isUndefined())
@@ -189,7 +199,8 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
     if (!generation.isUndefined() && generation != QJsonValue(QStringLiteral("current")) &&
         generation != QJsonValue(QStringLiteral("old")))
         return fail(QStringLiteral("generation must be \"current\" or \"old\""));
-    c.generation = generation == QJsonValue(QStringLiteral("old")) ? Generation::Old : Generation::Current;
+    c.generation =
+        generation == QJsonValue(QStringLiteral("old")) ? Generation::Old : Generation::Current;
 
     if (const QJsonValue tables = o.value(QStringLiteral("tables")); !tables.isUndefined()) {
         if (!tables.isArray() || tables.toArray().size() > 6)
@@ -198,16 +209,20 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
         for (qsizetype curve = 0; curve < list.size(); ++curve) {
             const QJsonArray table = list[curve].toArray();
             if (!list[curve].isArray() || table.size() > Reg::kTableLength)
-                return fail(QStringLiteral("table %1 must be a list of at most 310 values").arg(curve + 1));
+                return fail(
+                    QStringLiteral("table %1 must be a list of at most 310 values").arg(curve + 1));
             for (qsizetype j = 0; j < table.size(); ++j) {
                 const auto number = WholeNumber(table[j]);
                 if (!number)
-                    return fail(QStringLiteral("table %1, value %2 must be a whole number").arg(curve + 1).arg(j + 1));
+                    return fail(QStringLiteral("table %1, value %2 must be a whole number")
+                                    .arg(curve + 1)
+                                    .arg(j + 1));
                 c.registers[Reg::kTableFirst + Reg::kTableLength * int(curve) + int(j)] = *number;
             }
         }
     }
-    if (const QJsonValue registers = o.value(QStringLiteral("registers")); !registers.isUndefined()) {
+    if (const QJsonValue registers = o.value(QStringLiteral("registers"));
+        !registers.isUndefined()) {
         if (!registers.isObject())
             return fail(QStringLiteral("\"registers\" must map register numbers to values"));
         const QJsonObject map = registers.toObject();
@@ -216,7 +231,8 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
             const int number = it.key().toInt(&ok);
             const auto value = WholeNumber(it.value());
             if (!ok || !value)
-                return fail(QStringLiteral("register \"%1\" must be a number with a whole number").arg(it.key()));
+                return fail(QStringLiteral("register \"%1\" must be a number with a whole number")
+                                .arg(it.key()));
             c.registers[number] = *value;
         }
     }

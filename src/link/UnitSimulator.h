@@ -9,7 +9,11 @@
 // What a simulated unit is: the values it reports and the tables it holds.
 struct UnitConfig
 {
-    enum class Generation { Current, Old };
+    enum class Generation
+    {
+        Current,
+        Old
+    };
 
     int motorNr = 0;
     int curveCount = 6;

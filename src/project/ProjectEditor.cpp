@@ -273,10 +273,20 @@ void ProjectEditor::UpdateAngleScale()
 {
     AngleScale& scale = m_project.angle_scale;
     switch (m_project.expert.program_variant) {
-    case 0: scale.limit_margin = -2.0f; scale.latency_factor = 4.0f; break;
-    case 1: scale.limit_margin = -1.0f; scale.latency_factor = 15.0f; break;
-    case 2: scale.limit_margin = 0.0f; scale.latency_factor = 0.0f; break;
-    default: break;
+    case 0:
+        scale.limit_margin = -2.0f;
+        scale.latency_factor = 4.0f;
+        break;
+    case 1:
+        scale.limit_margin = -1.0f;
+        scale.latency_factor = 15.0f;
+        break;
+    case 2:
+        scale.limit_margin = 0.0f;
+        scale.latency_factor = 0.0f;
+        break;
+    default:
+        break;
     }
     applyToothScale();
     repaint();
@@ -298,7 +308,8 @@ void ProjectEditor::applyToothScale()
     scale.axis_top = float(scale.step_count) * scale.grid_step;
 }
 
-void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm, int programVariant)
+void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm,
+                                            int programVariant)
 {
     ExpertSettings& expert = m_project.expert;
     expert.tooth_angle = toothAngle;
@@ -308,10 +319,20 @@ void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRp
     // Taken from a unit, the low-latency program keeps a margin of +1 degree.
     AngleScale& scale = m_project.angle_scale;
     switch (programVariant) {
-    case 0: scale.limit_margin = 1.0f; scale.latency_factor = 4.0f; break;
-    case 1: scale.limit_margin = -1.0f; scale.latency_factor = 15.0f; break;
-    case 2: scale.limit_margin = 0.0f; scale.latency_factor = 0.0f; break;
-    default: break;
+    case 0:
+        scale.limit_margin = 1.0f;
+        scale.latency_factor = 4.0f;
+        break;
+    case 1:
+        scale.limit_margin = -1.0f;
+        scale.latency_factor = 15.0f;
+        break;
+    case 2:
+        scale.limit_margin = 0.0f;
+        scale.latency_factor = 0.0f;
+        break;
+    default:
+        break;
     }
     repaint();
 }

@@ -25,14 +25,16 @@ public:
         bool opened = false;
         for (ftdi_device_list* d = devices; found > 0 && d && !opened; d = d->next) {
             std::array<char, 128> text{};
-            if (ftdi_usb_get_strings(m_context, d->dev, nullptr, 0, text.data(), int(text.size()), nullptr, 0) == 0 &&
+            if (ftdi_usb_get_strings(m_context, d->dev, nullptr, 0, text.data(), int(text.size()),
+                                     nullptr, 0) == 0 &&
                 description == QString::fromLatin1(text.data()))
                 opened = ftdi_usb_open_dev(m_context, d->dev) == 0;
         }
         if (devices)
             ftdi_list_free(&devices);
         if (!opened || ftdi_set_baudrate(m_context, 19200) < 0 ||
-            ftdi_set_line_property(m_context, BITS_8, STOP_BIT_1, NONE) < 0 || ftdi_setdtr(m_context, 1) < 0) {
+            ftdi_set_line_property(m_context, BITS_8, STOP_BIT_1, NONE) < 0 ||
+            ftdi_setdtr(m_context, 1) < 0) {
             *error = QString::fromLatin1(ftdi_get_error_string(m_context));
             close();
             return false;
@@ -47,8 +49,8 @@ public:
     bool write(const QByteArray& bytes) override
     {
         return m_open &&
-               ftdi_write_data(m_context, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size())) ==
-                   int(bytes.size());
+               ftdi_write_data(m_context, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                               int(bytes.size())) == int(bytes.size());
     }
 
     int read(char* buffer, int max) override

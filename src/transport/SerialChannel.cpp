@@ -24,7 +24,8 @@ bool SerialChannel::open(QString* error)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::HardwareControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        *error = QStringLiteral("The port %1 could not be opened: %2.").arg(m_device, m_port.errorString());
+        *error = QStringLiteral("The port %1 could not be opened: %2.")
+                     .arg(m_device, m_port.errorString());
         return false;
     }
     m_port.setDataTerminalReady(true); // refused by lines without modem lines; harmless
@@ -45,8 +46,9 @@ void SerialChannel::send(const QByteArray& bytes)
 {
     // Flushed at once: the unit's reply is the next thing that can happen.
     if (m_port.write(bytes) != bytes.size() || !m_port.flush())
-        emit lineLost(LinkFailure::WriteFailed,
-                      QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
+        emit lineLost(
+            LinkFailure::WriteFailed,
+            QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
 }
 
 void SerialChannel::purge()

@@ -1,16 +1,18 @@
 #include "SessionRunner.h"
 
-SessionRunner::SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs, QObject* parent)
+SessionRunner::SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
+                             QObject* parent)
     : QObject(parent), m_channel(channel), m_driver(driver)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(replyTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &SessionRunner::onTimeout);
     connect(&m_channel, &Channel::received, this, &SessionRunner::onReceived);
-    connect(&m_channel, &Channel::lineLost, this, [this](LinkFailure failure, const QString& reason) {
-        if (m_running)
-            end(failure, reason);
-    });
+    connect(&m_channel, &Channel::lineLost, this,
+            [this](LinkFailure failure, const QString& reason) {
+                if (m_running)
+                    end(failure, reason);
+            });
 }
 
 SessionRunner::~SessionRunner()

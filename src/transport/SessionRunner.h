@@ -51,7 +51,8 @@ class SessionRunner : public QObject
 
 public:
     // Channel and driver must outlive the runner.
-    SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs, QObject* parent = nullptr);
+    SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
+                  QObject* parent = nullptr);
     ~SessionRunner() override;
 
     // Opens the line and sends the first command; false (the reason set)

@@ -2,7 +2,10 @@
 
 #include <QTimer>
 
-SimulatedChannel::SimulatedChannel(UnitSimulator& unit, QObject* parent) : Channel(parent), m_unit(unit) {}
+SimulatedChannel::SimulatedChannel(UnitSimulator& unit, QObject* parent)
+    : Channel(parent), m_unit(unit)
+{
+}
 
 bool SimulatedChannel::open(QString*)
 {

@@ -2,7 +2,10 @@
 
 #include "UsbWorker.h"
 
-UsbChannel::UsbChannel(CableFactory makeCable, QObject* parent) : Channel(parent), m_makeCable(std::move(makeCable)) {}
+UsbChannel::UsbChannel(CableFactory makeCable, QObject* parent)
+    : Channel(parent), m_makeCable(std::move(makeCable))
+{
+}
 
 UsbChannel::~UsbChannel()
 {
@@ -16,12 +19,14 @@ bool UsbChannel::open(QString* error)
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &UsbWorker::received, this, &Channel::received);
-    connect(m_worker, &UsbWorker::failed, this,
-            [this](int failure, const QString& reason) { emit lineLost(LinkFailure(failure), reason); });
+    connect(m_worker, &UsbWorker::failed, this, [this](int failure, const QString& reason) {
+        emit lineLost(LinkFailure(failure), reason);
+    });
     m_thread.start();
     bool opened = false;
     QString reason;
-    QMetaObject::invokeMethod(m_worker, [&] { opened = m_worker->openCable(&reason); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [&] { opened = m_worker->openCable(&reason); }, Qt::BlockingQueuedConnection);
     if (!opened) {
         *error = reason;
         close();
@@ -38,7 +43,8 @@ void UsbChannel::close()
     UsbWorker* worker = m_worker;
     m_worker = nullptr;
     disconnect(worker, nullptr, this, nullptr);
-    QMetaObject::invokeMethod(worker, [worker] { worker->closeCable(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->closeCable(); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait(5000);
 }
@@ -46,11 +52,13 @@ void UsbChannel::close()
 void UsbChannel::send(const QByteArray& bytes)
 {
     if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [worker = m_worker, bytes] { worker->write(bytes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker, bytes] { worker->write(bytes); }, Qt::QueuedConnection);
 }
 
 void UsbChannel::purge()
 {
     if (m_worker)
-        QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->purge(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker] { worker->purge(); }, Qt::BlockingQueuedConnection);
 }

@@ -32,7 +32,8 @@ void UsbWorker::write(const QByteArray& bytes)
 {
     if (m_open && !m_cable->write(bytes)) {
         closeCable();
-        emit failed(int(LinkFailure::WriteFailed), QStringLiteral("Writing to the USB cable failed."));
+        emit failed(int(LinkFailure::WriteFailed),
+                    QStringLiteral("Writing to the USB cable failed."));
     }
 }
 

@@ -23,17 +23,20 @@ protected:
     {
         const QString program = dir.filePath(QStringLiteral("program")) + QLatin1Char('/');
         WriteFile(program + QStringLiteral("Quorvel.eHmd"),
-                  ScrambleCatalogue(ReadFile(caseDir + QStringLiteral("/catalogue.txt")), BuildCatalogueKey()));
+                  ScrambleCatalogue(ReadFile(caseDir + QStringLiteral("/catalogue.txt")),
+                                    BuildCatalogueKey()));
         QDirIterator corrections(caseDir + QStringLiteral("/Corrections"), QDir::Files);
         while (corrections.hasNext()) {
             const QString file = corrections.next();
-            WriteFile(program + QStringLiteral("Corrections/") + QFileInfo(file).fileName(), ReadFile(file));
+            WriteFile(program + QStringLiteral("Corrections/") + QFileInfo(file).fileName(),
+                      ReadFile(file));
         }
         WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
                   "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
                       "/\nApplicationPath=" + program.toUtf8() +
                       "\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")), "[General]\nApplicationLang=0\n");
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  "[General]\nApplicationLang=0\n");
         return dir.filePath(QStringLiteral("settings"));
     }
 
@@ -44,7 +47,8 @@ TEST_P(GoldenFramesTest, sendWritesExactlyTheReferenceFrames)
 {
     const QString caseDir = kGolden + QLatin1Char('/') + GetParam();
     const QString settings = install(caseDir);
-    const QList<QByteArray> unit = ReadFile(caseDir + QStringLiteral("/unit.txt")).trimmed().split('\n');
+    const QList<QByteArray> unit =
+        ReadFile(caseDir + QStringLiteral("/unit.txt")).trimmed().split('\n');
     QStringList args = {QStringLiteral("frames"), caseDir + QStringLiteral("/project.tbp"),
                         QStringLiteral("--unit"), QString::fromLatin1(unit[0].trimmed())};
     if (unit.size() > 1 && unit[1].trimmed() == "usb")
@@ -53,7 +57,8 @@ TEST_P(GoldenFramesTest, sendWritesExactlyTheReferenceFrames)
 
     const QByteArray expected = ReadFile(caseDir + QStringLiteral("/expected.txt"));
     const qsizetype messageAt = expected.indexOf("MESSAGE:\n");
-    const QList<QByteArray> head = expected.left(messageAt < 0 ? expected.size() : messageAt).split('\n');
+    const QList<QByteArray> head =
+        expected.left(messageAt < 0 ? expected.size() : messageAt).split('\n');
     EXPECT_EQ(run.status, head[0].toInt()) << run.err.constData();
     const QByteArray frames = head.mid(1).join('\n');
     EXPECT_EQ(run.out, frames.endsWith('\n') || frames.isEmpty() ? frames : frames + '\n');

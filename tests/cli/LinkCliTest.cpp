@@ -18,20 +18,24 @@ protected:
                   "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
                       "/\nApplicationPath=" QUORVEL_DEMO_ROOT
                       "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")), "[General]\nApplicationLang=0\n");
-        WriteFile(file("p.tbp"),
-                  "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
-                  "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
-                  "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
-                  "active = curve2\r\ncount = 2 none\r\n0 0.00\r\n16000 0.00\r\n\r\n");
-        writeUnit(R"({"motor": 310, "curves": 6, "power_jets": 2, "digital_rpm": 2400, "tooth": 42.5,
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  "[General]\nApplicationLang=0\n");
+        WriteFile(
+            file("p.tbp"),
+            "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
+            "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+            "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
+            "active = curve2\r\ncount = 2 none\r\n0 0.00\r\n16000 0.00\r\n\r\n");
+        writeUnit(
+            R"({"motor": 310, "curves": 6, "power_jets": 2, "digital_rpm": 2400, "tooth": 42.5,
                      "registers": {"105": 2, "106": 49, "107": 69, "111": 16255}})");
     }
     void writeUnit(const QByteArray& json) { WriteFile(file("unit.json"), json); }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     CliRun cli(QStringList args)
     {
-        args << QStringLiteral("--port") << QStringLiteral("sim") << QStringLiteral("--unit-file") << file("unit.json");
+        args << QStringLiteral("--port") << QStringLiteral("sim") << QStringLiteral("--unit-file")
+             << file("unit.json");
         return RunCli(args, dir.filePath(QStringLiteral("settings")));
     }
 
@@ -51,7 +55,8 @@ TEST_F(LinkCliTest, sendProgramsAFittingUnit)
 TEST_F(LinkCliTest, sendToAnotherEngineIsRefusedWithTheDialogsMessage)
 {
     writeUnit(R"({"motor": 120, "curves": 6})");
-    const CliRun run = cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--lang"), QStringLiteral("1")});
+    const CliRun run =
+        cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--lang"), QStringLiteral("1")});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(QString::fromUtf8(run.err),
               QStringLiteral("U probeert uw CDI te programmeren als een Valmora R\u00e9gate 300.\n"
@@ -76,18 +81,21 @@ TEST_F(LinkCliTest, readPrintsTheOverviewAndSavesItAsAProject)
 {
     const CliRun run = cli({QStringLiteral("read"), QStringLiteral("--save"), file("back.tbp")});
     ASSERT_EQ(run.status, 0) << run.err.constData();
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("CDI-unit overview\r\n-----------------\r\n\r\nBrand: R\u00e9gate 300\r\n"
-                                                  "Graph Count: 6\r\nDorod Ora(s) available: 2\r\n")
-                                       .toUtf8()));
+    EXPECT_TRUE(run.out.startsWith(
+        QStringLiteral("CDI-unit overview\r\n-----------------\r\n\r\nBrand: R\u00e9gate 300\r\n"
+                       "Graph Count: 6\r\nDorod Ora(s) available: 2\r\n")
+            .toUtf8()));
     EXPECT_TRUE(run.out.contains("Dorod Ora 1 on A: 3000\r\nDorod Ora 1 off A: 4000\r\n"));
     // Register 111 holds 127 (no limiter) for curve 1 and 126 for curve 2.
     EXPECT_TRUE(run.out.contains("Curve 1:\r\n--------\r\nLimiter: 16000\r\n"));
     EXPECT_TRUE(run.out.contains("Curve 2:\r\n--------\r\nLimiter: 15900\r\n"));
     const QByteArray saved = ReadFile(file("back.tbp"));
-    EXPECT_TRUE(saved.startsWith("motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\n")) << saved.left(200).constData();
+    EXPECT_TRUE(saved.startsWith("motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\n"))
+        << saved.left(200).constData();
     EXPECT_TRUE(saved.contains("v1 = 3000\r\nv2 = 4000\r\n"));
     EXPECT_TRUE(saved.contains("active = curve1\r\ncount = "));
-    EXPECT_TRUE(saved.contains("active = curve2\r\ncount = 5 15900\r\n0 42.00\r\n550 42.00\r\n2400 42.00\r\n"));
+    EXPECT_TRUE(saved.contains(
+        "active = curve2\r\ncount = 5 15900\r\n0 42.00\r\n550 42.00\r\n2400 42.00\r\n"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("active = curve1\r\ncount = \\d+ none\r\n"))
                     .match(QString::fromLatin1(saved))
                     .hasMatch());
@@ -105,12 +113,15 @@ TEST_F(LinkCliTest, settingsPrintWhatTheUnitWasBuiltFor)
 {
     const CliRun serial = cli({QStringLiteral("settings")});
     EXPECT_EQ(serial.status, 0);
-    EXPECT_EQ(QString::fromUtf8(serial.out),
-              QStringLiteral("Overview\n-----------------------------\n\nBrand: R\u00e9gate 300\n\nGraph Count: 6\n"
-                             "2 Dorod Oras Available\nMinimum Digital RPM: 2400\nActive Shift Delay\n"));
+    EXPECT_EQ(
+        QString::fromUtf8(serial.out),
+        QStringLiteral(
+            "Overview\n-----------------------------\n\nBrand: R\u00e9gate 300\n\nGraph Count: 6\n"
+            "2 Dorod Oras Available\nMinimum Digital RPM: 2400\nActive Shift Delay\n"));
     const CliRun usb = cli({QStringLiteral("settings"), QStringLiteral("--usb")});
     EXPECT_EQ(usb.status, 0);
-    EXPECT_TRUE(usb.out.contains("This unit is compatible withQuorvel 1.0.\nAnd is Programmable\n\n"));
+    EXPECT_TRUE(
+        usb.out.contains("This unit is compatible withQuorvel 1.0.\nAnd is Programmable\n\n"));
 
     writeUnit(R"({"motor": 310, "locked": true})");
     const CliRun locked = cli({QStringLiteral("settings"), QStringLiteral("--usb")});
@@ -124,17 +135,22 @@ TEST_F(LinkCliTest, badUsageExitsTwo)
     WriteFile(file("odd.json"), "{\"motr\": 1}");
     const QStringList cases[] = {
         {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"), QStringLiteral("COM7")},
-        {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--unit-file"), file("missing.json")},
-        {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("sim"), QStringLiteral("--unit-file"), file("broken.json")},
-        {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("sim"), QStringLiteral("--unit-file"), file("odd.json")},
+        {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--unit-file"),
+         file("missing.json")},
+        {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("sim"),
+         QStringLiteral("--unit-file"), file("broken.json")},
+        {QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("sim"),
+         QStringLiteral("--unit-file"), file("odd.json")},
         {QStringLiteral("settings"), QStringLiteral("--lang"), QStringLiteral("9")},
-        {QStringLiteral("frames"), file("p.tbp"), QStringLiteral("--unit"), QStringLiteral("310,6,2")},
-        {QStringLiteral("send"), file("missing.tbp"), QStringLiteral("--port"), QStringLiteral("sim"),
-         QStringLiteral("--unit-file"), file("unit.json")},
+        {QStringLiteral("frames"), file("p.tbp"), QStringLiteral("--unit"),
+         QStringLiteral("310,6,2")},
+        {QStringLiteral("send"), file("missing.tbp"), QStringLiteral("--port"),
+         QStringLiteral("sim"), QStringLiteral("--unit-file"), file("unit.json")},
     };
     for (const QStringList& args : cases) {
         const CliRun run = RunCli(args, dir.filePath(QStringLiteral("settings")));
-        EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+        EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString()
+                                 << run.err.constData();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     }
 }

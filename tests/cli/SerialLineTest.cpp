@@ -16,7 +16,8 @@ class SimulatedLine
 public:
     explicit SimulatedLine(const QStringList& args)
     {
-        m_process.start(QStringLiteral(QUORVEL_CLI), QStringList{QStringLiteral("simulate")} + args);
+        m_process.start(QStringLiteral(QUORVEL_CLI),
+                        QStringList{QStringLiteral("simulate")} + args);
         if (m_process.waitForReadyRead(10000))
             m_device = QString::fromUtf8(m_process.readLine().trimmed());
     }
@@ -42,11 +43,14 @@ protected:
                   "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
                       "/\nApplicationPath=" QUORVEL_DEMO_ROOT
                       "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")), "[General]\nApplicationLang=0\n");
-        WriteFile(file("p.tbp"), "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
-                                 "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
-                                 "active = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 30.00\r\n\r\n");
-        WriteFile(file("unit.json"), R"({"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5})");
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  "[General]\nApplicationLang=0\n");
+        WriteFile(file("p.tbp"),
+                  "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
+                  "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+                  "active = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 30.00\r\n\r\n");
+        WriteFile(file("unit.json"),
+                  R"({"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5})");
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QStringList unitArgs(const QStringList& faults) const
@@ -55,7 +59,8 @@ protected:
     }
     CliRun cli(const QStringList& args, const QString& device, int timeoutMs = 300)
     {
-        return RunCli(args + QStringList{QStringLiteral("--port"), device, QStringLiteral("--reply-timeout"),
+        return RunCli(args + QStringList{QStringLiteral("--port"), device,
+                                         QStringLiteral("--reply-timeout"),
                                          QString::number(timeoutMs)},
                       dir.filePath(QStringLiteral("settings")));
     }
@@ -79,18 +84,24 @@ TEST_F(SerialLineTest, aSendReadAndQueryOverARealSerialLine)
 
 TEST_F(SerialLineTest, awkwardButWholeRepliesStillCarryTheRun)
 {
-    for (const QStringList& faults : {QStringList{QStringLiteral("--split")}, QStringList{QStringLiteral("--stray")},
-                                      QStringList{QStringLiteral("--delay"), QStringLiteral("40")}}) {
+    for (const QStringList& faults :
+         {QStringList{QStringLiteral("--split")}, QStringList{QStringLiteral("--stray")},
+          QStringList{QStringLiteral("--delay"), QStringLiteral("40")}}) {
         SimulatedLine line(unitArgs(faults));
         const CliRun run = cli({QStringLiteral("settings")}, line.device());
-        EXPECT_EQ(run.status, 0) << faults.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+        EXPECT_EQ(run.status, 0) << faults.join(QLatin1Char(' ')).toStdString()
+                                 << run.err.constData();
         EXPECT_TRUE(run.out.contains("Minimum Digital RPM: 1000"));
     }
 }
 
 TEST_F(SerialLineTest, faultsOfTheLineEndTheRunWithAMessageAndStatusThree)
 {
-    struct Case { QStringList faults; const char* says; };
+    struct Case
+    {
+        QStringList faults;
+        const char* says;
+    };
     const Case cases[] = {
         {{QStringLiteral("--silent-after"), QStringLiteral("40")}, "does not answer"},
         {{QStringLiteral("--garbage-every"), QStringLiteral("25")}, "does not answer"},
@@ -109,7 +120,8 @@ TEST_F(SerialLineTest, faultsOfTheLineEndTheRunWithAMessageAndStatusThree)
 
 TEST_F(SerialLineTest, aPortThatCannotBeOpenedIsNamedWithItsCause)
 {
-    const CliRun run = cli({QStringLiteral("settings")}, QStringLiteral("/dev/quorvel-no-such-port"));
+    const CliRun run =
+        cli({QStringLiteral("settings")}, QStringLiteral("/dev/quorvel-no-such-port"));
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("/dev/quorvel-no-such-port")) << run.err.constData();
 }

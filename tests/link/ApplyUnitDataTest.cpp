@@ -61,15 +61,17 @@ TEST(RebuildCurve, equalSamplesWithADigitalStartGiveFourPoints)
 {
     // 10.3 degrees rounds to 10.25.
     for (int d : {600, 2000, 9975, 15999}) {
-        EXPECT_EQ(RebuildCurve(Flat(10.3f), d),
-                  Points({{0.0f, 10.25f}, {550.0f, 10.25f}, {float(d), 10.25f}, {16000.0f, 10.25f}}))
+        EXPECT_EQ(
+            RebuildCurve(Flat(10.3f), d),
+            Points({{0.0f, 10.25f}, {550.0f, 10.25f}, {float(d), 10.25f}, {16000.0f, 10.25f}}))
             << d;
     }
 }
 
 TEST(RebuildCurve, aBendIsKeptAsItsCorner)
 {
-    EXPECT_EQ(RebuildCurve(Bend(), 0), Points({{0.0f, 0.0f}, {550.0f, 5.0f}, {6000.0f, 25.0f}, {16000.0f, 25.0f}}));
+    EXPECT_EQ(RebuildCurve(Bend(), 0),
+              Points({{0.0f, 0.0f}, {550.0f, 5.0f}, {6000.0f, 25.0f}, {16000.0f, 25.0f}}));
 }
 
 TEST(RebuildCurve, theToleranceIsTestedOnAbscissasFiftyRpmAboveTheSamples)
@@ -79,7 +81,8 @@ TEST(RebuildCurve, theToleranceIsTestedOnAbscissasFiftyRpmAboveTheSamples)
     Samples samples;
     for (int i = 0; i < 310; ++i)
         samples[std::size_t(i)] = i <= 38 ? float(0.01 * (600 + 50 * i)) : 25.0f;
-    EXPECT_EQ(RebuildCurve(samples, 0), Points({{0.0f, 0.0f}, {2450.0f, 25.0f}, {16000.0f, 25.0f}}));
+    EXPECT_EQ(RebuildCurve(samples, 0),
+              Points({{0.0f, 0.0f}, {2450.0f, 25.0f}, {16000.0f, 25.0f}}));
 }
 
 TEST(RebuildCurve, aBumpJustInsideTheToleranceIsSmoothedAwayJustOutsideItIsKept)
@@ -91,7 +94,11 @@ TEST(RebuildCurve, aBumpJustInsideTheToleranceIsSmoothedAwayJustOutsideItIsKept)
         std::vector<CurvePoint> points;
     } cases[] = {
         {0.0743f, Points({{0.0f, 0.0f}, {550.0f, 10.0f}, {16000.0f, 10.0f}})},
-        {0.0747f, Points({{0.0f, 0.0f}, {550.0f, 10.0f}, {8200.0f, 10.0f}, {8250.0f, 10.0f}, {16000.0f, 10.0f}})},
+        {0.0747f, Points({{0.0f, 0.0f},
+                          {550.0f, 10.0f},
+                          {8200.0f, 10.0f},
+                          {8250.0f, 10.0f},
+                          {16000.0f, 10.0f}})},
     };
     for (const auto& c : cases) {
         Samples samples = Flat(10.0f);
@@ -116,7 +123,11 @@ TEST(RebuildCurve, digitalStart)
         {"on the first sample: nothing inserted", Flat(10.3f), 550,
          Points({{0.0f, 10.25f}, {550.0f, 10.25f}, {16000.0f, 10.25f}})},
         {"between points: the curve's own value", Bend(), 3275, // 5 + 20 x 2725 / 5450 = 15
-         Points({{0.0f, 15.0f}, {550.0f, 15.0f}, {3275.0f, 15.0f}, {6000.0f, 25.0f}, {16000.0f, 25.0f}})},
+         Points({{0.0f, 15.0f},
+                 {550.0f, 15.0f},
+                 {3275.0f, 15.0f},
+                 {6000.0f, 25.0f},
+                 {16000.0f, 25.0f}})},
         {"below the first sample: on the line from the origin", Flat(10.3f), 275, // 5.15 -> 5.25
          Points({{0.0f, 5.25f}, {275.0f, 5.25f}, {550.0f, 10.25f}, {16000.0f, 10.25f}})},
         {"at the end", Bend(), 16000,
@@ -173,7 +184,8 @@ TEST(RebuildCurve, aSmoothCurveIsFollowedWithinTheTolerance)
         EXPECT_LT(points[k - 1].rpm, points[k].rpm);
     for (int i = 0; i < 310; ++i) {
         // Within the tolerance, plus the rounding to a quarter degree.
-        EXPECT_NEAR(Along(points, 550 + 50 * i), samples[std::size_t(i)], Tolerance(i) + 0.125 + 1e-4)
+        EXPECT_NEAR(Along(points, 550 + 50 * i), samples[std::size_t(i)],
+                    Tolerance(i) + 0.125 + 1e-4)
             << 550 + 50 * i << " rpm";
     }
 }
@@ -293,16 +305,36 @@ TEST_F(Apply, powerJetThresholds)
         T jet1, jet2;
         T v, w;
     } cases[] = {
-        {"both windows of both jets", 2, {1000, 2000, 3000, 4000}, {1100, 2100, 3100, 4100},
-         {1000, 2000, 3000, 4000}, {1100, 2100, 3100, 4100}},
-        {"window B off at 700 is cleared", 2, {600, 650, 650, 700}, {1000, 2000, 650, 700},
-         {600, 650, 0, 0}, {1000, 2000, 0, 0}},
-        {"window B off at 750 is kept", 2, {600, 650, 700, 750}, {600, 650, 700, 750},
-         {600, 650, 700, 750}, {600, 650, 700, 750}},
-        {"off A at 550 clears the jet", 2, {550, 550, 3000, 4000}, {550, 550, 3000, 4000},
-         {0, 0, 0, 0}, {0, 0, 0, 0}},
-        {"jet 2 only from a unit with two", 1, {1000, 2000, 3000, 4000}, {1100, 2100, 3100, 4100},
-         {1000, 2000, 3000, 4000}, {0, 0, 0, 0}},
+        {"both windows of both jets",
+         2,
+         {1000, 2000, 3000, 4000},
+         {1100, 2100, 3100, 4100},
+         {1000, 2000, 3000, 4000},
+         {1100, 2100, 3100, 4100}},
+        {"window B off at 700 is cleared",
+         2,
+         {600, 650, 650, 700},
+         {1000, 2000, 650, 700},
+         {600, 650, 0, 0},
+         {1000, 2000, 0, 0}},
+        {"window B off at 750 is kept",
+         2,
+         {600, 650, 700, 750},
+         {600, 650, 700, 750},
+         {600, 650, 700, 750},
+         {600, 650, 700, 750}},
+        {"off A at 550 clears the jet",
+         2,
+         {550, 550, 3000, 4000},
+         {550, 550, 3000, 4000},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0}},
+        {"jet 2 only from a unit with two",
+         1,
+         {1000, 2000, 3000, 4000},
+         {1100, 2100, 3100, 4100},
+         {1000, 2000, 3000, 4000},
+         {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         ReadBackResult r = ReadBack();
@@ -327,12 +359,10 @@ TEST_F(Apply, shiftDelay)
         bool spark;
         int gearTime;
     } cases[] = {
-        {true, true, 1, false, 50, 1, false, 50},
-        {true, true, 2, true, 120, 2, true, 120},
-        {true, true, 0, true, 80, 0, true, 0},    // off: the mode command clears the time
+        {true, true, 1, false, 50, 1, false, 50},   {true, true, 2, true, 120, 2, true, 120},
+        {true, true, 0, true, 80, 0, true, 0},      // off: the mode command clears the time
         {true, false, 1, false, 300, 2, true, 300}, // such a unit breaks contact and retards
-        {false, true, 2, true, 90, 0, true, 0},
-        {false, false, 1, false, 90, 0, false, 0},
+        {false, true, 2, true, 90, 0, true, 0},     {false, false, 1, false, 90, 0, false, 0},
     };
     for (const auto& c : cases) {
         ReadBackResult r = ReadBack();
@@ -343,13 +373,15 @@ TEST_F(Apply, shiftDelay)
         r.shiftTimeMs = c.ms;
         SetData(*editor, r);
         const Project& p = project();
-        const std::string id = std::to_string(c.input) + std::to_string(c.extended) + std::to_string(c.kind);
+        const std::string id =
+            std::to_string(c.input) + std::to_string(c.extended) + std::to_string(c.kind);
         EXPECT_EQ(p.gearing, c.gearing) << id;
         EXPECT_EQ(p.spark, c.spark) << id;
         EXPECT_EQ(p.gear_time, c.gearTime) << id;
         // The menu follows: the commands ran.
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == c.gearing) << id;
+            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == c.gearing)
+                << id;
         EXPECT_EQ(editor->isChecked(Cmd::kRetarded), c.spark) << id;
         EXPECT_EQ(editor->isChecked(Cmd::kNoSpark), !c.spark) << id;
     }
@@ -362,8 +394,9 @@ TEST_F(Apply, limiterLabelsUseTheNoneWordOfTheLanguage)
     for (const auto& [language, none] : {std::pair{0, "none"}, std::pair{1, "geen"}}) {
         editor->ApplyLanguage(language);
         SetData(*editor, r);
-        const QString expected[] = {QStringLiteral("3300"), QStringLiteral("8000"), QStringLiteral("15900"),
-                                    QString::fromLatin1(none), QString::fromLatin1(none), QString::fromLatin1(none)};
+        const QString expected[] = {QStringLiteral("3300"),    QStringLiteral("8000"),
+                                    QStringLiteral("15900"),   QString::fromLatin1(none),
+                                    QString::fromLatin1(none), QString::fromLatin1(none)};
         for (std::size_t k = 0; k < 6; ++k)
             EXPECT_EQ(project().curves[k].limiter, expected[k]) << language << " curve " << k + 1;
     }
@@ -410,9 +443,11 @@ TEST_F(Apply, rebuildsOnlyTheCurvesThatWereRead)
             const auto& points = project().curves[std::size_t(k)].points;
             if (k < c.rebuilt) {
                 const float a = 10.0f + float(k);
-                EXPECT_EQ(points, Points({{0.0f, 0.0f}, {550.0f, a}, {16000.0f, a}})) << c.what << ", curve " << k + 1;
+                EXPECT_EQ(points, Points({{0.0f, 0.0f}, {550.0f, a}, {16000.0f, a}}))
+                    << c.what << ", curve " << k + 1;
             } else {
-                EXPECT_EQ(points, Points({{0.0f, 1.0f}, {16000.0f, 1.0f}})) << c.what << ", curve " << k + 1;
+                EXPECT_EQ(points, Points({{0.0f, 1.0f}, {16000.0f, 1.0f}}))
+                    << c.what << ", curve " << k + 1;
             }
         }
     }
@@ -455,10 +490,10 @@ TEST_F(Apply, aUnitWithoutEngineBringsToothDigitalStartAndProgram)
         float top;
         float margin, latency;
     } cases[] = {
-        {8.0f, 0, 1.0f, 8, 8.0f, 1.0f, 4.0f},        {10.0f, 1, 1.0f, 10, 10.0f, -1.0f, 15.0f},
-        {12.5f, 1, 2.5f, 5, 12.5f, -1.0f, 15.0f},    {25.0f, 0, 2.5f, 10, 25.0f, 1.0f, 4.0f},
-        {27.3f, 0, 5.0f, 6, 30.0f, 1.0f, 4.0f},      {50.0f, 2, 5.0f, 10, 50.0f, 0.0f, 0.0f},
-        {62.0f, 2, 10.0f, 7, 70.0f, 0.0f, 0.0f},     {100.0f, 1, 10.0f, 10, 100.0f, -1.0f, 15.0f},
+        {8.0f, 0, 1.0f, 8, 8.0f, 1.0f, 4.0f},     {10.0f, 1, 1.0f, 10, 10.0f, -1.0f, 15.0f},
+        {12.5f, 1, 2.5f, 5, 12.5f, -1.0f, 15.0f}, {25.0f, 0, 2.5f, 10, 25.0f, 1.0f, 4.0f},
+        {27.3f, 0, 5.0f, 6, 30.0f, 1.0f, 4.0f},   {50.0f, 2, 5.0f, 10, 50.0f, 0.0f, 0.0f},
+        {62.0f, 2, 10.0f, 7, 70.0f, 0.0f, 0.0f},  {100.0f, 1, 10.0f, 10, 100.0f, -1.0f, 15.0f},
         {35.0f, 5, 5.0f, 7, 35.0f, 7.0f, 9.0f}, // another variant leaves margin and latency
     };
     for (bool settings : {false, true}) {
@@ -483,7 +518,8 @@ TEST_F(Apply, aUnitWithoutEngineBringsToothDigitalStartAndProgram)
                 r.minDigitalRpm = 2750;
                 SetData(*editor, r);
             }
-            const std::string id = (settings ? "SetSettings " : "SetData ") + std::to_string(c.tooth);
+            const std::string id =
+                (settings ? "SetSettings " : "SetData ") + std::to_string(c.tooth);
             EXPECT_FLOAT_EQ(p.expert.tooth_angle, c.tooth) << id;
             EXPECT_EQ(p.expert.digital_start_rpm, 2750) << id;
             EXPECT_EQ(p.expert.program_variant, c.variant) << id;
@@ -612,7 +648,9 @@ TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
         EXPECT_TRUE(project().spark) << input;
         EXPECT_TRUE(editor->isChecked(Cmd::kRetarded)) << input;
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == (input ? 1 : 0)) << input;
+            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]),
+                      mode == (input ? 1 : 0))
+                << input;
     }
 }
 

@@ -50,12 +50,25 @@ TEST(AdvanceAt16000, includesOffsetAndCorrectionAndIsNeverNegative)
 
 TEST(LimiterCode, readsRpmLabelsAndTheNoLimiterWordOfEveryLanguage)
 {
-    struct Case { const char* label; int code; };
-    const Case cases[] = {{"3300", 0},   {"3399", 0},   {"15900", 126}, {"16000", 127},
-                          {"none", 127}, {"geen", 127}, {"Kein", 127},  {"Non", 127},
-                          {"Nessuno", 127}, {"8800", 55},
+    struct Case
+    {
+        const char* label;
+        int code;
+    };
+    const Case cases[] = {{"3300", 0},
+                          {"3399", 0},
+                          {"15900", 126},
+                          {"16000", 127},
+                          {"none", 127},
+                          {"geen", 127},
+                          {"Kein", 127},
+                          {"Non", 127},
+                          {"Nessuno", 127},
+                          {"8800", 55},
                           // Labels no control makes are held to the code's range.
-                          {"2000", 0},   {"", 0},       {"25000", 127}};
+                          {"2000", 0},
+                          {"", 0},
+                          {"25000", 127}};
     for (const Case& c : cases)
         EXPECT_EQ(LimiterCode(QString::fromLatin1(c.label)), c.code) << c.label;
 

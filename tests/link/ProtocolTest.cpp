@@ -4,7 +4,11 @@
 
 TEST(CommandFrames, haveTheirFixedLayout)
 {
-    struct Case { QByteArray frame; const char* expected; };
+    struct Case
+    {
+        QByteArray frame;
+        const char* expected;
+    };
     const Case cases[] = {
         {ResyncFrame(), "#;"},
         {ReadCommand(100), "#l 100;"},
@@ -26,11 +30,15 @@ TEST(CommandFrames, haveTheirFixedLayout)
 
 TEST(DecodeReplyValue, readsFourHexDigitsAndCountsAnythingElseAsZero)
 {
-    struct Case { const char* reply; int value; };
+    struct Case
+    {
+        const char* reply;
+        int value;
+    };
     const Case cases[] = {
-        {"#00a1;", 161},  {"#00A1;", 161}, // upper-case digits count like lower-case ones
+        {"#00a1;", 161},   {"#00A1;", 161},  // upper-case digits count like lower-case ones
         {"#ffff;", 65535}, {"#12;", 0x1200}, // a short frame's two digits come out x 256
-        {"#1", 0x1000},   {"", 0},          {"#0g1z;", 0x0010},
+        {"#1", 0x1000},    {"", 0},          {"#0g1z;", 0x0010},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecodeReplyValue(c.reply), c.value) << c.reply;
@@ -38,7 +46,11 @@ TEST(DecodeReplyValue, readsFourHexDigitsAndCountsAnythingElseAsZero)
 
 TEST(CompleteReply, isTheWholeFrameThatEndsTheText)
 {
-    struct Case { const char* text; std::optional<QByteArray> frame; };
+    struct Case
+    {
+        const char* text;
+        std::optional<QByteArray> frame;
+    };
     const Case cases[] = {
         {"#00a1;", QByteArray("#00a1;")},
         {"#00;", QByteArray("#00;")},

@@ -1,8 +1,8 @@
 // The read-back session against a simulated unit: what a sent project reads
 // back as, the decoding of every register, the order and form of the reads,
 // unsupported units, and the "CDI-unit overview".
-#include "EditorFixture.h"
 #include "ReadBackSession.h"
+#include "EditorFixture.h"
 #include "SendSession.h"
 #include "SessionTexts.h"
 #include "SimulatedRun.h"
@@ -36,7 +36,8 @@ double Along(const std::vector<CurvePoint>& points, double rpm)
 std::vector<CurvePoint> CurveShape(int c)
 {
     const auto f = float(c);
-    return {{0.0f, 4.0f + f}, {2525.0f, 12.0f + 2 * f}, {7010.0f, 26.0f - f}, {16000.0f, 18.0f + f}};
+    return {
+        {0.0f, 4.0f + f}, {2525.0f, 12.0f + 2 * f}, {7010.0f, 26.0f - f}, {16000.0f, 18.0f + f}};
 }
 
 QStringList Lines(const QString& report)
@@ -80,15 +81,17 @@ protected:
     {
         Run run;
         run.session = std::make_unique<ReadBackSession>(editor->project(), catalogue, brandFilter,
-                                                        installation.correctionsFolder(), transport, language);
+                                                        installation.correctionsFolder(), transport,
+                                                        language);
         const std::size_t before = unit.received().size();
-        run.answered = RunWithSimulator(*run.session, unit, [&](const StepResult& s) { run.steps.push_back(s); });
+        run.answered = RunWithSimulator(*run.session, unit,
+                                        [&](const StepResult& s) { run.steps.push_back(s); });
         run.reads.assign(unit.received().begin() + std::ptrdiff_t(before), unit.received().end());
         return run;
     }
 
-    Run read(const UnitConfig& config, LinkTransport transport = LinkTransport::Serial, int language = 0,
-             int brandFilter = 7)
+    Run read(const UnitConfig& config, LinkTransport transport = LinkTransport::Serial,
+             int language = 0, int brandFilter = 7)
     {
         UnitSimulator unit(config);
         return read(unit, transport, language, brandFilter);
@@ -158,10 +161,12 @@ TEST_P(ReadBackRoundTrip, reproducesEveryTableRpmWithinOneTimerCount)
 
 INSTANTIATE_TEST_SUITE_P(CurvesAndTransports, ReadBackRoundTrip,
                          ::testing::Combine(::testing::Values(1, 2, 6),
-                                            ::testing::Values(LinkTransport::Serial, LinkTransport::Usb)),
+                                            ::testing::Values(LinkTransport::Serial,
+                                                              LinkTransport::Usb)),
                          [](const auto& test) {
                              return std::to_string(std::get<0>(test.param)) + "Curves" +
-                                    (std::get<1>(test.param) == LinkTransport::Usb ? "Usb" : "Serial");
+                                    (std::get<1>(test.param) == LinkTransport::Usb ? "Usb"
+                                                                                   : "Serial");
                          });
 
 TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
@@ -193,11 +198,13 @@ TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
         // The send truncates position x 50; the read-back divides by 50.
         EXPECT_LE(r.samples[2][std::size_t(i)], position + 1e-4) << rpm;
         EXPECT_GT(r.samples[2][std::size_t(i)], position - 0.02 - 1e-4) << rpm;
-        EXPECT_NEAR(r.samples[1][std::size_t(i)], Along(p.curves[1].points, rpm), OneCount(rpm)) << rpm;
+        EXPECT_NEAR(r.samples[1][std::size_t(i)], Along(p.curves[1].points, rpm), OneCount(rpm))
+            << rpm;
     }
     const QString report = usb.session->reportText();
     EXPECT_TRUE(report.contains(QStringLiteral("\r\nCurve servo:\r\n--------\r\n   0: ")));
-    EXPECT_LT(report.indexOf(QStringLiteral("Curve 2:")), report.indexOf(QStringLiteral("Curve servo:")));
+    EXPECT_LT(report.indexOf(QStringLiteral("Curve 2:")),
+              report.indexOf(QStringLiteral("Curve servo:")));
     EXPECT_FALSE(report.contains(QStringLiteral("Curve 3:")));
 
     // Over the serial line the same unit is two curves, and nothing of the third is used.
@@ -253,7 +260,7 @@ TEST_F(ReadBack, register105GivesSparkShiftKindCurvesAndTheTablesRead)
         {120, true, 2, 0, 331, 1},
         {110, true, 1, 0, 331, 1},
         {19, false, 1, 9, 1881, 6},
-        {3, false, 0, 3, 1881, 6},    // an odd count reads every table
+        {3, false, 0, 3, 1881, 6}, // an odd count reads every table
         {0, false, 0, 0, 331, 1},
     };
     for (const auto& c : cases) {
@@ -315,7 +322,8 @@ TEST_F(ReadBack, plainUnitKindsAndTheirBoundaries)
         {2, 1, false, 2, false, 1},
     };
     for (const auto& c : cases) {
-        const ReadBackResult r = read(UnitWithoutEngine({{101, c.reg101}, {102, c.reg102}})).session->result();
+        const ReadBackResult r =
+            read(UnitWithoutEngine({{101, c.reg101}, {102, c.reg102}})).session->result();
         EXPECT_EQ(r.extendedKind, c.extended) << c.reg101;
         EXPECT_EQ(r.graphCount, c.graphs) << c.reg101;
         EXPECT_EQ(r.shiftDelayAvailable, c.shiftInput) << c.reg102;
@@ -440,9 +448,10 @@ TEST_F(ReadBack, secondPowerJetIsReadOnlyFromAUnitWithTwo)
             config.powerJets = u.jets;
             config.shiftDelayInput = u.shiftInput;
             const Run run = read(config, transport);
-            const auto jet2Reads = std::count_if(run.reads.begin(), run.reads.end(), [](const QByteArray& c) {
-                return c == "#l2000;" || c == "#l2001;" || c == "#l2002;" || c == "#l2003;";
-            });
+            const auto jet2Reads =
+                std::count_if(run.reads.begin(), run.reads.end(), [](const QByteArray& c) {
+                    return c == "#l2000;" || c == "#l2001;" || c == "#l2002;" || c == "#l2003;";
+                });
             EXPECT_EQ(jet2Reads, u.jets == 2 ? 4 : 0) << u.jets << " jets, input " << u.shiftInput;
             EXPECT_EQ(run.session->totalSteps(), 331);
         }
@@ -454,9 +463,11 @@ TEST_F(ReadBack, statusProgressAndEndOfARun)
     UnitConfig config = UnitWithoutEngine();
     for (LinkTransport transport : {LinkTransport::Serial, LinkTransport::Usb}) {
         const bool usb = transport == LinkTransport::Usb;
-        ReadBackSession session(editor->project(), catalogue, 7, installation.correctionsFolder(), transport, 0);
-        EXPECT_EQ(session.reportText(), usb ? QStringLiteral("Ready to get data using a USB interface.")
-                                            : QStringLiteral("Ready to get data using a serial interface."));
+        ReadBackSession session(editor->project(), catalogue, 7, installation.correctionsFolder(),
+                                transport, 0);
+        EXPECT_EQ(session.reportText(),
+                  usb ? QStringLiteral("Ready to get data using a USB interface.")
+                      : QStringLiteral("Ready to get data using a serial interface."));
         EXPECT_EQ(session.progressMaximum(), 322);
         UnitSimulator unit(config);
         std::vector<int> progress;
@@ -476,9 +487,11 @@ TEST_F(ReadBack, statusProgressAndEndOfARun)
         EXPECT_EQ(progress.back(), 0);
         EXPECT_EQ(maxima[0], usb ? 322 : 255); // the serial range before the curve count is known
         EXPECT_EQ(maxima[6], 331);
-        EXPECT_EQ(reports[0], usb ? QStringLiteral("Getting Data...")
-                                  : QStringLiteral("An error occured.") + QString(74, QLatin1Char(' ')) +
-                                        QStringLiteral("Check the connection of the serial interface and try again."));
+        EXPECT_EQ(reports[0],
+                  usb ? QStringLiteral("Getting Data...")
+                      : QStringLiteral("An error occured.") + QString(74, QLatin1Char(' ')) +
+                            QStringLiteral(
+                                "Check the connection of the serial interface and try again."));
         EXPECT_EQ(reports[1], QStringLiteral("Getting Data..."));
         EXPECT_TRUE(reports.back().startsWith(usb ? QStringLiteral("Overview\r\n")
                                                   : QStringLiteral("CDI-unit overview\r\n")));
@@ -500,12 +513,12 @@ TEST_F(ReadBack, unitsWithoutAUsableCatalogueEngineAreUnsupported)
         int brandFilter;
         bool unsupported;
     } cases[] = {
-        {999, 3500, 7, true},  // not in the catalogue
-        {250, 3500, 7, true},  // in the catalogue with tooth angle 0
-        {150, 2500, 1, true},  // its brand category is filtered out
-        {0, 0, 7, true},       // no engine and no tooth angle
-        {0, 1, 7, false},      // no engine, a tooth angle of 0.01 degrees
-        {150, 0, 7, false},    // the catalogue's tooth counts, not the unit's
+        {999, 3500, 7, true}, // not in the catalogue
+        {250, 3500, 7, true}, // in the catalogue with tooth angle 0
+        {150, 2500, 1, true}, // its brand category is filtered out
+        {0, 0, 7, true},      // no engine and no tooth angle
+        {0, 1, 7, false},     // no engine, a tooth angle of 0.01 degrees
+        {150, 0, 7, false},   // the catalogue's tooth counts, not the unit's
         {100, 3500, 7, false},
     };
     for (const auto& c : cases) {
@@ -521,7 +534,8 @@ TEST_F(ReadBack, unitsWithoutAUsableCatalogueEngineAreUnsupported)
         if (c.unsupported)
             EXPECT_EQ(run.session->reportText(), ReadBackTextsFor(0).unsupported) << c.motor;
         else
-            EXPECT_TRUE(run.session->reportText().startsWith(QStringLiteral("CDI-unit overview"))) << c.motor;
+            EXPECT_TRUE(run.session->reportText().startsWith(QStringLiteral("CDI-unit overview")))
+                << c.motor;
         EXPECT_EQ(run.session->progress(), 0);
     }
 }
@@ -533,8 +547,9 @@ TEST_F(ReadBack, theUnsupportedTextSpeaksTheDialogsLanguage)
     config.curveCount = 1;
     const Run run = read(config, LinkTransport::Usb, 1);
     EXPECT_EQ(run.session->reportText(),
-              QStringLiteral("Dit motornummer wordt niet ondersteund door deze versie van dit programma.\n"
-                             "Contacteer uw verdeler voor een update van deze software."));
+              QStringLiteral(
+                  "Dit motornummer wordt niet ondersteund door deze versie van dit programma.\n"
+                  "Contacteer uw verdeler voor een update van deze software."));
 }
 
 // ---------------------------------------------------------------- the overview
@@ -611,7 +626,8 @@ TEST(Overview, shiftDelayLine)
         r.shiftKind = c.kind;
         r.sparkRetarded = c.retarded;
         r.shiftTimeMs = c.ms;
-        EXPECT_EQ(Lines(BuildOverview(r, LinkTransport::Serial, 0))[6], QString::fromLatin1(c.line));
+        EXPECT_EQ(Lines(BuildOverview(r, LinkTransport::Serial, 0))[6],
+                  QString::fromLatin1(c.line));
     }
 }
 
@@ -624,12 +640,15 @@ TEST(Overview, limitersOnlyForEnginesAboveFour)
         r.limiterRpm = {3300, 16000, 0, 0, 0, 0};
         const QStringList lines = Lines(BuildOverview(r, LinkTransport::Serial, 0));
         const bool available = motor > 4;
-        EXPECT_EQ(lines[15], available ? QStringLiteral("Limiter Available") : QStringLiteral("Limiter Not Available"))
+        EXPECT_EQ(lines[15], available ? QStringLiteral("Limiter Available")
+                                       : QStringLiteral("Limiter Not Available"))
             << motor;
         EXPECT_EQ(lines.count(QStringLiteral("Limiter: 3300")), available ? 1 : 0) << motor;
         EXPECT_EQ(lines.count(QStringLiteral("Limiter: 16000")), available ? 1 : 0) << motor;
         // The block header is followed directly by the samples when there is no limiter.
-        EXPECT_EQ(lines[18], available ? QStringLiteral("Limiter: 3300") : QStringLiteral("   0: 0.00")) << motor;
+        EXPECT_EQ(lines[18],
+                  available ? QStringLiteral("Limiter: 3300") : QStringLiteral("   0: 0.00"))
+            << motor;
     }
 }
 
@@ -655,12 +674,9 @@ TEST(Overview, curveBlocksFollowTheCurvesInUse)
         LinkTransport transport;
         const char* labels;
     } cases[] = {
-        {1, false, LinkTransport::Serial, "1"},
-        {2, false, LinkTransport::Serial, "12"},
-        {3, false, LinkTransport::Serial, "123456"},
-        {6, false, LinkTransport::Usb, "123456"},
-        {2, true, LinkTransport::Usb, "12s"},
-        {1, true, LinkTransport::Usb, "1s"},
+        {1, false, LinkTransport::Serial, "1"},      {2, false, LinkTransport::Serial, "12"},
+        {3, false, LinkTransport::Serial, "123456"}, {6, false, LinkTransport::Usb, "123456"},
+        {2, true, LinkTransport::Usb, "12s"},        {1, true, LinkTransport::Usb, "1s"},
         {2, true, LinkTransport::Serial, "12"}, // the servo block is a USB block only
         {6, true, LinkTransport::Usb, "12s"},   // tables 4 to 6 were not read: not shown
     };
@@ -674,9 +690,11 @@ TEST(Overview, curveBlocksFollowTheCurvesInUse)
         QString labels;
         for (const QString& line : Lines(BuildOverview(r, c.transport, 0))) {
             if (line.startsWith(QStringLiteral("Curve ")))
-                labels += line == QStringLiteral("Curve servo:") ? QStringLiteral("s") : line.mid(6, 1);
+                labels +=
+                    line == QStringLiteral("Curve servo:") ? QStringLiteral("s") : line.mid(6, 1);
         }
-        EXPECT_EQ(labels, QString::fromLatin1(c.labels)) << c.curves << " curves, servo " << c.servo;
+        EXPECT_EQ(labels, QString::fromLatin1(c.labels))
+            << c.curves << " curves, servo " << c.servo;
     }
     // The servo block has no limiter line and shows the positions as read.
     ReadBackResult r;

@@ -52,7 +52,8 @@ SendRun RunSend(SendSession& session, UnitConfig config)
 {
     UnitSimulator unit(config);
     SendRun run;
-    run.answered = RunWithSimulator(session, unit, [&](const StepResult& step) { run.steps.push_back(step); });
+    run.answered =
+        RunWithSimulator(session, unit, [&](const StepResult& step) { run.steps.push_back(step); });
     return run;
 }
 
@@ -131,12 +132,14 @@ TEST(SendSession, aRefusedRunReportsNoSuccessAndWritesNothing)
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
     UnitSimulator unit(Unit(2));
     std::vector<StepResult> steps;
-    ASSERT_TRUE(RunWithSimulator(session, unit, [&](const StepResult& step) { steps.push_back(step); }));
+    ASSERT_TRUE(
+        RunWithSimulator(session, unit, [&](const StepResult& step) { steps.push_back(step); }));
     EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
     EXPECT_NE(session.statusText(), QStringLiteral("Done!."));
     EXPECT_EQ(unit.received().size(), 2u); // reads of 100 and 101 only
     ASSERT_EQ(steps.back().messages.size(), 1);
-    EXPECT_TRUE(steps.back().messages[0].startsWith(QStringLiteral("The CDI-unit only allows 2 curves.")));
+    EXPECT_TRUE(
+        steps.back().messages[0].startsWith(QStringLiteral("The CDI-unit only allows 2 curves.")));
 }
 
 TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
@@ -150,7 +153,8 @@ TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
     EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
     EXPECT_EQ(unit.received().size(), 2u);
     EXPECT_EQ(steps.back().messages,
-              QStringList{QStringLiteral("The project has 3 curves; a CDI-unit is programmed with 1, 2 or 6.")});
+              QStringList{QStringLiteral(
+                  "The project has 3 curves; a CDI-unit is programmed with 1, 2 or 6.")});
 }
 
 TEST(SendSession, aUnitWithoutAnEngineNumberTakesAnyEngine)
@@ -170,7 +174,8 @@ TEST(SendSession, speaksTheDialogsLanguage)
     const EngineCatalogue catalogue = Catalogue();
     Project p = ProjectFor(1);
     SendSession session(p, catalogue, 1, LinkTransport::Usb, 2);
-    EXPECT_EQ(session.statusText(), QStringLiteral("Fertig um Daten zu Schreiben mit einer USB-Schnittstelle."));
+    EXPECT_EQ(session.statusText(),
+              QStringLiteral("Fertig um Daten zu Schreiben mit einer USB-Schnittstelle."));
     RunSend(session, Unit());
     EXPECT_EQ(session.statusText(), QStringLiteral("Fertig!."));
 }

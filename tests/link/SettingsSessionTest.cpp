@@ -1,9 +1,9 @@
 // The unit settings session: the serial overview, the USB probes of register
 // 97 for each unit generation and lock state, the decoding of the registers
 // and unsupported units.
+#include "SettingsSession.h"
 #include "EditorFixture.h"
 #include "SessionTexts.h"
-#include "SettingsSession.h"
 #include "SimulatedRun.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,10 @@ protected:
         return run;
     }
 
-    QString programName() const { return installation.applicationName + installation.applicationVersion; }
+    QString programName() const
+    {
+        return installation.applicationName + installation.applicationVersion;
+    }
 };
 
 std::vector<QByteArray> Reads()
@@ -162,12 +165,22 @@ TEST_F(Settings, usbProbesTellGenerationAndLockState)
         std::vector<QByteArray> probes;
         QString text; // after the title and the hyphens
     } cases[] = {
-        {UnitConfig::Generation::Current, true, {kProbeA, kProbeB},
+        {UnitConfig::Generation::Current,
+         true,
+         {kProbeA, kProbeB},
          compatible + QStringLiteral("Quorvel 1.0.\n\nBut is Locked.\n\n") + unlock},
-        {UnitConfig::Generation::Old, false, {kProbeA, kProbeB, kProbeC},
-         compatible + QStringLiteral("Quorvel v2003\n\n       Contact your dealer to obtain this software.") + unlock},
-        {UnitConfig::Generation::Old, true, {kProbeA, kProbeB, kProbeC, kProbeD},
-         QStringLiteral("      ") + compatible + QStringLiteral("Quorvel v2003.\n\n\t\t  But is Locked.\n\n") + unlock},
+        {UnitConfig::Generation::Old,
+         false,
+         {kProbeA, kProbeB, kProbeC},
+         compatible +
+             QStringLiteral(
+                 "Quorvel v2003\n\n       Contact your dealer to obtain this software.") +
+             unlock},
+        {UnitConfig::Generation::Old,
+         true,
+         {kProbeA, kProbeB, kProbeC, kProbeD},
+         QStringLiteral("      ") + compatible +
+             QStringLiteral("Quorvel v2003.\n\n\t\t  But is Locked.\n\n") + unlock},
     };
     for (const auto& c : cases) {
         UnitConfig config = ExampleUnit();
@@ -202,13 +215,14 @@ TEST_F(Settings, usbUnitOpenForProgrammingIsProbedOnceMoreThenRead)
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(run.steps[i].replyLength, lengths[i]) << i;
     EXPECT_TRUE(run.steps[1].purgeFirst);
-    EXPECT_EQ(run.session->overviewText(), kHead + QStringLiteral("This unit is compatible withQuorvel 1.0.\n"
-                                                                  "And is Programmable\n\n"
-                                                                  "Brand: Alpha A-100\n\n"
-                                                                  "   Graph Count: 2\n"
-                                                                  "1 Dorod Ora Available\n"
-                                                                  "Minimum Digital RPM: 2000\n"
-                                                                  "Active Shift Delay"));
+    EXPECT_EQ(run.session->overviewText(),
+              kHead + QStringLiteral("This unit is compatible withQuorvel 1.0.\n"
+                                     "And is Programmable\n\n"
+                                     "Brand: Alpha A-100\n\n"
+                                     "   Graph Count: 2\n"
+                                     "1 Dorod Ora Available\n"
+                                     "Minimum Digital RPM: 2000\n"
+                                     "Active Shift Delay"));
     EXPECT_EQ(run.session->result().unitVariant, 1);
 }
 
@@ -252,7 +266,8 @@ TEST_F(Settings, usbUnitAnsweringOnlyTheRepeatedLastProbeIsRead)
 
 TEST_F(Settings, unsupportedUnitsShowTheUnsupportedText)
 {
-    const QString usbText = QStringLiteral("This motorbrand isn't supported yet in this version of the program.");
+    const QString usbText =
+        QStringLiteral("This motorbrand isn't supported yet in this version of the program.");
     const struct
     {
         int motor;
@@ -278,7 +293,8 @@ TEST_F(Settings, unsupportedUnitsShowTheUnsupportedText)
         EXPECT_EQ(run.session->outcome(), c.unsupported ? SettingsSession::Outcome::Unsupported
                                                         : SettingsSession::Outcome::Completed)
             << c.motor;
-        const QString text = c.transport == LinkTransport::Usb ? usbText : SettingsTextsFor(c.language).unsupported;
+        const QString text =
+            c.transport == LinkTransport::Usb ? usbText : SettingsTextsFor(c.language).unsupported;
         EXPECT_EQ(run.session->overviewText() == text, c.unsupported) << c.motor;
     }
 }
@@ -286,6 +302,7 @@ TEST_F(Settings, unsupportedUnitsShowTheUnsupportedText)
 TEST_F(Settings, aUnitWithoutEngineNamesNone)
 {
     const Run run = query(ExampleUnit(0), LinkTransport::Serial);
-    EXPECT_TRUE(run.session->overviewText().startsWith(kHead + QStringLiteral("\nBrand: \n\nGraph Count: 2\n")));
+    EXPECT_TRUE(run.session->overviewText().startsWith(
+        kHead + QStringLiteral("\nBrand: \n\nGraph Count: 2\n")));
     EXPECT_TRUE(run.session->result().motorNotFound);
 }

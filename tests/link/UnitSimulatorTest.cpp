@@ -26,8 +26,8 @@ TEST(UnitFile, aFullFileSetsTheIdentificationRegisters)
     ASSERT_TRUE(config) << error.toStdString();
     const UnitSimulator unit(*config);
     EXPECT_EQ(unit.reg(100), 150);
-    EXPECT_EQ(unit.reg(101), 12);   // 2 curves + 10 for the extended kind
-    EXPECT_EQ(unit.reg(102), 11);   // 1 output + 10 for the shift-delay input
+    EXPECT_EQ(unit.reg(101), 12); // 2 curves + 10 for the extended kind
+    EXPECT_EQ(unit.reg(102), 11); // 1 output + 10 for the shift-delay input
     EXPECT_EQ(unit.reg(103), 2400);
     EXPECT_EQ(unit.reg(104), 2730); // hundredths of a degree, not 2729 from 27.3 x 100 truncated
     EXPECT_EQ(unit.reg(105), 2);
@@ -37,8 +37,8 @@ TEST(UnitFile, aFullFileSetsTheIdentificationRegisters)
 TEST(UnitFile, plainUnitKindsHaveNoAddedTens)
 {
     QString error;
-    const auto config = Parse(R"({"curves": 6, "extended": false, "power_jets": 2, "shift_delay_input": false})",
-                              &error);
+    const auto config = Parse(
+        R"({"curves": 6, "extended": false, "power_jets": 2, "shift_delay_input": false})", &error);
     ASSERT_TRUE(config) << error.toStdString();
     const UnitSimulator unit(*config);
     EXPECT_EQ(unit.reg(101), 6);
@@ -106,7 +106,8 @@ TEST(UnitFile, refusesWhatIsNoUnit)
         QString error;
         EXPECT_FALSE(Parse(c.json, &error)) << c.json;
         EXPECT_FALSE(error.isEmpty()) << c.json;
-        EXPECT_TRUE(error.contains(QLatin1String(c.errorPart))) << c.json << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.errorPart)))
+            << c.json << ": " << error.toStdString();
     }
 }
 
@@ -151,7 +152,8 @@ TEST(UnitSimulator, keepsWhatIsWrittenAndAnswersShort)
 TEST(UnitSimulator, staysSilentForWhatIsNoCommandAndLogsEverything)
 {
     UnitSimulator unit;
-    const QByteArray frames[] = {"#;", "#l 100", "l 100;", "#lxyz;", "#s 103;", "#x 100;", "#r 100;"};
+    const QByteArray frames[] = {"#;",      "#l 100",  "l 100;", "#lxyz;",
+                                 "#s 103;", "#x 100;", "#r 100;"};
     for (const QByteArray& frame : frames)
         EXPECT_FALSE(unit.respond(frame)) << frame.constData();
     ASSERT_EQ(unit.received().size(), std::size(frames));

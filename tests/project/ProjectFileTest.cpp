@@ -191,9 +191,10 @@ TEST_F(ProjectFileTest, valuesOnlyActInTheContextOfTheLinesBeforeThem)
 
 TEST_F(ProjectFileTest, latin1LabelsSurviveOpeningAndSavingByteForByte)
 {
-    const QByteArray text = "motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
-                            "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
-                            "active = curve1\r\ncount = 2 Arr\xeat \xe0 9000\r\n0 0.00\r\n16000 0.00\r\n\r\n";
+    const QByteArray text =
+        "motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
+        "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+        "active = curve1\r\ncount = 2 Arr\xeat \xe0 9000\r\n0 0.00\r\n16000 0.00\r\n\r\n";
     ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
     EXPECT_EQ(curve(0).limiter, QStringLiteral("Arr\u00eat \u00e0 9000"));
     EXPECT_EQ(save(), text);

@@ -221,11 +221,19 @@ TEST_F(UnitOptionsTest, gearTimeStepsWrapAroundBetweenZeroAndThousand)
         int expected;
     };
     const Case cases[] = {
-        {500, 1, 501},    {500, -1, 499}, {999, 1, 1000}, {1, -1, 0},      {1000, 1, 0},
-        {0, -1, 1000},    {995, 10, 0},   {3, -10, 1000}, {1500, 1, 1000}, // a stored value out of
-                                                                           // range comes back in
-                                                                           // either direction
-        {1500, -1, 1000}, {-5, 1, 1000},
+        {500, 1, 501},
+        {500, -1, 499},
+        {999, 1, 1000},
+        {1, -1, 0},
+        {1000, 1, 0},
+        {0, -1, 1000},
+        {995, 10, 0},
+        {3, -10, 1000},
+        {1500, 1, 1000}, // a stored value out of
+                         // range comes back in
+                         // either direction
+        {1500, -1, 1000},
+        {-5, 1, 1000},
     };
     editor->SetShiftDelayMode(1);
     for (const Case& c : cases) {

@@ -21,7 +21,12 @@ QList<QByteArray> Frames(const QList<QByteArray>& chunks)
 
 TEST(ReplyCollector, collectsAReplyHoweverItIsSplit)
 {
-    struct Case { const char* what; QList<QByteArray> chunks; QList<QByteArray> frames; };
+    struct Case
+    {
+        const char* what;
+        QList<QByteArray> chunks;
+        QList<QByteArray> frames;
+    };
     const Case cases[] = {
         {"whole", {"#00a1;"}, {"#00a1;"}},
         {"one byte at a time", {"#", "0", "0", "a", "1", ";"}, {"#00a1;"}},

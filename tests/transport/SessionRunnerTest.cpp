@@ -28,7 +28,8 @@ public:
     void send(const QByteArray& bytes) override
     {
         sent << bytes;
-        const QList<QByteArray> chunks = answers.isEmpty() ? QList<QByteArray>{} : answers.takeFirst();
+        const QList<QByteArray> chunks =
+            answers.isEmpty() ? QList<QByteArray>{} : answers.takeFirst();
         for (const QByteArray& chunk : chunks)
             QTimer::singleShot(1, this, [this, chunk] { emit received(chunk); });
     }
@@ -77,10 +78,11 @@ Outcome RunSession(Channel& channel, SessionDriver& driver, int timeoutMs = 200)
     SessionRunner runner(channel, driver, timeoutMs);
     Outcome outcome;
     QEventLoop loop;
-    QObject::connect(&runner, &SessionRunner::finished, [&](LinkFailure failure, const QString& detail) {
-        outcome = {true, failure, detail};
-        loop.quit();
-    });
+    QObject::connect(&runner, &SessionRunner::finished,
+                     [&](LinkFailure failure, const QString& detail) {
+                         outcome = {true, failure, detail};
+                         loop.quit();
+                     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit); // a guard, never the expected way out
     QString error;
     if (!runner.start(&error)) {
@@ -142,12 +144,14 @@ TEST_F(SessionRunnerTest, aLostLineEndsTheRunAndSaysWhy)
     channel.answers = {{"#0001;"}};
     SessionRunner runner(channel, session, 1000);
     Outcome outcome;
-    QObject::connect(&runner, &SessionRunner::finished, [&](LinkFailure failure, const QString& detail) {
-        outcome = {true, failure, detail};
-    });
+    QObject::connect(&runner, &SessionRunner::finished,
+                     [&](LinkFailure failure, const QString& detail) {
+                         outcome = {true, failure, detail};
+                     });
     QObject::connect(&runner, &SessionRunner::stepped, [&](const StepResult&) {
         if (channel.sent.size() == 1)
-            emit channel.lineLost(LinkFailure::LineLost, QStringLiteral("The connection to scripted was lost: gone."));
+            emit channel.lineLost(LinkFailure::LineLost,
+                                  QStringLiteral("The connection to scripted was lost: gone."));
     });
     QString error;
     ASSERT_TRUE(runner.start(&error));

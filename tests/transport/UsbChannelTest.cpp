@@ -1,10 +1,10 @@
 // The USB line against a fake cable: the worker thread owns the cable and
 // reports through queued signals; failures of the cable end a run with the
 // session's texts.
+#include "UsbChannel.h"
 #include "SendSession.h"
 #include "SessionRunner.h"
 #include "UnitSimulator.h"
-#include "UsbChannel.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ struct CableScript
 {
     std::mutex mutex;
     bool present = true;
-    int failWriteAt = -1; // the n-th write fails
+    int failWriteAt = -1;   // the n-th write fails
     int failReadAfter = -1; // reads fail after n commands
     int silentAfter = -1;   // the unit answers n commands
     std::atomic<bool> closed = false;
@@ -121,10 +121,11 @@ protected:
         SessionRunner runner(line, driver, timeoutMs);
         LinkFailure result = LinkFailure::CannotOpen;
         QEventLoop loop;
-        QObject::connect(&runner, &SessionRunner::finished, [&](LinkFailure failure, const QString&) {
-            result = failure;
-            loop.quit();
-        });
+        QObject::connect(&runner, &SessionRunner::finished,
+                         [&](LinkFailure failure, const QString&) {
+                             result = failure;
+                             loop.quit();
+                         });
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         QString error;
         if (!runner.start(&error))
@@ -156,13 +157,21 @@ TEST_F(UsbChannelTest, aWholeSendGoesThroughTheWorkerThread)
 
 TEST_F(UsbChannelTest, failuresOfTheCableEndTheRunWithTheirKind)
 {
-    struct Case { const char* what; std::function<void(CableScript&)> set; LinkFailure failure; };
+    struct Case
+    {
+        const char* what;
+        std::function<void(CableScript&)> set;
+        LinkFailure failure;
+    };
     const Case cases[] = {
         {"no cable", [](CableScript& s) { s.present = false; }, LinkFailure::CannotOpen},
         {"resync not written", [](CableScript& s) { s.failWriteAt = 2; }, LinkFailure::CannotOpen},
-        {"a command not written", [](CableScript& s) { s.failWriteAt = 40; }, LinkFailure::WriteFailed},
-        {"a unit that falls silent", [](CableScript& s) { s.silentAfter = 30; }, LinkFailure::NoAnswer},
-        {"a cable that stops working", [](CableScript& s) { s.failReadAfter = 20; }, LinkFailure::LineLost},
+        {"a command not written", [](CableScript& s) { s.failWriteAt = 40; },
+         LinkFailure::WriteFailed},
+        {"a unit that falls silent", [](CableScript& s) { s.silentAfter = 30; },
+         LinkFailure::NoAnswer},
+        {"a cable that stops working", [](CableScript& s) { s.failReadAfter = 20; },
+         LinkFailure::LineLost},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,15 +185,20 @@ TEST_F(UsbChannelTest, failuresOfTheCableEndTheRunWithTheirKind)
 
 TEST(LinkFailureText, tellsEachFailureInTheSessionsWords)
 {
-    EXPECT_EQ(LinkFailureText(SessionKind::Send, LinkTransport::Usb, LinkFailure::CannotOpen, {}, 0),
-              QStringLiteral("No USB Interface Connected!"));
-    EXPECT_EQ(LinkFailureText(SessionKind::ReadBack, LinkTransport::Usb, LinkFailure::WriteFailed, {}, 0),
-              QStringLiteral("An error occured,\nplease replug\nthe USB-interface.\n\nError code: WR0002"));
-    EXPECT_EQ(LinkFailureText(SessionKind::Settings, LinkTransport::Usb, LinkFailure::NoAnswer, {}, 1),
-              QStringLiteral("Check de verbinding\nvan de USB interface\nen probeer opnieuw."));
+    EXPECT_EQ(
+        LinkFailureText(SessionKind::Send, LinkTransport::Usb, LinkFailure::CannotOpen, {}, 0),
+        QStringLiteral("No USB Interface Connected!"));
+    EXPECT_EQ(
+        LinkFailureText(SessionKind::ReadBack, LinkTransport::Usb, LinkFailure::WriteFailed, {}, 0),
+        QStringLiteral(
+            "An error occured,\nplease replug\nthe USB-interface.\n\nError code: WR0002"));
+    EXPECT_EQ(
+        LinkFailureText(SessionKind::Settings, LinkTransport::Usb, LinkFailure::NoAnswer, {}, 1),
+        QStringLiteral("Check de verbinding\nvan de USB interface\nen probeer opnieuw."));
     EXPECT_EQ(LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::CannotOpen,
                               QStringLiteral("The port /dev/ttyS9 could not be opened: busy."), 0),
               QStringLiteral("The port /dev/ttyS9 could not be opened: busy."));
-    EXPECT_TRUE(LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::NoAnswer, {}, 0)
-                    .contains(QStringLiteral("check the connection of the serial interface")));
+    EXPECT_TRUE(
+        LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::NoAnswer, {}, 0)
+            .contains(QStringLiteral("check the connection of the serial interface")));
 }
