@@ -59,7 +59,7 @@ StepResult SettingsSession::onReply(const QByteArray& reply)
     if (m_probing)
         return probeStep(true);
     const int value = m_step >= 1 && m_step <= 6 ? DecodeReplyValue(reply) : 0;
-    return m_transport == LinkTransport::Usb ? readStep(value) : serialStep(value);
+    return readStep(value);
 }
 
 StepResult SettingsSession::onSilence()
@@ -125,54 +125,20 @@ StepResult SettingsSession::probeEnd(const QString& text)
     return result;
 }
 
-StepResult SettingsSession::serialStep(int value)
-{
-    const SettingsTexts& t = m_texts;
-    switch (m_step) {
-    case 1:
-        m_result.motorNr = value;
-        findMotor();
-        m_overview += QStringLiteral("\n") + t.brandLabel + QStringLiteral(": ") +
-                      m_result.engineText + QStringLiteral("\n\n") + t.curvesLabel +
-                      QStringLiteral(": ");
-        break;
-    case 2:
-        m_result.graphCount = value > 10 ? value - 10 : value;
-        m_overview += QString::number(m_result.graphCount);
-        break;
-    case 3:
-        m_result.shiftDelayAvailable = value >= 10;
-        m_result.powerJets = m_result.shiftDelayAvailable ? value - 10 : value;
-        m_overview += QStringLiteral("\n") + powerJetText() + QStringLiteral("\n") +
-                      t.digitalRpmLabel + QStringLiteral(": ");
-        break;
-    case 4:
-        m_result.minDigitalRpm = value;
-        m_overview += QString::number(value) + QStringLiteral("\n") +
-                      (m_result.shiftDelayAvailable ? t.shiftDelayOn : t.shiftDelayOff);
-        break;
-    case 5:
-        m_result.unitTooth = float(double(value) / 100.0);
-        break;
-    default:
-        m_result.unitVariant = value % 10;
-        return finish();
-    }
-    const int decoded = m_step++;
-    return Command(ReadAfter(decoded), 6);
-}
-
 StepResult SettingsSession::readStep(int value)
 {
     const SettingsTexts& t = m_texts;
+    const bool usb = m_transport == LinkTransport::Usb;
     switch (m_step) {
-    case 0:
+    case 0: // the repeated probe before the reads (USB)
         break;
     case 1:
         m_result.motorNr = value;
         findMotor();
-        m_overview += t.brandLabel + QStringLiteral(": ") + m_result.engineText +
-                      QStringLiteral("\n\n   ") + t.curvesLabel + QStringLiteral(": ");
+        // The two dialogs lay this line out a little differently.
+        m_overview += (usb ? QString() : QStringLiteral("\n")) + t.brandLabel + QStringLiteral(": ") +
+                      m_result.engineText + (usb ? QStringLiteral("\n\n   ") : QStringLiteral("\n\n")) +
+                      t.curvesLabel + QStringLiteral(": ");
         break;
     case 2:
         m_result.graphCount = value > 10 ? value - 10 : value;
@@ -197,8 +163,8 @@ StepResult SettingsSession::readStep(int value)
         return finish();
     }
     const int decoded = m_step++;
-    // Registers 100..103 answer in six bytes, 104 and 110 in four.
-    return Command(ReadAfter(decoded), m_step < 5 ? 6 : 4);
+    // Over USB registers 100..103 answer in six bytes, 104 and 110 in four.
+    return Command(ReadAfter(decoded), usb && m_step >= 5 ? 4 : 6);
 }
 
 StepResult SettingsSession::finish()

@@ -58,7 +58,6 @@ public:
     const QString& overviewText() const { return m_overview; }
 
 private:
-    StepResult serialStep(int value);
     StepResult probeStep(bool answered);
     StepResult readStep(int value);
     StepResult probeEnd(const QString& text);

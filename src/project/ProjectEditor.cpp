@@ -151,20 +151,25 @@ void ProjectEditor::InitialProject()
     repaint();
 }
 
-bool ProjectEditor::SelectEngineByName(const QString& name)
+bool ProjectEditor::applyMatchingEngines(const std::function<bool(const CEngine&)>& matches)
 {
+    // Every admitted match is applied in catalogue order: the last one wins.
     bool matched = false;
     m_catalogue.forEach([&](const CEngine& record) {
-        if (record.isUsable() && record.isAdmittedBy(m_installation.brandFilter) &&
-            record.engine_name == name) {
+        if (record.isUsable() && record.isAdmittedBy(m_installation.brandFilter) && matches(record)) {
             applyEngine(record);
             matched = true;
         }
     });
-    if (!matched) {
+    if (!matched)
         ClearEngine();
+    return matched;
+}
+
+bool ProjectEditor::SelectEngineByName(const QString& name)
+{
+    if (!applyMatchingEngines([&](const CEngine& r) { return r.engine_name == name; }))
         return false;
-    }
     UpdateAngleScale();
     showEngineInLists(false);
     loadCorrection(true);
@@ -174,17 +179,7 @@ bool ProjectEditor::SelectEngineByName(const QString& name)
 
 void ProjectEditor::SelectEngineByMotorNr(int motornr)
 {
-    bool matched = false;
-    m_catalogue.forEach([&](const CEngine& record) {
-        if (record.isUsable() && record.isAdmittedBy(m_installation.brandFilter) &&
-            record.motor_nr == motornr) {
-            applyEngine(record);
-            matched = true;
-        }
-    });
-    if (!matched) {
-        ClearEngine();
-    } else {
+    if (applyMatchingEngines([&](const CEngine& r) { return r.motor_nr == motornr; })) {
         UpdateAngleScale();
         showEngineInLists(true);
         loadCorrection(false);

@@ -8,6 +8,7 @@
 #include "Project.h"
 #include "TextSnippets.h"
 
+#include <functional>
 #include <optional>
 #include <QObject>
 #include <QStringList>
@@ -142,6 +143,7 @@ signals:
     void editingStateReset();
 
 private:
+    bool applyMatchingEngines(const std::function<bool(const CEngine&)>& matches);
     void applyEngine(const CEngine& record);
     void afterEngineSelection();
     void showEngineInLists(bool byMotorNr);
