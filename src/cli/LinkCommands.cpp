@@ -206,36 +206,57 @@ int Frames(const QStringList& args)
     return session.outcome() == SendSession::Outcome::Done ? kExitOk : kExitRefused;
 }
 
+// What every command that talks to a unit starts with: its help, its
+// options, the line and the program's model as after start-up.
+struct LinkCommand
+{
+    LinkOptions options;
+    std::unique_ptr<Line> line;
+    CliProject cli;
+
+    // The exit status when the command is over before it talks to the unit.
+    std::optional<int> prepare(const QStringList& args, const char* usage, qsizetype positional)
+    {
+        if (WantsHelp(args)) {
+            PrintOut(QByteArray(usage));
+            return kExitOk;
+        }
+        options = ParseOptions(args);
+        if (!options.error.isEmpty())
+            return Fail(options.error);
+        if (options.rest.size() != positional)
+            return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
+        line = OpenLine(options);
+        if (!line || !cli.start(options.language))
+            return kExitUsage;
+        if (positional == 1 && !cli.open(options.rest[0]))
+            return kExitUsage;
+        return std::nullopt;
+    }
+
+    // Runs the session over the line, showing the unit's messages and progress.
+    template <typename Session> bool run(Session& session, SessionKind kind)
+    {
+        DriverFor<Session> driver(session);
+        ProgressBar bar;
+        return RunOverChannel(*line->channel, driver, line->replyTimeoutMs, kind, line->transport,
+                              cli.editor->language(), [&](const StepResult& step) {
+                                  PrintMessages(step);
+                                  if constexpr (requires { session.progressMaximum(); })
+                                      bar.show(session.progress(), session.progressMaximum());
+                              });
+    }
+};
+
 int Send(const QStringList& args)
 {
-    if (WantsHelp(args)) {
-        PrintOut(QByteArray(kSendUsage));
-        return kExitOk;
-    }
-    const LinkOptions o = ParseOptions(args);
-    if (!o.error.isEmpty())
-        return Fail(o.error);
-    if (o.rest.size() != 1)
-        return Fail(QStringLiteral(
-            "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json]"));
-    const auto line = OpenLine(o);
-    if (!line)
-        return kExitUsage;
-    CliProject cli;
-    if (!cli.start(o.language) || !cli.open(o.rest[0]))
-        return kExitUsage;
-    SendSession session(cli.editor->project(), cli.catalogue,
-                        cli.editor->installation().brandFilter, line->transport,
-                        cli.editor->language());
-    DriverFor<SendSession> driver(session);
-    ProgressBar bar;
-    const bool answered =
-        RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Send,
-                       line->transport, cli.editor->language(), [&](const StepResult& step) {
-                           PrintMessages(step);
-                           bar.show(session.progress(), session.progressMaximum());
-                       });
-    if (!answered)
+    LinkCommand c;
+    if (auto status = c.prepare(args, kSendUsage, 1))
+        return *status;
+    SendSession session(c.cli.editor->project(), c.cli.catalogue,
+                        c.cli.editor->installation().brandFilter, c.line->transport,
+                        c.cli.editor->language());
+    if (!c.run(session, SessionKind::Send))
         return kExitLinkFailed;
     if (session.outcome() != SendSession::Outcome::Done)
         return kExitRefused;
@@ -245,68 +266,32 @@ int Send(const QStringList& args)
 
 int Read(const QStringList& args)
 {
-    if (WantsHelp(args)) {
-        PrintOut(QByteArray(kReadUsage));
-        return kExitOk;
-    }
-    const LinkOptions o = ParseOptions(args);
-    if (!o.error.isEmpty())
-        return Fail(o.error);
-    if (!o.rest.isEmpty())
-        return Fail(QStringLiteral(
-            "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp]"));
-    const auto line = OpenLine(o);
-    if (!line)
-        return kExitUsage;
-    CliProject cli;
-    if (!cli.start(o.language))
-        return kExitUsage;
-    const Installation& inst = cli.editor->installation();
-    ReadBackSession session(cli.editor->project(), cli.catalogue, inst.brandFilter,
-                            inst.correctionsFolder(), line->transport, cli.editor->language());
-    DriverFor<ReadBackSession> driver(session);
-    ProgressBar bar;
-    const bool answered =
-        RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::ReadBack,
-                       line->transport, cli.editor->language(), [&](const StepResult& step) {
-                           PrintMessages(step);
-                           bar.show(session.progress(), session.progressMaximum());
-                       });
-    if (!answered)
+    LinkCommand c;
+    if (auto status = c.prepare(args, kReadUsage, 0))
+        return *status;
+    const Installation& inst = c.cli.editor->installation();
+    ReadBackSession session(c.cli.editor->project(), c.cli.catalogue, inst.brandFilter,
+                            inst.correctionsFolder(), c.line->transport, c.cli.editor->language());
+    if (!c.run(session, SessionKind::ReadBack))
         return kExitLinkFailed;
     if (session.outcome() == ReadBackSession::Outcome::Unsupported)
         return Fail(session.reportText()), kExitRefused;
     PrintOut(session.reportText());
-    if (o.save.isEmpty())
+    if (c.options.save.isEmpty())
         return kExitOk;
-    SetData(*cli.editor, session.result());
-    return cli.editor->SaveProject(o.save) ? kExitOk : kExitUsage;
+    SetData(*c.cli.editor, session.result());
+    return c.cli.editor->SaveProject(c.options.save) ? kExitOk : kExitUsage;
 }
 
 int Settings(const QStringList& args)
 {
-    if (WantsHelp(args)) {
-        PrintOut(QByteArray(kSettingsUsage));
-        return kExitOk;
-    }
-    const LinkOptions o = ParseOptions(args);
-    if (!o.error.isEmpty())
-        return Fail(o.error);
-    if (!o.rest.isEmpty())
-        return Fail(
-            QStringLiteral("usage: quorvel-cli settings --port PORT [--unit-file UNIT.json]"));
-    const auto line = OpenLine(o);
-    if (!line)
-        return kExitUsage;
-    CliProject cli;
-    if (!cli.start(o.language))
-        return kExitUsage;
-    const Installation& inst = cli.editor->installation();
-    SettingsSession session(cli.catalogue, line->transport, cli.editor->language(),
+    LinkCommand c;
+    if (auto status = c.prepare(args, kSettingsUsage, 0))
+        return *status;
+    const Installation& inst = c.cli.editor->installation();
+    SettingsSession session(c.cli.catalogue, c.line->transport, c.cli.editor->language(),
                             inst.applicationName + inst.applicationVersion);
-    DriverFor<SettingsSession> driver(session);
-    if (!RunOverChannel(*line->channel, driver, line->replyTimeoutMs, SessionKind::Settings,
-                        line->transport, cli.editor->language(), PrintMessages))
+    if (!c.run(session, SessionKind::Settings))
         return kExitLinkFailed;
     PrintOut(session.overviewText() + QLatin1Char('\n'));
     return session.outcome() == SettingsSession::Outcome::Completed ? kExitOk : kExitRefused;

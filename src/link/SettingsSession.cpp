@@ -136,9 +136,10 @@ StepResult SettingsSession::readStep(int value)
         m_result.motorNr = value;
         findMotor();
         // The two dialogs lay this line out a little differently.
-        m_overview += (usb ? QString() : QStringLiteral("\n")) + t.brandLabel + QStringLiteral(": ") +
-                      m_result.engineText + (usb ? QStringLiteral("\n\n   ") : QStringLiteral("\n\n")) +
-                      t.curvesLabel + QStringLiteral(": ");
+        m_overview += (usb ? QString() : QStringLiteral("\n")) + t.brandLabel +
+                      QStringLiteral(": ") + m_result.engineText +
+                      (usb ? QStringLiteral("\n\n   ") : QStringLiteral("\n\n")) + t.curvesLabel +
+                      QStringLiteral(": ");
         break;
     case 2:
         m_result.graphCount = value > 10 ? value - 10 : value;

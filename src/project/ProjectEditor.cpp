@@ -156,7 +156,8 @@ bool ProjectEditor::applyMatchingEngines(const std::function<bool(const CEngine&
     // Every admitted match is applied in catalogue order: the last one wins.
     bool matched = false;
     m_catalogue.forEach([&](const CEngine& record) {
-        if (record.isUsable() && record.isAdmittedBy(m_installation.brandFilter) && matches(record)) {
+        if (record.isUsable() && record.isAdmittedBy(m_installation.brandFilter) &&
+            matches(record)) {
             applyEngine(record);
             matched = true;
         }

@@ -1,5 +1,8 @@
 #include "CliRunner.h"
 
+#include "TestSupport.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -14,4 +17,18 @@ CliRun RunCli(const QStringList& args, const QString& settingsDir)
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QString WriteTestInstallation(const QString& root, const QString& programFolder, int language)
+{
+    const QDir dir(root);
+    const QString program =
+        programFolder.isEmpty() ? QStringLiteral(QUORVEL_DEMO_ROOT "/program/") : programFolder;
+    WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
+              "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
+                  "/\nApplicationPath=" + program.toUtf8() +
+                  "\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
+    WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+              "[General]\nApplicationLang=" + QByteArray::number(language) + "\n");
+    return dir.filePath(QStringLiteral("settings"));
 }

@@ -31,13 +31,7 @@ protected:
             WriteFile(program + QStringLiteral("Corrections/") + QFileInfo(file).fileName(),
                       ReadFile(file));
         }
-        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
-                  "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
-                      "/\nApplicationPath=" + program.toUtf8() +
-                      "\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
-                  "[General]\nApplicationLang=0\n");
-        return dir.filePath(QStringLiteral("settings"));
+        return WriteTestInstallation(dir.path(), program);
     }
 
     QTemporaryDir dir;

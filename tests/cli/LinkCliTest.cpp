@@ -14,12 +14,7 @@ class LinkCliTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
-                  "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
-                      "/\nApplicationPath=" QUORVEL_DEMO_ROOT
-                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
-                  "[General]\nApplicationLang=0\n");
+        WriteTestInstallation(dir.path());
         WriteFile(
             file("p.tbp"),
             "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"

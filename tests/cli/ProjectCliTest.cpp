@@ -22,15 +22,7 @@ protected:
             "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
             "active = curve2\r\ncount = 2 none\r\n0 0.00\r\n16000 0.00\r\n\r\n");
     }
-    void writeSettings(int language)
-    {
-        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
-                  "[General]\nApplicationDocs=" + docs().toUtf8() +
-                      "\nApplicationPath=" QUORVEL_DEMO_ROOT
-                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
-                  "[General]\nApplicationLang=" + QByteArray::number(language) + "\n");
-    }
+    void writeSettings(int language) { WriteTestInstallation(dir.path(), QString(), language); }
     QString docs() const { return dir.filePath(QStringLiteral("docs")) + QLatin1Char('/'); }
     CliRun cli(const QStringList& args)
     {

@@ -39,12 +39,7 @@ class SerialLineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
-                  "[General]\nApplicationDocs=" + dir.filePath(QStringLiteral("docs")).toUtf8() +
-                      "/\nApplicationPath=" QUORVEL_DEMO_ROOT
-                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
-                  "[General]\nApplicationLang=0\n");
+        WriteTestInstallation(dir.path());
         WriteFile(file("p.tbp"),
                   "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
                   "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
