@@ -1,0 +1,90 @@
+#include "GraphGeometry.h"
+
+#include "Numbers.h"
+#include "TextSnippets.h"
+
+GraphLayout GraphLayout::FromClient(const QRect& client)
+{
+    GraphLayout layout;
+    // QRect's right() and bottom() are inclusive; the window's rectangles are
+    // exclusive, so edges are placed with the exclusive values.
+    const int right = client.left() + client.width();
+    const int bottom = client.top() + client.height();
+    layout.readoutArea = QRect(QPoint(right - 300, client.top() + 165), QPoint(right - 20 - 1, client.top() + 195 - 1));
+    layout.graphFrame = QRect(QPoint(client.left(), client.top() + 175), QPoint(right - 5 - 1, bottom - 1));
+    const QRect& f = layout.graphFrame;
+    layout.plotArea = QRect(QPoint(f.left() + 60, f.top() + 15), QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - 40 - 1));
+    return layout;
+}
+
+PlotMapping PlotMapping::For(const QRect& graphFrame, int maxRpm, float top)
+{
+    PlotMapping m;
+    m.frame = graphFrame;
+    m.plotWidth = graphFrame.width() - 75;
+    m.plotHeight = graphFrame.height() - 55;
+    m.maxRpm = maxRpm;
+    m.top = top;
+    return m;
+}
+
+int PlotMapping::x(double rpm) const
+{
+    return TruncToInt(double(plotWidth) * rpm / double(maxRpm) + 60.0);
+}
+
+int PlotMapping::y(double advance) const
+{
+    return TruncToInt(double(plotHeight) * advance / double(top) + 40.0);
+}
+
+bool SpecialScaleApplies(const Project& p)
+{
+    return p.special_190 && p.active_curve == 2;
+}
+
+float ScaleTop(const Project& p)
+{
+    return SpecialScaleApplies(p) ? p.special_scale.special_axis_top : p.angle_scale.axis_top;
+}
+
+float UnclampedLimitAt(const Project& p, double rpm)
+{
+    const AngleScale& s = p.angle_scale;
+    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
+                     double(s.latency_factor) * rpm * 6.0 / 100000.0 -
+                     double(p.EvaluateCurve(kCurveCount, TruncToInt(rpm)));
+    return ToFloat(a);
+}
+
+namespace {
+
+float Held(const Project& p, float a)
+{
+    if (a > p.expert.tooth_angle)
+        a = p.expert.tooth_angle;
+    if (a < 0.0f)
+        a = 0.0f;
+    return a;
+}
+
+} // namespace
+
+float LimitAt(const Project& p, int rpm)
+{
+    return Held(p, UnclampedLimitAt(p, rpm));
+}
+
+float LimitAtZero(const Project& p)
+{
+    const CurvePoint first = p.correction.points.empty() ? CurvePoint{} : p.correction.points.front();
+    const AngleScale& s = p.angle_scale;
+    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
+                     double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
+    return Held(p, ToFloat(a));
+}
+
+int LimiterRpm(const QString& label)
+{
+    return IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Project.h"
+
+#include <QPoint>
+#include <QRect>
+
+// Where the graph lies in the main window's client area, in pixels.
+struct GraphLayout
+{
+    QRect readoutArea; // the large read-out of the pointer values
+    QRect graphFrame;  // everything of the graph
+    QRect plotArea;    // the axes' area
+
+    // The layout for a client rectangle (the controls take the band above y = 168).
+    static GraphLayout FromClient(const QRect& client);
+};
+
+// Plot coordinates: x to the right from the frame's left edge, y upwards from
+// its bottom edge; 0 rpm at x = 60, 0 degrees at y = 40.
+struct PlotMapping
+{
+    QRect frame;
+    int plotWidth = 0;  // frame width - 75
+    int plotHeight = 0; // frame height - 55
+    int maxRpm = kMaxRpm;
+    float top = 35.0f; // the advance at the top of the scale
+
+    static PlotMapping For(const QRect& graphFrame, int maxRpm, float top);
+    // Too small to draw anything but the background.
+    bool tooSmall() const { return plotHeight <= 100 || plotWidth <= 400; }
+    int x(double rpm) const;
+    int y(double advance) const;
+    // A plot point as a client pixel.
+    // The frame's bottom edge is exclusive, as the window system counts it.
+    QPoint toClient(int px, int py) const { return {frame.left() + px, frame.top() + frame.height() - py}; }
+    QPoint toClient(QPoint plot) const { return toClient(plot.x(), plot.y()); }
+};
+
+// Whether curve 3 of the three-curve engine 190 is being edited: the graph
+// then uses that curve's own scale.
+bool SpecialScaleApplies(const Project& project);
+// The top of the advance scale in use.
+float ScaleTop(const Project& project);
+
+// The highest advance the unit can realise at an rpm: the tooth angle less
+// the program's margin and latency, plus offset, less correction, held to
+// 0 .. tooth angle.
+float LimitAt(const Project& project, int rpm);
+// The same at 0 rpm, taken from the correction table's first point.
+float LimitAtZero(const Project& project);
+// The limit before it is held to 0 .. tooth angle, at a real rpm (the pointer's).
+float UnclampedLimitAt(const Project& project, double rpm);
+
+// The limiter rpm of a label: 16000 for no limiter (the none word of any
+// language), else the label's number (0 when it has none).
+int LimiterRpm(const QString& label);
