@@ -27,4 +27,11 @@ public:
     virtual void showMessage(const Message& message) = 0;
     // Asks a Yes/No question; true means Yes.
     virtual bool askYesNo(const Message& question) = 0;
+
+    enum class Answer { Yes, No, Cancel };
+    // Asks a question that can also be called off.
+    virtual Answer askYesNoCancel(const Message& question)
+    {
+        return askYesNo(question) ? Answer::Yes : Answer::No;
+    }
 };

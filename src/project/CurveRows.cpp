@@ -3,6 +3,9 @@
 // alone, and their visibility follows the active row only.
 #include "ProjectEditor.h"
 
+#include "Numbers.h"
+#include "TextSnippets.h"
+
 void ProjectEditor::SelectActiveCurve(int k)
 {
     if (k < 0 || k >= kCurveCount)
@@ -36,5 +39,51 @@ void ProjectEditor::ToggleCurveVisible(int k)
     if (k >= 3 || !m_project.special_190)
         curve.visible = !curve.visible;
     refresh();
+    repaint();
+}
+
+void ProjectEditor::CopyActiveCurveTo(int k)
+{
+    if (k < 0 || k >= kCurveCount || m_project.active_curve == k)
+        return;
+    const IgnitionCurve& active = m_project.curves[std::size_t(m_project.active_curve)];
+    IgnitionCurve& target = m_project.curves[std::size_t(k)];
+    target.points = active.points;
+    target.limiter = active.limiter;
+    refresh();
+    SelectActiveCurve(k);
+}
+
+void ProjectEditor::ResetCurve(int k)
+{
+    if (k < 0 || k >= kCurveCount)
+        return;
+    m_project.curves[std::size_t(k)].reset(m_noneWord);
+    refresh();
+    SelectActiveCurve(k);
+}
+
+void ProjectEditor::StepLimiter(int k, int delta)
+{
+    if (k < 0 || k >= kCurveCount)
+        return;
+    QString& label = m_project.curves[std::size_t(k)].limiter;
+    // The no-limiter word of any language counts as 16000 rpm.
+    const int current = IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
+    const int v = current + 100 * delta;
+    if (v < 3300)
+        label = QStringLiteral("3300");
+    else if (v >= kMaxRpm)
+        label = m_noneWord;
+    else
+        label = QString::number(v);
+    refresh();
+    SelectActiveCurve(k);
+}
+
+void ProjectEditor::AdjustActiveCurve(int sign, double amount)
+{
+    for (CurvePoint& point : m_project.curves[std::size_t(m_project.active_curve)].points)
+        point.advance = ToFloat(double(point.advance) + sign * amount);
     repaint();
 }

@@ -445,3 +445,28 @@ QString ProjectEditor::shiftDelayText() const
     return (m_project.gearing == 1 ? t.stateMake : t.stateBreak) +
            (m_project.spark ? t.sparkRetarded : t.sparkNone);
 }
+
+// ---------------------------------------------------------------- undo
+
+ProjectEditor::State ProjectEditor::state() const
+{
+    return {m_project,    m_checked,   m_enabled,   m_projectInfo,
+            m_projectInfoCaption, m_brandList, m_engineList, m_portChoice};
+}
+
+void ProjectEditor::restoreState(const State& state)
+{
+    const QString fileName = m_project.project_file_name;
+    m_project = state.project;
+    m_project.project_file_name = fileName;
+    m_checked = state.checked;
+    m_enabled = state.enabled;
+    m_projectInfo = state.projectInfo;
+    m_projectInfoCaption = state.projectInfoCaption;
+    m_brandList = state.brandList;
+    m_engineList = state.engineList;
+    m_portChoice = state.portChoice;
+    emit editingStateReset();
+    refresh();
+    repaint();
+}

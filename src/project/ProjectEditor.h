@@ -119,6 +119,29 @@ public:
     // ---- Curve rows
     void SelectActiveCurve(int k);
     void ToggleCurveVisible(int k);
+    void CopyActiveCurveTo(int k);
+    void ResetCurve(int k);
+    // One spin step of a curve's rev limiter: 100 rpm between 3300 and 15900,
+    // above that no limiter.
+    void StepLimiter(int k, int delta);
+    // Raises (sign +1) or lowers (-1) every point of the active curve by `amount` degrees.
+    void AdjustActiveCurve(int sign, double amount);
+
+    // ---- Undo: everything the user's commands change, as one value
+    struct State
+    {
+        Project project;
+        std::unordered_map<int, bool> checked;
+        std::unordered_map<int, bool> enabled;
+        QString projectInfo;
+        QString projectInfoCaption;
+        SortedList brandList;
+        SortedList engineList;
+        int portChoice = 0;
+    };
+    State state() const;
+    // Brings back an earlier state; the project keeps its file name and the window its caption.
+    void restoreState(const State& state);
 
     // ---- Port (0 none, 1..4 COM1..COM4, 10 USB)
     int portChoice() const { return m_portChoice; }

@@ -19,12 +19,19 @@ public:
         return answer;
     }
 
+    Answer askYesNoCancel(const Message& question) override
+    {
+        questions.push_back(question);
+        return threeWayAnswer;
+    }
+
     QStringList texts() const;
     void clear() { messages.clear(), questions.clear(); }
 
     std::vector<Message> messages;
     std::vector<Message> questions;
     bool answer = true;
+    Answer threeWayAnswer = Answer::No;
 };
 
 // Writes bytes to a file, making its folder; fails the test when it cannot.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QApplication>
+
+// The application: finds the installation, loads the catalogue and runs the
+// main window until it closes. main() creates it and nothing else.
+class CQuorvelApp : public QApplication
+{
+public:
+    CQuorvelApp(int& argc, char** argv);
+    // The whole run; the exit status of the program.
+    int run();
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "MessageSink.h"
+
+class QWidget;
+
+// The core's messages as message boxes over a window.
+class DialogSink : public MessageSink
+{
+public:
+    explicit DialogSink(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+    void showMessage(const Message& message) override;
+    bool askYesNo(const Message& question) override;
+    Answer askYesNoCancel(const Message& question) override;
+
+private:
+    QWidget* m_parent;
+};

@@ -1,0 +1,442 @@
+#include "GraphPainter.h"
+
+#include "CurveColours.h"
+#include "Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+
+constexpr int kAxisX = 60;  // 0 rpm, in plot coordinates
+constexpr int kAxisY = 40;  // 0 degrees
+constexpr int kLimitStepRpm = 50;
+constexpr int kRpmGridLines = 16; // 1000 rpm each, whatever max_rpm is
+
+// Fonts are asked for by cell height (ascent + descent), the way the graph's
+// positions were laid out; a font's pixel size is its em height, which is
+// smaller, so the size is scaled down to give that cell.
+QFont CellHeightFont(const QPainter& painter, const QString& family, QFont::StyleHint hint,
+                     int cellHeight)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setWeight(QFont::Normal);
+    font.setPixelSize(cellHeight);
+    const qreal height = QFontMetricsF(font, painter.device()).height();
+    if (height > cellHeight)
+        font.setPixelSize(std::max(1, qRound(cellHeight * cellHeight / height)));
+    return font;
+}
+
+// One-pixel pens are cosmetic: one device pixel whatever the transform (a
+// hairline on a printer), and drawn with the same pixel rules on every
+// device, which keeps their dots on vertical lines.
+QPen SolidPen(const QColor& colour, int width = 1)
+{
+    QPen pen(colour, width, Qt::SolidLine);
+    pen.setCosmetic(width == 1);
+    return pen;
+}
+
+QPen DottedPen(const QColor& colour)
+{
+    QPen pen(colour, 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Text is placed by the top-left corner of its cell, not by its baseline.
+void DrawTextAt(QPainter& painter, QPoint topLeft, const QString& text)
+{
+    painter.drawText(topLeft.x(), topLeft.y() + painter.fontMetrics().ascent(), text);
+}
+
+int ExclusiveRight(const QRect& r)
+{
+    return r.left() + r.width();
+}
+
+int ExclusiveBottom(const QRect& r)
+{
+    return r.top() + r.height();
+}
+
+// plot_width x rpm / max_rpm + 60 in integer arithmetic, as the zone and
+// limiter edges are placed; wide enough not to overflow on odd catalogue values.
+int IntegerX(const PlotMapping& m, int rpm)
+{
+    if (m.maxRpm <= 0)
+        return kAxisX;
+    const qint64 x = qint64(m.plotWidth) * rpm / m.maxRpm + kAxisX;
+    return int(std::clamp<qint64>(x, std::numeric_limits<int>::min() / 2,
+                                  std::numeric_limits<int>::max() / 2));
+}
+
+// Everything one paint needs, so each element is a small function.
+struct GraphPaint
+{
+    QPainter& painter;
+    const GraphLayout& layout;
+    const Project& project;
+    const GraphViewState& view;
+    PlotMapping scale;      // the advance scale in use: curves, labels, grid
+    PlotMapping limitScale; // always axis_top: the forbidden area and limit line
+    int W = 0;
+    int H = 0;
+
+    int plotWidth() const { return scale.plotWidth; }
+    int plotHeight() const { return scale.plotHeight; }
+    QPoint at(int x, int y) const { return scale.toClient(x, y); }
+    int stepCount() const
+    {
+        return SpecialScaleApplies(project) ? project.special_scale.special_step_count
+                                            : project.angle_scale.step_count;
+    }
+    // Height of a horizontal grid line j; the scale is divided in real numbers.
+    int gridY(int j, int offset) const
+    {
+        return TruncToInt(double(plotHeight()) / stepCount() * j + offset);
+    }
+    int gridX(int n, double offset) const
+    {
+        return TruncToInt(plotWidth() * 0.0625 * n + offset);
+    }
+    void setTextPen() { painter.setPen(SolidPen(QColor(kAxesRgb))); }
+};
+
+void PaintReadout(GraphPaint& g, const QString& rpmUnit)
+{
+    QPainter& p = g.painter;
+    p.setFont(CellHeightFont(p, QStringLiteral("Courier New"), QFont::TypeWriter, 30));
+    const int y = g.layout.readoutArea.top();
+    const int right = ExclusiveRight(g.layout.readoutArea);
+    DrawTextAt(p, {right - 95, y}, rpmUnit);
+    DrawTextAt(p, {right - 160, y}, ReadoutRpmText(g.view.pointerRpm));
+    DrawTextAt(p, {right - 180, y}, QStringLiteral("°"));
+    DrawTextAt(p, {right - 260, y}, ReadoutAdvanceText(g.view.pointerAdvance));
+}
+
+// A rectangle between two rpm edges over the full height of the plot.
+QPolygon RpmBand(const GraphPaint& g, int xFrom, int xTo)
+{
+    const int top = g.plotHeight() + kAxisY;
+    return QPolygon({g.at(xFrom, kAxisY), g.at(xTo, kAxisY), g.at(xTo, top), g.at(xFrom, top)});
+}
+
+void PaintDigitalStartZone(GraphPaint& g)
+{
+    g.painter.setPen(SolidPen(QColor(kLightOrangeRgb)));
+    g.painter.setBrush(QColor(kLightOrangeRgb));
+    g.painter.drawPolygon(RpmBand(g, kAxisX, IntegerX(g.scale, g.project.expert.digital_start_rpm)));
+}
+
+// The active curve's rpm range above its limiter is a solid block in its
+// colour; the other visible curves show their limiter as a dotted line.
+void PaintLimiters(GraphPaint& g, const QString& noneWord)
+{
+    const Project& project = g.project;
+    const int active = project.active_curve;
+    const int top = g.plotHeight() + kAxisY;
+    for (int i = 0; i < kCurveCount; ++i) {
+        const IgnitionCurve& curve = project.curves[std::size_t(i)];
+        const int rpm = LimiterRpmOf(curve.limiter, noneWord);
+        if (i != active || !curve.visible || rpm >= kMaxRpm)
+            continue;
+        g.painter.setPen(SolidPen(CurveColour(i)));
+        g.painter.setBrush(CurveColour(i));
+        g.painter.drawPolygon(RpmBand(g, IntegerX(g.scale, rpm), g.plotWidth() + kAxisX));
+    }
+    for (int i = 0; i < kCurveCount; ++i) {
+        const IgnitionCurve& curve = project.curves[std::size_t(i)];
+        const int rpm = LimiterRpmOf(curve.limiter, noneWord);
+        if (i == active || !curve.visible || rpm >= kMaxRpm)
+            continue;
+        const int xl = IntegerX(g.scale, rpm);
+        g.painter.setPen(DottedPen(CurveColour(i)));
+        g.painter.drawLine(g.at(xl, kAxisY), g.at(xl, top));
+    }
+}
+
+// The limit line in client pixels: L at 0 rpm, then every 50 rpm up to 16000,
+// always on axis_top. The forbidden area and the red line share it.
+QPolygon LimitLine(const GraphPaint& g)
+{
+    const PlotMapping& m = g.limitScale;
+    QPolygon line;
+    line.reserve(kMaxRpm / kLimitStepRpm + 1);
+    line << m.toClient(kAxisX, m.y(LimitAtZero(g.project)));
+    for (int r = kLimitStepRpm; r <= kMaxRpm; r += kLimitStepRpm)
+        line << m.toClient(m.x(r), m.y(LimitAt(g.project, r)));
+    return line;
+}
+
+// Everything between the limit line and the top of the plot.
+void PaintForbiddenArea(GraphPaint& g, const QPolygon& limitLine)
+{
+    const PlotMapping& m = g.limitScale;
+    const int top = g.plotHeight() + kAxisY;
+    QPolygon area;
+    area.reserve(limitLine.size() + 3);
+    area << m.toClient(kAxisX, m.y(g.project.expert.tooth_angle));
+    area += limitLine;
+    area << m.toClient(IntegerX(m, kMaxRpm), top) << m.toClient(kAxisX, top);
+    g.painter.setPen(SolidPen(QColor(kLightOrangeRgb)));
+    g.painter.setBrush(QColor(kLightOrangeRgb));
+    g.painter.drawPolygon(area);
+}
+
+void PaintAxesAndScales(GraphPaint& g)
+{
+    QPainter& p = g.painter;
+    p.setPen(SolidPen(QColor(kAxesRgb)));
+    p.setFont(CellHeightFont(p, QStringLiteral("Arial"), QFont::SansSerif, 20));
+    p.drawLine(g.at(kAxisX, kAxisY), g.at(g.W - 15, kAxisY));
+    p.drawLine(g.at(kAxisX, kAxisY), g.at(kAxisX, g.H - 15));
+
+    DrawTextAt(p, g.at(58, 35), QStringLiteral("0"));
+    for (int n = 1; n <= kRpmGridLines; ++n) {
+        // Two-digit numbers start further left so that both sit under their line.
+        const int x = g.gridX(n, n < 10 ? 56.0 : 52.0);
+        DrawTextAt(p, g.at(x, 35), QString::number(n));
+    }
+    DrawTextAt(p, g.at(g.W - 80, 20), QStringLiteral("x1000 rpm"));
+
+    const QStringList labels = AdvanceLabelTexts(g.project);
+    for (int j = 0; j < labels.size(); ++j)
+        DrawTextAt(p, g.at(15, g.gridY(j, 45)), labels[j]);
+}
+
+void PaintGrid(GraphPaint& g)
+{
+    QPainter& p = g.painter;
+    p.setPen(SolidPen(QColor(kGridRgb)));
+    for (int n = 1; n <= kRpmGridLines; ++n) {
+        const int x = g.gridX(n, kAxisX);
+        p.drawLine(g.at(x, kAxisY), g.at(x, g.H - 15));
+    }
+    for (int j = 1; j <= g.stepCount(); ++j) {
+        const int y = g.gridY(j, kAxisY);
+        p.drawLine(g.at(kAxisX, y), g.at(g.W - 15, y));
+    }
+}
+
+QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve)
+{
+    QPolygon polygon;
+    polygon.reserve(curve.point_count());
+    for (const CurvePoint& point : curve.points)
+        polygon << m.toClient(m.x(point.rpm), m.y(point.advance));
+    return polygon;
+}
+
+void DrawDot(QPainter& p, QPoint centre, int radius)
+{
+    p.drawEllipse(QRect(centre - QPoint(radius, radius), QSize(2 * radius, 2 * radius)));
+}
+
+// The other visible curves thin, then the active one thick with a dot on
+// every point, even when hidden, because it is the one being edited.
+void PaintCurves(GraphPaint& g)
+{
+    QPainter& p = g.painter;
+    const int active = g.project.active_curve;
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < kCurveCount; ++i) {
+        const IgnitionCurve& curve = g.project.curves[std::size_t(i)];
+        if (i == active || !curve.visible)
+            continue;
+        p.setPen(SolidPen(CurveColour(i)));
+        p.drawPolyline(CurvePolygon(g.scale, curve));
+    }
+    if (active < 0 || active >= kCurveCount)
+        return;
+    const QPolygon points = CurvePolygon(g.scale, g.project.curves[std::size_t(active)]);
+    p.setPen(SolidPen(CurveColour(active), 2));
+    p.setBrush(CurveColour(active));
+    p.drawPolyline(points);
+    for (const QPoint& point : points)
+        DrawDot(p, point, 3);
+    const auto ring = [&](bool on, int index) {
+        if (on && index >= 0 && index < points.size())
+            DrawDot(p, points[index], 5);
+    };
+    ring(g.view.hovering, g.view.hoverIndex);
+    ring(g.view.dragging, g.view.dragIndex);
+}
+
+void PaintTooltip(GraphPaint& g, QPoint cursor)
+{
+    if (!g.view.pointerInPlot || !g.view.showPointerValues)
+        return;
+    QPainter& p = g.painter;
+    p.setFont(CellHeightFont(p, QStringLiteral("Arial"), QFont::SansSerif, 15));
+    g.setTextPen();
+    const QPoint first = cursor + QPoint(7, -15);
+    const QPoint second = cursor + QPoint(7, 0);
+    if (double(g.view.pointerRpm) < g.project.expert.digital_start_rpm) {
+        DrawTextAt(p, first, QStringLiteral("<start digital"));
+        DrawTextAt(p, second, QStringLiteral("fixed ignition point"));
+        return;
+    }
+    DrawTextAt(p, first, QString::number(TruncToInt(g.view.pointerRpm)));
+    DrawTextAt(p, second, ReadoutAdvanceText(g.view.pointerAdvance));
+}
+
+// Curve 3 of engine 190 has no unit limit to show, only its reference height.
+void PaintLimit(GraphPaint& g, const QPolygon& limitLine)
+{
+    QPainter& p = g.painter;
+    p.setBrush(Qt::NoBrush);
+    if (SpecialScaleApplies(g.project)) {
+        const SpecialScale& s = g.project.special_scale;
+        const int y = TruncToInt(double(g.plotHeight()) * double(s.special_top) /
+                                     double(s.special_axis_top) +
+                                 kAxisY);
+        p.setPen(SolidPen(QColor(kReferenceLineRgb)));
+        p.drawLine(g.at(kAxisX, y), g.at(g.W - 15, y));
+        return;
+    }
+    p.setPen(DottedPen(QColor(kLimitLineRgb)));
+    p.drawPolyline(limitLine);
+}
+
+void Draw3dFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    const int x = r.x();
+    const int y = r.y();
+    const int cx = r.width();
+    const int cy = r.height();
+    p.fillRect(x, y, cx - 1, 1, topLeft);
+    p.fillRect(x, y, 1, cy - 1, topLeft);
+    p.fillRect(x + cx - 1, y, 1, cy, bottomRight);
+    p.fillRect(x, y + cy - 1, cx, 1, bottomRight);
+}
+
+} // namespace
+
+void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
+                const GraphViewState& view, const QString& noneWord, const QString& rpmUnit,
+                QPoint cursor)
+{
+    const QRect& frame = layout.graphFrame;
+    const PlotMapping scale = PlotMapping::For(frame, project.max_rpm, ScaleTop(project));
+    if (scale.tooSmall())
+        return;
+    const PlotMapping limitScale =
+        PlotMapping::For(frame, project.max_rpm, project.angle_scale.axis_top);
+
+    painter.save();
+    // Aliased drawing puts every line and dot on the pixel the mapping gives.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    GraphPaint g{painter, layout, project, view, scale, limitScale, frame.width(), frame.height()};
+
+    if (view.whiteBackground)
+        painter.fillRect(layout.plotArea, Qt::white);
+    g.setTextPen();
+    if (view.showCurveValues)
+        PaintReadout(g, rpmUnit);
+    PaintDigitalStartZone(g);
+    PaintLimiters(g, noneWord);
+    const QPolygon limitLine = LimitLine(g);
+    PaintForbiddenArea(g, limitLine);
+    PaintAxesAndScales(g);
+    PaintGrid(g);
+    PaintCurves(g);
+    PaintTooltip(g, cursor);
+    PaintLimit(g, limitLine);
+    painter.restore();
+}
+
+QRect ColourSquareRect(int curve)
+{
+    static constexpr int kTops[kCurveCount] = {46, 62, 78, 94, 111, 127};
+    return QRect(25, kTops[std::clamp(curve, 0, kCurveCount - 1)], 13, 13);
+}
+
+void PaintColourSquares(QPainter& painter)
+{
+    for (int i = 0; i < kCurveCount; ++i) {
+        const QRect square = ColourSquareRect(i);
+        painter.fillRect(square, CurveColour(i));
+        Draw3dFrame(painter, square, Qt::black, Qt::white);
+    }
+}
+
+QRect LogoTarget(QSize image, const QRect& client)
+{
+    if (image.isEmpty())
+        return {};
+    const double bw = image.width();
+    const double bh = image.height();
+    double s = (ExclusiveRight(client) - 147) / bw;
+    if (bh * s > 150.0)
+        s = (ExclusiveBottom(client) - 177) / bh;
+    const int dw = TruncToInt(bw * s);
+    const int dh = TruncToInt(bh * s);
+    return QRect((client.width() - dw) / 2, (client.height() - dh + 160) / 2, dw, dh);
+}
+
+void PaintLogo(QPainter& painter, const QImage& logo, const QRect& client)
+{
+    if (logo.isNull())
+        return;
+    const QRect target = LogoTarget(logo.size(), client);
+    if (target.width() <= 0 || target.height() <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, logo);
+    painter.restore();
+}
+
+QString ReadoutRpmText(float rpm)
+{
+    int blanks = 0;
+    for (const float bound : {10.0f, 100.0f, 1000.0f, 10000.0f})
+        blanks += rpm < bound ? 1 : 0;
+    return QString(blanks, QLatin1Char(' ')) + QString::number(TruncToInt(rpm));
+}
+
+QString ReadoutAdvanceText(float advance)
+{
+    const float v = std::max(0.0f, advance);
+    const int whole = TruncToInt(v);
+    // In single precision like the value itself, so 0.29 reads 0.29, not 0.28.
+    const int hundredths = TruncToInt((v - float(whole)) * 100.0f);
+    return (whole < 10 ? QStringLiteral(" ") : QString()) + QString::number(whole) +
+           QLatin1Char('.') + (hundredths < 10 ? QStringLiteral("0") : QString()) +
+           QString::number(hundredths);
+}
+
+QString AdvanceLabelText(int j, float step)
+{
+    const double value = double(float(j) * step);
+    const double whole = std::floor(value);
+    const int tenths = TruncToInt((value - whole) * 10.0);
+    return QString::number(TruncToInt(whole)) +
+           (tenths == 5 ? QStringLiteral(".5°") : QStringLiteral(".0°"));
+}
+
+QStringList AdvanceLabelTexts(const Project& project)
+{
+    const bool special = SpecialScaleApplies(project);
+    const int n = special ? project.special_scale.special_step_count : project.angle_scale.step_count;
+    const float step = special ? project.special_scale.special_step : project.angle_scale.grid_step;
+    QStringList labels;
+    // A scale without steps (no engine data) has no labels rather than one
+    // placed by a division by zero.
+    for (int j = 0; n > 0 && j <= n; ++j)
+        labels << AdvanceLabelText(j, step);
+    return labels;
+}
+
+int LimiterRpmOf(const QString& label, const QString& noneWord)
+{
+    return label == noneWord ? kMaxRpm : LimiterRpm(label);
+}

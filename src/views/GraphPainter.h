@@ -1,0 +1,66 @@
+#pragma once
+
+#include "GraphGeometry.h"
+#include "GraphView.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// The graph's fixed colours besides the six curve colours (CurveColours.h).
+// Printing draws with the same ones.
+inline constexpr QRgb kAxesRgb = qRgb(0, 0, 0);
+inline constexpr QRgb kGridRgb = qRgb(180, 180, 180);
+inline constexpr QRgb kLightOrangeRgb = qRgb(255, 204, 153); // digital-start zone, forbidden area
+inline constexpr QRgb kLimitLineRgb = qRgb(255, 0, 0);
+inline constexpr QRgb kReferenceLineRgb = qRgb(0, 0, 255); // the special scale's line
+
+// Draws the whole curve graph of the main window into `painter`, whose
+// coordinates are the window's client pixels: read-out, digital-start zone,
+// limiters, forbidden area, axes and scales, grid, curves, pointer tooltip
+// and limit line, each covering the ones before. Draws nothing when the
+// graph frame is too small. The background is the caller's: only the
+// "Graph background" option fills the plot area (white).
+//
+// Uses nothing but the painter, so the same call draws on the window's back
+// buffer, a printer or a test image. `noneWord` is the interface language's
+// "no limiter" label, `rpmUnit` the unit word of the read-out (" RPM" in
+// English), `cursor` the pointer in client pixels (for the tooltip). The
+// painter's state is restored on return.
+void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
+                const GraphViewState& view, const QString& noneWord, const QString& rpmUnit,
+                QPoint cursor);
+
+// The six 13 x 13 squares in the curve colours that stand between the Active
+// and Visible check boxes, in client pixels of the back buffer (the window
+// copies them into place), with a sunken 3-D frame.
+void PaintColourSquares(QPainter& painter);
+// Where the square of curve 0 to 5 is painted.
+QRect ColourSquareRect(int curve);
+
+// The start-up logo, stretched into the client area as LogoTarget says.
+// Nothing when the image is null (no logo file): the background stays.
+void PaintLogo(QPainter& painter, const QImage& logo, const QRect& client);
+// The logo's rectangle: as wide as the client less 147 pixels, unless that
+// makes it taller than 150 pixels, then as tall as the client less 177.
+QRect LogoTarget(QSize image, const QRect& client);
+
+// The read-out's rpm: the whole rpm right-aligned in five characters.
+QString ReadoutRpmText(float rpm);
+// The read-out's and tooltip's advance: "12.50", " 7.25"; negatives read " 0.00".
+QString ReadoutAdvanceText(float advance);
+// The advance scale's label at step j of size `step`: whole degrees with
+// ".5°" or ".0°" ("7.5°", "10.0°").
+QString AdvanceLabelText(int j, float step);
+// The advance scale's labels from 0 upwards, on the scale in use (the
+// special scale of engine 190 while its curve 3 is active).
+QStringList AdvanceLabelTexts(const Project& project);
+
+// The rpm above which a curve's limiter cuts: 16000 (none) for the none word
+// of the interface language or of any other, else the label's number.
+int LimiterRpmOf(const QString& label, const QString& noneWord);

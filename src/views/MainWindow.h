@@ -1,0 +1,124 @@
+#pragma once
+
+#include "MessageSink.h"
+#include "GraphView.h"
+#include "InstallationSettings.h"
+#include "ProjectEditor.h"
+
+#include <array>
+#include <QMainWindow>
+#include <QUndoStack>
+#include <unordered_map>
+
+class GraphWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class CIconButton;
+class SpinArrows;
+
+// The main window: renders the state of the ProjectEditor and forwards every
+// control, menu command and accelerator to it. Lives on the user-interface thread.
+class CQuorvelDlg : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The catalogue and the sink must outlive the window.
+    CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue, MessageSink& sink,
+                QWidget* parent = nullptr);
+    ~CQuorvelDlg() override;
+
+    ProjectEditor& editor() { return m_editor; }
+    GraphViewState& view() { return m_view; }
+    GraphWidget* graph() const { return m_graph; }
+    QUndoStack& undoStack() { return m_undo; }
+    // The project differs from what was last saved, opened or started.
+    bool isModified() const { return !m_undo.isClean(); }
+
+    // Runs a user command on the model and records it for undo.
+    void perform(const QString& what, const std::function<void()>& command);
+    // Copies the model into the controls and the menu.
+    void refreshControls();
+    // Reads the controls back (the amount of "Adjust Active Curve", the shift
+    // delay time); false, after telling the user, when one is not valid.
+    bool readControls(double* adjustAmount = nullptr);
+    // Asks whether to save unsaved changes: true when the caller may go on.
+    bool maySetProjectAside();
+
+    // Commands (also reachable from the menus and buttons).
+    void newProject();
+    void openProject(const QString& path = QString());
+    bool saveProject(const QString& path = QString());
+    void openCurve(const QString& path = QString());
+    void saveCurve(const QString& path = QString());
+    void selectPort(int port);
+    void toggleDisplayOption(int command);
+    void setLanguage(int language);
+    void showTutorial();
+    void openHtmlHelp();
+    void showInfo();
+    void requestLink(int button);
+    QMenu* optionsMenu() const { return m_optionsMenu; }
+
+    // Dialog units of the window's font ("MS Sans Serif" 8 at 96 dpi) in pixels.
+    static QRect Dlu(int x, int y, int width, int height);
+
+signals:
+    // The recently used projects changed.
+    void recentProjectsChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildCurveRows(QWidget* parent);
+    void buildPowerJets(QWidget* parent);
+    void buildShiftDelay(QWidget* parent);
+    void buildProjectInfo(QWidget* parent);
+    void buildButtons(QWidget* parent);
+    void buildMenus();
+    void buildShortcuts();
+    void applyCaptions();
+    void registerControl(int id, QWidget* widget);
+    void refreshLists();
+    void refreshMenuChecks();
+    void addRecentProject(const QString& path);
+    void refreshRecentMenu();
+    void adjustActiveCurve(int sign);
+    void onEngineChosen(const QString& name);
+    QString chooseFile(bool save, const FileDialogSpec& spec);
+
+    MessageSink& m_sink;
+    StartupSettings m_settings;
+    ProjectEditor m_editor;
+    GraphViewState m_view;
+    QUndoStack m_undo;
+    bool m_refreshing = false;
+
+    GraphWidget* m_graph = nullptr;
+    std::unordered_map<int, QWidget*> m_controls;
+    std::unordered_map<int, QAction*> m_commands;
+    std::array<QCheckBox*, 6> m_active{};
+    std::array<QCheckBox*, 6> m_visible{};
+    std::array<QLabel*, 6> m_limiterLabels{};
+    std::array<QLineEdit*, 4> m_v{};
+    std::array<QLineEdit*, 4> m_w{};
+    QCheckBox* m_jet1 = nullptr;
+    QCheckBox* m_jet2 = nullptr;
+    QLineEdit* m_gearTime = nullptr;
+    QLabel* m_shiftText = nullptr;
+    QLabel* m_projectInfo = nullptr;
+    QGroupBox* m_projectInfoGroup = nullptr;
+    QComboBox* m_brands = nullptr;
+    QComboBox* m_engines = nullptr;
+    QLineEdit* m_adjust = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    std::unordered_map<int, QWidget*> m_captioned;
+};

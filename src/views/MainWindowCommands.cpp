@@ -1,0 +1,357 @@
+// The menus, accelerators and commands of the main window.
+#include "ControlIds.h"
+#include "GraphWidget.h"
+#include "InstallationSettings.h"
+#include "MainWindow.h"
+#include "SessionTexts.h"
+#include "TextLines.h"
+#include "WindowTexts.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kGraphBackground = 32781;
+constexpr int kPointerValues = 32782;
+constexpr int kCurveValues = 32783;
+constexpr std::array<int, 5> kLanguageCommands = {32816, 32817, 32818, 32819, 32820};
+constexpr int kMaxRecent = 6;
+
+QString RecentKey()
+{
+    return QStringLiteral("RecentProjects");
+}
+
+// The text of an installation file as the dialogs show it.
+QString InstallationText(const QString& path)
+{
+    QByteArray bytes;
+    if (!ReadTextFile(path, bytes, 1024 * 1024))
+        return QString();
+    return QString::fromLatin1(bytes.replace("\r\n", "\n"));
+}
+
+} // namespace
+
+void CQuorvelDlg::buildMenus()
+{
+    menuBar()->clear();
+    m_commands.clear();
+    const MenuTexts& t = MenuTextsFor(m_editor.language());
+    auto command = [this](QMenu* menu, int id, const QString& text, const std::function<void()>& run,
+                          bool checkable = false) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(checkable);
+        connect(action, &QAction::triggered, this, run);
+        m_commands[id] = action;
+        return action;
+    };
+    auto title = [](QMenu* menu, const QString& text) { menu->addAction(text)->setEnabled(false); };
+
+    QMenu* file = menuBar()->addMenu(t.fileMenu);
+    command(file, 32771, t.newProject, [this] { newProject(); });
+    command(file, 32801, t.openProject, [this] { openProject(); });
+    command(file, 32802, t.saveProject, [this] { saveProject(); });
+    file->addSeparator();
+    command(file, 32809, t.printProject, [] {})->setEnabled(false);
+    file->addSeparator();
+    command(file, 1084, t.openCurve, [this] { openCurve(); });
+    command(file, 1089, t.saveCurve, [this] { saveCurve(); });
+    file->addSeparator();
+    command(file, 32808, t.printCurve, [] {})->setEnabled(false);
+    file->addSeparator();
+    QAction* undo = m_undo.createUndoAction(file, tr("Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_undo.createRedoAction(file, tr("Redo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    file->addAction(undo);
+    file->addAction(redo);
+    m_recentMenu = file->addMenu(tr("Recent projects"));
+    refreshRecentMenu();
+    file->addSeparator();
+    command(file, 1, t.exit, [this] {
+        if (readControls())
+            close();
+    });
+
+    m_optionsMenu = menuBar()->addMenu(t.optionsMenu);
+    QMenu* ports = m_optionsMenu->addMenu(t.portsMenu);
+    title(ports, t.selectPort);
+    ports->addSeparator();
+    for (int n = 1; n <= 4; ++n)
+        command(ports, Cmd::kComPort[std::size_t(n - 1)], t.comPort + QString::number(n),
+                [this, n] { selectPort(n); }, true);
+    ports->addSeparator();
+    command(ports, Cmd::kUsbPort, t.usb, [this] { selectPort(10); }, true);
+
+    QMenu* display = m_optionsMenu->addMenu(t.displayMenu);
+    title(display, t.displayingOptions);
+    display->addSeparator();
+    command(display, kGraphBackground, t.graphBackground, [this] { toggleDisplayOption(kGraphBackground); }, true);
+    command(display, kPointerValues, t.pointerValues, [this] { toggleDisplayOption(kPointerValues); }, true);
+    command(display, kCurveValues, t.curveValues, [this] { toggleDisplayOption(kCurveValues); }, true);
+    display->addSeparator();
+    command(display, 32858, t.viewDataGrid, [] {})->setEnabled(false);
+
+    QMenu* cdi = m_optionsMenu->addMenu(t.cdiMenu);
+    title(cdi, t.cdiOptions);
+    cdi->addSeparator();
+    QMenu* counts = cdi->addMenu(t.curveCountMenu);
+    for (auto [id, n] : {std::pair{Cmd::kCurveCount1, 1}, std::pair{Cmd::kCurveCount2, 2}, std::pair{Cmd::kCurveCount6, 6}})
+        command(counts, id, QStringLiteral("&%1").arg(n),
+                [this, n = n] { perform(tr("Number of curves"), [&] { m_editor.SetCurveCount(n); }); }, true);
+    command(cdi, Cmd::kDorodOra, t.dorodOra, [this] { perform(tr("Dorod Ora"), [&] { m_editor.TogglePowerJet(); }); },
+            true);
+    QMenu* shift = cdi->addMenu(t.shiftDelayMenu);
+    const QString modes[] = {t.shiftOff, t.makeContact, t.breakContact};
+    for (int m = 0; m < 3; ++m)
+        command(shift, Cmd::kShiftDelayMode[std::size_t(m)], modes[m],
+                [this, m] { perform(tr("Shift delay"), [&] { m_editor.SetShiftDelayMode(m); }); }, true);
+    QMenu* spark = shift->addMenu(t.sparkMenu);
+    command(spark, Cmd::kNoSpark, t.noSpark,
+            [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(false); }); }, true);
+    command(spark, Cmd::kRetarded, t.retarded,
+            [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(true); }); }, true);
+
+    m_optionsMenu->addSeparator();
+    QMenu* languages = m_optionsMenu->addMenu(t.languageMenu);
+    const QString names[] = {QStringLiteral("&English"), QStringLiteral("&Nederlands"), QStringLiteral("&Deutsch"),
+                             QStringLiteral("&Fran\u00e7ais"), QStringLiteral("&Italiano")};
+    for (int l = 0; l < 5; ++l)
+        command(languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); }, true);
+    m_optionsMenu->addSeparator();
+    command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
+
+    QMenu* help = menuBar()->addMenu(t.helpMenu);
+    command(help, 32775, t.tutorial, [this] { showTutorial(); });
+    help->addSeparator();
+    command(help, 32823, t.help, [this] { openHtmlHelp(); });
+    help->addSeparator();
+    command(help, 32776, t.info, [this] { showInfo(); });
+    refreshMenuChecks();
+}
+
+void CQuorvelDlg::buildShortcuts()
+{
+    // Esc does nothing in the main window (it must never close it).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [] {});
+    auto* motor = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_N), this);
+    connect(motor, &QShortcut::activated, this, [this] {
+        m_sink.showMessage({QString::number(m_editor.project().motornr), MessageIcon::None});
+    });
+}
+
+void CQuorvelDlg::refreshMenuChecks()
+{
+    for (const auto& [id, action] : m_commands) {
+        if (!action->isCheckable())
+            continue;
+        bool checked = m_editor.isChecked(id);
+        if (id == kGraphBackground)
+            checked = m_view.whiteBackground;
+        else if (id == kPointerValues)
+            checked = m_view.showPointerValues;
+        else if (id == kCurveValues)
+            checked = m_view.showCurveValues;
+        else if (std::find(kLanguageCommands.begin(), kLanguageCommands.end(), id) != kLanguageCommands.end())
+            checked = kLanguageCommands[std::size_t(qBound(0, m_editor.language(), 4))] == id &&
+                      m_editor.language() >= 0 && m_editor.language() <= 4;
+        action->setChecked(checked);
+    }
+}
+
+// ---------------------------------------------------------------- files
+
+QString CQuorvelDlg::chooseFile(bool save, const FileDialogSpec& spec)
+{
+    QFileDialog dialog(this);
+    dialog.setDirectory(spec.folder);
+    dialog.setNameFilter(spec.filter);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void CQuorvelDlg::newProject()
+{
+    if (!maySetProjectAside())
+        return;
+    m_editor.InitialProject();
+    m_undo.clear();
+    m_undo.setClean();
+    refreshControls();
+}
+
+void CQuorvelDlg::openProject(const QString& given)
+{
+    if (!maySetProjectAside())
+        return;
+    const QString path = given.isEmpty() ? chooseFile(false, m_editor.projectOpenDialog()) : given;
+    const auto result = m_editor.OpenProject(path);
+    if (result == ProjectEditor::OpenResult::Opened) {
+        addRecentProject(path);
+        m_undo.clear();
+        m_undo.setClean();
+    }
+    refreshControls();
+}
+
+bool CQuorvelDlg::saveProject(const QString& given)
+{
+    const FileDialogSpec spec = m_editor.projectSaveDialog();
+    QDir().mkpath(spec.folder);
+    const QString path = given.isEmpty() ? chooseFile(true, spec) : given;
+    if (path.isEmpty() || !m_editor.SaveProject(path))
+        return false;
+    addRecentProject(path);
+    m_undo.setClean();
+    refreshControls();
+    return true;
+}
+
+void CQuorvelDlg::openCurve(const QString& given)
+{
+    const QString path = given.isEmpty() ? chooseFile(false, m_editor.curveDialog()) : given;
+    perform(tr("Open curve"), [&] { m_editor.OpenCurve(path); });
+}
+
+void CQuorvelDlg::saveCurve(const QString& given)
+{
+    const FileDialogSpec spec = m_editor.curveDialog();
+    QDir().mkpath(spec.folder);
+    const QString path = given.isEmpty() ? chooseFile(true, spec) : given;
+    m_editor.SaveCurve(path);
+}
+
+void CQuorvelDlg::addRecentProject(const QString& path)
+{
+    const auto settings = OpenSettings(SettingsScope::User, m_settings.installation.keyName);
+    QStringList recent = settings->value(RecentKey()).toStringList();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    settings->setValue(RecentKey(), recent.mid(0, kMaxRecent));
+    refreshRecentMenu();
+    emit recentProjectsChanged();
+}
+
+void CQuorvelDlg::refreshRecentMenu()
+{
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    const auto settings = OpenSettings(SettingsScope::User, m_settings.installation.keyName);
+    const QStringList recent = settings->value(RecentKey()).toStringList();
+    for (const QString& path : recent)
+        connect(m_recentMenu->addAction(QDir::toNativeSeparators(path)), &QAction::triggered, this,
+                [this, path] { openProject(path); });
+    m_recentMenu->setEnabled(!recent.isEmpty());
+}
+
+// ---------------------------------------------------------------- options
+
+void CQuorvelDlg::selectPort(int port)
+{
+    m_editor.SelectPort(port);
+    refreshMenuChecks();
+}
+
+void CQuorvelDlg::toggleDisplayOption(int command)
+{
+    bool& flag = command == kGraphBackground ? m_view.whiteBackground
+                 : command == kPointerValues ? m_view.showPointerValues
+                                             : m_view.showCurveValues;
+    flag = !flag;
+    refreshMenuChecks();
+    m_graph->update();
+}
+
+void CQuorvelDlg::setLanguage(int language)
+{
+    m_editor.ApplyLanguage(language);
+    buildMenus();
+    applyCaptions();
+    StoreLanguage(m_settings.installation.keyName, language);
+    refreshControls();
+}
+
+// ---------------------------------------------------------------- help
+
+void CQuorvelDlg::openHtmlHelp()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_settings.installation.programFolder +
+                                                  QStringLiteral("Tutorial/index.htm")));
+}
+
+void CQuorvelDlg::showTutorial()
+{
+    const Installation& inst = m_settings.installation;
+    const QString path = inst.programFolder + m_editor.texts().helpFileName;
+    if (!QFileInfo::exists(path)) {
+        openHtmlHelp();
+        return;
+    }
+    QString text = InstallationText(path);
+    text.replace(QStringLiteral("THIS PRODUCT"), inst.applicationName + inst.applicationVersion);
+    QDialog dialog(this);
+    dialog.setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - ") +
+                          m_editor.texts().manualWord);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* header = new QLabel(inst.applicationName + inst.applicationVersion, &dialog);
+    auto* edit = new QPlainTextEdit(text, &dialog);
+    edit->setReadOnly(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(header);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    dialog.resize(Dlu(0, 0, 365, 275).size());
+    dialog.exec();
+}
+
+void CQuorvelDlg::showInfo()
+{
+    const Installation& inst = m_settings.installation;
+    QDialog dialog(this);
+    dialog.setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - Info"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* row = new QHBoxLayout;
+    auto* left = new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), &dialog);
+    auto* right = new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF2.mfa")), &dialog);
+    right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(left);
+    row->addWidget(right);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    dialog.exec();
+}
+
+// ---------------------------------------------------------------- the unit
+
+void CQuorvelDlg::requestLink(int)
+{
+    if (m_editor.portChoice() == 0) {
+        m_sink.showMessage({kNoPortSelected, MessageIcon::None});
+        return;
+    }
+    // The link dialogs come with their own step; until then nothing more happens here.
+}

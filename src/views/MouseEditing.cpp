@@ -1,0 +1,300 @@
+#include "MouseEditing.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The origin of the plot coordinates lies this far right of the graph
+// frame's left edge and above its bottom edge.
+constexpr int kOriginX = 60;
+constexpr int kOriginY = 40;
+
+// The graph's rectangles as the window system gives them: right and bottom
+// one past the last pixel. The pointer tests compare against these values
+// inclusively, so the pixel at that value still counts as inside.
+struct Edges
+{
+    int left, top, right, bottom;
+};
+
+Edges EdgesOf(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+bool Within(const QRect& r, QPoint p, int margin = 0)
+{
+    const Edges e = EdgesOf(r);
+    return p.x() >= e.left - margin && p.x() <= e.right + margin && p.y() >= e.top - margin &&
+           p.y() <= e.bottom + margin;
+}
+
+// Marks an area for repainting once.
+void Mark(MouseEditResult& result, const QRect& area)
+{
+    if (!result.repaintAreas.contains(area))
+        result.repaintAreas.append(area);
+}
+
+} // namespace
+
+int SnapRpm(int maxRpm, int px, int plotWidth)
+{
+    if (plotWidth <= 0)
+        return 0;
+    // C++ integer division truncates toward zero, as the read-out needs.
+    const qint64 rpm = qint64(maxRpm) * px / plotWidth;
+    return static_cast<int>(rpm / kRpmSnap * kRpmSnap);
+}
+
+float RoundToQuarter(double degrees)
+{
+    return ToFloat(std::trunc(degrees * 4.0 + 0.5) * 0.25);
+}
+
+float AdvanceAtHeight(double top, int py, int plotHeight)
+{
+    if (plotHeight <= 0)
+        return 0.0f;
+    return RoundToQuarter(top * py / plotHeight);
+}
+
+double HoverDistance(const CurvePoint& point, double rpm, double advance)
+{
+    const double dr = double(point.rpm) - rpm;
+    const double da = 100.0 * (double(point.advance) - advance);
+    return std::sqrt(dr * dr + da * da);
+}
+
+int FindHoverPoint(std::span<const CurvePoint> points, float rpm, float advance)
+{
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (HoverDistance(points[i], rpm, advance) < kHoverRadius || points[i].rpm == rpm)
+            return static_cast<int>(i);
+    }
+    return static_cast<int>(points.size());
+}
+
+int InsertionIndex(std::span<const CurvePoint> points, float rpm)
+{
+    // Linear on purpose: the first such point as the points stand, sorted or not.
+    const auto it = std::find_if(points.begin(), points.end(),
+                                 [rpm](const CurvePoint& p) { return p.rpm >= rpm; });
+    return static_cast<int>(it - points.begin());
+}
+
+MouseEditor::MouseEditor(Project& project, GraphViewState& state)
+    : m_project(project), m_state(state)
+{
+}
+
+std::vector<CurvePoint>& MouseEditor::activePoints()
+{
+    return m_project.curves.at(std::size_t(m_project.active_curve)).points;
+}
+
+// Hover and drag indices may be stale when the curve was changed elsewhere.
+const CurvePoint* MouseEditor::pointAt(int index)
+{
+    const std::vector<CurvePoint>& points = activePoints();
+    return index >= 0 && index < int(points.size()) ? &points[std::size_t(index)] : nullptr;
+}
+
+bool MouseEditor::setAdvance(int index, float advance)
+{
+    if (!pointAt(index))
+        return false;
+    float& current = activePoints()[std::size_t(index)].advance;
+    if (current == advance)
+        return false;
+    current = advance;
+    return true;
+}
+
+MouseEditResult MouseEditor::mouseMove(QPoint messagePos, QPoint cursorPos)
+{
+    MouseEditResult result;
+    if (!Within(m_layout.plotArea, messagePos, kPlotMargin)) {
+        // Leaving the plot ends a drag; the point keeps its last advance.
+        m_state.dragging = false;
+        if (m_state.pointerInPlot) {
+            m_state.pointerInPlot = false;
+            result.repaintWindow = true;
+        }
+        return result;
+    }
+    if (m_state.showLogo) {
+        // The user reached for the graph: show it at once.
+        m_state.showLogo = false;
+        result.logoEnded = true;
+        result.repaintWindow = true;
+        return result;
+    }
+
+    result.crossCursor = true;
+    if (!m_state.pointerInPlot) {
+        m_state.pointerInPlot = true;
+        result.repaintWindow = true;
+    }
+
+    const Edges frame = EdgesOf(m_layout.graphFrame);
+    const int px = cursorPos.x() - frame.left - kOriginX;
+    const int py = frame.bottom - cursorPos.y() - kOriginY;
+    const float r0 = updatePointerRpm(messagePos, px);
+    const float a0 = updatePointerAdvance(messagePos, py);
+    if (m_state.hovering && !m_state.dragging) {
+        if (const CurvePoint* hovered = pointAt(m_state.hoverIndex))
+            m_state.pointerAdvance = hovered->advance;
+    }
+    markTooltip(cursorPos, result);
+
+    if (m_state.dragging) {
+        // Only the advance follows the pointer: the rpm order of the curve stays.
+        result.pointsChanged = setAdvance(m_state.dragIndex, m_state.pointerAdvance);
+        Mark(result, m_layout.plotArea);
+        return result;
+    }
+
+    const bool wasHovering = m_state.hovering;
+    const std::vector<CurvePoint>& points = activePoints();
+    m_state.hoverIndex = FindHoverPoint(points, r0, a0);
+    m_state.hovering = m_state.hoverIndex < int(points.size());
+    if (m_state.hovering != wasHovering)
+        Mark(result, m_layout.plotArea);
+    return result;
+}
+
+float MouseEditor::updatePointerRpm(QPoint messagePos, int px)
+{
+    const Edges plot = EdgesOf(m_layout.plotArea);
+    if (messagePos.x() < plot.left)
+        return 0.0f; // the read-out keeps its last rpm
+    if (messagePos.x() > plot.right) {
+        m_state.pointerRpm = float(kMaxRpm);
+        return float(kMaxRpm);
+    }
+    if (!m_state.dragging)
+        m_state.pointerRpm = float(SnapRpm(m_project.max_rpm, px, m_mapping.plotWidth));
+    const float r0 = m_state.pointerRpm;
+    // Over a point the read-outs give the point's own rpm.
+    if (m_state.hovering) {
+        if (const CurvePoint* hovered = pointAt(m_state.hoverIndex))
+            m_state.pointerRpm = hovered->rpm;
+    }
+    return r0;
+}
+
+float MouseEditor::updatePointerAdvance(QPoint messagePos, int py)
+{
+    const Edges plot = EdgesOf(m_layout.plotArea);
+    if (messagePos.y() < plot.top || messagePos.y() > plot.bottom)
+        return 0.0f; // the read-out keeps its last advance
+
+    float advance = 0.0f;
+    if (SpecialScaleApplies(m_project)) {
+        // This curve has its own scale and its own ceiling instead of the limit line.
+        const SpecialScale& s = m_project.special_scale;
+        advance = AdvanceAtHeight(s.special_axis_top, py, m_mapping.plotHeight);
+        if (advance > s.special_top)
+            advance = s.special_top;
+    } else {
+        advance = AdvanceAtHeight(m_project.angle_scale.axis_top, py, m_mapping.plotHeight);
+        // No point may go where the unit cannot fire: cut to the limit as it
+        // is, neither rounded nor held to 0 .. tooth angle.
+        const float limit = UnclampedLimitAt(m_project, m_state.pointerRpm);
+        if (advance > limit)
+            advance = limit;
+    }
+    m_state.pointerAdvance = advance;
+    return advance;
+}
+
+void MouseEditor::markTooltip(QPoint cursorPos, MouseEditResult& result)
+{
+    Mark(result, m_layout.readoutArea);
+    // Until the first tooltip the whole plot stands in for the old one.
+    Mark(result, m_state.tooltipArea.isNull() ? m_layout.plotArea : m_state.tooltipArea);
+    m_state.tooltipArea = QRect(QPoint(cursorPos.x() + 5, cursorPos.y() - 13),
+                                QPoint(cursorPos.x() + 42, cursorPos.y() + 12));
+    Mark(result, m_state.tooltipArea);
+}
+
+MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
+{
+    MouseEditResult result;
+    if (!Within(m_layout.graphFrame, pos))
+        return result;
+    result.crossCursor = true;
+    // Below the digital start the unit fires at a fixed point: nothing to edit.
+    if (m_state.pointerRpm < float(m_project.expert.digital_start_rpm) || m_state.dragging)
+        return result;
+    if (!startDrag(result))
+        return result;
+    m_state.dragging = true;
+    // A grabbed point jumps to the pointer's height at once.
+    if (setAdvance(m_state.dragIndex, m_state.pointerAdvance))
+        result.pointsChanged = true;
+    Mark(result, m_layout.plotArea);
+    return result;
+}
+
+// Chooses the point to drag: the hovered one, the one at the pointer's rpm,
+// or a new one inserted there. False when there is none to drag.
+bool MouseEditor::startDrag(MouseEditResult& result)
+{
+    std::vector<CurvePoint>& points = activePoints();
+    if (m_state.hovering && pointAt(m_state.hoverIndex)) {
+        m_state.dragIndex = m_state.hoverIndex;
+        return true;
+    }
+    const int i = InsertionIndex(points, m_state.pointerRpm);
+    if (i < int(points.size()) && points[std::size_t(i)].rpm == m_state.pointerRpm) {
+        m_state.dragIndex = i;
+        return true;
+    }
+    // A full curve takes no further point. The click is then ignored
+    // altogether rather than starting a drag of nothing: a point beyond the
+    // capacity is never written.
+    if (int(points.size()) >= kMaxCurvePoints)
+        return false;
+    points.insert(points.begin() + i, CurvePoint{m_state.pointerRpm, m_state.pointerAdvance});
+    m_state.dragIndex = i;
+    result.pointsChanged = true;
+    return true;
+}
+
+MouseEditResult MouseEditor::leftButtonUp(QPoint pos)
+{
+    MouseEditResult result;
+    m_state.dragging = false;
+    result.crossCursor = Within(m_layout.graphFrame, pos);
+    Mark(result, m_layout.plotArea);
+    return result;
+}
+
+MouseEditResult MouseEditor::rightButtonUp(QPoint pos)
+{
+    MouseEditResult result;
+    if (!Within(m_layout.graphFrame, pos))
+        return result;
+    if (m_state.dragging) {
+        // Drops the dragged point to 0 degrees; the drag goes on, so the next
+        // move lifts it to the pointer again.
+        result.pointsChanged = setAdvance(m_state.dragIndex, 0.0f);
+        Mark(result, m_layout.plotArea);
+    }
+    // The first and the last point stay, so a curve keeps its rpm range.
+    std::vector<CurvePoint>& points = activePoints();
+    const int index = m_state.hoverIndex;
+    if (m_state.hovering && index > 0 && index < int(points.size()) - 1) {
+        if (!m_state.dragging) {
+            points.erase(points.begin() + index);
+            result.pointsChanged = true;
+        }
+        Mark(result, m_layout.plotArea);
+    }
+    return result;
+}

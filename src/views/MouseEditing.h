@@ -1,0 +1,103 @@
+#pragma once
+
+#include "GraphGeometry.h"
+#include "GraphView.h"
+#include "Project.h"
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <span>
+#include <vector>
+
+// ---- The arithmetic of mouse editing, kept pure so it can be checked case by case.
+
+// The pointer snaps to this rpm step.
+inline constexpr int kRpmSnap = 50;
+// A point is under the pointer within this distance, in rpm horizontally and
+// hundredths of a degree vertically (75 rpm or 0.75 degrees).
+inline constexpr double kHoverRadius = 75.0;
+// How far around the plot area the pointer still counts as in the plot.
+inline constexpr int kPlotMargin = 20;
+
+// The rpm under a pointer px pixels right of the rpm axis' origin, stepped down
+// to a multiple of 50. Both divisions are integer ones that truncate toward
+// zero, so a pixel just left of the origin still reads 0 rather than -50.
+// A plot not painted yet (no width) reads 0.
+int SnapRpm(int maxRpm, int px, int plotWidth);
+
+// Degrees to the nearest quarter degree as the pointer shows them:
+// trunc(degrees * 4 + 0.5) * 0.25; a half step rounds up, and negative values
+// move toward zero because the cut is a truncation.
+float RoundToQuarter(double degrees);
+
+// The advance under a pointer py pixels above the advance axis' origin, on a
+// scale ending at `top`, rounded to a quarter degree. No plot height reads 0.
+float AdvanceAtHeight(double top, int py, int plotHeight);
+
+// The distance of a point from the pointer, with one degree weighing 100 rpm.
+double HoverDistance(const CurvePoint& point, double rpm, double advance);
+
+// The index of the first point under the pointer: within the hover radius, or
+// at exactly the pointer's rpm whatever its advance. points.size() when none is.
+int FindHoverPoint(std::span<const CurvePoint> points, float rpm, float advance);
+
+// Where a point at `rpm` belongs: the first index whose rpm is at least `rpm`
+// (points.size() when every point lies below).
+int InsertionIndex(std::span<const CurvePoint> points, float rpm);
+
+// ---- The handlers
+
+// What the window must do after a mouse message.
+struct MouseEditResult
+{
+    bool repaintWindow = false; // the whole client area
+    QList<QRect> repaintAreas;  // parts of the client area, in the order they were marked
+    bool crossCursor = false;   // show the cross cursor; otherwise the window's own
+    bool logoEnded = false;     // the graph replaces the start-up logo
+    // The active curve's points changed: an undo step, a modified project.
+    bool pointsChanged = false;
+};
+
+// Edits the active curve of a project with the mouse: the pointer read-out
+// snaps to 50 rpm and a quarter degree and stays under the realisable
+// advance; a left click drags the point under the pointer or inserts one at
+// the pointer, a right click deletes the point under it. Only the active
+// curve's points change, and never their rpm, so a curve stays in ascending
+// order. Knows no widgets: the window forwards its mouse messages (in client
+// pixels) and acts on the results; it gives itself the keyboard focus on a
+// left button press.
+class MouseEditor
+{
+public:
+    // Both must outlive the editor.
+    MouseEditor(Project& project, GraphViewState& state);
+
+    // The graph's rectangles of the current client size.
+    void setLayout(const GraphLayout& layout) { m_layout = layout; }
+    // The plot size of the last paint, which the pointer is measured against.
+    void setPlotMapping(const PlotMapping& mapping) { m_mapping = mapping; }
+
+    // messagePos: where the message says the mouse is; cursorPos: where the
+    // cursor is now. The read-out and the tooltip follow the cursor.
+    MouseEditResult mouseMove(QPoint messagePos, QPoint cursorPos);
+    MouseEditResult leftButtonDown(QPoint pos);
+    MouseEditResult leftButtonUp(QPoint pos);
+    MouseEditResult rightButtonUp(QPoint pos);
+
+private:
+    std::vector<CurvePoint>& activePoints();
+    const CurvePoint* pointAt(int index);
+    bool setAdvance(int index, float advance);
+    // Returns r0, the rpm the hover search uses.
+    float updatePointerRpm(QPoint messagePos, int px);
+    // Returns a0, the advance the hover search uses.
+    float updatePointerAdvance(QPoint messagePos, int py);
+    void markTooltip(QPoint cursorPos, MouseEditResult& result);
+    bool startDrag(MouseEditResult& result);
+
+    Project& m_project;
+    GraphViewState& m_state;
+    GraphLayout m_layout;
+    PlotMapping m_mapping;
+};
