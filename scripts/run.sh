@@ -4,9 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 export QUORVEL_SETTINGS_DIR="$PWD/build/dev/demo/settings"
-# The window comes with a later step; until then the command-line tool shows
-# the demo installation's engine catalogue.
-exec build/dev/src/cli/quorvel-cli catalogue list build/dev/demo/program/Quorvel.eHmd "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: set DISPLAY (or run under Xvfb) to see the window." >&2
+fi
+exec build/dev/src/gui/quorvel "$@"
