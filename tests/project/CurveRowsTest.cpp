@@ -1,0 +1,81 @@
+#include "ControlIds.h"
+#include "EditorFixture.h"
+
+namespace {
+
+class CurveRowsTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        editor->InitialProject();
+        editor->SetCurveCount(6);
+    }
+    IgnitionCurve& curve(int k) { return editor->project().curves[std::size_t(k)]; }
+};
+
+} // namespace
+
+TEST_F(CurveRowsTest, copyMakesAnExactActiveCopyAndNeverCopiesOntoItself)
+{
+    curve(0).points = {{0, 1}, {5000, 20}, {16000, 25}};
+    curve(0).limiter = QStringLiteral("9900");
+    editor->CopyActiveCurveTo(0);
+    EXPECT_EQ(editor->project().active_curve, 0);
+    editor->CopyActiveCurveTo(3);
+    EXPECT_EQ(curve(3).points, curve(0).points);
+    EXPECT_EQ(curve(3).limiter, QStringLiteral("9900"));
+    EXPECT_EQ(editor->project().active_curve, 3);
+    EXPECT_TRUE(curve(3).visible);
+}
+
+TEST_F(CurveRowsTest, resetGivesAFlatCurveWithoutLimiterAndSelectsTheRow)
+{
+    curve(2).points = {{0, 1}, {5000, 20}, {16000, 25}};
+    curve(2).limiter = QStringLiteral("5000");
+    editor->ResetCurve(2);
+    EXPECT_EQ(curve(2).points, IgnitionCurve::StraightPoints());
+    EXPECT_EQ(curve(2).limiter, QStringLiteral("none"));
+    EXPECT_EQ(editor->project().active_curve, 2);
+}
+
+TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
+{
+    struct Case { const char* label; int delta; const char* result; };
+    const Case cases[] = {
+        {"none", -1, "15900"}, {"15900", 1, "none"}, {"3300", -1, "3300"}, {"abc", 1, "3300"},
+        {"geen", -1, "15900"}, // the none word of another language is no limiter too
+        {"8000", 3, "8300"},   {"16000", -1, "15900"},
+    };
+    for (const Case& c : cases) {
+        curve(1).limiter = QString::fromLatin1(c.label);
+        editor->StepLimiter(1, c.delta);
+        EXPECT_EQ(curve(1).limiter, QString::fromLatin1(c.result)) << c.label << " " << c.delta;
+    }
+}
+
+TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithoutLimits)
+{
+    curve(0).points = {{0, 1}, {16000, 34}};
+    editor->AdjustActiveCurve(+1, 2.5);
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 3.5f}, {16000, 36.5f}}));
+    editor->AdjustActiveCurve(-1, 5);
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, -1.5f}, {16000, 31.5f}}));
+    EXPECT_EQ(curve(1).points, IgnitionCurve::StraightPoints());
+}
+
+TEST_F(CurveRowsTest, undoStateBringsBackOptionsAndCurvesButNotTheFileName)
+{
+    const ProjectEditor::State before = editor->state();
+    editor->project().project_file_name = QStringLiteral("kept.tbp");
+    editor->SetCurveCount(1);
+    editor->TogglePowerJet();
+    curve(0).points = {{0, 5}, {16000, 5}};
+    editor->restoreState(before);
+    EXPECT_EQ(editor->project().curve_count, 6);
+    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+    EXPECT_FALSE(editor->project().power_jet_available);
+    EXPECT_EQ(curve(0).points, IgnitionCurve::StraightPoints());
+    EXPECT_EQ(editor->project().project_file_name, QStringLiteral("kept.tbp"));
+}
