@@ -1,6 +1,7 @@
 // A whole six-curve send and read-back over a pseudo-terminal against the
 // simulated unit pacing its bytes at 19200 baud (10 bits a byte, both
 // directions). Reported: wall time / the time the bytes need on the wire.
+#include "BenchApp.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
 #include "SerialChannel.h"
@@ -65,11 +66,7 @@ private:
 
 void RunOverPty(benchmark::State& state, bool send)
 {
-    static int argc = 1;
-    static char name[] = "quorvel-bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    EnsureBenchApplication();
     QTemporaryDir dir;
     const QString unitFile = dir.filePath(QStringLiteral("unit.json"));
     QFile file(unitFile);
@@ -98,10 +95,11 @@ void RunOverPty(benchmark::State& state, bool send)
         SessionRunner runner(line, counting, 2000);
         QEventLoop loop;
         bool ok = false;
-        QObject::connect(&runner, &SessionRunner::finished, [&](bool done, const QString&) {
-            ok = done;
-            loop.quit();
-        });
+        QObject::connect(&runner, &SessionRunner::finished,
+                         [&](LinkFailure failure, const QString&) {
+                             ok = failure == LinkFailure::None;
+                             loop.quit();
+                         });
         QElapsedTimer clock;
         clock.start();
         QString error;

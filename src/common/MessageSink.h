@@ -28,7 +28,12 @@ public:
     // Asks a Yes/No question; true means Yes.
     virtual bool askYesNo(const Message& question) = 0;
 
-    enum class Answer { Yes, No, Cancel };
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
     // Asks a question that can also be called off.
     virtual Answer askYesNoCancel(const Message& question)
     {

@@ -16,7 +16,8 @@ int CQuorvelApp::run()
 {
     DialogSink sink;
     const QString keyName = KeyNameFromExecutable(applicationFilePath());
-    const StartupSettings settings = ReadStartupSettings(keyName, QStringLiteral(QUORVEL_MAKER_URL), sink);
+    const StartupSettings settings =
+        ReadStartupSettings(keyName, QStringLiteral(QUORVEL_MAKER_URL), sink);
     EngineCatalogue catalogue;
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
         ParseCatalogue(*text, catalogue, sink);

@@ -450,8 +450,8 @@ QString ProjectEditor::shiftDelayText() const
 
 ProjectEditor::State ProjectEditor::state() const
 {
-    return {m_project,    m_checked,   m_enabled,   m_projectInfo,
-            m_projectInfoCaption, m_brandList, m_engineList, m_portChoice};
+    return {m_project,   m_checked,    m_enabled,   m_projectInfo, m_projectInfoCaption,
+            m_brandList, m_engineList, m_portChoice};
 }
 
 void ProjectEditor::restoreState(const State& state)

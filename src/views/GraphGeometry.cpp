@@ -10,10 +10,13 @@ GraphLayout GraphLayout::FromClient(const QRect& client)
     // exclusive, so edges are placed with the exclusive values.
     const int right = client.left() + client.width();
     const int bottom = client.top() + client.height();
-    layout.readoutArea = QRect(QPoint(right - 300, client.top() + 165), QPoint(right - 20 - 1, client.top() + 195 - 1));
-    layout.graphFrame = QRect(QPoint(client.left(), client.top() + 175), QPoint(right - 5 - 1, bottom - 1));
+    layout.readoutArea = QRect(QPoint(right - 300, client.top() + 165),
+                               QPoint(right - 20 - 1, client.top() + 195 - 1));
+    layout.graphFrame =
+        QRect(QPoint(client.left(), client.top() + 175), QPoint(right - 5 - 1, bottom - 1));
     const QRect& f = layout.graphFrame;
-    layout.plotArea = QRect(QPoint(f.left() + 60, f.top() + 15), QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - 40 - 1));
+    layout.plotArea = QRect(QPoint(f.left() + 60, f.top() + 15),
+                            QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - 40 - 1));
     return layout;
 }
 
@@ -51,7 +54,8 @@ float ScaleTop(const Project& p)
 float UnclampedLimitAt(const Project& p, double rpm)
 {
     const AngleScale& s = p.angle_scale;
-    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
+    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) +
+                     double(p.expert.offset_angle) -
                      double(s.latency_factor) * rpm * 6.0 / 100000.0 -
                      double(p.EvaluateCurve(kCurveCount, TruncToInt(rpm)));
     return ToFloat(a);
@@ -77,10 +81,12 @@ float LimitAt(const Project& p, int rpm)
 
 float LimitAtZero(const Project& p)
 {
-    const CurvePoint first = p.correction.points.empty() ? CurvePoint{} : p.correction.points.front();
+    const CurvePoint first =
+        p.correction.points.empty() ? CurvePoint{} : p.correction.points.front();
     const AngleScale& s = p.angle_scale;
-    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
-                     double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
+    const double a =
+        double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
+        double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
     return Held(p, ToFloat(a));
 }
 

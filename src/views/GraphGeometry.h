@@ -33,7 +33,10 @@ struct PlotMapping
     int y(double advance) const;
     // A plot point as a client pixel.
     // The frame's bottom edge is exclusive, as the window system counts it.
-    QPoint toClient(int px, int py) const { return {frame.left() + px, frame.top() + frame.height() - py}; }
+    QPoint toClient(int px, int py) const
+    {
+        return {frame.left() + px, frame.top() + frame.height() - py};
+    }
     QPoint toClient(QPoint plot) const { return toClient(plot.x(), plot.y()); }
 };
 

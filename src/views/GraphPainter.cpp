@@ -7,23 +7,32 @@
 #include <cmath>
 #include <limits>
 #include <QFontMetricsF>
+#include <QLine>
+#include <QList>
 #include <QPainter>
 #include <QPolygon>
 
 namespace {
 
-constexpr int kAxisX = 60;  // 0 rpm, in plot coordinates
-constexpr int kAxisY = 40;  // 0 degrees
+constexpr int kAxisX = 60; // 0 rpm, in plot coordinates
+constexpr int kAxisY = 40; // 0 degrees
 constexpr int kLimitStepRpm = 50;
 constexpr int kRpmGridLines = 16; // 1000 rpm each, whatever max_rpm is
 
+const QStringList kArial = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                            QStringLiteral("Arimo")};
+const QStringList kCourierNew = {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                 QStringLiteral("Cousine")};
+
 // Fonts are asked for by cell height (ascent + descent), the way the graph's
 // positions were laid out; a font's pixel size is its em height, which is
-// smaller, so the size is scaled down to give that cell.
-QFont CellHeightFont(const QPainter& painter, const QString& family, QFont::StyleHint hint,
+// smaller, so the size is scaled down to give that cell. Where the named font
+// is missing, a metric-compatible one keeps the texts' widths.
+QFont CellHeightFont(const QPainter& painter, const QStringList& families, QFont::StyleHint hint,
                      int cellHeight)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(hint);
     font.setWeight(QFont::Normal);
     font.setPixelSize(cellHeight);
@@ -102,17 +111,14 @@ struct GraphPaint
     {
         return TruncToInt(double(plotHeight()) / stepCount() * j + offset);
     }
-    int gridX(int n, double offset) const
-    {
-        return TruncToInt(plotWidth() * 0.0625 * n + offset);
-    }
+    int gridX(int n, double offset) const { return TruncToInt(plotWidth() * 0.0625 * n + offset); }
     void setTextPen() { painter.setPen(SolidPen(QColor(kAxesRgb))); }
 };
 
 void PaintReadout(GraphPaint& g, const QString& rpmUnit)
 {
     QPainter& p = g.painter;
-    p.setFont(CellHeightFont(p, QStringLiteral("Courier New"), QFont::TypeWriter, 30));
+    p.setFont(CellHeightFont(p, kCourierNew, QFont::TypeWriter, 30));
     const int y = g.layout.readoutArea.top();
     const int right = ExclusiveRight(g.layout.readoutArea);
     DrawTextAt(p, {right - 95, y}, rpmUnit);
@@ -132,7 +138,8 @@ void PaintDigitalStartZone(GraphPaint& g)
 {
     g.painter.setPen(SolidPen(QColor(kLightOrangeRgb)));
     g.painter.setBrush(QColor(kLightOrangeRgb));
-    g.painter.drawPolygon(RpmBand(g, kAxisX, IntegerX(g.scale, g.project.expert.digital_start_rpm)));
+    g.painter.drawPolygon(
+        RpmBand(g, kAxisX, IntegerX(g.scale, g.project.expert.digital_start_rpm)));
 }
 
 // The active curve's rpm range above its limiter is a solid block in its
@@ -194,7 +201,7 @@ void PaintAxesAndScales(GraphPaint& g)
 {
     QPainter& p = g.painter;
     p.setPen(SolidPen(QColor(kAxesRgb)));
-    p.setFont(CellHeightFont(p, QStringLiteral("Arial"), QFont::SansSerif, 20));
+    p.setFont(CellHeightFont(p, kArial, QFont::SansSerif, 20));
     p.drawLine(g.at(kAxisX, kAxisY), g.at(g.W - 15, kAxisY));
     p.drawLine(g.at(kAxisX, kAxisY), g.at(kAxisX, g.H - 15));
 
@@ -234,9 +241,25 @@ QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve)
     return polygon;
 }
 
+// A dot drawn with the 2-pixel pen around a circle of `radius`: the pen adds
+// a pixel on each side, so it is filled one pixel wider and without a pen,
+// which gives the same disc far faster than stroking hundreds of outlines.
 void DrawDot(QPainter& p, QPoint centre, int radius)
 {
-    p.drawEllipse(QRect(centre - QPoint(radius, radius), QSize(2 * radius, 2 * radius)));
+    const int outer = radius + 1;
+    p.drawEllipse(QRect(centre - QPoint(outer, outer), QSize(2 * outer, 2 * outer)));
+}
+
+// The thick polyline as separate segments: stroking one long self-crossing
+// path of a wide pen costs milliseconds, the segments a fraction of that, and
+// the pen's square caps close the joints.
+void DrawThickPolyline(QPainter& p, const QPolygon& points)
+{
+    QList<QLine> segments;
+    segments.reserve(points.size());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        segments.append(QLine(points[i - 1], points[i]));
+    p.drawLines(segments);
 }
 
 // The other visible curves thin, then the active one thick with a dot on
@@ -257,8 +280,9 @@ void PaintCurves(GraphPaint& g)
         return;
     const QPolygon points = CurvePolygon(g.scale, g.project.curves[std::size_t(active)]);
     p.setPen(SolidPen(CurveColour(active), 2));
+    DrawThickPolyline(p, points);
+    p.setPen(Qt::NoPen);
     p.setBrush(CurveColour(active));
-    p.drawPolyline(points);
     for (const QPoint& point : points)
         DrawDot(p, point, 3);
     const auto ring = [&](bool on, int index) {
@@ -274,7 +298,7 @@ void PaintTooltip(GraphPaint& g, QPoint cursor)
     if (!g.view.pointerInPlot || !g.view.showPointerValues)
         return;
     QPainter& p = g.painter;
-    p.setFont(CellHeightFont(p, QStringLiteral("Arial"), QFont::SansSerif, 15));
+    p.setFont(CellHeightFont(p, kArial, QFont::SansSerif, 15));
     g.setTextPen();
     const QPoint first = cursor + QPoint(7, -15);
     const QPoint second = cursor + QPoint(7, 0);
@@ -294,9 +318,8 @@ void PaintLimit(GraphPaint& g, const QPolygon& limitLine)
     p.setBrush(Qt::NoBrush);
     if (SpecialScaleApplies(g.project)) {
         const SpecialScale& s = g.project.special_scale;
-        const int y = TruncToInt(double(g.plotHeight()) * double(s.special_top) /
-                                     double(s.special_axis_top) +
-                                 kAxisY);
+        const int y = TruncToInt(
+            double(g.plotHeight()) * double(s.special_top) / double(s.special_axis_top) + kAxisY);
         p.setPen(SolidPen(QColor(kReferenceLineRgb)));
         p.drawLine(g.at(kAxisX, y), g.at(g.W - 15, y));
         return;
@@ -426,7 +449,8 @@ QString AdvanceLabelText(int j, float step)
 QStringList AdvanceLabelTexts(const Project& project)
 {
     const bool special = SpecialScaleApplies(project);
-    const int n = special ? project.special_scale.special_step_count : project.angle_scale.step_count;
+    const int n =
+        special ? project.special_scale.special_step_count : project.angle_scale.step_count;
     const float step = special ? project.special_scale.special_step : project.angle_scale.grid_step;
     QStringList labels;
     // A scale without steps (no engine data) has no labels rather than one

@@ -15,10 +15,11 @@ constexpr int kSquareShift = 19;
 
 } // namespace
 
-GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view, const Installation& installation,
-                         QWidget* parent)
+GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
+                         const Installation& installation, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_view(view),
-      m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")), m_mouse(editor.project(), view)
+      m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
+      m_mouse(editor.project(), view)
 {
     setMouseTracking(true);
     setAutoFillBackground(false);
@@ -53,8 +54,8 @@ void GraphWidget::render(QPainter& painter, QPoint cursor) const
         PaintLogo(painter, m_logo, client);
         painter.restore();
     } else {
-        PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.noneWord(), m_editor.texts().rpmUnit,
-                   cursor);
+        PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.noneWord(),
+                   m_editor.texts().rpmUnit, cursor);
     }
     painter.save();
     painter.translate(kSquareShift, 0);

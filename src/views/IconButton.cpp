@@ -1,8 +1,8 @@
 #include "IconButton.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStyle>
-#include <qdrawutil.h>
 
 IconButtonLayout ComputeIconButtonLayout(QSize button, QSize icon, QSize line1, QSize line2,
                                          bool twoLines, bool pressed)

@@ -37,8 +37,13 @@ void DrawSpark(QPainter& p)
     Outlined(p, kNavy);
     p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
     Outlined(p, kYellow);
-    p.drawPolygon(QPolygonF({{19.5, 3.5}, {8.5, 18.5}, {15.5, 18.5}, {12.5, 29.5}, {24.5, 12.5},
-                             {17.5, 12.5}, {22.5, 3.5}}));
+    p.drawPolygon(QPolygonF({{19.5, 3.5},
+                             {8.5, 18.5},
+                             {15.5, 18.5},
+                             {12.5, 29.5},
+                             {24.5, 12.5},
+                             {17.5, 12.5},
+                             {22.5, 3.5}}));
 }
 
 // The ignition unit: a grey box with a white window, the cable at its left.
@@ -60,8 +65,8 @@ void DrawArrow(QPainter& p, int from, int to, QRgb fill)
     const int dir = to > from ? 1 : -1;
     const int neck = to - dir * 6;
     Outlined(p, fill);
-    p.drawPolygon(QPolygon({{from, 15}, {neck, 15}, {neck, 11}, {to, 18}, {neck, 25}, {neck, 21},
-                            {from, 21}}));
+    p.drawPolygon(QPolygon(
+        {{from, 15}, {neck, 15}, {neck, 11}, {to, 18}, {neck, 25}, {neck, 21}, {from, 21}}));
 }
 
 void DrawGetData(QPainter& p)

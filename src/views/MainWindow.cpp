@@ -29,8 +29,10 @@ constexpr std::array<int, 6> kSpinY = {27, 36, 46, 56, 66, 76};
 class StateCommand : public QUndoCommand
 {
 public:
-    StateCommand(ProjectEditor& editor, ProjectEditor::State before, ProjectEditor::State after, const QString& text)
-        : QUndoCommand(text), m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
+    StateCommand(ProjectEditor& editor, ProjectEditor::State before, ProjectEditor::State after,
+                 const QString& text)
+        : QUndoCommand(text), m_editor(editor), m_before(std::move(before)),
+          m_after(std::move(after))
     {
     }
     void undo() override { m_editor.restoreState(m_before); }
@@ -55,9 +57,10 @@ QByteArray Fingerprint(const ProjectEditor::State& state)
     const Project& p = state.project;
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
-    out << p.motornr << p.engine_name << p.curve_count << p.power_jet_available << p.jet1_on << p.jet2_on
-        << p.valve_control << p.gearing << p.gear_time << p.spark << p.expert.tooth_angle << p.expert.offset_angle
-        << p.expert.digital_start_rpm << p.expert.program_variant << p.expert.correction_name;
+    out << p.motornr << p.engine_name << p.curve_count << p.power_jet_available << p.jet1_on
+        << p.jet2_on << p.valve_control << p.gearing << p.gear_time << p.spark
+        << p.expert.tooth_angle << p.expert.offset_angle << p.expert.digital_start_rpm
+        << p.expert.program_variant << p.expert.correction_name;
     for (int t : p.v)
         out << t;
     for (int t : p.w)
@@ -70,7 +73,8 @@ QByteArray Fingerprint(const ProjectEditor::State& state)
     return key;
 }
 
-QLabel* Label(const QString& text, const QRect& geometry, QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft)
+QLabel* Label(const QString& text, const QRect& geometry, QWidget* parent,
+              Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
@@ -97,9 +101,10 @@ QRect CQuorvelDlg::Dlu(int x, int y, int width, int height)
     return QRect(px(x, 1.5), px(y, 1.625), px(width, 1.5), px(height, 1.625));
 }
 
-CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue, MessageSink& sink,
-                         QWidget* parent)
-    : QMainWindow(parent), m_sink(sink), m_settings(settings), m_editor(settings.installation, catalogue, sink)
+CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
+                         MessageSink& sink, QWidget* parent)
+    : QMainWindow(parent), m_sink(sink), m_settings(settings),
+      m_editor(settings.installation, catalogue, sink)
 {
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
@@ -179,7 +184,8 @@ void CQuorvelDlg::buildCurveRows(QWidget* parent)
     for (int k = 0; k < kCurveCount; ++k) {
         const auto i = std::size_t(k);
         const int y = 28 + 10 * k;
-        registerControl(Ctl::kRowLabel[i], Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent));
+        registerControl(Ctl::kRowLabel[i],
+                        Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent));
 
         m_active[i] = new QCheckBox(parent);
         m_active[i]->setGeometry(Dlu(19, y, 8, 8));
@@ -233,10 +239,16 @@ void CQuorvelDlg::buildButtons(QWidget* parent)
     auto* group = new QGroupBox(parent);
     group->setGeometry(Dlu(130, 3, 240, 54));
     group->lower();
-    struct Button { int id; QRect geometry; int icon; };
+    struct Button
+    {
+        int id;
+        QRect geometry;
+        int icon;
+    };
     const Button buttons[] = {
-        {1049, Dlu(131, 9, 59, 23), 172}, {1053, Dlu(190, 9, 59, 23), 177}, {1057, Dlu(250, 9, 59, 23), 171},
-        {1085, Dlu(131, 32, 79, 23), 174}, {1086, Dlu(210, 32, 79, 23), 176}, {1094, Dlu(289, 32, 79, 23), 175},
+        {1049, Dlu(131, 9, 59, 23), 172},  {1053, Dlu(190, 9, 59, 23), 177},
+        {1057, Dlu(250, 9, 59, 23), 171},  {1085, Dlu(131, 32, 79, 23), 174},
+        {1086, Dlu(210, 32, 79, 23), 176}, {1094, Dlu(289, 32, 79, 23), 175},
     };
     for (const Button& b : buttons) {
         auto* button = new CIconButton(parent);
@@ -247,11 +259,16 @@ void CQuorvelDlg::buildButtons(QWidget* parent)
         registerControl(b.id, button);
         m_captioned[b.id] = button;
     }
-    connect(static_cast<QPushButton*>(m_controls[1049]), &QPushButton::clicked, this, [this] { requestLink(1049); });
-    connect(static_cast<QPushButton*>(m_controls[1053]), &QPushButton::clicked, this, [this] { requestLink(1053); });
-    connect(static_cast<QPushButton*>(m_controls[1057]), &QPushButton::clicked, this, [this] { requestLink(1057); });
-    connect(static_cast<QPushButton*>(m_controls[1085]), &QPushButton::clicked, this, [this] { openProject(); });
-    connect(static_cast<QPushButton*>(m_controls[1086]), &QPushButton::clicked, this, [this] { saveProject(); });
+    connect(static_cast<QPushButton*>(m_controls[1049]), &QPushButton::clicked, this,
+            [this] { requestLink(1049); });
+    connect(static_cast<QPushButton*>(m_controls[1053]), &QPushButton::clicked, this,
+            [this] { requestLink(1053); });
+    connect(static_cast<QPushButton*>(m_controls[1057]), &QPushButton::clicked, this,
+            [this] { requestLink(1057); });
+    connect(static_cast<QPushButton*>(m_controls[1085]), &QPushButton::clicked, this,
+            [this] { openProject(); });
+    connect(static_cast<QPushButton*>(m_controls[1086]), &QPushButton::clicked, this,
+            [this] { saveProject(); });
     // Printing comes with its own dialog; until then the button is off.
     m_controls[1094]->setEnabled(false);
 }
@@ -263,8 +280,9 @@ void CQuorvelDlg::buildPowerJets(QWidget* parent)
     group->lower();
     registerControl(Ctl::kJetGroup, group);
     m_captioned[1063] = group;
-    for (auto [id, rect] : {std::pair{1092, Dlu(170, 73, 6, 24)}, std::pair{1093, Dlu(213, 65, 6, 32)},
-                            std::pair{1096, Dlu(257, 73, 6, 24)}}) {
+    for (auto [id, rect] :
+         {std::pair{1092, Dlu(170, 73, 6, 24)}, std::pair{1093, Dlu(213, 65, 6, 32)},
+          std::pair{1096, Dlu(257, 73, 6, 24)}}) {
         auto* divider = new QPushButton(parent);
         divider->setGeometry(rect);
         divider->setEnabled(false);
@@ -282,29 +300,32 @@ void CQuorvelDlg::buildPowerJets(QWidget* parent)
         resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
         registerControl(j.resetAll, resetAll);
         m_captioned[j.resetAll] = resetAll;
-        connect(resetAll, &QPushButton::clicked, this,
-                [this, jet = j.jet] { perform(tr("Reset Dorod Ora"), [&] { m_editor.ResetJet(jet); }); });
+        connect(resetAll, &QPushButton::clicked, this, [this, jet = j.jet] {
+            perform(tr("Reset Dorod Ora"), [&] { m_editor.ResetJet(jet); });
+        });
 
         auto* check = new QCheckBox(QString::number(j.jet), parent);
         check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
         registerControl(j.check, check);
         (j.jet == 1 ? m_jet1 : m_jet2) = check;
         connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
-            perform(tr("Dorod Ora"), [&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
+            perform(tr("Dorod Ora"),
+                    [&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
         });
 
         auto* resetB = new QPushButton(parent);
         resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
         registerControl(j.resetB, resetB);
         m_captioned[j.resetB] = resetB;
-        connect(resetB, &QPushButton::clicked, this,
-                [this, jet = j.jet] { perform(tr("Reset Dorod Ora"), [&] { m_editor.ResetJetWindowB(jet); }); });
+        connect(resetB, &QPushButton::clicked, this, [this, jet = j.jet] {
+            perform(tr("Reset Dorod Ora"), [&] { m_editor.ResetJetWindowB(jet); });
+        });
 
         auto& edits = j.jet == 1 ? m_v : m_w;
-        const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12), Dlu(j.editBX, 73, 26, 12),
-                                   Dlu(j.editBX, 85, 26, 12)};
-        const QRect spinRects[] = {Dlu(j.spinX, 73, 11, 12), Dlu(j.spinX, 85, 11, 12), Dlu(j.spinBX, 73, 11, 12),
-                                   Dlu(j.spinBX, 85, 11, 12)};
+        const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12),
+                                   Dlu(j.editBX, 73, 26, 12), Dlu(j.editBX, 85, 26, 12)};
+        const QRect spinRects[] = {Dlu(j.spinX, 73, 11, 12), Dlu(j.spinX, 85, 11, 12),
+                                   Dlu(j.spinBX, 73, 11, 12), Dlu(j.spinBX, 85, 11, 12)};
         for (int which = 0; which < 4; ++which) {
             const auto i = std::size_t(which);
             edits[i] = ReadOnlyEdit(editRects[which], parent);
@@ -328,8 +349,9 @@ void CQuorvelDlg::buildShiftDelay(QWidget* parent)
     auto* spin = new SpinArrows(parent);
     spin->setGeometry(Dlu(313, 75, 11, 12));
     registerControl(Ctl::kShiftDelaySpin, spin);
-    connect(spin, &SpinArrows::stepped, this,
-            [this](int delta) { perform(tr("Shift delay"), [&] { m_editor.StepGearTime(delta); }); });
+    connect(spin, &SpinArrows::stepped, this, [this](int delta) {
+        perform(tr("Shift delay"), [&] { m_editor.StepGearTime(delta); });
+    });
     m_gearTime = ReadOnlyEdit(Dlu(323, 75, 27, 13), parent);
     registerControl(1128, m_gearTime);
     registerControl(1131, Label(QStringLiteral("ms"), Dlu(352, 77, 11, 9), parent));
@@ -426,8 +448,7 @@ void CQuorvelDlg::refreshLists()
 {
     auto fill = [](QComboBox* box, const SortedList& list) {
         const QSignalBlocker block(box);
-        if (box->count() != list.items.size() ||
-            [&] {
+        if (box->count() != list.items.size() || [&] {
                 for (int i = 0; i < box->count(); ++i)
                     if (box->itemText(i) != list.items[i])
                         return true;
@@ -463,7 +484,8 @@ bool CQuorvelDlg::readControls(double* adjustAmount)
     }
     const int gearTime = m_editor.project().gear_time;
     if (gearTime < 0 || gearTime > 1000) {
-        m_sink.showMessage({tr("Please enter an integer between 0 and 1000."), MessageIcon::Warning});
+        m_sink.showMessage(
+            {tr("Please enter an integer between 0 and 1000."), MessageIcon::Warning});
         return false;
     }
     if (adjustAmount)
@@ -487,9 +509,10 @@ bool CQuorvelDlg::maySetProjectAside()
 {
     if (!isModified())
         return true;
-    const auto answer = m_sink.askYesNoCancel(
-        {tr("The project %1 has changes that are not saved. Save them first?").arg(m_editor.project().project_file_name),
-         MessageIcon::Warning});
+    const auto answer =
+        m_sink.askYesNoCancel({tr("The project %1 has changes that are not saved. Save them first?")
+                                   .arg(m_editor.project().project_file_name),
+                               MessageIcon::Warning});
     if (answer == MessageSink::Answer::Cancel)
         return false;
     if (answer == MessageSink::Answer::Yes)

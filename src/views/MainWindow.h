@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MessageSink.h"
 #include "GraphView.h"
 #include "InstallationSettings.h"
+#include "MessageSink.h"
 #include "ProjectEditor.h"
 
 #include <array>
@@ -29,8 +29,8 @@ class CQuorvelDlg : public QMainWindow
 
 public:
     // The catalogue and the sink must outlive the window.
-    CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue, MessageSink& sink,
-                QWidget* parent = nullptr);
+    CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
+                MessageSink& sink, QWidget* parent = nullptr);
     ~CQuorvelDlg() override;
 
     ProjectEditor& editor() { return m_editor; }

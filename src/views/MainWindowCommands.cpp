@@ -50,8 +50,8 @@ void CQuorvelDlg::buildMenus()
     menuBar()->clear();
     m_commands.clear();
     const MenuTexts& t = MenuTextsFor(m_editor.language());
-    auto command = [this](QMenu* menu, int id, const QString& text, const std::function<void()>& run,
-                          bool checkable = false) {
+    auto command = [this](QMenu* menu, int id, const QString& text,
+                          const std::function<void()>& run, bool checkable = false) {
         QAction* action = menu->addAction(text);
         action->setCheckable(checkable);
         connect(action, &QAction::triggered, this, run);
@@ -91,17 +91,24 @@ void CQuorvelDlg::buildMenus()
     title(ports, t.selectPort);
     ports->addSeparator();
     for (int n = 1; n <= 4; ++n)
-        command(ports, Cmd::kComPort[std::size_t(n - 1)], t.comPort + QString::number(n),
-                [this, n] { selectPort(n); }, true);
+        command(
+            ports, Cmd::kComPort[std::size_t(n - 1)], t.comPort + QString::number(n),
+            [this, n] { selectPort(n); }, true);
     ports->addSeparator();
-    command(ports, Cmd::kUsbPort, t.usb, [this] { selectPort(10); }, true);
+    command(
+        ports, Cmd::kUsbPort, t.usb, [this] { selectPort(10); }, true);
 
     QMenu* display = m_optionsMenu->addMenu(t.displayMenu);
     title(display, t.displayingOptions);
     display->addSeparator();
-    command(display, kGraphBackground, t.graphBackground, [this] { toggleDisplayOption(kGraphBackground); }, true);
-    command(display, kPointerValues, t.pointerValues, [this] { toggleDisplayOption(kPointerValues); }, true);
-    command(display, kCurveValues, t.curveValues, [this] { toggleDisplayOption(kCurveValues); }, true);
+    command(
+        display, kGraphBackground, t.graphBackground,
+        [this] { toggleDisplayOption(kGraphBackground); }, true);
+    command(
+        display, kPointerValues, t.pointerValues, [this] { toggleDisplayOption(kPointerValues); },
+        true);
+    command(
+        display, kCurveValues, t.curveValues, [this] { toggleDisplayOption(kCurveValues); }, true);
     display->addSeparator();
     command(display, 32858, t.viewDataGrid, [] {})->setEnabled(false);
 
@@ -109,28 +116,39 @@ void CQuorvelDlg::buildMenus()
     title(cdi, t.cdiOptions);
     cdi->addSeparator();
     QMenu* counts = cdi->addMenu(t.curveCountMenu);
-    for (auto [id, n] : {std::pair{Cmd::kCurveCount1, 1}, std::pair{Cmd::kCurveCount2, 2}, std::pair{Cmd::kCurveCount6, 6}})
-        command(counts, id, QStringLiteral("&%1").arg(n),
-                [this, n = n] { perform(tr("Number of curves"), [&] { m_editor.SetCurveCount(n); }); }, true);
-    command(cdi, Cmd::kDorodOra, t.dorodOra, [this] { perform(tr("Dorod Ora"), [&] { m_editor.TogglePowerJet(); }); },
+    for (auto [id, n] : {std::pair{Cmd::kCurveCount1, 1}, std::pair{Cmd::kCurveCount2, 2},
+                         std::pair{Cmd::kCurveCount6, 6}})
+        command(
+            counts, id, QStringLiteral("&%1").arg(n),
+            [this, n = n] { perform(tr("Number of curves"), [&] { m_editor.SetCurveCount(n); }); },
             true);
+    command(
+        cdi, Cmd::kDorodOra, t.dorodOra,
+        [this] { perform(tr("Dorod Ora"), [&] { m_editor.TogglePowerJet(); }); }, true);
     QMenu* shift = cdi->addMenu(t.shiftDelayMenu);
     const QString modes[] = {t.shiftOff, t.makeContact, t.breakContact};
     for (int m = 0; m < 3; ++m)
-        command(shift, Cmd::kShiftDelayMode[std::size_t(m)], modes[m],
-                [this, m] { perform(tr("Shift delay"), [&] { m_editor.SetShiftDelayMode(m); }); }, true);
+        command(
+            shift, Cmd::kShiftDelayMode[std::size_t(m)], modes[m],
+            [this, m] { perform(tr("Shift delay"), [&] { m_editor.SetShiftDelayMode(m); }); },
+            true);
     QMenu* spark = shift->addMenu(t.sparkMenu);
-    command(spark, Cmd::kNoSpark, t.noSpark,
-            [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(false); }); }, true);
-    command(spark, Cmd::kRetarded, t.retarded,
-            [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(true); }); }, true);
+    command(
+        spark, Cmd::kNoSpark, t.noSpark,
+        [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(false); }); }, true);
+    command(
+        spark, Cmd::kRetarded, t.retarded,
+        [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(true); }); }, true);
 
     m_optionsMenu->addSeparator();
     QMenu* languages = m_optionsMenu->addMenu(t.languageMenu);
-    const QString names[] = {QStringLiteral("&English"), QStringLiteral("&Nederlands"), QStringLiteral("&Deutsch"),
-                             QStringLiteral("&Fran\u00e7ais"), QStringLiteral("&Italiano")};
+    const QString names[] = {QStringLiteral("&English"), QStringLiteral("&Nederlands"),
+                             QStringLiteral("&Deutsch"), QStringLiteral("&Fran\u00e7ais"),
+                             QStringLiteral("&Italiano")};
     for (int l = 0; l < 5; ++l)
-        command(languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); }, true);
+        command(
+            languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); },
+            true);
     m_optionsMenu->addSeparator();
     command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 
@@ -166,7 +184,8 @@ void CQuorvelDlg::refreshMenuChecks()
             checked = m_view.showPointerValues;
         else if (id == kCurveValues)
             checked = m_view.showCurveValues;
-        else if (std::find(kLanguageCommands.begin(), kLanguageCommands.end(), id) != kLanguageCommands.end())
+        else if (std::find(kLanguageCommands.begin(), kLanguageCommands.end(), id) !=
+                 kLanguageCommands.end())
             checked = kLanguageCommands[std::size_t(qBound(0, m_editor.language(), 4))] == id &&
                       m_editor.language() >= 0 && m_editor.language() <= 4;
         action->setChecked(checked);
@@ -329,11 +348,14 @@ void CQuorvelDlg::showInfo()
 {
     const Installation& inst = m_settings.installation;
     QDialog dialog(this);
-    dialog.setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - Info"));
+    dialog.setWindowTitle(inst.applicationName + inst.applicationVersion +
+                          QStringLiteral(" - Info"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* row = new QHBoxLayout;
-    auto* left = new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), &dialog);
-    auto* right = new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF2.mfa")), &dialog);
+    auto* left =
+        new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), &dialog);
+    auto* right =
+        new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF2.mfa")), &dialog);
     right->setAlignment(Qt::AlignRight | Qt::AlignTop);
     left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     row->addWidget(left);

@@ -42,10 +42,16 @@ TEST_F(CurveRowsTest, resetGivesAFlatCurveWithoutLimiterAndSelectsTheRow)
 
 TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
 {
-    struct Case { const char* label; int delta; const char* result; };
+    struct Case
+    {
+        const char* label;
+        int delta;
+        const char* result;
+    };
     const Case cases[] = {
-        {"none", -1, "15900"}, {"15900", 1, "none"}, {"3300", -1, "3300"}, {"abc", 1, "3300"},
-        {"geen", -1, "15900"}, // the none word of another language is no limiter too
+        {"none", -1, "15900"}, {"15900", 1, "none"},   {"3300", -1, "3300"},
+        {"abc", 1, "3300"},    {"geen", -1, "15900"}, // the none word of another language is no
+                                                      // limiter too
         {"8000", 3, "8300"},   {"16000", -1, "15900"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "CurveColours.h"
 #include "GraphPainter.h"
+#include "CurveColours.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>
@@ -26,8 +26,12 @@ bool IsDark(QRgb pixel)
 class GraphPainterTest : public ::testing::Test
 {
 protected:
+    // Also called by table tests to start each case afresh.
     void SetUp() override
     {
+        project = Project();
+        view = GraphViewState();
+        cursor = QPoint(600, 450);
         project.curve_count = 6;
         project.expert.tooth_angle = 30.0f;
         project.angle_scale.limit_margin = 2.0f;
@@ -63,8 +67,9 @@ protected:
     // Where the graph of the default client puts a curve point.
     QPoint pixel(double rpm, double advance) const
     {
-        const PlotMapping m = PlotMapping::For(GraphLayout::FromClient({0, 0, 1000, 700}).graphFrame,
-                                               project.max_rpm, ScaleTop(project));
+        const PlotMapping m =
+            PlotMapping::For(GraphLayout::FromClient({0, 0, 1000, 700}).graphFrame, project.max_rpm,
+                             ScaleTop(project));
         return m.toClient(m.x(rpm), m.y(advance));
     }
 
@@ -124,7 +129,7 @@ TEST_F(GraphPainterTest, axesRunAlongZeroRpmAndZeroDegrees)
 TEST_F(GraphPainterTest, curvePointsAreDrawnWhereTheMappingPutsThem)
 {
     const QImage image = render();
-    // The active curve's dot at (8000, 22°) is 6 pixels across, centred on the point.
+    // The active curve's dot at (8000, 22°) is a disc centred on the point.
     const QPoint dot = pixel(8000, 22);
     ASSERT_EQ(dot, QPoint(520, 365));
     for (const QPoint offset : {QPoint(0, 0), QPoint(-2, -2), QPoint(2, -2), QPoint(0, 2)})
@@ -189,8 +194,8 @@ TEST_F(GraphPainterTest, activeLimiterFillsTheRpmRangeAboveIt)
         bool blockAt2500;
     };
     const Case cases[] = {
-        {"none", false, false}, {"12000", true, false}, {"16000", false, false},
-        {"15900", false, false}, {"abc", true, true}, {"geen", false, false},
+        {"none", false, false},  {"12000", true, false}, {"16000", false, false},
+        {"15900", false, false}, {"abc", true, true},    {"geen", false, false},
     };
     for (const Case& c : cases) {
         project.curves[1].limiter = QString::fromLatin1(c.label);
@@ -212,12 +217,13 @@ TEST_F(GraphPainterTest, activeLimiterFillsTheRpmRangeAboveIt)
 TEST_F(GraphPainterTest, otherCurvesShowTheirLimiterAsADottedLine)
 {
     setCurve(4, {{0, 2}, {16000, 2}}, true);
-    project.curves[4].limiter = QStringLiteral("6000");
+    // Not a whole thousand: the grid, drawn later, would cover the line.
+    project.curves[4].limiter = QStringLiteral("6300");
     const QImage image = render();
-    const QRect column(405, 700 - 510, 1, 470); // x = 920 x 6000 / 16000 + 60
+    const QRect column(422, 700 - 510, 1, 470); // x = 920 x 6300 / 16000 + 60
     const int magenta = Count(image, column, kMagenta);
     EXPECT_GT(magenta, 100);
-    EXPECT_LT(magenta, 400); // dotted, not solid
+    EXPECT_LT(magenta, 400);                                       // dotted, not solid
     EXPECT_EQ(Count(image, column.translated(2, 0), kMagenta), 1); // only the curve crosses there
 
     project.curves[4].visible = false;
@@ -319,8 +325,8 @@ TEST_F(GraphPainterTest, engine190CurveThreeUsesItsOwnScale)
     EXPECT_NE(image.pixel(onLimit + QPoint(0, 15)), kLightOrangeRgb);
 
     EXPECT_EQ(AdvanceLabelTexts(project),
-              QStringList({u"0.0°"_s, u"10.0°"_s, u"20.0°"_s, u"30.0°"_s, u"40.0°"_s,
-                           u"50.0°"_s, u"60.0°"_s}));
+              QStringList({u"0.0°"_s, u"10.0°"_s, u"20.0°"_s, u"30.0°"_s, u"40.0°"_s, u"50.0°"_s,
+                           u"60.0°"_s}));
 }
 
 TEST_F(GraphPainterTest, pointedAtAndDraggedPointsGetARing)
@@ -334,7 +340,7 @@ TEST_F(GraphPainterTest, pointedAtAndDraggedPointsGetARing)
         bool ring;
     };
     const Case cases[] = {
-        {false, 2, false, 2, false}, {true, 2, false, 0, true}, {false, 0, true, 2, true},
+        {false, 2, false, 2, false}, {true, 2, false, 0, true},   {false, 0, true, 2, true},
         {true, 1, false, 0, false},  {true, 99, true, -1, false},
     };
     for (const Case& c : cases) {
@@ -342,9 +348,9 @@ TEST_F(GraphPainterTest, pointedAtAndDraggedPointsGetARing)
         view.hoverIndex = c.hoverIndex;
         view.dragging = c.dragging;
         view.dragIndex = c.dragIndex;
-        // 4 pixels above point 2 (8000 rpm, 22°): outside its dot, inside a ring.
+        // 5 pixels above point 2 (8000 rpm, 22°): outside its dot, inside a ring.
         const QImage image = render();
-        EXPECT_EQ(image.pixel(pixel(8000, 22) + QPoint(0, -4)) == kBlue, c.ring)
+        EXPECT_EQ(image.pixel(pixel(8000, 22) + QPoint(0, -5)) == kBlue, c.ring)
             << c.hovering << c.hoverIndex << c.dragging << c.dragIndex;
     }
 }
@@ -422,9 +428,9 @@ TEST_F(GraphPainterTest, everyVisibleCurveAppearsInItsColour)
         for (int rpm = 0; rpm <= 16000; rpm += 500)
             points.push_back({float(rpm), float(4 + 3 * k + (rpm / 500 % 2))});
         setCurve(k, points, true);
-        project.curves[std::size_t(k)].limiter = QString::number(9000 + 1000 * k);
+        project.curves[std::size_t(k)].limiter = QString::number(9300 + 1000 * k);
     }
-    project.active_curve = 2;
+    project.active_curve = 1;
     view.showCurveValues = view.showPointerValues = view.pointerInPlot = true;
     view.pointerRpm = 6250;
     view.pointerAdvance = 18.75f;
@@ -458,11 +464,11 @@ TEST(ColourSquares, areFramedSquaresInTheCurveColours)
         const int top = tops[k];
         EXPECT_EQ(ColourSquareRect(k), QRect(25, top, 13, 13));
         EXPECT_EQ(image.pixel(31, top + 6), CurveColour(k).rgb());
-        EXPECT_EQ(image.pixel(25, top), kBlack);        // top-left edges black
+        EXPECT_EQ(image.pixel(25, top), kBlack); // top-left edges black
         EXPECT_EQ(image.pixel(25, top + 11), kBlack);
-        EXPECT_EQ(image.pixel(37, top + 12), kWhite);   // bottom-right edges white
+        EXPECT_EQ(image.pixel(37, top + 12), kWhite); // bottom-right edges white
         EXPECT_EQ(image.pixel(37, top), kWhite);
-        EXPECT_EQ(image.pixel(24, top + 6), kFace);     // nothing outside
+        EXPECT_EQ(image.pixel(24, top + 6), kFace); // nothing outside
         EXPECT_EQ(image.pixel(38, top + 6), kFace);
     }
 }
@@ -518,7 +524,7 @@ TEST(ReadoutTexts, rpmFillsFiveCharacters)
         const char* text;
     };
     const Case cases[] = {
-        {850.0f, "  850"}, {0.0f, "    0"},   {9.9f, "    9"},     {10.0f, "   10"},
+        {850.0f, "  850"}, {0.0f, "    0"},    {9.9f, "    9"},     {10.0f, "   10"},
         {999.9f, "  999"}, {1000.0f, " 1000"}, {12345.0f, "12345"}, {16000.0f, "16000"},
     };
     for (const Case& c : cases)
@@ -533,8 +539,14 @@ TEST(ReadoutTexts, advanceHasTwoTruncatedDecimalsAndNoSign)
         const char* text;
     };
     const Case cases[] = {
-        {7.25f, " 7.25"}, {12.5f, "12.50"}, {-3.0f, " 0.00"}, {0.0f, " 0.00"},
-        {0.05f, " 0.05"}, {9.999f, " 9.99"}, {35.0f, "35.00"}, {0.29f, " 0.29"},
+        {7.25f, " 7.25"},
+        {12.5f, "12.50"},
+        {-3.0f, " 0.00"},
+        {0.0f, " 0.00"},
+        {0.05f, " 0.05"},
+        {9.999f, " 9.99"},
+        {35.0f, "35.00"},
+        {0.29f, " 0.29"},
         {100.75f, "100.75"},
         // Truncated, not rounded: 24.16 is held as 24.15999...
         {24.16f, "24.15"},
@@ -552,11 +564,17 @@ TEST(AdvanceLabels, readHalfDegreesOrWholeDegrees)
         QString text;
     };
     const Case cases[] = {
-        {0, 2.5f, u"0.0°"_s},  {1, 2.5f, u"2.5°"_s},   {3, 2.5f, u"7.5°"_s},
-        {10, 2.5f, u"25.0°"_s}, {7, 10.0f, u"70.0°"_s}, {1, 5.0f, u"5.0°"_s},
-        {5, 0.5f, u"2.5°"_s},   {1, 0.5f, u"0.5°"_s},
+        {0, 2.5f, u"0.0°"_s},
+        {1, 2.5f, u"2.5°"_s},
+        {3, 2.5f, u"7.5°"_s},
+        {10, 2.5f, u"25.0°"_s},
+        {7, 10.0f, u"70.0°"_s},
+        {1, 5.0f, u"5.0°"_s},
+        {5, 0.5f, u"2.5°"_s},
+        {1, 0.5f, u"0.5°"_s},
         // Only halves are told apart: 1.25 and 3.75 read as whole degrees.
-        {1, 1.25f, u"1.0°"_s},  {3, 1.25f, u"3.0°"_s},
+        {1, 1.25f, u"1.0°"_s},
+        {3, 1.25f, u"3.0°"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AdvanceLabelText(c.j, c.step), c.text) << c.j << " x " << c.step;

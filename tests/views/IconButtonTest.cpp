@@ -28,14 +28,39 @@ TEST(IconButtonLayout, placesIconAndCaptionWithIntegerDivisions)
         {"one line", {88, 37}, icon, {50, 13}, {0, 13}, false, false, {{6, 3}, {35, 12}, {}}},
         {"odd width", {118, 37}, icon, {51, 13}, {0, 13}, false, false, {{6, 3}, {50, 12}, {}}},
         {"two lines", {88, 37}, icon, {20, 13}, {45, 13}, true, false, {{6, 3}, {50, 5}, {38, 19}}},
-        {"second line placed by the first line's height", {88, 37}, icon, {20, 13}, {45, 30}, true,
-         false, {{6, 3}, {50, 5}, {38, 19}}},
-        {"pressed one line", {88, 37}, icon, {50, 13}, {0, 13}, false, true, {{7, 4}, {36, 13}, {}}},
-        {"pressed two lines", {88, 37}, icon, {20, 13}, {45, 13}, true, true,
+        {"second line placed by the first line's height",
+         {88, 37},
+         icon,
+         {20, 13},
+         {45, 30},
+         true,
+         false,
+         {{6, 3}, {50, 5}, {38, 19}}},
+        {"pressed one line",
+         {88, 37},
+         icon,
+         {50, 13},
+         {0, 13},
+         false,
+         true,
+         {{7, 4}, {36, 13}, {}}},
+        {"pressed two lines",
+         {88, 37},
+         icon,
+         {20, 13},
+         {45, 13},
+         true,
+         true,
          {{7, 4}, {51, 6}, {39, 20}}},
         {"even height", {88, 38}, icon, {50, 14}, {0, 14}, false, false, {{6, 3}, {35, 12}, {}}},
         // Divisions truncate toward zero, also below zero: (20 - 32 + 1) / 2 is -5.
-        {"icon larger than button", {20, 20}, icon, {10, 13}, {0, 13}, false, false,
+        {"icon larger than button",
+         {20, 20},
+         icon,
+         {10, 13},
+         {0, 13},
+         false,
+         false,
          {{6, -5}, {21, 4}, {}}},
     };
     for (const Case& c : cases) {
@@ -82,9 +107,9 @@ TEST(MonochromeStencil, inksEveryOpaquePixelThatIsNotWhite)
         bool inked;
     };
     const Case cases[] = {
-        {qRgba(255, 0, 0, 255), true},      {qRgba(0, 0, 0, 255), true},
-        {qRgba(192, 192, 192, 255), true},  {qRgba(255, 255, 255, 255), false},
-        {qRgba(0, 0, 0, 0), false},         {qRgba(0, 0, 0, 60), false},
+        {qRgba(255, 0, 0, 255), true},     {qRgba(0, 0, 0, 255), true},
+        {qRgba(192, 192, 192, 255), true}, {qRgba(255, 255, 255, 255), false},
+        {qRgba(0, 0, 0, 0), false},        {qRgba(0, 0, 0, 60), false},
     };
     const QColor ink(10, 20, 30);
     for (const Case& c : cases) {
@@ -207,9 +232,11 @@ TEST_F(IconButtonTest, captionUsesTheTextColour)
     const QImage image = grab();
     int green = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 40; x < image.width(); ++x)
-            green += image.pixel(x, y) == qRgb(0, 160, 0) ? 1 : 0;
-    EXPECT_GT(green, 5);
+        for (int x = 40; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y); // anti-aliased: greenish will do
+            green += qGreen(pixel) > qRed(pixel) + 60 && qGreen(pixel) > qBlue(pixel) + 60 ? 1 : 0;
+        }
+    EXPECT_GT(green, 10);
 }
 
 TEST_F(IconButtonTest, disabledButtonShowsIconAndCaptionGreyed)
@@ -220,25 +247,26 @@ TEST_F(IconButtonTest, disabledButtonShowsIconAndCaptionGreyed)
     const QImage image = grab();
     button.setText(QStringLiteral("Get\nSettings"));
     const QRgb dark = button.palette().color(QPalette::Dark).rgb();
-    const QRgb text = button.textColour().rgb();
+    const auto darkestCaptionGrey = [](const QImage& shot) {
+        int darkest = 255;
+        for (int y = 3; y < shot.height() - 3; ++y)
+            for (int x = 40; x < shot.width() - 3; ++x)
+                darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+        return darkest;
+    };
     int red = 0;
     int greyIcon = 0;
-    int textPixels = 0;
-    int greyText = 0;
     for (int y = 2; y < image.height() - 2; ++y)
-        for (int x = 2; x < image.width() - 2; ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const bool inIcon = x < 38;
-            red += IsRed(pixel) ? 1 : 0;
-            greyIcon += (inIcon && pixel == dark) ? 1 : 0;
-            textPixels += (!inIcon && pixel == text) ? 1 : 0;
-            greyText += (!inIcon && pixel == dark) ? 1 : 0;
+        for (int x = 2; x < 38; ++x) {
+            red += IsRed(image.pixel(x, y)) ? 1 : 0;
+            greyIcon += image.pixel(x, y) == dark ? 1 : 0;
         }
     EXPECT_EQ(red, 0);
     EXPECT_GT(greyIcon, 900); // the red square's shape, in the shadow colour
-    EXPECT_EQ(textPixels, 0);
-    EXPECT_GT(greyText, 5);
-    EXPECT_NE(image, enabled);
+    // The caption is still there, but in the shadow grey, no longer black.
+    EXPECT_FALSE(CaptionBox(image).isEmpty());
+    EXPECT_LT(darkestCaptionGrey(enabled), 60);
+    EXPECT_GE(darkestCaptionGrey(image), qGray(dark) - 10);
 }
 
 TEST(Icons, everyButtonIconIsADistinct32PixelPicture)
@@ -261,9 +289,11 @@ TEST(Icons, everyButtonIconIsADistinct32PixelPicture)
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
                 inked += qAlpha(stencil.pixel(x, y)) == 255 ? 1 : 0;
-        if (id != 128)
+        if (id != 128) {
             EXPECT_LT(inked, opaque - 20);
-        const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        }
+        const QByteArray bytes(reinterpret_cast<const char*>(image.constBits()),
+                               image.sizeInBytes());
         EXPECT_TRUE(seen.insert(bytes).second) << "same picture as another icon";
         EXPECT_FALSE(QuorvelIcon(id).isNull());
     }
@@ -281,8 +311,8 @@ TEST(Icons, mainWindowButtonsRenderForInspection)
         int width;
     };
     const Button buttons[] = {
-        {IconId::GetSettings, "Get\nSettings", 88}, {IconId::SendData, "Send\nData", 88},
-        {IconId::GetData, "Get\nData", 88},         {IconId::OpenProject, "Open Project", 118},
+        {IconId::GetSettings, "Get\nSettings", 88},  {IconId::SendData, "Send\nData", 88},
+        {IconId::GetData, "Get\nData", 88},          {IconId::OpenProject, "Open Project", 118},
         {IconId::SaveProject, "Save\nProject", 118}, {IconId::PrintProject, "Print\nProject", 118},
     };
     QImage sheet(3 * 120 + 40, 3 * 40, QImage::Format_RGB32);

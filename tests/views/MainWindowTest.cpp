@@ -1,10 +1,10 @@
 // The main window driven as a user would, headless: the model it edits is
 // checked, and a screenshot is kept for a person to look at.
+#include "MainWindow.h"
 #include "CatalogueFile.h"
 #include "ControlIds.h"
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
-#include "MainWindow.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +26,13 @@ protected:
         ASSERT_TRUE(dir.isValid());
         qputenv("QUORVEL_SETTINGS_DIR", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
         WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
-                  "[General]\nApplicationDocs=" + docs().toUtf8() + "\nApplicationPath=" QUORVEL_DEMO_ROOT
-                  "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")), "[General]\nApplicationLang=0\n");
-        settings = ReadStartupSettings(QStringLiteral("quorvel"), QStringLiteral("https://example"), sink);
+                  "[General]\nApplicationDocs=" + docs().toUtf8() +
+                      "\nApplicationPath=" QUORVEL_DEMO_ROOT
+                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  "[General]\nApplicationLang=0\n");
+        settings =
+            ReadStartupSettings(QStringLiteral("quorvel"), QStringLiteral("https://example"), sink);
         ASSERT_FALSE(settings.endRequested);
         auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink);
         ASSERT_TRUE(text);
@@ -65,7 +68,8 @@ protected:
     QPoint pixel(double rpm, double advance)
     {
         const GraphLayout& layout = graph()->layout();
-        const PlotMapping m = PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
+        const PlotMapping m =
+            PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
         return m.toClient(m.x(rpm), m.y(advance));
     }
 
@@ -90,8 +94,8 @@ TEST_F(MainWindowTest, startsWithTheBrandsAndANewProject)
     QStringList items;
     for (int i = 0; i < brands->count(); ++i)
         items << brands->itemText(i);
-    EXPECT_EQ(items, (QStringList{QStringLiteral("Brennholt"), QStringLiteral("Orvik"), QStringLiteral("Santerra"),
-                                  QStringLiteral("Valmora")}));
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Brennholt"), QStringLiteral("Orvik"),
+                                  QStringLiteral("Santerra"), QStringLiteral("Valmora")}));
     EXPECT_EQ(combo(1)->currentText(), QStringLiteral(" none"));
     EXPECT_TRUE(window->view().showLogo);
     EXPECT_TRUE(project().curves[0].visible);
@@ -149,7 +153,8 @@ TEST_F(MainWindowTest, escapeDoesNothingAndTheMotorNumberShortcutShowsIt)
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
     sink.clear();
-    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(window.get(), Qt::Key_N,
+                    Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("215")});
 }
 
@@ -212,7 +217,8 @@ TEST_F(MainWindowTest, aLinkCommandWithoutAPortIsRefused)
 {
     window->requestLink(1053);
     EXPECT_EQ(sink.texts(),
-              QStringList{QStringLiteral("No port has been selected. Select one first and try sending again.")});
+              QStringList{QStringLiteral(
+                  "No port has been selected. Select one first and try sending again.")});
 }
 
 TEST_F(MainWindowTest, closingWritesTheStandardOptions)

@@ -1,0 +1,93 @@
+// One full paint of the curve graph into a window-sized image: six visible
+// curves of 500 points, the forbidden area, grid, limiters and read-out.
+// The window repaints this way on every mouse move while a point is dragged.
+#include "BenchApp.h"
+#include "GraphPainter.h"
+#include "MouseEditing.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+Project SixLongCurves()
+{
+    Project p;
+    p.curve_count = 6;
+    p.expert.tooth_angle = 30.0f;
+    p.angle_scale.limit_margin = 2.0f;
+    for (int k = 0; k < kCurveCount; ++k) {
+        IgnitionCurve& curve = p.curves[std::size_t(k)];
+        curve.points.clear();
+        for (int i = 0; i < kMaxCurvePoints; ++i) {
+            const float rpm = 16000.0f * float(i) / float(kMaxCurvePoints - 1);
+            curve.points.push_back({rpm, float(3 * k + 4 + (i % 7))});
+        }
+        curve.visible = true;
+        curve.limiter = k == 5 ? QStringLiteral("none") : QString::number(10250 + 1000 * k);
+    }
+    p.active_curve = 2;
+    return p;
+}
+
+void BM_PaintGraphSixCurvesOf500Points(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    const Project project = SixLongCurves();
+    GraphViewState view;
+    view.showLogo = false;
+    view.pointerInPlot = true;
+    view.pointerRpm = 6250.0f;
+    view.pointerAdvance = 18.75f;
+    view.hovering = true;
+    view.hoverIndex = 200;
+    QImage image(1600, 900, QImage::Format_RGB32);
+    const GraphLayout layout = GraphLayout::FromClient(image.rect());
+    for (auto _ : state) {
+        image.fill(qRgb(240, 240, 240));
+        QPainter painter(&image);
+        PaintGraph(painter, layout, project, view, QStringLiteral("none"), QStringLiteral(" RPM"),
+                   QPoint(700, 500));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// One mouse move while a point of the active curve is dragged: the model
+// update and the repaint it causes.
+void BM_MouseMoveWhileDragging(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    Project project = SixLongCurves();
+    project.expert.digital_start_rpm = 1000;
+    GraphViewState view;
+    view.showLogo = false;
+    QImage image(1600, 900, QImage::Format_RGB32);
+    const GraphLayout layout = GraphLayout::FromClient(image.rect());
+    const PlotMapping mapping =
+        PlotMapping::For(layout.graphFrame, project.max_rpm, ScaleTop(project));
+    MouseEditor mouse(project, view);
+    mouse.setLayout(layout);
+    mouse.setPlotMapping(mapping);
+    const QPoint start = mapping.toClient(mapping.x(8000), mapping.y(15));
+    mouse.mouseMove(start, start);
+    mouse.leftButtonDown(start);
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at = start + QPoint(0, (step++ % 40) - 20);
+        mouse.mouseMove(at, at);
+        image.fill(qRgb(240, 240, 240));
+        QPainter painter(&image);
+        PaintGraph(painter, layout, project, view, QStringLiteral("none"), QStringLiteral(" RPM"),
+                   at);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PaintGraphSixCurvesOf500Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MouseMoveWhileDragging)->Unit(benchmark::kMillisecond);
