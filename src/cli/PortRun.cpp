@@ -2,6 +2,7 @@
 
 #include "CliCommon.h"
 #include "InstallationSettings.h"
+#include "Ports.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
@@ -60,18 +61,6 @@ private:
 
 } // namespace
 
-QString ComPortDevice(int number)
-{
-    const auto settings = OpenSettings(SettingsScope::Machine, QStringLiteral("quorvel"));
-    const QString key = QStringLiteral("Ports/COM%1").arg(number);
-#ifdef Q_OS_WIN
-    const QString fallback = QStringLiteral("COM%1").arg(number);
-#else
-    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
-#endif
-    return settings->value(key, fallback).toString();
-}
-
 std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<UnitSimulator>& unit)
 {
     if (o.port.isEmpty()) {
@@ -100,7 +89,8 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
     static const QRegularExpression com(QStringLiteral("^COM([1-4])$"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (const auto match = com.match(o.port); match.hasMatch())
-        return std::make_unique<SerialChannel>(ComPortDevice(match.captured(1).toInt()));
+        return std::make_unique<SerialChannel>(
+            ComPortDevice(QStringLiteral("quorvel"), match.captured(1).toInt()));
 #ifdef Q_OS_WIN
     if (o.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
         return std::make_unique<SerialChannel>(o.port);

@@ -24,9 +24,6 @@ struct PortChoiceOptions
 std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& options,
                                      std::optional<UnitSimulator>& unit);
 
-// The device a COMn name stands for on this machine.
-QString ComPortDevice(int number);
-
 // Runs the session over the line until it ends, the line fails or the user
 // interrupts (Ctrl+C). Returns true when the session ended by itself; on
 // failure the reason is on stderr.

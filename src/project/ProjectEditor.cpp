@@ -11,6 +11,8 @@ namespace {
 
 const QString kNoEngine = QStringLiteral(" none");
 const QString kNoCorrection = QStringLiteral("none");
+// The engine name once the expert settings replaced the catalogue's values.
+const QString kDetachedEngine = QStringLiteral("none");
 // The window's caption before any project has a name.
 const QString kTemplateCaption = QStringLiteral("Norta - Quorvel USB");
 
@@ -330,6 +332,43 @@ void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRp
     default:
         break;
     }
+    repaint();
+}
+
+// ---------------------------------------------------------------- expert settings
+
+ExpertValues ProjectEditor::expertValues() const
+{
+    const ExpertSettings& expert = m_project.expert;
+    ExpertValues values;
+    values.offset = expert.offset_angle;
+    values.tooth = expert.tooth_angle;
+    values.digitalStart = expert.digital_start_rpm;
+    values.alternativeProgram = expert.program_variant != 0;
+    return values;
+}
+
+void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
+{
+    Project& p = m_project;
+    p.expert.offset_angle = values.offset;
+    p.expert.digital_start_rpm = values.digitalStart;
+    p.expert.tooth_angle = values.tooth;
+    // The dialog's check box knows only two programs: variant 2 comes back as 1.
+    p.expert.program_variant = values.alternativeProgram ? 1 : 0;
+    if (accepted) {
+        // The values no longer come from a catalogue record.
+        p.engine_name = kDetachedEngine;
+        if (values.correction) {
+            p.expert.correction_name = values.correctionPath;
+            p.correction.points = *values.correction;
+        }
+    }
+    UpdateProjectInfo();
+    if (p.engine_name == kDetachedEngine && !m_engineList.items.isEmpty())
+        m_engineList.selected = 0;
+    UpdateAngleScale();
+    refresh();
     repaint();
 }
 

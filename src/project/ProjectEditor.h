@@ -24,6 +24,35 @@ struct FileDialogSpec
     QString folder;
 };
 
+// A range of values an edit accepts, both ends included.
+template <typename T> struct ValueRange
+{
+    T low;
+    T high;
+
+    bool contains(T value) const { return value >= low && value <= high; }
+};
+
+// What the expert dialog accepts. The offset labels read -5 to 5 degrees; the
+// wider range is what is checked.
+inline constexpr ValueRange<float> kExpertOffsetRange{-20.0f, 20.0f};
+inline constexpr ValueRange<float> kExpertToothRange{10.0f, 80.0f};
+inline constexpr ValueRange<int> kExpertDigitalStartRange{550, 6900};
+
+// The expert settings as the expert dialog shows and returns them.
+struct ExpertValues
+{
+    float offset = 0.0f;
+    float tooth = 62.0f;
+    int digitalStart = 1000;
+    // The accurate program (program variant 1); the dialog knows no variant 2.
+    bool alternativeProgram = false;
+    // The points of a correction file the user chose, and its full path;
+    // nothing when no valid file was chosen.
+    std::optional<std::vector<CurvePoint>> correction;
+    QString correctionPath;
+};
+
 // The model behind the main window: the one project, the engine lists, the
 // unit options and everything the window shows about them (menu check marks,
 // enabled controls, Project Info, captions), as plain data. Every rule of the
@@ -70,6 +99,16 @@ public:
     // A unit without an engine number brings its own tooth angle, digital
     // start and program; offset and correction stay.
     void ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm, int programVariant);
+    // ---- Expert settings
+    // What the expert dialog opens with: the project's values, no correction file.
+    ExpertValues expertValues() const;
+    // Takes back what the expert dialog closed with. Offset, tooth angle,
+    // digital start and program (0 or 1) are taken whichever button closed it;
+    // when it was accepted the project no longer names a catalogue engine
+    // ("none") and a chosen correction file becomes the project's. Accepted
+    // values lie within the kExpert ranges (the dialog refuses others).
+    void ApplyExpertSettings(const ExpertValues& values, bool accepted);
+
     // Lets the window and the link dialogs show a model changed from outside.
     void notifyChanged()
     {

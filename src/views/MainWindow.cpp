@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,12 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
             m_undo.push(new StateCommand(m_editor, before, after, tr("Edit curve")));
     });
 
+    // The simulated unit is the user's last unit file, else one that takes any engine.
+    const QString unitFile = OpenSettings(SettingsScope::User, settings.installation.keyName)
+                                 ->value(QStringLiteral("SimulatedUnitFile"))
+                                 .toString();
+    if (!unitFile.isEmpty() && QFileInfo::exists(unitFile))
+        loadSimulatedUnit(unitFile);
     if (settings.applyLanguage)
         setLanguage(settings.language);
     else

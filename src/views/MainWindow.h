@@ -4,6 +4,7 @@
 #include "InstallationSettings.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
+#include "UnitSimulator.h"
 
 #include <array>
 #include <QMainWindow>
@@ -62,7 +63,16 @@ public:
     void showTutorial();
     void openHtmlHelp();
     void showInfo();
+    // Opens the link dialog of button 1049, 1053 or 1057 for the chosen port.
     void requestLink(int button);
+    // The hidden expert settings: the warning, the expert dialog, then its
+    // values into the project as one undoable step.
+    void showExpertSettings();
+    // The simulated unit of the Ports menu; it keeps what is sent to it.
+    UnitSimulator& simulatedUnit() { return m_simulated; }
+    // Loads the simulated unit from a unit file; false (the user told) when it is none.
+    bool loadSimulatedUnit(const QString& path);
+    int programmedCount() const { return m_programmedCount; }
     QMenu* optionsMenu() const { return m_optionsMenu; }
 
     // Dialog units of the window's font ("MS Sans Serif" 8 at 96 dpi) in pixels.
@@ -100,6 +110,8 @@ private:
     GraphViewState m_view;
     QUndoStack m_undo;
     bool m_refreshing = false;
+    UnitSimulator m_simulated;
+    int m_programmedCount = 0;
 
     GraphWidget* m_graph = nullptr;
     std::unordered_map<int, QWidget*> m_controls;

@@ -1,8 +1,11 @@
 // The menus, accelerators and commands of the main window.
 #include "ControlIds.h"
+#include "ExpertDialogs.h"
 #include "GraphWidget.h"
 #include "InstallationSettings.h"
+#include "LinkDialogs.h"
 #include "MainWindow.h"
+#include "Ports.h"
 #include "SessionTexts.h"
 #include "TextLines.h"
 #include "WindowTexts.h"
@@ -17,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -28,6 +32,8 @@ constexpr int kPointerValues = 32782;
 constexpr int kCurveValues = 32783;
 constexpr std::array<int, 5> kLanguageCommands = {32816, 32817, 32818, 32819, 32820};
 constexpr int kMaxRecent = 6;
+constexpr int kSimulatedPortCommand = 32900;
+constexpr int kSimulatedFileCommand = 32901;
 
 QString RecentKey()
 {
@@ -170,6 +176,21 @@ void CQuorvelDlg::buildShortcuts()
     connect(motor, &QShortcut::activated, this, [this] {
         m_sink.showMessage({QString::number(m_editor.project().motornr), MessageIcon::None});
     });
+    auto* expert = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_X), this);
+    connect(expert, &QShortcut::activated, this, &CQuorvelDlg::showExpertSettings);
+}
+
+void CQuorvelDlg::showExpertSettings()
+{
+    CWarningDlg warning(this);
+    warning.exec();
+    COffsetDlg dialog(m_editor.expertValues(), m_settings.installation.correctionsFolder(), m_sink,
+                      this);
+    dialog.exec();
+    // Whichever button closed it, the dialog's values go back into the project.
+    const ExpertValues values = dialog.values();
+    perform(tr("Expert settings"),
+            [&] { m_editor.ApplyExpertSettings(values, dialog.isAccepted()); });
 }
 
 void CQuorvelDlg::refreshMenuChecks()
@@ -184,6 +205,8 @@ void CQuorvelDlg::refreshMenuChecks()
             checked = m_view.showPointerValues;
         else if (id == kCurveValues)
             checked = m_view.showCurveValues;
+        else if (id == kSimulatedPortCommand)
+            checked = m_editor.portChoice() == kPortSimulated;
         else if (std::find(kLanguageCommands.begin(), kLanguageCommands.end(), id) !=
                  kLanguageCommands.end())
             checked = kLanguageCommands[std::size_t(qBound(0, m_editor.language(), 4))] == id &&
@@ -369,11 +392,38 @@ void CQuorvelDlg::showInfo()
 
 // ---------------------------------------------------------------- the unit
 
-void CQuorvelDlg::requestLink(int)
+void CQuorvelDlg::requestLink(int button)
 {
-    if (m_editor.portChoice() == 0) {
+    if (m_editor.portChoice() == kPortNone) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return;
     }
-    // The link dialogs come with their own step; until then nothing more happens here.
+    std::unique_ptr<LinkDialog> dialog;
+    if (button == 1053)
+        dialog = std::make_unique<CProgDlg>(*this, m_sink, &m_simulated, &m_programmedCount);
+    else if (button == 1057)
+        dialog = std::make_unique<CGettingsDlg>(*this, m_sink, &m_simulated);
+    else
+        dialog = std::make_unique<CSettingsDlg>(*this, m_sink, &m_simulated);
+    dialog->exec();
+    refreshControls();
+}
+
+bool CQuorvelDlg::loadSimulatedUnit(const QString& path)
+{
+    QFile file(path);
+    QString error = file.errorString();
+    std::optional<UnitConfig> config;
+    if (file.open(QIODevice::ReadOnly))
+        config = UnitConfig::FromJson(file.readAll(), &error);
+    if (!config) {
+        m_sink.showMessage(
+            {tr("%1 is not a unit file: %2").arg(QDir::toNativeSeparators(path), error),
+             MessageIcon::Error});
+        return false;
+    }
+    m_simulated = UnitSimulator(*config);
+    OpenSettings(SettingsScope::User, m_settings.installation.keyName)
+        ->setValue(QStringLiteral("SimulatedUnitFile"), QFileInfo(path).absoluteFilePath());
+    return true;
 }

@@ -49,10 +49,14 @@ TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
         const char* result;
     };
     const Case cases[] = {
-        {"none", -1, "15900"}, {"15900", 1, "none"},   {"3300", -1, "3300"},
-        {"abc", 1, "3300"},    {"geen", -1, "15900"}, // the none word of another language is no
-                                                      // limiter too
-        {"8000", 3, "8300"},   {"16000", -1, "15900"},
+        {"none", -1, "15900"},
+        {"15900", 1, "none"},
+        {"3300", -1, "3300"},
+        {"abc", 1, "3300"},
+        {"geen", -1, "15900"}, // the none word of another language is no
+                               // limiter too
+        {"8000", 3, "8300"},
+        {"16000", -1, "15900"},
     };
     for (const Case& c : cases) {
         curve(1).limiter = QString::fromLatin1(c.label);

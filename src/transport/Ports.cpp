@@ -1,0 +1,35 @@
+#include "Ports.h"
+
+#include "InstallationSettings.h"
+#include "SerialChannel.h"
+#include "SimulatedChannel.h"
+#include "UsbChannel.h"
+
+QString ComPortDevice(const QString& keyName, int number)
+{
+    const auto settings = OpenSettings(SettingsScope::Machine, keyName);
+#ifdef Q_OS_WIN
+    const QString fallback = QStringLiteral("COM%1").arg(number);
+#else
+    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
+#endif
+    return settings->value(QStringLiteral("Ports/COM%1").arg(number), fallback).toString();
+}
+
+std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
+                                         UnitSimulator* simulated)
+{
+    if (portChoice >= 1 && portChoice <= 4)
+        return std::make_unique<SerialChannel>(ComPortDevice(keyName, portChoice));
+    if (portChoice == kPortSimulated && simulated)
+        return std::make_unique<SimulatedChannel>(*simulated);
+    if (portChoice > 8 && portChoice != kPortSimulated)
+        return std::make_unique<UsbChannel>();
+    return nullptr;
+}
+
+LinkTransport TransportOf(int portChoice)
+{
+    return portChoice > 8 && portChoice != kPortSimulated ? LinkTransport::Usb
+                                                          : LinkTransport::Serial;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Channel.h"
+#include "LinkSession.h"
+#include "UnitSimulator.h"
+
+#include <memory>
+
+// The port choices of the window: 0 none, 1..4 COM1..COM4, 10 the USB cable,
+// and the simulated unit.
+inline constexpr int kPortNone = 0;
+inline constexpr int kPortUsb = 10;
+inline constexpr int kPortSimulated = 20;
+
+// The device a COMn stands for on this machine: the machine-wide setting
+// Ports/COMn of the key, else the platform's default.
+QString ComPortDevice(const QString& keyName, int number);
+
+// The line of a port choice; the simulated unit is the caller's (it keeps
+// what is written to it). Nothing for no port.
+std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
+                                         UnitSimulator* simulated);
+
+// The variant of the protocol a port choice speaks.
+LinkTransport TransportOf(int portChoice);

@@ -1,0 +1,368 @@
+#include "LinkDialogs.h"
+
+#include "ApplyUnitData.h"
+#include "InstallationSettings.h"
+#include "MainWindow.h"
+#include "Ports.h"
+#include "SessionTexts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+int ReplyTimeoutMs(const QString& keyName)
+{
+    const auto settings = OpenSettings(SettingsScope::User, keyName);
+    return qBound(10, settings->value(QStringLiteral("LinkReplyTimeout"), 1000).toInt(), 600000);
+}
+
+QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QProgressBar* Progress(const QRect& geometry, QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setGeometry(geometry);
+    bar->setTextVisible(false);
+    return bar;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- LinkDialog
+
+LinkDialog::LinkDialog(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
+                       SessionKind kind, QWidget* parent)
+    : QDialog(parent ? parent : &window), m_window(window), m_sink(sink), m_simulated(simulated),
+      m_kind(kind), m_transport(TransportOf(window.editor().portChoice()))
+{
+    setFont(window.centralWidget()->font());
+}
+
+LinkDialog::~LinkDialog()
+{
+    stopRun();
+}
+
+int LinkDialog::language() const
+{
+    return m_window.editor().language();
+}
+
+bool LinkDialog::startRun(SessionDriver& driver)
+{
+    stopRun();
+    const ProjectEditor& editor = m_window.editor();
+    const QString key = editor.installation().keyName;
+    m_channel = MakePortChannel(editor.portChoice(), key, m_simulated);
+    if (!m_channel) {
+        m_sink.showMessage({kNoPortSelected, MessageIcon::None});
+        return false;
+    }
+    m_runner = std::make_unique<SessionRunner>(*m_channel, driver, ReplyTimeoutMs(key));
+    connect(m_runner.get(), &SessionRunner::stepped, this, &LinkDialog::onStep);
+    connect(m_runner.get(), &SessionRunner::finished, this,
+            [this](LinkFailure failure, const QString& detail) {
+                ++m_finishedRuns;
+                if (failure != LinkFailure::None)
+                    m_sink.showMessage(
+                        {LinkFailureText(m_kind, m_transport, failure, detail, language()),
+                         MessageIcon::Error});
+                onFinished(failure);
+                emit runFinished(failure);
+            });
+    QString error;
+    if (m_runner->start(&error))
+        return true;
+    m_sink.showMessage(
+        {LinkFailureText(m_kind, m_transport, LinkFailure::CannotOpen, error, language()),
+         MessageIcon::Error});
+    return false;
+}
+
+void LinkDialog::stopRun()
+{
+    // The runner closes the line and reports nothing more once cancelled.
+    if (m_runner)
+        m_runner->cancel();
+    m_runner.reset();
+    m_channel.reset();
+}
+
+void LinkDialog::done(int result)
+{
+    stopRun();
+    QDialog::done(result);
+}
+
+void LinkDialog::showMessages(const StepResult& step)
+{
+    for (const QString& message : step.messages)
+        m_sink.showMessage({message, MessageIcon::None});
+}
+
+void LinkDialog::beep()
+{
+    QApplication::beep();
+}
+
+// ---------------------------------------------------------------- CProgDlg
+
+CProgDlg::CProgDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
+                   int* programmedCount, QWidget* parent)
+    : LinkDialog(window, sink, simulated, SessionKind::Send, parent),
+      m_programmedCount(programmedCount)
+{
+    const SendTexts& t = SendTextsFor(language());
+    setFixedSize(CQuorvelDlg::Dlu(0, 0, 257, 54).size());
+    m_status = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
+    m_status->setGeometry(CQuorvelDlg::Dlu(7, 7, 243, 8));
+    m_progress = Progress(CQuorvelDlg::Dlu(7, 18, 243, 8), this);
+    m_progress->setRange(0, 1872);
+    m_progress->setValue(0);
+    m_start = Button(t.startCaption, CQuorvelDlg::Dlu(7, 33, 89, 14), this);
+    m_counter = new QLineEdit(this);
+    m_counter->setGeometry(CQuorvelDlg::Dlu(98, 33, 30, 14));
+    m_counter->setReadOnly(true);
+    m_counter->setAlignment(Qt::AlignCenter);
+    m_reset = Button(QStringLiteral("Reset"), CQuorvelDlg::Dlu(130, 33, 30, 14), this);
+    m_ok = Button(QStringLiteral("OK"), CQuorvelDlg::Dlu(161, 33, 89, 14), this);
+    m_ok->setDefault(true);
+    const bool testMode = window.editor().installation().testMode;
+    m_counter->setVisible(testMode);
+    m_reset->setVisible(testMode);
+    m_counter->setText(QString::number(*m_programmedCount));
+    connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        *m_programmedCount = 0;
+        m_counter->setText(QStringLiteral("0"));
+    });
+}
+
+void CProgDlg::start()
+{
+    m_session = std::make_unique<SendSession>(
+        m_window.editor().project(), m_window.editor().catalogue(),
+        m_window.editor().installation().brandFilter, m_transport, language());
+    m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
+    m_start->setEnabled(false);
+    // Over USB the dialog cannot be closed under a run; over a serial line
+    // closing it stops the run.
+    m_ok->setEnabled(m_transport != LinkTransport::Usb);
+    if (!startRun(*m_driver)) {
+        if (m_transport == LinkTransport::Usb) {
+            accept();
+            return;
+        }
+        m_start->setEnabled(true);
+        m_ok->setEnabled(true);
+    }
+}
+
+void CProgDlg::showState()
+{
+    if (!m_session)
+        return;
+    m_status->setText(m_session->statusText());
+    m_progress->setRange(0, m_session->progressMaximum());
+    m_progress->setValue(m_session->progress());
+}
+
+void CProgDlg::onStep(const StepResult& step)
+{
+    showMessages(step);
+    showState();
+}
+
+void CProgDlg::onFinished(LinkFailure failure)
+{
+    m_ok->setEnabled(true);
+    if (failure != LinkFailure::None)
+        return; // the status keeps its last progress text
+    showState();
+    beep();
+    m_window.refreshControls(); // a shift delay time may have been lowered
+    if (m_transport != LinkTransport::Usb)
+        return;
+    // Only a unit that was really programmed counts.
+    if (m_session->outcome() == SendSession::Outcome::Done)
+        ++*m_programmedCount;
+    m_counter->setText(QString::number(*m_programmedCount));
+    if (m_window.editor().installation().testMode) {
+        m_progress->setRange(0, 1872);
+        m_start->setEnabled(true);
+    }
+}
+
+QString CProgDlg::statusText() const
+{
+    return m_status->text();
+}
+
+int CProgDlg::progressValue() const
+{
+    return m_progress->value();
+}
+
+int CProgDlg::progressMaximum() const
+{
+    return m_progress->maximum();
+}
+
+// ---------------------------------------------------------------- CGettingsDlg
+
+CGettingsDlg::CGettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
+                           QWidget* parent)
+    : LinkDialog(window, sink, simulated, SessionKind::ReadBack, parent)
+{
+    const ReadBackTexts& t = ReadBackTextsFor(language());
+    setFixedSize(CQuorvelDlg::Dlu(0, 0, 244, 145).size());
+    m_report = new QPlainTextEdit(this);
+    m_report->setGeometry(CQuorvelDlg::Dlu(7, 7, 230, 95));
+    m_report->setReadOnly(true);
+    m_report->setPlainText(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial);
+    m_progress = Progress(CQuorvelDlg::Dlu(7, 109, 230, 8), this);
+    m_progress->setRange(0, 322);
+    m_progress->setValue(0);
+    m_getData = Button(t.getDataCaption, CQuorvelDlg::Dlu(7, 124, 74, 14), this);
+    m_setData = Button(t.setDataCaption, CQuorvelDlg::Dlu(85, 124, 74, 14), this);
+    m_setData->setEnabled(false);
+    m_ok = Button(t.okCaption, CQuorvelDlg::Dlu(163, 124, 74, 14), this);
+    m_ok->setDefault(true);
+    connect(m_getData, &QPushButton::clicked, this, &CGettingsDlg::getData);
+    connect(m_setData, &QPushButton::clicked, this, &CGettingsDlg::setData);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CGettingsDlg::getData()
+{
+    const ProjectEditor& editor = m_window.editor();
+    m_session = std::make_unique<ReadBackSession>(
+        editor.project(), editor.catalogue(), editor.installation().brandFilter,
+        editor.installation().correctionsFolder(), m_transport, language());
+    m_driver = std::make_unique<DriverFor<ReadBackSession>>(*m_session);
+    // No earlier result may be applied while a new one is being read.
+    m_setData->setEnabled(false);
+    if (m_transport == LinkTransport::Usb) {
+        m_getData->setEnabled(false);
+        m_ok->setEnabled(false);
+    }
+    if (!startRun(*m_driver)) {
+        if (m_transport == LinkTransport::Usb) {
+            accept();
+            return;
+        }
+    }
+}
+
+void CGettingsDlg::onStep(const StepResult& step)
+{
+    showMessages(step);
+    m_report->setPlainText(m_session->reportText());
+    m_progress->setRange(0, m_session->progressMaximum());
+    m_progress->setValue(m_session->progress());
+}
+
+void CGettingsDlg::onFinished(LinkFailure failure)
+{
+    m_ok->setEnabled(true);
+    if (failure != LinkFailure::None) {
+        m_getData->setEnabled(m_transport != LinkTransport::Usb);
+        return;
+    }
+    m_report->setPlainText(m_session->reportText());
+    m_progress->setValue(0);
+    const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
+    m_setData->setEnabled(supported);
+    if (m_transport == LinkTransport::Usb)
+        beep();
+}
+
+void CGettingsDlg::setData()
+{
+    if (!m_session || m_session->outcome() != ReadBackSession::Outcome::Done)
+        return;
+    m_window.perform(tr("Set Data"), [this] { SetData(m_window.editor(), m_session->result()); });
+}
+
+QString CGettingsDlg::reportText() const
+{
+    return m_report->toPlainText();
+}
+
+// ---------------------------------------------------------------- CSettingsDlg
+
+CSettingsDlg::CSettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
+                           QWidget* parent)
+    : LinkDialog(window, sink, simulated, SessionKind::Settings, parent)
+{
+    const SettingsTexts& t = SettingsTextsFor(language());
+    setFixedSize(CQuorvelDlg::Dlu(0, 0, 198, 121).size());
+    m_overview = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
+    m_overview->setGeometry(CQuorvelDlg::Dlu(7, 7, 184, 91));
+    m_overview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_overview->setWordWrap(true);
+    m_overview->setTextFormat(Qt::PlainText);
+    m_getSettings = Button(t.getSettingsCaption, CQuorvelDlg::Dlu(7, 100, 59, 14), this);
+    m_setSettings = Button(t.setSettingsCaption, CQuorvelDlg::Dlu(69, 100, 59, 14), this);
+    m_setSettings->setEnabled(false);
+    m_ok = Button(t.okCaption, CQuorvelDlg::Dlu(132, 100, 59, 14), this);
+    m_ok->setDefault(true);
+    connect(m_getSettings, &QPushButton::clicked, this, &CSettingsDlg::getSettings);
+    connect(m_setSettings, &QPushButton::clicked, this, &CSettingsDlg::setSettings);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void CSettingsDlg::getSettings()
+{
+    const ProjectEditor& editor = m_window.editor();
+    const Installation& inst = editor.installation();
+    m_session = std::make_unique<SettingsSession>(editor.catalogue(), m_transport, language(),
+                                                  inst.applicationName + inst.applicationVersion);
+    m_driver = std::make_unique<DriverFor<SettingsSession>>(*m_session);
+    // One run per opening of the dialog.
+    m_getSettings->setEnabled(false);
+    if (m_transport == LinkTransport::Usb)
+        m_ok->setEnabled(false);
+    if (!startRun(*m_driver) && m_transport == LinkTransport::Usb)
+        accept();
+}
+
+void CSettingsDlg::onStep(const StepResult& step)
+{
+    showMessages(step);
+}
+
+void CSettingsDlg::onFinished(LinkFailure failure)
+{
+    m_ok->setEnabled(true);
+    if (failure != LinkFailure::None)
+        return;
+    m_overview->setText(m_session->overviewText());
+    m_setSettings->setEnabled(m_session->outcome() == SettingsSession::Outcome::Completed);
+    beep();
+}
+
+void CSettingsDlg::setSettings()
+{
+    if (!m_session || m_session->outcome() != SettingsSession::Outcome::Completed)
+        return;
+    m_window.perform(tr("Set Settings"),
+                     [this] { SetSettings(m_window.editor(), m_session->result()); });
+}
+
+QString CSettingsDlg::overviewText() const
+{
+    return m_overview->text();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "Channel.h"
+#include "MessageSink.h"
+#include "ReadBackSession.h"
+#include "SendSession.h"
+#include "SessionRunner.h"
+#include "SettingsSession.h"
+
+#include <memory>
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class CQuorvelDlg;
+class UnitSimulator;
+
+// What the three link dialogs share: the line of the chosen port, the runner
+// that drives their session over it, and safe closing: closing the dialog
+// while a run is under way stops the run and closes the line first, so
+// nothing reports after the dialog is gone and nothing reports success that
+// did not happen.
+class LinkDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    LinkDialog(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated, SessionKind kind,
+               QWidget* parent = nullptr);
+    ~LinkDialog() override;
+
+    bool isRunning() const { return m_runner && m_runner->isRunning(); }
+    LinkTransport transport() const { return m_transport; }
+    int language() const;
+
+    // A run ended (by itself or by a failure) — for tests and the window.
+    int finishedRuns() const { return m_finishedRuns; }
+
+signals:
+    void runFinished(LinkFailure failure);
+
+protected:
+    // Starts a run of the driver over a fresh line; false when the line could
+    // not be opened (the user was told).
+    bool startRun(SessionDriver& driver);
+    virtual void onStep(const StepResult& step) = 0;
+    virtual void onFinished(LinkFailure failure) = 0;
+    void showMessages(const StepResult& step);
+    void beep();
+    void done(int result) override;
+
+    CQuorvelDlg& m_window;
+    MessageSink& m_sink;
+    UnitSimulator* m_simulated;
+    SessionKind m_kind;
+    LinkTransport m_transport;
+
+private:
+    void stopRun();
+
+    std::unique_ptr<Channel> m_channel;
+    std::unique_ptr<SessionRunner> m_runner;
+    int m_finishedRuns = 0;
+};
+
+// "Send Data": programs the unit with the project.
+class CProgDlg : public LinkDialog
+{
+    Q_OBJECT
+
+public:
+    CProgDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated, int* programmedCount,
+             QWidget* parent = nullptr);
+
+    void start();
+    QString statusText() const;
+    int progressValue() const;
+    int progressMaximum() const;
+    QPushButton* startButton() const { return m_start; }
+    QPushButton* okButton() const { return m_ok; }
+
+protected:
+    void onStep(const StepResult& step) override;
+    void onFinished(LinkFailure failure) override;
+
+private:
+    void showState();
+
+    int* m_programmedCount;
+    std::unique_ptr<SendSession> m_session;
+    std::unique_ptr<DriverFor<SendSession>> m_driver;
+    QLabel* m_status = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_reset = nullptr;
+    QLineEdit* m_counter = nullptr;
+};
+
+// "Get Data": reads back what the unit holds and shows the overview.
+class CGettingsDlg : public LinkDialog
+{
+    Q_OBJECT
+
+public:
+    CGettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
+                 QWidget* parent = nullptr);
+
+    void getData();
+    void setData();
+    QString reportText() const;
+    const ReadBackSession* session() const { return m_session.get(); }
+    QPushButton* getDataButton() const { return m_getData; }
+    QPushButton* setDataButton() const { return m_setData; }
+    QPushButton* okButton() const { return m_ok; }
+
+protected:
+    void onStep(const StepResult& step) override;
+    void onFinished(LinkFailure failure) override;
+
+private:
+    std::unique_ptr<ReadBackSession> m_session;
+    std::unique_ptr<DriverFor<ReadBackSession>> m_driver;
+    QPlainTextEdit* m_report = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_getData = nullptr;
+    QPushButton* m_setData = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
+// "Get Settings": asks the unit what it was built for.
+class CSettingsDlg : public LinkDialog
+{
+    Q_OBJECT
+
+public:
+    CSettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
+                 QWidget* parent = nullptr);
+
+    void getSettings();
+    void setSettings();
+    QString overviewText() const;
+    const SettingsSession* session() const { return m_session.get(); }
+    QPushButton* getSettingsButton() const { return m_getSettings; }
+    QPushButton* setSettingsButton() const { return m_setSettings; }
+    QPushButton* okButton() const { return m_ok; }
+
+protected:
+    void onStep(const StepResult& step) override;
+    void onFinished(LinkFailure failure) override;
+
+private:
+    std::unique_ptr<SettingsSession> m_session;
+    std::unique_ptr<DriverFor<SettingsSession>> m_driver;
+    QLabel* m_overview = nullptr;
+    QPushButton* m_getSettings = nullptr;
+    QPushButton* m_setSettings = nullptr;
+    QPushButton* m_ok = nullptr;
+};

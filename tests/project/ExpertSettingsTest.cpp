@@ -1,0 +1,180 @@
+// The expert settings as the project takes them back from the expert dialog.
+#include "EditorFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class ExpertSettingsTest : public EditorFixture
+{
+protected:
+    Project& p() { return editor->project(); }
+
+    void selectEngine(const QString& brand, const QString& name)
+    {
+        editor->SelectBrand(brand);
+        ASSERT_TRUE(editor->SelectEngineByName(name));
+        ASSERT_EQ(editor->engineList().selectedText(), name);
+    }
+
+    // Values the dialog could return: none of them equal to A-100's.
+    static ExpertValues Entered()
+    {
+        ExpertValues values;
+        values.offset = -10.0f;
+        values.tooth = 45.0f;
+        values.digitalStart = 2500;
+        values.alternativeProgram = true;
+        return values;
+    }
+
+    static const inline std::vector<CurvePoint> kChosenPoints = {
+        {0.0f, 1.0f}, {8000.0f, 3.0f}, {16000.0f, 3.0f}};
+};
+
+struct CancelCase
+{
+    QString brand;
+    QString engine;
+    int variant;        // the engine's program
+    int variantAfter;   // what the dialog's check box gives back
+    float marginAfter;  // limit_margin of the program after
+    float latencyAfter; // latency_factor of the program after
+};
+
+TEST_F(ExpertSettingsTest, cancelWithTheOpeningValuesKeepsTheEngineButOnlyTwoPrograms)
+{
+    const CancelCase cases[] = {
+        {u"Alpha"_s, u"A-100"_s, 0, 0, -2.0f, 4.0f},
+        {u"Alpha"_s, u"Twin 120"_s, 1, 1, -1.0f, 15.0f},
+        // The check box knows no variant 2: it comes back as the accurate program 1.
+        {u"Alpha"_s, u"Twin 80"_s, 2, 1, -1.0f, 15.0f},
+    };
+    for (const CancelCase& c : cases) {
+        SCOPED_TRACE(c.engine.toStdString());
+        editor->InitialProject();
+        selectEngine(c.brand, c.engine);
+        ASSERT_EQ(p().expert.program_variant, c.variant);
+        const ExpertSettings before = p().expert;
+        const auto correctionBefore = p().correction.points;
+        const int motornr = p().motornr;
+
+        const ExpertValues opening = editor->expertValues();
+        EXPECT_EQ(opening.alternativeProgram, c.variant != 0);
+        EXPECT_FALSE(opening.correction);
+        EXPECT_TRUE(opening.correctionPath.isEmpty());
+
+        editor->ApplyExpertSettings(opening, false);
+
+        EXPECT_EQ(p().expert.offset_angle, before.offset_angle);
+        EXPECT_EQ(p().expert.tooth_angle, before.tooth_angle);
+        EXPECT_EQ(p().expert.digital_start_rpm, before.digital_start_rpm);
+        EXPECT_EQ(p().expert.program_variant, c.variantAfter);
+        EXPECT_EQ(p().angle_scale.limit_margin, c.marginAfter);
+        EXPECT_EQ(p().angle_scale.latency_factor, c.latencyAfter);
+        // Still the catalogue engine, with its correction.
+        EXPECT_EQ(p().engine_name, c.engine);
+        EXPECT_EQ(p().motornr, motornr);
+        EXPECT_EQ(editor->engineList().selectedText(), c.engine);
+        EXPECT_EQ(p().expert.correction_name, before.correction_name);
+        EXPECT_EQ(p().correction.points, correctionBefore);
+    }
+}
+
+TEST_F(ExpertSettingsTest, okDetachesTheProjectFromItsEngineAndKeepsItsCorrection)
+{
+    selectEngine(u"Alpha"_s, u"A-100"_s);
+    const auto enginePoints = p().correction.points;
+    ASSERT_EQ(enginePoints.size(), 3u); // corr-a.cor
+    const int refreshesBefore = refreshes;
+    const int repaintsBefore = repaints;
+
+    editor->ApplyExpertSettings(Entered(), true);
+
+    EXPECT_EQ(p().expert.offset_angle, -10.0f);
+    EXPECT_EQ(p().expert.tooth_angle, 45.0f);
+    EXPECT_EQ(p().expert.digital_start_rpm, 2500);
+    EXPECT_EQ(p().expert.program_variant, 1);
+    // Detached: "none" without the blank of "no engine", the motor number stays.
+    EXPECT_EQ(p().engine_name, u"none"_s);
+    EXPECT_EQ(p().motornr, 100);
+    EXPECT_EQ(editor->engineList().selected, 0);
+    EXPECT_EQ(editor->engineList().selectedText(), u" none"_s);
+    EXPECT_EQ(p().expert.correction_name, u"corr-a.cor"_s);
+    EXPECT_EQ(p().correction.points, enginePoints);
+
+    const QString info = editor->projectInfoText();
+    EXPECT_TRUE(info.contains(u"Tooth:  45.00\u00b0"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"Start Digital 2500 RPM"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"Offset Value: -10.00\u00b0"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"Accurate Program"_s)) << info.toStdString();
+    EXPECT_GT(refreshes, refreshesBefore);
+    EXPECT_GT(repaints, repaintsBefore);
+}
+
+TEST_F(ExpertSettingsTest, aChosenCorrectionFileBecomesTheProjectsOnlyOnOk)
+{
+    const QString path = installation.correctionsFolder() + u"chosen.cor"_s;
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "OK" : "Cancel");
+        editor->InitialProject();
+        selectEngine(u"Alpha"_s, u"A-100"_s);
+        const auto enginePoints = p().correction.points;
+        ExpertValues values = Entered();
+        values.correction = kChosenPoints;
+        values.correctionPath = path;
+
+        editor->ApplyExpertSettings(values, accepted);
+
+        EXPECT_EQ(p().expert.correction_name, accepted ? path : u"corr-a.cor"_s);
+        EXPECT_EQ(p().correction.points, accepted ? kChosenPoints : enginePoints);
+        EXPECT_EQ(editor->projectInfoText().contains(u"Correction Curve:\t"_s + path), accepted);
+        // The conversion and the graph look the correction up through the project.
+        EXPECT_EQ(p().EvaluateCurve(kCurveCount, 4000), accepted ? 2.0f : 1.0f);
+    }
+}
+
+struct ScaleCase
+{
+    float tooth;
+    bool alternative;
+    float gridStep;
+    int stepCount;
+    float axisTop;
+    float limitMargin;
+    float latencyFactor;
+};
+
+TEST_F(ExpertSettingsTest, theAngleScaleFollowsTheNewToothAngleAndProgram)
+{
+    const ScaleCase cases[] = {
+        {10.0f, false, 1.0f, 10, 10.0f, -2.0f, 4.0f},
+        {25.0f, true, 2.5f, 10, 25.0f, -1.0f, 15.0f},
+        {25.01f, false, 5.0f, 6, 30.0f, -2.0f, 4.0f},
+        {80.0f, true, 10.0f, 8, 80.0f, -1.0f, 15.0f},
+    };
+    for (const bool accepted : {true, false}) {
+        for (const ScaleCase& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "tooth " << c.tooth << (accepted ? " OK" : " Cancel"));
+            editor->InitialProject();
+            selectEngine(u"Alpha"_s, u"Twin 120"_s); // tooth 62: step 10, top 70
+            ExpertValues values = editor->expertValues();
+            values.tooth = c.tooth;
+            values.alternativeProgram = c.alternative;
+
+            editor->ApplyExpertSettings(values, accepted);
+
+            const AngleScale& scale = p().angle_scale;
+            EXPECT_EQ(scale.grid_step, c.gridStep);
+            EXPECT_EQ(scale.step_count, c.stepCount);
+            EXPECT_EQ(scale.axis_top, c.axisTop);
+            EXPECT_EQ(scale.limit_margin, c.limitMargin);
+            EXPECT_EQ(scale.latency_factor, c.latencyFactor);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+// The three link dialogs with the simulated unit of the Ports menu: whole
+// runs, their texts and button states, applying results to the window's
+// model, and closing under a run.
+#include "LinkDialogs.h"
+#include "Ports.h"
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+class LinkDialogTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        window->selectPort(kPortSimulated);
+        UnitConfig unit;
+        unit.motorNr = 215; // Orvik Trail 200 of the demo catalogue
+        unit.curveCount = 6;
+        unit.powerJets = 2;
+        window->simulatedUnit() = UnitSimulator(unit);
+        chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    }
+
+    // Runs the dialog's session until it ends.
+    template <typename Dialog> bool waitForRun(Dialog& dialog)
+    {
+        QSignalSpy finished(&dialog, &LinkDialog::runFinished);
+        return finished.count() > 0 || finished.wait(20000);
+    }
+};
+
+} // namespace
+
+TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
+{
+    int programmed = 0;
+    CProgDlg dialog(*window, sink, &window->simulatedUnit(), &programmed);
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Ready to send data using a serial interface."));
+    EXPECT_TRUE(dialog.startButton()->isEnabled());
+    dialog.start();
+    EXPECT_FALSE(dialog.startButton()->isEnabled());
+    EXPECT_TRUE(dialog.okButton()->isEnabled()); // a serial run can be closed
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Done!."));
+    EXPECT_EQ(dialog.progressValue(), 0);
+    EXPECT_EQ(dialog.progressMaximum(), 647);
+    EXPECT_FALSE(dialog.startButton()->isEnabled()); // one run per opening
+    EXPECT_EQ(programmed, 0);                        // only USB runs are counted
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(window->simulatedUnit().reg(105), 2);
+}
+
+TEST_F(LinkDialogTest, aRefusedSendShowsTheMessageAndNoSuccess)
+{
+    UnitConfig other;
+    other.motorNr = 120;
+    window->simulatedUnit() = UnitSimulator(other);
+    int programmed = 0;
+    CProgDlg dialog(*window, sink, &window->simulatedUnit(), &programmed);
+    dialog.start();
+    ASSERT_TRUE(waitForRun(dialog));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.startsWith(
+        QStringLiteral("You are trying to program your unit as a Orvik")));
+    EXPECT_NE(dialog.statusText(), QStringLiteral("Done!."));
+}
+
+TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
+{
+    // A program in the unit first, then read back into a changed project.
+    int programmed = 0;
+    {
+        project().curves[0].points = {{0, 5}, {3000, 5}, {9000, 28}, {16000, 26}};
+        CProgDlg send(*window, sink, &window->simulatedUnit(), &programmed);
+        send.start();
+        ASSERT_TRUE(waitForRun(send));
+    }
+    project().curves[0].points = IgnitionCurve::StraightPoints();
+    CGettingsDlg dialog(*window, sink, &window->simulatedUnit());
+    EXPECT_EQ(dialog.getDataButton()->text(), QStringLiteral("Read Data"));
+    EXPECT_FALSE(dialog.setDataButton()->isEnabled());
+    dialog.getData();
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_TRUE(dialog.reportText().startsWith(
+        QStringLiteral("CDI-unit overview\n-----------------\n\nBrand: Trail 200")));
+    ASSERT_TRUE(dialog.setDataButton()->isEnabled());
+    dialog.setData();
+    const auto& points = project().curves[0].points;
+    EXPECT_GE(points.size(), 4u);
+    EXPECT_NEAR(EvaluateCurve(points, 9000), 28.0f, 0.3f);
+    EXPECT_TRUE(window->isModified());
+    window->undoStack().undo();
+    EXPECT_EQ(project().curves[0].points, IgnitionCurve::StraightPoints());
+}
+
+TEST_F(LinkDialogTest, settingsShowTheUnitAndSetSettingsAdoptsIt)
+{
+    UnitConfig unit;
+    unit.motorNr = 310; // Valmora Régate 300
+    unit.curveCount = 6;
+    unit.powerJets = 1;
+    unit.shiftDelayInput = false;
+    window->simulatedUnit() = UnitSimulator(unit);
+    CSettingsDlg dialog(*window, sink, &window->simulatedUnit());
+    dialog.getSettings();
+    EXPECT_FALSE(dialog.getSettingsButton()->isEnabled());
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_TRUE(dialog.overviewText().contains(QStringLiteral("Brand: R\u00e9gate 300")));
+    EXPECT_TRUE(dialog.overviewText().contains(QStringLiteral("1 Dorod Ora Available")));
+    ASSERT_TRUE(dialog.setSettingsButton()->isEnabled());
+    dialog.setSettings();
+    EXPECT_EQ(project().motornr, 310);
+    EXPECT_EQ(project().curve_count, 6);
+    EXPECT_EQ(project().valve_control, 1);
+    EXPECT_FALSE(dialog.getSettingsButton()->isEnabled()); // still one run per opening
+}
+
+TEST_F(LinkDialogTest, closingUnderARunStopsItAndNothingReportsAfterwards)
+{
+    int programmed = 0;
+    auto dialog = std::make_unique<CProgDlg>(*window, sink, &window->simulatedUnit(), &programmed);
+    dialog->start();
+    ASSERT_TRUE(dialog->isRunning());
+    dialog->reject(); // Esc or the close box
+    EXPECT_FALSE(dialog->isRunning());
+    const int finished = dialog->finishedRuns();
+    dialog.reset();
+    QTest::qWait(50); // any reply still queued must find nobody to report to
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
+{
+    UnitConfig old;
+    old.generation = UnitConfig::Generation::Old; // answers none of the reads
+    window->simulatedUnit() = UnitSimulator(old);
+    int programmed = 0;
+    CProgDlg dialog(*window, sink, &window->simulatedUnit(), &programmed);
+    dialog.start();
+    ASSERT_TRUE(waitForRun(dialog));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("does not answer")));
+    EXPECT_NE(dialog.statusText(), QStringLiteral("Done!."));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+}
+
+TEST_F(LinkDialogTest, withoutAPortNoDialogOpens)
+{
+    window->selectPort(kPortNone);
+    window->requestLink(1057);
+    EXPECT_EQ(sink.texts(),
+              QStringList{QStringLiteral(
+                  "No port has been selected. Select one first and try sending again.")});
+}

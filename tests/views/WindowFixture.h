@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CatalogueFile.h"
+#include "GraphGeometry.h"
+#include "GraphWidget.h"
+#include "InstallationSettings.h"
+#include "MainWindow.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The main window over the demo installation, with documents and settings of
+// the test's own and every message recorded.
+class WindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("QUORVEL_SETTINGS_DIR", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
+        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
+                  "[General]\nApplicationDocs=" + docs().toUtf8() +
+                      "\nApplicationPath=" QUORVEL_DEMO_ROOT
+                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  "[General]\nApplicationLang=0\n");
+        settings =
+            ReadStartupSettings(QStringLiteral("quorvel"), QStringLiteral("https://example"), sink);
+        ASSERT_FALSE(settings.endRequested);
+        auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink);
+        ASSERT_TRUE(text);
+        ParseCatalogue(*text, catalogue, sink);
+        window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv("QUORVEL_SETTINGS_DIR");
+    }
+
+    QString docs() const { return dir.filePath(QStringLiteral("docs")) + QLatin1Char('/'); }
+    Project& project() { return window->editor().project(); }
+    GraphWidget* graph() { return window->graph(); }
+    QComboBox* combo(int index) { return window->findChildren<QComboBox*>().at(index); }
+
+    // Chooses an engine through the two lists, as a user does.
+    void chooseEngine(const QString& brand, const QString& engine)
+    {
+        QComboBox* brands = combo(0);
+        brands->setCurrentIndex(brands->findText(brand));
+        emit brands->activated(brands->currentIndex());
+        QComboBox* engines = combo(1);
+        engines->hidePopup();
+        engines->setCurrentIndex(engines->findText(engine));
+        emit engines->activated(engines->currentIndex());
+    }
+
+    // The client pixel of a plot point of the active curve's scale.
+    QPoint pixel(double rpm, double advance)
+    {
+        const GraphLayout& layout = graph()->layout();
+        const PlotMapping m =
+            PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
+        return m.toClient(m.x(rpm), m.y(advance));
+    }
+
+    void endLogo()
+    {
+        window->view().showLogo = false;
+        QTest::mouseMove(graph(), pixel(8000, 1));
+    }
+
+    QTemporaryDir dir;
+    RecordingSink sink;
+    StartupSettings settings;
+    EngineCatalogue catalogue;
+    std::unique_ptr<CQuorvelDlg> window;
+};
