@@ -5,6 +5,8 @@
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
 
+#include <QSerialPortInfo>
+
 QString ComPortDevice(const QString& keyName, int number)
 {
     const auto settings = OpenSettings(SettingsScope::Machine, keyName);
@@ -17,19 +19,30 @@ QString ComPortDevice(const QString& keyName, int number)
 }
 
 std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
-                                         UnitSimulator* simulated)
+                                         UnitSimulator* simulated, const QString& device)
 {
     if (portChoice >= 1 && portChoice <= 4)
         return std::make_unique<SerialChannel>(ComPortDevice(keyName, portChoice));
-    if (portChoice == kPortSimulated && simulated)
-        return std::make_unique<SimulatedChannel>(*simulated);
-    if (portChoice > 8 && portChoice != kPortSimulated)
+    if (portChoice == kPortSimulated)
+        return simulated ? std::make_unique<SimulatedChannel>(*simulated) : nullptr;
+    if (portChoice == kPortDevice)
+        return device.isEmpty() ? nullptr : std::make_unique<SerialChannel>(device);
+    if (portChoice > 8)
         return std::make_unique<UsbChannel>();
     return nullptr;
 }
 
 LinkTransport TransportOf(int portChoice)
 {
-    return portChoice > 8 && portChoice != kPortSimulated ? LinkTransport::Usb
-                                                          : LinkTransport::Serial;
+    const bool usb = portChoice > 8 && portChoice != kPortSimulated && portChoice != kPortDevice;
+    return usb ? LinkTransport::Usb : LinkTransport::Serial;
+}
+
+QStringList PresentSerialDevices()
+{
+    QStringList devices;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+        devices << port.systemLocation();
+    devices.sort();
+    return devices;
 }

@@ -11,6 +11,8 @@
 inline constexpr int kPortNone = 0;
 inline constexpr int kPortUsb = 10;
 inline constexpr int kPortSimulated = 20;
+// A serial device named by its path (a USB-serial adapter, a pseudo-terminal).
+inline constexpr int kPortDevice = 30;
 
 // The device a COMn stands for on this machine: the machine-wide setting
 // Ports/COMn of the key, else the platform's default.
@@ -19,7 +21,11 @@ QString ComPortDevice(const QString& keyName, int number);
 // The line of a port choice; the simulated unit is the caller's (it keeps
 // what is written to it). Nothing for no port.
 std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
-                                         UnitSimulator* simulated);
+                                         UnitSimulator* simulated,
+                                         const QString& device = QString());
+
+// The serial devices present on this machine, by path.
+QStringList PresentSerialDevices();
 
 // The variant of the protocol a port choice speaks.
 LinkTransport TransportOf(int portChoice);

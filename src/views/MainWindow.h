@@ -73,6 +73,9 @@ public:
     // Loads the simulated unit from a unit file; false (the user told) when it is none.
     bool loadSimulatedUnit(const QString& path);
     int programmedCount() const { return m_programmedCount; }
+    // Chooses a serial device by its path as the port.
+    void selectDevice(const QString& device);
+    const QString& portDevice() const { return m_portDevice; }
     QMenu* optionsMenu() const { return m_optionsMenu; }
 
     // Dialog units of the window's font ("MS Sans Serif" 8 at 96 dpi) in pixels.
@@ -100,6 +103,7 @@ private:
     void refreshMenuChecks();
     void addRecentProject(const QString& path);
     void refreshRecentMenu();
+    void refreshDeviceActions();
     void adjustActiveCurve(int sign);
     void onEngineChosen(const QString& name);
     QString chooseFile(bool save, const FileDialogSpec& spec);
@@ -111,6 +115,9 @@ private:
     QUndoStack m_undo;
     bool m_refreshing = false;
     UnitSimulator m_simulated;
+    QString m_portDevice;
+    QMenu* m_portsMenu = nullptr;
+    QList<QAction*> m_deviceActions;
     int m_programmedCount = 0;
 
     GraphWidget* m_graph = nullptr;

@@ -312,6 +312,34 @@ void CQuorvelDlg::selectPort(int port)
 {
     m_editor.SelectPort(port);
     refreshMenuChecks();
+    for (QAction* action : std::as_const(m_deviceActions))
+        action->setChecked(port == kPortDevice && action->data().toString() == m_portDevice);
+}
+
+void CQuorvelDlg::selectDevice(const QString& device)
+{
+    m_portDevice = device;
+    selectPort(kPortDevice);
+}
+
+void CQuorvelDlg::refreshDeviceActions()
+{
+    for (QAction* action : std::as_const(m_deviceActions))
+        m_portsMenu->removeAction(action);
+    qDeleteAll(m_deviceActions);
+    m_deviceActions.clear();
+    const QStringList devices = PresentSerialDevices();
+    if (devices.isEmpty())
+        return;
+    m_deviceActions << m_portsMenu->addSeparator();
+    for (const QString& device : devices) {
+        QAction* action = m_portsMenu->addAction(device);
+        action->setCheckable(true);
+        action->setData(device);
+        action->setChecked(m_editor.portChoice() == kPortDevice && device == m_portDevice);
+        connect(action, &QAction::triggered, this, [this, device] { selectDevice(device); });
+        m_deviceActions << action;
+    }
 }
 
 void CQuorvelDlg::toggleDisplayOption(int command)

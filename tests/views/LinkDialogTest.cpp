@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -158,4 +159,33 @@ TEST_F(LinkDialogTest, withoutAPortNoDialogOpens)
     EXPECT_EQ(sink.texts(),
               QStringList{QStringLiteral(
                   "No port has been selected. Select one first and try sending again.")});
+}
+
+TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
+{
+    // The simulated unit served on a pseudo-terminal by the command-line tool.
+    WriteFile(dir.filePath(QStringLiteral("unit.json")),
+              R"({"motor": 215, "curves": 6, "power_jets": 2})");
+    QProcess simulator;
+    simulator.start(QStringLiteral(QUORVEL_CLI),
+                    {QStringLiteral("simulate"), QStringLiteral("--unit-file"),
+                     dir.filePath(QStringLiteral("unit.json"))});
+    ASSERT_TRUE(simulator.waitForReadyRead(10000));
+    const QString device = QString::fromUtf8(simulator.readLine().trimmed());
+    window->selectDevice(device);
+
+    int programmed = 0;
+    CProgDlg send(*window, sink, nullptr, &programmed);
+    send.start();
+    ASSERT_TRUE(waitForRun(send));
+    EXPECT_EQ(send.statusText(), QStringLiteral("Done!."))
+        << sink.texts().join(QLatin1Char('|')).toStdString();
+
+    CGettingsDlg read(*window, sink, nullptr);
+    read.getData();
+    ASSERT_TRUE(waitForRun(read));
+    EXPECT_TRUE(read.reportText().contains(QStringLiteral("Brand: Trail 200")));
+    EXPECT_TRUE(read.setDataButton()->isEnabled());
+    simulator.terminate();
+    simulator.waitForFinished(5000);
 }
