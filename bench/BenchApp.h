@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineCatalogue.h"
+
 #include <QGuiApplication>
 
 // Fonts and event loops need an application object. One GUI application is
@@ -16,4 +18,15 @@ inline void EnsureBenchApplication()
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     Q_UNUSED(app);
+}
+
+// A catalogue of one engine, motor number 150 with a 42.5 degree tooth.
+inline EngineCatalogue BenchCatalogue()
+{
+    EngineCatalogue catalogue;
+    CEngine engine;
+    engine.motor_nr = 150;
+    engine.tooth_angle = 42.5;
+    catalogue.Insert(engine);
+    return catalogue;
 }

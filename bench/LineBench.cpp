@@ -31,16 +31,6 @@ Project SixCurves()
     return p;
 }
 
-EngineCatalogue Catalogue()
-{
-    EngineCatalogue catalogue;
-    CEngine engine;
-    engine.motor_nr = 150;
-    engine.tooth_angle = 42.5;
-    catalogue.Insert(engine);
-    return catalogue;
-}
-
 // Counts the bytes both ways as they pass.
 class CountingDriver : public SessionDriver
 {
@@ -82,7 +72,7 @@ void RunOverPty(benchmark::State& state, bool send)
         return;
     }
     const QString device = QString::fromUtf8(simulator.readLine().trimmed());
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = BenchCatalogue();
     double ratio = 0.0;
     for (auto _ : state) {
         Project project = SixCurves();

@@ -1,5 +1,6 @@
 // Figures for the link code: conversion and whole sessions against the
 // in-process simulated unit (the program's own cost per command).
+#include "BenchApp.h"
 #include "Conversion.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
@@ -29,16 +30,6 @@ Project SixFullCurves()
     return p;
 }
 
-EngineCatalogue Catalogue()
-{
-    EngineCatalogue catalogue;
-    CEngine engine;
-    engine.motor_nr = 150;
-    engine.tooth_angle = 42.5;
-    catalogue.Insert(engine);
-    return catalogue;
-}
-
 void BM_ConvertSixCurvesOf500Points(benchmark::State& state)
 {
     const Project p = SixFullCurves();
@@ -58,7 +49,7 @@ BENCHMARK(BM_ConvertSixCurvesOf500Points)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeSendAgainstSimulator(benchmark::State& state)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = BenchCatalogue();
     UnitConfig config;
     config.motorNr = 150;
     std::int64_t commands = 0;
@@ -76,7 +67,7 @@ BENCHMARK(BM_WholeSendAgainstSimulator)->Unit(benchmark::kMillisecond);
 
 void BM_WholeReadBackAgainstSimulator(benchmark::State& state)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = BenchCatalogue();
     const Project p = SixFullCurves();
     UnitConfig config;
     config.motorNr = 150;

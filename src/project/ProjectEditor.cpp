@@ -269,10 +269,17 @@ void ProjectEditor::ClearEngine()
 
 void ProjectEditor::UpdateAngleScale()
 {
+    applyProgramMargins(m_project.expert.program_variant, -2.0f);
+    applyToothScale();
+    repaint();
+}
+
+void ProjectEditor::applyProgramMargins(int programVariant, float lowLatencyMargin)
+{
     AngleScale& scale = m_project.angle_scale;
-    switch (m_project.expert.program_variant) {
+    switch (programVariant) {
     case 0:
-        scale.limit_margin = -2.0f;
+        scale.limit_margin = lowLatencyMargin;
         scale.latency_factor = 4.0f;
         break;
     case 1:
@@ -286,8 +293,6 @@ void ProjectEditor::UpdateAngleScale()
     default:
         break;
     }
-    applyToothScale();
-    repaint();
 }
 
 void ProjectEditor::applyToothScale()
@@ -315,23 +320,7 @@ void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRp
     expert.program_variant = programVariant;
     applyToothScale();
     // Taken from a unit, the low-latency program keeps a margin of +1 degree.
-    AngleScale& scale = m_project.angle_scale;
-    switch (programVariant) {
-    case 0:
-        scale.limit_margin = 1.0f;
-        scale.latency_factor = 4.0f;
-        break;
-    case 1:
-        scale.limit_margin = -1.0f;
-        scale.latency_factor = 15.0f;
-        break;
-    case 2:
-        scale.limit_margin = 0.0f;
-        scale.latency_factor = 0.0f;
-        break;
-    default:
-        break;
-    }
+    applyProgramMargins(programVariant, 1.0f);
     repaint();
 }
 

@@ -17,7 +17,7 @@
 
 // What a file dialog of the window starts with: the filter ("Name (*.ext)"),
 // the extension added to a name without one, and the folder.
-struct FileDialogSpec
+struct FileDialogSetup
 {
     QString filter;
     QString defaultSuffix;
@@ -133,9 +133,9 @@ public:
     OpenResult OpenProject(const QString& path);
     bool SaveCurve(const QString& path); // the active curve
     bool OpenCurve(const QString& path); // into the active curve
-    FileDialogSpec projectSaveDialog() const;
-    FileDialogSpec projectOpenDialog() const;
-    FileDialogSpec curveDialog() const;
+    FileDialogSetup projectSaveDialog() const;
+    FileDialogSetup projectOpenDialog() const;
+    FileDialogSetup curveDialog() const;
     // Asks, then makes the current engine, curve count, power jets, port and
     // shift delay the user's defaults. False when declined or not written.
     bool SetAsStandardOptions();
@@ -212,6 +212,7 @@ private:
     void loadCorrection(bool report);
     void setSpecial190(bool special);
     void applyToothScale();
+    void applyProgramMargins(int programVariant, float lowLatencyMargin);
     void toggleJet(int& inUse);
     // Power-jet flags as the jets in use and their availability make them.
     int valveControlOfJets() const;

@@ -36,19 +36,19 @@ QString Native(const QString& path)
 
 // ---------------------------------------------------------------- dialogs
 
-FileDialogSpec ProjectEditor::projectSaveDialog() const
+FileDialogSetup ProjectEditor::projectSaveDialog() const
 {
     return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
             QStringLiteral("tbp"), m_installation.projectsFolder() + m_project.brand_name};
 }
 
-FileDialogSpec ProjectEditor::projectOpenDialog() const
+FileDialogSetup ProjectEditor::projectOpenDialog() const
 {
     return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
             QStringLiteral("tbp"), m_installation.docsFolder + QStringLiteral("Projects")};
 }
 
-FileDialogSpec ProjectEditor::curveDialog() const
+FileDialogSetup ProjectEditor::curveDialog() const
 {
     return {QStringLiteral("Single curve (*.cuv)"), QStringLiteral("cuv"),
             m_installation.docsFolder + QStringLiteral("Curves")};

@@ -106,7 +106,7 @@ private:
     void refreshDeviceActions();
     void adjustActiveCurve(int sign);
     void onEngineChosen(const QString& name);
-    QString chooseFile(bool save, const FileDialogSpec& spec);
+    QString chooseFile(bool save, const FileDialogSetup& setup);
 
     MessageSink& m_sink;
     StartupSettings m_settings;

@@ -217,12 +217,12 @@ void CQuorvelDlg::refreshMenuChecks()
 
 // ---------------------------------------------------------------- files
 
-QString CQuorvelDlg::chooseFile(bool save, const FileDialogSpec& spec)
+QString CQuorvelDlg::chooseFile(bool save, const FileDialogSetup& setup)
 {
     QFileDialog dialog(this);
-    dialog.setDirectory(spec.folder);
-    dialog.setNameFilter(spec.filter);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setDirectory(setup.folder);
+    dialog.setNameFilter(setup.filter);
+    dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -256,9 +256,9 @@ void CQuorvelDlg::openProject(const QString& given)
 
 bool CQuorvelDlg::saveProject(const QString& given)
 {
-    const FileDialogSpec spec = m_editor.projectSaveDialog();
-    QDir().mkpath(spec.folder);
-    const QString path = given.isEmpty() ? chooseFile(true, spec) : given;
+    const FileDialogSetup setup = m_editor.projectSaveDialog();
+    QDir().mkpath(setup.folder);
+    const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     if (path.isEmpty() || !m_editor.SaveProject(path))
         return false;
     addRecentProject(path);
@@ -275,9 +275,9 @@ void CQuorvelDlg::openCurve(const QString& given)
 
 void CQuorvelDlg::saveCurve(const QString& given)
 {
-    const FileDialogSpec spec = m_editor.curveDialog();
-    QDir().mkpath(spec.folder);
-    const QString path = given.isEmpty() ? chooseFile(true, spec) : given;
+    const FileDialogSetup setup = m_editor.curveDialog();
+    QDir().mkpath(setup.folder);
+    const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     m_editor.SaveCurve(path);
 }
 
