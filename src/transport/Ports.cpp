@@ -19,7 +19,8 @@ QString ComPortDevice(const QString& keyName, int number)
 }
 
 std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
-                                         UnitSimulator* simulated, const QString& device)
+                                         UnitSimulator* simulated, const QString& device,
+                                         const UsbChannel::CableFactory& makeCable)
 {
     if (portChoice >= 1 && portChoice <= 4)
         return std::make_unique<SerialChannel>(ComPortDevice(keyName, portChoice));
@@ -28,7 +29,7 @@ std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
     if (portChoice == kPortDevice)
         return device.isEmpty() ? nullptr : std::make_unique<SerialChannel>(device);
     if (portChoice > 8)
-        return std::make_unique<UsbChannel>();
+        return std::make_unique<UsbChannel>(makeCable);
     return nullptr;
 }
 

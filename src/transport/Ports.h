@@ -3,6 +3,7 @@
 #include "Channel.h"
 #include "LinkSession.h"
 #include "UnitSimulator.h"
+#include "UsbChannel.h"
 
 #include <memory>
 
@@ -19,10 +20,12 @@ inline constexpr int kPortDevice = 30;
 QString ComPortDevice(const QString& keyName, int number);
 
 // The line of a port choice; the simulated unit is the caller's (it keeps
-// what is written to it). Nothing for no port.
-std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
-                                         UnitSimulator* simulated,
-                                         const QString& device = QString());
+// what is written to it), `device` the path for kPortDevice, `makeCable` what
+// stands for the USB cable (tests give a fake one). Nothing for no port.
+std::unique_ptr<Channel>
+MakePortChannel(int portChoice, const QString& keyName, UnitSimulator* simulated,
+                const QString& device = QString(),
+                const UsbChannel::CableFactory& makeCable = MakeLibFtdiCable);
 
 // The serial devices present on this machine, by path.
 QStringList PresentSerialDevices();

@@ -64,7 +64,8 @@ bool LinkDialog::startRun(SessionDriver& driver)
     stopRun();
     const ProjectEditor& editor = m_window.editor();
     const QString key = editor.installation().keyName;
-    m_channel = MakePortChannel(editor.portChoice(), key, m_simulated, m_window.portDevice());
+    m_channel = MakePortChannel(editor.portChoice(), key, m_simulated, m_window.portDevice(),
+                                m_window.cableFactory());
     if (!m_channel) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;

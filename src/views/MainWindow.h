@@ -5,6 +5,7 @@
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "UnitSimulator.h"
+#include "UsbChannel.h"
 
 #include <array>
 #include <QMainWindow>
@@ -76,6 +77,9 @@ public:
     // Chooses a serial device by its path as the port.
     void selectDevice(const QString& device);
     const QString& portDevice() const { return m_portDevice; }
+    // What stands for the USB cable (the real one unless a test gives a fake).
+    void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
+    const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
     QMenu* optionsMenu() const { return m_optionsMenu; }
 
     // Dialog units of the window's font ("MS Sans Serif" 8 at 96 dpi) in pixels.
@@ -116,6 +120,7 @@ private:
     bool m_refreshing = false;
     UnitSimulator m_simulated;
     QString m_portDevice;
+    UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     QMenu* m_portsMenu = nullptr;
     QList<QAction*> m_deviceActions;
     int m_programmedCount = 0;

@@ -5,6 +5,7 @@
 #include "Ports.h"
 #include "WindowFixture.h"
 
+#include <mutex>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -12,6 +13,51 @@
 #include <QSignalSpy>
 
 namespace {
+
+// A USB cable with the simulated unit behind it; it lives on the worker
+// thread, so what it shares with the test is guarded.
+struct CableState
+{
+    std::mutex mutex;
+    bool present = true;
+    UnitSimulator unit;
+    QByteArray pending;
+};
+
+class SimulatedCable : public FtdiCable
+{
+public:
+    explicit SimulatedCable(std::shared_ptr<CableState> state) : m_state(std::move(state)) {}
+    bool open(const QString&, QString* error) override
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (!m_state->present)
+            *error = QStringLiteral("no cable");
+        return m_state->present;
+    }
+    bool write(const QByteArray& bytes) override
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (bytes != "#" && bytes != ";") {
+            if (auto reply = m_state->unit.respond(bytes))
+                m_state->pending += *reply;
+        }
+        return true;
+    }
+    int read(char* buffer, int max) override
+    {
+        std::lock_guard lock(m_state->mutex);
+        const int n = std::min(max, int(m_state->pending.size()));
+        std::memcpy(buffer, m_state->pending.constData(), std::size_t(n));
+        m_state->pending.remove(0, n);
+        return n;
+    }
+    void purge() override {}
+    void close() override {}
+
+private:
+    std::shared_ptr<CableState> m_state;
+};
 
 class LinkDialogTest : public WindowFixture
 {
@@ -188,4 +234,40 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
     EXPECT_TRUE(read.setDataButton()->isEnabled());
     simulator.terminate();
     simulator.waitForFinished(5000);
+}
+
+TEST_F(LinkDialogTest, overTheUsbCableTheDialogLocksItselfAndCountsProgrammedUnits)
+{
+    auto cable = std::make_shared<CableState>();
+    UnitConfig unit;
+    unit.motorNr = 215;
+    cable->unit = UnitSimulator(unit);
+    window->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
+    window->selectPort(kPortUsb);
+
+    int programmed = 0;
+    CProgDlg dialog(*window, sink, nullptr, &programmed);
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Ready to send data using a USB interface."));
+    dialog.start();
+    EXPECT_FALSE(dialog.startButton()->isEnabled());
+    EXPECT_FALSE(dialog.okButton()->isEnabled()); // no closing under a USB run
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Done!."));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+    EXPECT_EQ(programmed, 1);
+    EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(LinkDialogTest, withoutTheUsbCableTheDialogSaysSoAndCloses)
+{
+    auto cable = std::make_shared<CableState>();
+    cable->present = false;
+    window->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
+    window->selectPort(kPortUsb);
+    CSettingsDlg dialog(*window, sink, nullptr);
+    dialog.show();
+    dialog.getSettings();
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("No USB Interface Connected!")});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
