@@ -48,8 +48,7 @@ void BM_PaintGraphSixCurvesOf500Points(benchmark::State& state)
     for (auto _ : state) {
         image.fill(qRgb(240, 240, 240));
         QPainter painter(&image);
-        PaintGraph(painter, layout, project, view, QStringLiteral("none"), QStringLiteral(" RPM"),
-                   QPoint(700, 500));
+        PaintGraph(painter, layout, project, view, QStringLiteral(" RPM"), QPoint(700, 500));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -80,8 +79,7 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
         mouse.mouseMove(at, at);
         image.fill(qRgb(240, 240, 240));
         QPainter painter(&image);
-        PaintGraph(painter, layout, project, view, QStringLiteral("none"), QStringLiteral(" RPM"),
-                   at);
+        PaintGraph(painter, layout, project, view, QStringLiteral(" RPM"), at);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -61,11 +61,16 @@ bool SettingsKeyExists(SettingsScope scope, const QString& keyName)
     return QFileInfo::exists(settings->fileName());
 }
 
-QString ReadFallbackText(const QString& programFolder)
+QString ReadInstallationText(const QString& path, qint64 limit)
 {
     QByteArray text;
-    ReadTextFile(programFolder + QStringLiteral("MF3.mfa"), text, 64 * 1024);
+    ReadTextFile(path, text, limit);
     return QString::fromLatin1(text.replace("\r\n", "\n"));
+}
+
+QString ReadFallbackText(const QString& programFolder)
+{
+    return ReadInstallationText(programFolder + QStringLiteral("MF3.mfa"), 64 * 1024);
 }
 
 StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,

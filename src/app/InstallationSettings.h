@@ -25,6 +25,10 @@ QString KeyNameFromExecutable(const QString& executablePath);
 bool SettingsKeyExists(SettingsScope scope, const QString& keyName);
 std::unique_ptr<QSettings> OpenSettings(SettingsScope scope, const QString& keyName);
 
+// The text of an installation file (help, info, fallback texts): Latin-1,
+// CR LF read as LF; empty when it is missing.
+QString ReadInstallationText(const QString& path, qint64 limit = 1024 * 1024);
+
 // The text of "MF3.mfa" in the program folder (the current folder while that
 // is unknown), appended to installation messages; empty when it is missing.
 QString ReadFallbackText(const QString& programFolder);

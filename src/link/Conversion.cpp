@@ -40,10 +40,7 @@ int AdvanceAt16000Value(const Project& p, int curve)
 
 int LimiterCode(const QString& label)
 {
-    if (IsNoLimiterWord(label))
-        return kNoLimiterCode;
-    const int rpm = LeadingInt(View(label.toLatin1()));
-    return std::clamp((rpm - 3300) / 100, 0, kNoLimiterCode);
+    return std::clamp((LimiterRpm(label) - 3300) / 100, 0, kNoLimiterCode);
 }
 
 int LimiterRegisterValue(const Project& p, int pair)

@@ -1,5 +1,7 @@
 #include "SessionTexts.h"
 
+#include "TextSnippets.h"
+
 #include <array>
 #include <cstddef>
 
@@ -8,12 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kLanguages = 5;
-
-std::size_t TableIndex(int language)
-{
-    const bool known = language >= 0 && language < kLanguages;
-    return std::size_t(known ? language : 0);
-}
 
 // One text per line, in the order of the struct's fields. The texts are kept
 // exactly as the dialogs have always shown them: doubled and trailing blanks,
@@ -508,17 +504,17 @@ const std::array<SettingsTexts, kLanguages>& SettingsTable()
 
 const SendTexts& SendTextsFor(int language)
 {
-    return SendTable()[TableIndex(language)];
+    return SendTable()[LanguageIndex(language)];
 }
 
 const ReadBackTexts& ReadBackTextsFor(int language)
 {
-    return ReadBackTable()[TableIndex(language)];
+    return ReadBackTable()[LanguageIndex(language)];
 }
 
 const SettingsTexts& SettingsTextsFor(int language)
 {
-    return SettingsTable()[TableIndex(language)];
+    return SettingsTable()[LanguageIndex(language)];
 }
 
 QString UsbWriteFailedText(int errorNumber)

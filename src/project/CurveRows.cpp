@@ -68,9 +68,7 @@ void ProjectEditor::StepLimiter(int k, int delta)
     if (k < 0 || k >= kCurveCount)
         return;
     QString& label = m_project.curves[std::size_t(k)].limiter;
-    // The no-limiter word of any language counts as 16000 rpm.
-    const int current = IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
-    const int v = current + 100 * delta;
+    const int v = LimiterRpm(label) + 100 * delta;
     if (v < 3300)
         label = QStringLiteral("3300");
     else if (v >= kMaxRpm)

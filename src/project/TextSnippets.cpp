@@ -1,5 +1,8 @@
 #include "TextSnippets.h"
 
+#include "Numbers.h"
+#include "Project.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -145,10 +148,20 @@ const std::array<TextSnippets, kLanguageCount>& Table()
 
 } // namespace
 
-const TextSnippets& SnippetsFor(int language)
+std::size_t LanguageIndex(int language)
 {
     const bool known = language >= 0 && language < kLanguageCount;
-    return Table()[std::size_t(known ? language : 0)];
+    return std::size_t(known ? language : 0);
+}
+
+const TextSnippets& SnippetsFor(int language)
+{
+    return Table()[LanguageIndex(language)];
+}
+
+int LimiterRpm(const QString& label)
+{
+    return IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
 }
 
 bool IsNoLimiterWord(const QString& label)

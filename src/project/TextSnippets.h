@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <QString>
 
 // The pieces of text from which the model builds what the window shows
@@ -38,8 +39,15 @@ struct TextSnippets
 
 inline constexpr int kLanguageCount = 5;
 
+// The table index of an interface language: English for any unknown one.
+std::size_t LanguageIndex(int language);
+
 const TextSnippets& SnippetsFor(int language);
 
 // True when the label is the no-limiter word of any interface language, so a
 // project or unit read under one language means "no limiter" under another.
 bool IsNoLimiterWord(const QString& label);
+
+// The rpm a rev-limiter label stands for: 16000 for no limiter, else the
+// label's leading number (0 when it has none).
+int LimiterRpm(const QString& label);

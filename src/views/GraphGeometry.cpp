@@ -89,8 +89,3 @@ float LimitAtZero(const Project& p)
         double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
     return Held(p, ToFloat(a));
 }
-
-int LimiterRpm(const QString& label)
-{
-    return IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
-}

@@ -54,7 +54,3 @@ float LimitAt(const Project& project, int rpm);
 float LimitAtZero(const Project& project);
 // The limit before it is held to 0 .. tooth angle, at a real rpm (the pointer's).
 float UnclampedLimitAt(const Project& project, double rpm);
-
-// The limiter rpm of a label: 16000 for no limiter (the none word of any
-// language), else the label's number (0 when it has none).
-int LimiterRpm(const QString& label);

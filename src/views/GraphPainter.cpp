@@ -2,6 +2,7 @@
 
 #include "CurveColours.h"
 #include "Numbers.h"
+#include "TextSnippets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -144,14 +145,14 @@ void PaintDigitalStartZone(GraphPaint& g)
 
 // The active curve's rpm range above its limiter is a solid block in its
 // colour; the other visible curves show their limiter as a dotted line.
-void PaintLimiters(GraphPaint& g, const QString& noneWord)
+void PaintLimiters(GraphPaint& g)
 {
     const Project& project = g.project;
     const int active = project.active_curve;
     const int top = g.plotHeight() + kAxisY;
     for (int i = 0; i < kCurveCount; ++i) {
         const IgnitionCurve& curve = project.curves[std::size_t(i)];
-        const int rpm = LimiterRpmOf(curve.limiter, noneWord);
+        const int rpm = LimiterRpm(curve.limiter);
         if (i != active || !curve.visible || rpm >= kMaxRpm)
             continue;
         g.painter.setPen(SolidPen(CurveColour(i)));
@@ -160,7 +161,7 @@ void PaintLimiters(GraphPaint& g, const QString& noneWord)
     }
     for (int i = 0; i < kCurveCount; ++i) {
         const IgnitionCurve& curve = project.curves[std::size_t(i)];
-        const int rpm = LimiterRpmOf(curve.limiter, noneWord);
+        const int rpm = LimiterRpm(curve.limiter);
         if (i == active || !curve.visible || rpm >= kMaxRpm)
             continue;
         const int xl = IntegerX(g.scale, rpm);
@@ -343,8 +344,7 @@ void Draw3dFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColo
 } // namespace
 
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
-                const GraphViewState& view, const QString& noneWord, const QString& rpmUnit,
-                QPoint cursor)
+                const GraphViewState& view, const QString& rpmUnit, QPoint cursor)
 {
     const QRect& frame = layout.graphFrame;
     const PlotMapping scale = PlotMapping::For(frame, project.max_rpm, ScaleTop(project));
@@ -365,7 +365,7 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
     if (view.showCurveValues)
         PaintReadout(g, rpmUnit);
     PaintDigitalStartZone(g);
-    PaintLimiters(g, noneWord);
+    PaintLimiters(g);
     const QPolygon limitLine = LimitLine(g);
     PaintForbiddenArea(g, limitLine);
     PaintAxesAndScales(g);
@@ -458,9 +458,4 @@ QStringList AdvanceLabelTexts(const Project& project)
     for (int j = 0; n > 0 && j <= n; ++j)
         labels << AdvanceLabelText(j, step);
     return labels;
-}
-
-int LimiterRpmOf(const QString& label, const QString& noneWord)
-{
-    return label == noneWord ? kMaxRpm : LimiterRpm(label);
 }

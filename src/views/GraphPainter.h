@@ -28,13 +28,12 @@ inline constexpr QRgb kReferenceLineRgb = qRgb(0, 0, 255); // the special scale'
 // "Graph background" option fills the plot area (white).
 //
 // Uses nothing but the painter, so the same call draws on the window's back
-// buffer, a printer or a test image. `noneWord` is the interface language's
-// "no limiter" label, `rpmUnit` the unit word of the read-out (" RPM" in
-// English), `cursor` the pointer in client pixels (for the tooltip). The
-// painter's state is restored on return.
+// buffer, a printer or a test image. A limiter label that is the no-limiter
+// word of any language draws no limiter. `rpmUnit` is the unit word of the
+// read-out (" RPM" in English), `cursor` the pointer in client pixels (for
+// the tooltip). The painter's state is restored on return.
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
-                const GraphViewState& view, const QString& noneWord, const QString& rpmUnit,
-                QPoint cursor);
+                const GraphViewState& view, const QString& rpmUnit, QPoint cursor);
 
 // The six 13 x 13 squares in the curve colours that stand between the Active
 // and Visible check boxes, in client pixels of the back buffer (the window
@@ -60,7 +59,3 @@ QString AdvanceLabelText(int j, float step);
 // The advance scale's labels from 0 upwards, on the scale in use (the
 // special scale of engine 190 while its curve 3 is active).
 QStringList AdvanceLabelTexts(const Project& project);
-
-// The rpm above which a curve's limiter cuts: 16000 (none) for the none word
-// of the interface language or of any other, else the label's number.
-int LimiterRpmOf(const QString& label, const QString& noneWord);

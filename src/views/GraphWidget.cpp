@@ -54,8 +54,7 @@ void GraphWidget::render(QPainter& painter, QPoint cursor) const
         PaintLogo(painter, m_logo, client);
         painter.restore();
     } else {
-        PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.noneWord(),
-                   m_editor.texts().rpmUnit, cursor);
+        PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.texts().rpmUnit, cursor);
     }
     painter.save();
     painter.translate(kSquareShift, 0);

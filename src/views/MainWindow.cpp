@@ -120,7 +120,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     buildShortcuts();
     resize(Dlu(0, 0, 558, 246).size() + QSize(0, menuBar()->sizeHint().height()));
 
-    connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::refreshControls);
+    connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
     connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
     connect(&m_editor, &ProjectEditor::editingStateReset, this, [this] { m_view.resetEditing(); });
     connect(&m_undo, &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
@@ -418,8 +418,17 @@ void CQuorvelDlg::applyCaptions()
         set(id, c.jetReset);
 }
 
+void CQuorvelDlg::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, &CQuorvelDlg::refreshControls, Qt::QueuedConnection);
+}
+
 void CQuorvelDlg::refreshControls()
 {
+    m_refreshPending = false;
     if (m_refreshing)
         return;
     m_refreshing = true;

@@ -46,6 +46,9 @@ public:
     void perform(const QString& what, const std::function<void()>& command);
     // Copies the model into the controls and the menu.
     void refreshControls();
+    // Asks for one refresh once the current command is over: one command of
+    // the model reports many changes, the controls need showing once.
+    void scheduleRefresh();
     // Reads the controls back (the amount of "Adjust Active Curve", the shift
     // delay time); false, after telling the user, when one is not valid.
     bool readControls(double* adjustAmount = nullptr);
@@ -118,6 +121,7 @@ private:
     GraphViewState m_view;
     QUndoStack m_undo;
     bool m_refreshing = false;
+    bool m_refreshPending = false;
     UnitSimulator m_simulated;
     QString m_portDevice;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;

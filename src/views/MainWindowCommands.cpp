@@ -40,15 +40,6 @@ QString RecentKey()
     return QStringLiteral("RecentProjects");
 }
 
-// The text of an installation file as the dialogs show it.
-QString InstallationText(const QString& path)
-{
-    QByteArray bytes;
-    if (!ReadTextFile(path, bytes, 1024 * 1024))
-        return QString();
-    return QString::fromLatin1(bytes.replace("\r\n", "\n"));
-}
-
 } // namespace
 
 void CQuorvelDlg::buildMenus()
@@ -377,7 +368,7 @@ void CQuorvelDlg::showTutorial()
         openHtmlHelp();
         return;
     }
-    QString text = InstallationText(path);
+    QString text = ReadInstallationText(path);
     text.replace(QStringLiteral("THIS PRODUCT"), inst.applicationName + inst.applicationVersion);
     QDialog dialog(this);
     dialog.setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - ") +
@@ -404,9 +395,9 @@ void CQuorvelDlg::showInfo()
     auto* layout = new QVBoxLayout(&dialog);
     auto* row = new QHBoxLayout;
     auto* left =
-        new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), &dialog);
+        new QLabel(ReadInstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), &dialog);
     auto* right =
-        new QLabel(InstallationText(inst.programFolder + QStringLiteral("MF2.mfa")), &dialog);
+        new QLabel(ReadInstallationText(inst.programFolder + QStringLiteral("MF2.mfa")), &dialog);
     right->setAlignment(Qt::AlignRight | Qt::AlignTop);
     left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     row->addWidget(left);

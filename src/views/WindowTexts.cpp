@@ -1,15 +1,12 @@
 #include "WindowTexts.h"
 
+#include "TextSnippets.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int Index(int language)
-{
-    return language >= 0 && language < 5 ? language : 0;
-}
 
 } // namespace
 
@@ -23,7 +20,7 @@ const WindowCaptions& WindowCaptionsFor(int language)
         {u"Controler les Courbes"_s, u"Active"_s, u"Visible"_s, u"Copie"_s, u"Jete"_s, u"Limite"_s, u"Adapter Courbe Active"_s, u"Ouvre\nProjet"_s, u"Sauve\nProjet"_s, u"Imprime\nProjet"_s, u"Diriger le Dorod Ora"_s, u"Lis\nType"_s, u"Lis\nDonnées"_s, u"Écris\nDonnées"_s, u"Change Vitesse"_s, u"Information sur le Projet"_s, u"Jete"_s},
         {u"Controllo Curva"_s, u"Attiva"_s, u"Visibile"_s, u"Copia"_s, u"Azzera"_s, u"Limitatore Giri"_s, u"Regola Curva Attiva"_s, u"Apri\nProgetto"_s, u"Salva\nProgetto"_s, u"Stampa\nProgetto"_s, u"Controllo Dorod Ora"_s, u"Impostazioni"_s, u"Ricevi\nDati"_s, u"Invia\nDati "_s, u"Ritardo Cambio"_s, u"Informazioni Sul Progetto"_s, u"Azzera"_s},
     }};
-    return table[std::size_t(Index(language))];
+    return table[LanguageIndex(language)];
 }
 
 const MenuTexts& MenuTextsFor(int language)
@@ -36,6 +33,6 @@ const MenuTexts& MenuTextsFor(int language)
         {u"&Fichier"_s, u"&Nouveau Projet"_s, u"&Ouvre Projet"_s, u"&Sauve Projet"_s, u"&Imprime Projet"_s, u"Ouvre Courbe"_s, u"Sauve Courbe"_s, u"Imprime Courbe"_s, u"&Fermer"_s, u"&Options"_s, u"&Ports"_s, u"Select Port"_s, u"COM &"_s, u"&USB"_s, u"&Affichage"_s, u"Options Affichage"_s, u"&Fond de Graphique"_s, u"&Valeurs au Pointeur"_s, u"Valeurs aux &Courbes"_s, u"Données texte"_s, u"&Options CDI"_s, u"Options CDI"_s, u"&Nombre de Courbes"_s, u"&Dorod Ora"_s, u"&Change Vitesse"_s, u"off"_s, u"Faire Contact"_s, u"Défaire Contact"_s, u"allumage"_s, u"pas d'allumage"_s, u"retardé"_s, u"&Langue"_s, u"&Sauve comme options standard"_s, u"&Aide"_s, u"&Instructions"_s, u"&Aide"_s, u"&Info"_s},
         {u"&File"_s, u"&Nuovo Progetto"_s, u"&Apri Progetto"_s, u"&Salva Progetto"_s, u"Stampa &Progetto"_s, u"Apri Curva"_s, u"Salva Curva"_s, u"Stampa Curva"_s, u"&Esci"_s, u"&Opzioni"_s, u"&Porte"_s, u"Selezioni Porte"_s, u"COM &"_s, u"&USB"_s, u"&Display"_s, u"Opzioni Displaying"_s, u"&Sfondo Grafico"_s, u"&Valori Puntatore"_s, u"Valori Curva"_s, u"Tabella Dati"_s, u"&Opzioni CDI"_s, u"Opzioni CDI"_s, u"&Numero Curve"_s, u"&Dorod Ora"_s, u"&Ritardo Cambio"_s, u"off"_s, u"Fare Contatto"_s, u"Rompere Contatto"_s, u"accensione"_s, u"non accensione"_s, u"ritardato"_s, u"&Lingua"_s, u"&Impostazioni Standard"_s, u"&Aiuto"_s, u"&Manuale"_s, u"&Aiuto"_s, u"&Info"_s},
     }};
-    return table[std::size_t(Index(language))];
+    return table[LanguageIndex(language)];
 }
 // clang-format on

@@ -59,7 +59,7 @@ protected:
         QImage image(client, QImage::Format_RGB32);
         image.fill(kFace);
         QPainter painter(&image);
-        PaintGraph(painter, GraphLayout::FromClient(image.rect()), project, view, kNone,
+        PaintGraph(painter, GraphLayout::FromClient(image.rect()), project, view,
                    QStringLiteral(" RPM"), cursor);
         return image;
     }
