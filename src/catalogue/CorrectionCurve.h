@@ -20,6 +20,8 @@ struct CorrectionCurve
     float at(int rpm) const { return EvaluateCurve(points, rpm); }
 
     static std::vector<CurvePoint> FlatPoints() { return {{0.0f, 0.0f}, {16000.0f, 0.0f}}; }
+
+    friend bool operator==(const CorrectionCurve&, const CorrectionCurve&) = default;
 };
 
 // Reads the points of a correction file: a "count = N" header and N lines of

@@ -50,23 +50,20 @@ float QuarterDegree(float advance)
     return ToFloat(TruncToInt((double(advance) + 0.1249999999999) * 4.0) * 0.25);
 }
 
-void ApplyJetFlags(Project& p, const ReadBackResult& r)
+void ApplyJetFlags(ProjectEditor& editor, const ReadBackResult& r)
 {
     // 550 rpm is what a register value 0 decodes to: a window that is not set.
-    const bool jet1 = r.jet1Rpm[1] != 550;
-    const bool jet2 = r.jet2Rpm[1] != 550;
+    const int jet1 = r.jet1Rpm[1] != 550 ? 1 : 0;
+    const int jet2 = r.jet2Rpm[1] != 550 ? 1 : 0;
     switch (r.powerJets) {
     case 0:
-        p.jet1_on = p.jet2_on = p.valve_control = 0;
+        editor.SetJetFlags(0, 0, 0);
         break;
     case 1:
-        p.jet1_on = p.valve_control = jet1 ? 1 : 0;
-        p.jet2_on = 0;
+        editor.SetJetFlags(jet1, 0, jet1);
         break;
     case 2:
-        p.jet1_on = jet1 ? 1 : 0;
-        p.jet2_on = jet2 ? 1 : 0;
-        p.valve_control = p.jet1_on + 2 * p.jet2_on;
+        editor.SetJetFlags(jet1, jet2, jet1 + 2 * jet2);
         break;
     default:
         break;
@@ -79,6 +76,74 @@ JetThresholds ThresholdsOf(const std::array<int, 4>& rpm, bool set)
         return {};
     const bool windowB = rpm[3] > 700;
     return {rpm[0], rpm[1], windowB ? rpm[2] : 0, windowB ? rpm[3] : 0};
+}
+
+void ApplyReadBack(ProjectEditor& editor, const ReadBackResult& r)
+{
+    const Project& p = editor.project();
+    if (r.curvesInUse == 1 || r.curvesInUse == 2 || r.curvesInUse == 6)
+        editor.SetCurveCount(r.curvesInUse);
+    if (r.motorNr != 0)
+        editor.SelectEngineByMotorNr(r.motorNr);
+    else
+        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
+
+    ApplyJetFlags(editor, r);
+    if ((r.powerJets != 0) != p.power_jet_available)
+        editor.TogglePowerJet();
+
+    int gearing = r.shiftDelayAvailable ? r.shiftKind : 0;
+    bool spark = r.sparkRetarded;
+    editor.SetShiftDelayTime(r.shiftDelayAvailable ? r.shiftTimeMs : 0);
+    if (r.shiftDelayAvailable && !r.extendedKind) {
+        // Such a unit always breaks the contact and retards the spark.
+        gearing = 2;
+        spark = true;
+    }
+    editor.SetShiftDelayMode(gearing);
+    editor.SetShiftDelaySpark(spark);
+
+    editor.SetJetThresholds(ThresholdsOf(r.jet1Rpm, r.jet1Rpm[1] != 550),
+                            ThresholdsOf(r.jet2Rpm, r.jet2Rpm[1] != 550 && r.powerJets == 2));
+    for (int k = 0; k < kCurveCount; ++k) {
+        const int rpm = r.limiterRpm[std::size_t(k)];
+        editor.SetLimiterLabel(k, rpm < 16000 ? QString::number(rpm) : editor.noneWord());
+    }
+    // Only tables that were read are rebuilt: never a curve from samples the unit was not asked
+    // for.
+    const int wanted = p.special_190 ? 3 : r.curvesInUse;
+    const int curves = qBound(0, qMin(wanted, r.curvesRead), kCurveCount);
+    for (int c = 0; c < curves; ++c)
+        editor.SetCurvePoints(c, RebuildCurve(r.samples[std::size_t(c)], r.minDigitalRpm));
+}
+
+void ApplySettings(ProjectEditor& editor, const SettingsResult& r)
+{
+    const Project& p = editor.project();
+    if (r.graphCount != p.curve_count &&
+        (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
+        editor.SetCurveCount(r.graphCount);
+    if (r.motorNr != 0)
+        editor.SelectEngineByMotorNr(r.motorNr);
+    else
+        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
+    switch (r.powerJets) {
+    case 0:
+        editor.SetJetFlags(0, 0, 0);
+        break;
+    case 1:
+        editor.SetJetFlags(1, 0, 1);
+        break;
+    case 2:
+        editor.SetJetFlags(1, 1, 3);
+        break;
+    default:
+        break;
+    }
+    if ((r.powerJets > 0) != p.power_jet_available)
+        editor.TogglePowerJet();
+    editor.SetShiftDelayInput(r.shiftDelayAvailable ? 1 : 0);
+    editor.UpdateProjectInfo();
 }
 
 } // namespace
@@ -115,72 +180,12 @@ void SetData(ProjectEditor& editor, const ReadBackResult& r)
 {
     if (r.unsupported())
         return;
-    Project& p = editor.project();
-    if (r.curvesInUse == 1 || r.curvesInUse == 2 || r.curvesInUse == 6)
-        editor.SetCurveCount(r.curvesInUse);
-    if (r.motorNr != 0)
-        editor.SelectEngineByMotorNr(r.motorNr);
-    else
-        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
-
-    ApplyJetFlags(p, r);
-    if ((r.powerJets != 0) != p.power_jet_available)
-        editor.TogglePowerJet();
-
-    int gearing = r.shiftDelayAvailable ? r.shiftKind : 0;
-    bool spark = r.sparkRetarded;
-    p.gear_time = r.shiftDelayAvailable ? r.shiftTimeMs : 0;
-    if (r.shiftDelayAvailable && !r.extendedKind) {
-        // Such a unit always breaks the contact and retards the spark.
-        gearing = 2;
-        spark = true;
-    }
-    editor.SetShiftDelayMode(gearing);
-    editor.SetShiftDelaySpark(spark);
-
-    p.v = ThresholdsOf(r.jet1Rpm, r.jet1Rpm[1] != 550);
-    p.w = ThresholdsOf(r.jet2Rpm, r.jet2Rpm[1] != 550 && r.powerJets == 2);
-    for (std::size_t k = 0; k < p.curves.size(); ++k) {
-        const int rpm = r.limiterRpm[k];
-        p.curves[k].limiter = rpm < 16000 ? QString::number(rpm) : editor.noneWord();
-    }
-    // Only tables that were read are rebuilt: never a curve from samples the unit was not asked
-    // for.
-    const int wanted = p.special_190 ? 3 : r.curvesInUse;
-    const int curves = qBound(0, qMin(wanted, r.curvesRead), kCurveCount);
-    for (int c = 0; c < curves; ++c)
-        p.curves[std::size_t(c)].points = RebuildCurve(r.samples[std::size_t(c)], r.minDigitalRpm);
-    editor.notifyChanged();
+    editor.RunAsOneStep(QStringLiteral("Set Data"), [&] { ApplyReadBack(editor, r); });
 }
 
 void SetSettings(ProjectEditor& editor, const SettingsResult& r)
 {
     if (r.unsupported())
         return;
-    Project& p = editor.project();
-    if (r.graphCount != p.curve_count &&
-        (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
-        editor.SetCurveCount(r.graphCount);
-    if (r.motorNr != 0)
-        editor.SelectEngineByMotorNr(r.motorNr);
-    else
-        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
-    switch (r.powerJets) {
-    case 0:
-        p.jet1_on = p.jet2_on = p.valve_control = 0;
-        break;
-    case 1:
-        p.jet1_on = 1, p.jet2_on = 0, p.valve_control = 1;
-        break;
-    case 2:
-        p.jet1_on = 1, p.jet2_on = 1, p.valve_control = 3;
-        break;
-    default:
-        break;
-    }
-    if ((r.powerJets > 0) != p.power_jet_available)
-        editor.TogglePowerJet();
-    p.gearing = r.shiftDelayAvailable ? 1 : 0;
-    editor.UpdateProjectInfo();
-    editor.notifyChanged();
+    editor.RunAsOneStep(QStringLiteral("Set Settings"), [&] { ApplySettings(editor, r); });
 }

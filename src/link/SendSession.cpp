@@ -12,7 +12,6 @@ namespace {
 constexpr int kFirstWrite = 5;
 constexpr int kFirstJet2Step = 23;
 constexpr int kFirstTableStep = 27;
-constexpr int kStepsBeforeCountIsKnown = 1872;
 constexpr int kSerialRangeBeforeCountIsKnown = 255;
 
 int StepsFor(int curveCount)
@@ -22,11 +21,11 @@ int StepsFor(int curveCount)
 
 } // namespace
 
-SendSession::SendSession(Project& project, const EngineCatalogue& catalogue, int brandFilter,
+SendSession::SendSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
                          LinkTransport transport, int language)
     : m_project(project), m_catalogue(catalogue), m_brandFilter(brandFilter),
       m_transport(transport), m_texts(SendTextsFor(language)),
-      m_progressMaximum(transport == LinkTransport::Usb ? kStepsBeforeCountIsKnown
+      m_progressMaximum(transport == LinkTransport::Usb ? kInitialProgressMaximum
                                                         : kSerialRangeBeforeCountIsKnown),
       m_status(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial)
 {
@@ -100,9 +99,7 @@ void SendSession::checkReply(int value, StepResult& result)
                        .arg(p.curve_count),
                    result);
         } else {
-            m_totalSteps = m_transport == LinkTransport::Usb && p.special_190
-                               ? StepsFor(3)
-                               : StepsFor(p.curve_count);
+            m_totalSteps = StepsFor(SentTableCount(p, m_transport));
             m_progressMaximum = m_totalSteps;
         }
         break;
@@ -155,40 +152,23 @@ QString SendSession::wrongEngineText() const
 
 QByteArray SendSession::command()
 {
-    Project& p = m_project;
-    const int s = m_step;
-    if (s < kFirstWrite)
-        return ReadCommand(Reg::kMotorNr + s);
-    switch (s) {
-    case 5:
-        return WriteCommand(Reg::kDigitalStart, p.expert.digital_start_rpm);
-    case 6:
-        return WriteCommand(Reg::kToothAngle, ToothRegisterValue(p));
-    case 7:
-        return WriteCommand(Reg::kOptions, OptionsRegisterValue(p, m_extendedKind));
-    case 12:
-        LowerShiftDelayTimeFor(p, m_extendedKind);
-        return WriteCommand(Reg::kProgram, ProgramRegisterValue(p, m_shiftDelayAvailable));
-    case 22:
-        return WriteCommand(Reg::kLimiterMode, p.limiter_mode);
-    default:
-        break;
-    }
-    if (s >= 8 && s <= 11)
-        return WriteCommand(Reg::kJet1First + s - 8,
-                            JetPointValue(p.v[std::size_t(s - 8)], p.valve_control & 1));
-    if (s >= 13 && s <= 15)
-        return WriteCommand(Reg::kLimiterFirst + s - 13, LimiterRegisterValue(p, s - 13));
-    if (s >= 16 && s <= 21)
-        return WriteCommand(Reg::kAdvanceAt16000First + s - 16, AdvanceAt16000Value(p, s - 16));
-    if (s >= kFirstJet2Step && s < kFirstTableStep) {
-        const int i = s - kFirstJet2Step;
-        return WriteCommand(Reg::kJet2First + i,
-                            JetPointValue(p.w[std::size_t(i)], p.valve_control & 2));
-    }
-    const int curve = (s - kFirstTableStep) / Reg::kTableLength;
-    const int j = (s - kFirstTableStep) % Reg::kTableLength;
-    const bool servo = m_transport == LinkTransport::Usb && p.special_190 && curve == 2;
-    const int value = servo ? ServoTableValue(p, j) : TableValue(p, curve, j);
-    return WriteCommand(Reg::kTableFirst + Reg::kTableLength * curve + j, value);
+    if (m_step < kFirstWrite)
+        return ReadCommand(Reg::kMotorNr + m_step);
+    if (m_step == kFirstWrite)
+        m_plan =
+            SendPlan(m_project, {m_extendedKind, m_shiftDelayAvailable, m_powerJets}, m_transport);
+    const RegisterWrite& write = m_plan.at(m_nextWrite++);
+    if (write.reg == Reg::kProgram)
+        m_programWritten = true;
+    return WriteCommand(write.reg, write.value);
+}
+
+std::optional<int> SendSession::loweredShiftDelayTime() const
+{
+    if (!m_programWritten)
+        return std::nullopt;
+    const int sent = SentShiftDelayTime(m_project, m_extendedKind);
+    if (sent == m_project.gear_time)
+        return std::nullopt;
+    return sent;
 }

@@ -3,11 +3,16 @@
 #include "EngineCatalogue.h"
 #include "LinkSession.h"
 #include "Project.h"
+#include "SendPlan.h"
 #include "SessionTexts.h"
 
+#include <optional>
+#include <vector>
+
 // Programs a unit with a project: reads registers 100 to 104 to identify the
-// unit and refuses a unit that does not fit the project, then writes the
-// settings registers and the curve tables, one command per reply.
+// unit and refuses a unit that does not fit the project, then walks the send
+// plan for that unit (the settings registers and the curve tables), one
+// command per reply. The project is only read.
 class SendSession
 {
 public:
@@ -18,9 +23,11 @@ public:
         Refused
     };
 
-    // The project is read, and its shift delay time lowered for a unit that
-    // takes no more than 250 ms. Project and catalogue must outlive the session.
-    SendSession(Project& project, const EngineCatalogue& catalogue, int brandFilter,
+    // The progress range a dialog shows before the unit told its curve count.
+    static constexpr int kInitialProgressMaximum = 1872;
+
+    // Project and catalogue must outlive the session.
+    SendSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
                 LinkTransport transport, int language);
 
     // Step 0: the first read. The transport has written the resync frame.
@@ -41,6 +48,10 @@ public:
     int unitPowerJets() const { return m_powerJets; }
     bool unitExtendedKind() const { return m_extendedKind; }
     bool unitShiftDelayInput() const { return m_shiftDelayAvailable; }
+    // The shift delay time the unit was sent, once it was sent and when it
+    // is lower than the project's (a unit that takes no more than 250 ms):
+    // the project should take it over.
+    std::optional<int> loweredShiftDelayTime() const;
 
 private:
     StepResult advance(const std::optional<QByteArray>& reply);
@@ -49,16 +60,16 @@ private:
     QString wrongEngineText() const;
     void refuse(const QString& message, StepResult& result);
 
-    Project& m_project;
+    const Project& m_project;
     const EngineCatalogue& m_catalogue;
     int m_brandFilter;
     LinkTransport m_transport;
     const SendTexts& m_texts;
 
     int m_step = 0;
-    int m_totalSteps = 1872;
+    int m_totalSteps = kInitialProgressMaximum;
     int m_progress = 0;
-    int m_progressMaximum = 1872;
+    int m_progressMaximum = kInitialProgressMaximum;
     bool m_aborted = false;
     Outcome m_outcome = Outcome::Running;
     QString m_status;
@@ -70,4 +81,8 @@ private:
     bool m_shiftDelayAvailable = false;
     int m_minDigitalRpm = 0;
     float m_unitTooth = 0.0f;
+
+    std::vector<RegisterWrite> m_plan;
+    std::size_t m_nextWrite = 0;
+    bool m_programWritten = false;
 };

@@ -28,6 +28,8 @@ struct IgnitionCurve
     {
         return {{0.0f, 0.0f}, {float(kMaxRpm), 0.0f}};
     }
+
+    friend bool operator==(const IgnitionCurve&, const IgnitionCurve&) = default;
 };
 
 // What the engine brings with it; changed afterwards only by the expert dialog.
@@ -38,6 +40,8 @@ struct ExpertSettings
     int digital_start_rpm = 1000;
     int program_variant = 0;
     QString correction_name = QStringLiteral("none");
+
+    friend bool operator==(const ExpertSettings&, const ExpertSettings&) = default;
 };
 
 // The scale of the advance axis, derived from the tooth angle and program.
@@ -48,6 +52,8 @@ struct AngleScale
     float grid_step = 5.0f;
     int step_count = 7;
     float axis_top = 35.0f;
+
+    friend bool operator==(const AngleScale&, const AngleScale&) = default;
 };
 
 // The scale on which curve 3 of the three-curve engine 190 is drawn.
@@ -57,6 +63,8 @@ struct SpecialScale
     float special_step = 10.0f;
     int special_step_count = 6;
     float special_axis_top = 60.0f;
+
+    friend bool operator==(const SpecialScale&, const SpecialScale&) = default;
 };
 
 // Everything prepared for one ignition unit.
@@ -94,4 +102,6 @@ struct Project
             return ::EvaluateCurve(correction.points, rpm);
         return ::EvaluateCurve(curves.at(std::size_t(k)).points, rpm);
     }
+
+    friend bool operator==(const Project&, const Project&) = default;
 };

@@ -16,7 +16,70 @@ const QString kDetachedEngine = QStringLiteral("none");
 // The window's caption before any project has a name.
 const QString kTemplateCaption = QStringLiteral("Norta - Quorvel USB");
 
+// The undo id of steps that merge: the edits of one mouse gesture.
+constexpr int kGestureStepId = 1;
+
+// Which curves are shown and which one is edited, and the brand the lists
+// show, are choices of the view: a command that changes only those is no step.
+bool SameData(Project a, Project b)
+{
+    for (Project* p : {&a, &b}) {
+        p->active_curve = 0;
+        p->brand_name.clear();
+        for (IgnitionCurve& curve : p->curves)
+            curve.visible = false;
+    }
+    return a == b;
+}
+
 } // namespace
+
+// One undo step: its first redo() runs the command, later ones bring back the
+// state the command left; undo() brings back the state before it.
+class ProjectEditor::Step : public QUndoCommand
+{
+public:
+    Step(ProjectEditor& editor, const QString& text, std::function<void()> change, int gesture)
+        : QUndoCommand(text), m_editor(editor), m_before(editor.state()),
+          m_change(std::move(change)), m_gesture(gesture)
+    {
+    }
+
+    int id() const override { return m_gesture != 0 ? kGestureStepId : -1; }
+
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* step = static_cast<const Step*>(other); // the only kind with this id
+        if (step->m_gesture != m_gesture)
+            return false;
+        m_after = step->m_after;
+        return true;
+    }
+
+    void undo() override { m_editor.restoreState(m_before); }
+
+    void redo() override
+    {
+        if (!m_change) {
+            m_editor.restoreState(m_after);
+            return;
+        }
+        m_editor.m_inStep = true;
+        m_change();
+        m_editor.m_inStep = false;
+        // The command may refer to its caller's values: it runs once, now.
+        m_change = nullptr;
+        m_after = m_editor.state();
+        setObsolete(SameData(m_before.project, m_after.project));
+    }
+
+private:
+    ProjectEditor& m_editor;
+    State m_before;
+    State m_after;
+    std::function<void()> m_change;
+    int m_gesture;
+};
 
 ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& catalogue,
                              MessageSink& sink, QObject* parent)
@@ -32,25 +95,63 @@ ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& c
         curve.reset(m_noneWord);
 }
 
+ProjectEditor::~ProjectEditor()
+{
+    // The steps refer to the editor: they go first.
+    m_undo.clear();
+}
+
+void ProjectEditor::record(const QString& text, const std::function<void()>& change, int gesture)
+{
+    if (m_inStep) {
+        change();
+        return;
+    }
+    m_undo.push(new Step(*this, text, change, gesture));
+}
+
+void ProjectEditor::unrecorded(const std::function<void()>& change)
+{
+    const bool outer = m_inStep;
+    m_inStep = true;
+    change();
+    m_inStep = outer;
+}
+
+void ProjectEditor::startAfresh(const std::function<void()>& change)
+{
+    const bool outer = m_inStep;
+    unrecorded(change);
+    if (!outer)
+        m_undo.clear();
+}
+
+void ProjectEditor::RunAsOneStep(const QString& text, const std::function<void()>& commands)
+{
+    record(text, commands);
+}
+
 // ---------------------------------------------------------------- language
 
 void ProjectEditor::ApplyLanguage(int language)
 {
-    const QString oldNoneWord = m_noneWord;
-    const QString oldUntitled = texts().untitled;
-    m_language = language;
-    m_noneWord = texts().noneWord;
-    m_projectInfoCaption = texts().projectInfoGroup;
-    for (IgnitionCurve& curve : m_project.curves) {
-        if (curve.limiter == oldNoneWord)
-            curve.limiter = m_noneWord;
-    }
-    if (m_project.project_file_name == oldUntitled) {
-        m_project.project_file_name = texts().untitled;
-        m_caption = untitledCaption();
-    }
-    refresh();
-    UpdateProjectInfo();
+    unrecorded([&] {
+        const QString oldNoneWord = m_noneWord;
+        const QString oldUntitled = texts().untitled;
+        m_language = language;
+        m_noneWord = texts().noneWord;
+        m_projectInfoCaption = texts().projectInfoGroup;
+        for (IgnitionCurve& curve : m_project.curves) {
+            if (curve.limiter == oldNoneWord)
+                curve.limiter = m_noneWord;
+        }
+        if (m_project.project_file_name == oldUntitled) {
+            m_project.project_file_name = texts().untitled;
+            m_caption = untitledCaption();
+        }
+        refresh();
+        UpdateProjectInfo();
+    });
 }
 
 QString ProjectEditor::untitledCaption() const
@@ -74,28 +175,32 @@ void ProjectEditor::FillBrandList()
 
 void ProjectEditor::SelectBrand(const QString& brand)
 {
-    m_project.brand_name = brand;
-    m_brandList.select(brand);
-    m_engineList = {};
-    for (const QString& name : ListEngines(m_catalogue, brand, m_installation.brandFilter))
-        m_engineList.add(name);
-    m_engineList.add(kNoEngine);
-    m_engineList.select(kNoEngine);
-    refresh();
-    repaint();
+    unrecorded([&] {
+        m_project.brand_name = brand;
+        m_brandList.select(brand);
+        m_engineList = {};
+        for (const QString& name : ListEngines(m_catalogue, brand, m_installation.brandFilter))
+            m_engineList.add(name);
+        m_engineList.add(kNoEngine);
+        m_engineList.select(kNoEngine);
+        refresh();
+        repaint();
+    });
 }
 
 void ProjectEditor::OnEngineListSelection(const QString& engineName)
 {
-    m_caption = untitledCaption();
-    m_project.v = {};
-    m_project.w = {};
-    freshCurves();
-    m_project.active_curve = 0;
-    SelectActiveCurve(0);
-    m_project.engine_name = engineName;
-    SelectEngineByName(engineName);
-    repaint();
+    startAfresh([&] {
+        m_caption = untitledCaption();
+        m_project.v = {};
+        m_project.w = {};
+        freshCurves();
+        m_project.active_curve = 0;
+        SelectActiveCurve(0);
+        m_project.engine_name = engineName;
+        SelectEngineByName(engineName);
+        repaint();
+    });
 }
 
 void ProjectEditor::showEngineInLists(bool byMotorNr)
@@ -123,34 +228,36 @@ void ProjectEditor::freshCurves()
 
 void ProjectEditor::InitialProject()
 {
-    setChecked(Cmd::kDorodOra, false);
-    for (int command : Cmd::kShiftDelayMode)
-        setChecked(command, false);
-    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
-        setChecked(command, false);
+    startAfresh([&] {
+        setChecked(Cmd::kDorodOra, false);
+        for (int command : Cmd::kShiftDelayMode)
+            setChecked(command, false);
+        for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
+            setChecked(command, false);
 
-    if (ReadStandardOptions()) {
-        m_project.project_file_name = texts().untitled;
-        m_caption = untitledCaption();
-    } else {
-        m_project.power_jet_available = false;
-        m_project.valve_control = 0;
-        m_project.gearing = 0;
-        m_project.curve_count = 2;
-        ClearEngine();
-        m_project.angle_scale = AngleScale{};
-        m_project.correction.setFlat();
-    }
+        if (ReadStandardOptions()) {
+            m_project.project_file_name = texts().untitled;
+            m_caption = untitledCaption();
+        } else {
+            m_project.power_jet_available = false;
+            m_project.valve_control = 0;
+            m_project.gearing = 0;
+            m_project.curve_count = 2;
+            ClearEngine();
+            m_project.angle_scale = AngleScale{};
+            m_project.correction.setFlat();
+        }
 
-    m_project.max_rpm = kMaxRpm;
-    m_project.table_base_rpm = kTableBaseRpm;
-    m_project.v = {};
-    m_project.w = {};
-    freshCurves();
-    m_project.active_curve = 0;
-    SelectActiveCurve(0);
-    refresh();
-    repaint();
+        m_project.max_rpm = kMaxRpm;
+        m_project.table_base_rpm = kTableBaseRpm;
+        m_project.v = {};
+        m_project.w = {};
+        freshCurves();
+        m_project.active_curve = 0;
+        SelectActiveCurve(0);
+        refresh();
+        repaint();
+    });
 }
 
 bool ProjectEditor::applyMatchingEngines(const std::function<bool(const CEngine&)>& matches)
@@ -171,23 +278,29 @@ bool ProjectEditor::applyMatchingEngines(const std::function<bool(const CEngine&
 
 bool ProjectEditor::SelectEngineByName(const QString& name)
 {
-    if (!applyMatchingEngines([&](const CEngine& r) { return r.engine_name == name; }))
-        return false;
-    UpdateAngleScale();
-    showEngineInLists(false);
-    loadCorrection(true);
-    afterEngineSelection();
-    return true;
+    bool matched = false;
+    record(tr("Engine"), [&] {
+        matched = applyMatchingEngines([&](const CEngine& r) { return r.engine_name == name; });
+        if (!matched)
+            return;
+        UpdateAngleScale();
+        showEngineInLists(false);
+        loadCorrection(true);
+        afterEngineSelection();
+    });
+    return matched;
 }
 
 void ProjectEditor::SelectEngineByMotorNr(int motornr)
 {
-    if (applyMatchingEngines([&](const CEngine& r) { return r.motor_nr == motornr; })) {
-        UpdateAngleScale();
-        showEngineInLists(true);
-        loadCorrection(false);
-    }
-    afterEngineSelection();
+    record(tr("Engine"), [&] {
+        if (applyMatchingEngines([&](const CEngine& r) { return r.motor_nr == motornr; })) {
+            UpdateAngleScale();
+            showEngineInLists(true);
+            loadCorrection(false);
+        }
+        afterEngineSelection();
+    });
 }
 
 void ProjectEditor::applyEngine(const CEngine& record)
@@ -243,35 +356,39 @@ void ProjectEditor::afterEngineSelection()
 
 void ProjectEditor::ClearEngine()
 {
-    Project& p = m_project;
-    p.motornr = 0;
-    p.engine_name = kNoEngine;
-    p.expert.correction_name = kNoCorrection;
-    p.expert.offset_angle = 0.0f;
-    p.expert.program_variant = 0;
-    p.expert.tooth_angle = 62.0f;
-    p.power_jet_available = false;
-    p.valve_control = 0;
-    p.expert.digital_start_rpm = 1000;
-    p.limiter_mode = 0;
-    // No engine is not the three-curve engine: a send must not treat curve 3
-    // as the raw servo table of engine 190.
-    setSpecial190(false);
-    UpdateAngleScale();
-    for (IgnitionCurve& curve : p.curves)
-        curve.points = IgnitionCurve::StraightPoints();
-    p.correction.setFlat();
-    if (!m_engineList.items.isEmpty())
-        m_engineList.selected = 0;
-    UpdateProjectInfo();
-    refresh();
+    record(tr("Engine"), [&] {
+        Project& p = m_project;
+        p.motornr = 0;
+        p.engine_name = kNoEngine;
+        p.expert.correction_name = kNoCorrection;
+        p.expert.offset_angle = 0.0f;
+        p.expert.program_variant = 0;
+        p.expert.tooth_angle = 62.0f;
+        p.power_jet_available = false;
+        p.valve_control = 0;
+        p.expert.digital_start_rpm = 1000;
+        p.limiter_mode = 0;
+        // No engine is not the three-curve engine: a send must not treat curve 3
+        // as the raw servo table of engine 190.
+        setSpecial190(false);
+        UpdateAngleScale();
+        for (IgnitionCurve& curve : p.curves)
+            curve.points = IgnitionCurve::StraightPoints();
+        p.correction.setFlat();
+        if (!m_engineList.items.isEmpty())
+            m_engineList.selected = 0;
+        UpdateProjectInfo();
+        refresh();
+    });
 }
 
 void ProjectEditor::UpdateAngleScale()
 {
-    applyProgramMargins(m_project.expert.program_variant, -2.0f);
-    applyToothScale();
-    repaint();
+    record(tr("Angle scale"), [&] {
+        applyProgramMargins(m_project.expert.program_variant, -2.0f);
+        applyToothScale();
+        repaint();
+    });
 }
 
 void ProjectEditor::applyProgramMargins(int programVariant, float lowLatencyMargin)
@@ -314,14 +431,16 @@ void ProjectEditor::applyToothScale()
 void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm,
                                             int programVariant)
 {
-    ExpertSettings& expert = m_project.expert;
-    expert.tooth_angle = toothAngle;
-    expert.digital_start_rpm = digitalStartRpm;
-    expert.program_variant = programVariant;
-    applyToothScale();
-    // Taken from a unit, the low-latency program keeps a margin of +1 degree.
-    applyProgramMargins(programVariant, 1.0f);
-    repaint();
+    record(tr("Unit settings"), [&] {
+        ExpertSettings& expert = m_project.expert;
+        expert.tooth_angle = toothAngle;
+        expert.digital_start_rpm = digitalStartRpm;
+        expert.program_variant = programVariant;
+        applyToothScale();
+        // Taken from a unit, the low-latency program keeps a margin of +1 degree.
+        applyProgramMargins(programVariant, 1.0f);
+        repaint();
+    });
 }
 
 // ---------------------------------------------------------------- expert settings
@@ -339,58 +458,62 @@ ExpertValues ProjectEditor::expertValues() const
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
 {
-    Project& p = m_project;
-    p.expert.offset_angle = values.offset;
-    p.expert.digital_start_rpm = values.digitalStart;
-    p.expert.tooth_angle = values.tooth;
-    // The dialog's check box knows only two programs: variant 2 comes back as 1.
-    p.expert.program_variant = values.alternativeProgram ? 1 : 0;
-    if (accepted) {
-        // The values no longer come from a catalogue record.
-        p.engine_name = kDetachedEngine;
-        if (values.correction) {
-            p.expert.correction_name = values.correctionPath;
-            p.correction.points = *values.correction;
+    record(tr("Expert settings"), [&] {
+        Project& p = m_project;
+        p.expert.offset_angle = values.offset;
+        p.expert.digital_start_rpm = values.digitalStart;
+        p.expert.tooth_angle = values.tooth;
+        // The dialog's check box knows only two programs: variant 2 comes back as 1.
+        p.expert.program_variant = values.alternativeProgram ? 1 : 0;
+        if (accepted) {
+            // The values no longer come from a catalogue record.
+            p.engine_name = kDetachedEngine;
+            if (values.correction) {
+                p.expert.correction_name = values.correctionPath;
+                p.correction.points = *values.correction;
+            }
         }
-    }
-    UpdateProjectInfo();
-    if (p.engine_name == kDetachedEngine && !m_engineList.items.isEmpty())
-        m_engineList.selected = 0;
-    UpdateAngleScale();
-    refresh();
-    repaint();
+        UpdateProjectInfo();
+        if (p.engine_name == kDetachedEngine && !m_engineList.items.isEmpty())
+            m_engineList.selected = 0;
+        UpdateAngleScale();
+        refresh();
+        repaint();
+    });
 }
 
 void ProjectEditor::UpdateProjectInfo()
 {
-    const Project& p = m_project;
-    const TextSnippets& t = texts();
-    const QString degree = QStringLiteral("\u00B0");
-    m_projectInfo =
-        t.curves + QString::number(p.curve_count) + QStringLiteral("\t\t") +
-        (p.power_jet_available ? t.powerJetOn : t.powerJetOff) + QStringLiteral("\n\n") + t.tooth +
-        QStringLiteral(" ") + FormatFixed(p.expert.tooth_angle, 2, 2) + degree +
-        QStringLiteral("\t\t") + t.digitalStart + QString::number(p.expert.digital_start_rpm) +
-        t.rpmUnit + QStringLiteral("\n") + t.offset + FormatFixed(p.expert.offset_angle, 2, 2) +
-        degree + QStringLiteral("\t") + t.limiter +
-        (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns) + QStringLiteral("\n") +
-        t.correction + QStringLiteral("\t") + p.expert.correction_name + QStringLiteral("\n") +
-        (p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram) +
-        (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
+    record(tr("Project Info"), [&] {
+        const Project& p = m_project;
+        const TextSnippets& t = texts();
+        const QString degree = QStringLiteral("\u00B0");
+        m_projectInfo =
+            t.curves + QString::number(p.curve_count) + QStringLiteral("\t\t") +
+            (p.power_jet_available ? t.powerJetOn : t.powerJetOff) + QStringLiteral("\n\n") +
+            t.tooth + QStringLiteral(" ") + FormatFixed(p.expert.tooth_angle, 2, 2) + degree +
+            QStringLiteral("\t\t") + t.digitalStart + QString::number(p.expert.digital_start_rpm) +
+            t.rpmUnit + QStringLiteral("\n") + t.offset + FormatFixed(p.expert.offset_angle, 2, 2) +
+            degree + QStringLiteral("\t") + t.limiter +
+            (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns) + QStringLiteral("\n") +
+            t.correction + QStringLiteral("\t") + p.expert.correction_name + QStringLiteral("\n") +
+            (p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram) +
+            (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
 
-    if (p.special_190) {
-        // The three-curve engine: curves 1 to 3 only, shown in pairs.
-        m_project.curves[1].visible = true;
-        m_project.curves[2].visible = true;
-        for (int k = 3; k < kCurveCount; ++k)
-            m_project.curves[std::size_t(k)].visible = false;
-        SelectActiveCurve(0);
-        setCurveRowControls(3);
-    }
-    applyShiftDelayMarks(true);
-    if (m_installation.testMode)
-        m_projectInfoCaption = QStringLiteral("Project Info - Norta - %1").arg(p.motornr);
-    refresh();
+        if (p.special_190) {
+            // The three-curve engine: curves 1 to 3 only, shown in pairs.
+            m_project.curves[1].visible = true;
+            m_project.curves[2].visible = true;
+            for (int k = 3; k < kCurveCount; ++k)
+                m_project.curves[std::size_t(k)].visible = false;
+            SelectActiveCurve(0);
+            setCurveRowControls(3);
+        }
+        applyShiftDelayMarks(true);
+        if (m_installation.testMode)
+            m_projectInfoCaption = QStringLiteral("Project Info - Norta - %1").arg(p.motornr);
+        refresh();
+    });
 }
 
 // ---------------------------------------------------------------- marks and controls

@@ -5,6 +5,7 @@
 #include "Installation.h"
 #include "JetThresholds.h"
 #include "MessageSink.h"
+#include "PointEdits.h"
 #include "Project.h"
 #include "TextSnippets.h"
 
@@ -12,6 +13,7 @@
 #include <optional>
 #include <QObject>
 #include <QStringList>
+#include <QUndoStack>
 #include <unordered_map>
 #include <vector>
 
@@ -58,8 +60,13 @@ struct ExpertValues
 // enabled controls, Project Info, captions), as plain data. Every rule of the
 // project and of the unit options lives here, so it is tested without widgets;
 // the window renders this state and forwards the user's input.
+//
+// The project changes only through the commands below. Each command that
+// changes the project's data is one step on the editor's undo stack (a
+// command run by another command belongs to the outer one's step); choosing
+// the active or visible curves, the language and the port are not steps.
 // Lives on the user-interface thread.
-class ProjectEditor : public QObject
+class ProjectEditor : public QObject, public PointEdits
 {
     Q_OBJECT
 
@@ -67,9 +74,9 @@ public:
     // The catalogue and the sink must outlive the editor.
     ProjectEditor(Installation installation, const EngineCatalogue& catalogue, MessageSink& sink,
                   QObject* parent = nullptr);
+    ~ProjectEditor() override;
 
     const Project& project() const { return m_project; }
-    Project& project() { return m_project; }
     const Installation& installation() const { return m_installation; }
     const EngineCatalogue& catalogue() const { return m_catalogue; }
 
@@ -109,12 +116,24 @@ public:
     // values lie within the kExpert ranges (the dialog refuses others).
     void ApplyExpertSettings(const ExpertValues& values, bool accepted);
 
-    // Lets the window and the link dialogs show a model changed from outside.
-    void notifyChanged()
-    {
-        refresh();
-        repaint();
-    }
+    // ---- Mouse editing of the active curve. `gesture` numbers one press of
+    // the mouse button: the edits of one gesture are one undo step.
+    void InsertPoint(int index, CurvePoint point, int gesture) override;
+    void MovePoint(int index, float advance, int gesture) override;
+    void DeletePoint(int index) override;
+
+    // ---- What a unit brought (Set Data, Set Settings, a send)
+    // Runs `commands` (commands of this editor) as one undo step named `text`.
+    void RunAsOneStep(const QString& text, const std::function<void()>& commands);
+    void SetJetFlags(int jet1On, int jet2On, int valveControl);
+    void SetJetThresholds(const JetThresholds& jet1, const JetThresholds& jet2);
+    void SetShiftDelayTime(int ms);
+    // The shift-delay mode alone, without the menu's side effects.
+    void SetShiftDelayInput(int gearing);
+    void SetLimiterLabel(int k, const QString& label);
+    void SetCurvePoints(int k, const std::vector<CurvePoint>& points);
+    // A send lowered the shift delay time to what the unit takes.
+    void ApplySentShiftDelayTime(int ms);
 
     // ---- Standard options (the user's defaults between runs)
     bool ReadStandardOptions();
@@ -166,7 +185,12 @@ public:
     // Raises (sign +1) or lowers (-1) every point of the active curve by `amount` degrees.
     void AdjustActiveCurve(int sign, double amount);
 
-    // ---- Undo: everything the user's commands change, as one value
+    // ---- Undo
+    QUndoStack& undoStack() { return m_undo; }
+    // The project differs from what was last saved, opened or started.
+    bool isModified() const { return !m_undo.isClean(); }
+
+    // Everything the user's commands change, as one value.
     struct State
     {
         Project project;
@@ -179,8 +203,6 @@ public:
         int portChoice = 0;
     };
     State state() const;
-    // Brings back an earlier state; the project keeps its file name and the window its caption.
-    void restoreState(const State& state);
 
     // ---- Port (0 none, 1..4 COM1..COM4, 10 USB)
     int portChoice() const { return m_portChoice; }
@@ -205,6 +227,26 @@ signals:
     void editingStateReset();
 
 private:
+    class Step;
+    friend class Step;
+    // Test code reaches the project through this door only.
+    friend struct EditorTestAccess;
+
+    // Runs `change` as the first redo() of one undo step named `text`; inside
+    // another step it simply runs. A step that leaves the project as it was
+    // is dropped. Steps with the same non-zero gesture merge into one.
+    void record(const QString& text, const std::function<void()>& change, int gesture = 0);
+    // Runs `change` (a view choice, or a step's own work) without making it a step.
+    void unrecorded(const std::function<void()>& change);
+    // Runs `change` (a new, opened or engine-chosen project) and starts the
+    // undo history afresh.
+    void startAfresh(const std::function<void()>& change);
+    // Brings back an earlier state; the project keeps its file name and the window its caption.
+    void restoreState(const State& state);
+    std::vector<CurvePoint>& activePoints();
+    OpenResult openProjectFile(const QString& path);
+    bool openCurveFile(const QString& path);
+
     bool applyMatchingEngines(const std::function<bool(const CEngine&)>& matches);
     void applyEngine(const CEngine& record);
     void afterEngineSelection();
@@ -255,4 +297,7 @@ private:
     QString m_projectInfo;
     QString m_projectInfoCaption;
     QString m_caption;
+
+    QUndoStack m_undo;
+    bool m_inStep = false;
 };

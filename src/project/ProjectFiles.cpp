@@ -64,11 +64,22 @@ bool ProjectEditor::SaveProject(const QString& path)
         return false;
     m_project.project_file_name = QFileInfo(path).fileName();
     m_caption = m_installation.caption(m_project.project_file_name);
+    m_undo.setClean();
     refresh();
     return true;
 }
 
 ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
+{
+    OpenResult result = OpenResult::NotOpened;
+    unrecorded([&] { result = openProjectFile(path); });
+    // An opened project starts its own history; a failed open leaves the old one.
+    if (result == OpenResult::Opened && !m_inStep)
+        m_undo.clear();
+    return result;
+}
+
+ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
 {
     const int previousMotor = m_project.motornr;
     QByteArray text;
@@ -252,6 +263,13 @@ bool ProjectEditor::SaveCurve(const QString& path)
 }
 
 bool ProjectEditor::OpenCurve(const QString& path)
+{
+    bool opened = false;
+    record(tr("Open curve"), [&] { opened = openCurveFile(path); });
+    return opened;
+}
+
+bool ProjectEditor::openCurveFile(const QString& path)
 {
     QByteArray text;
     if (path.isEmpty())

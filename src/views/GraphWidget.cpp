@@ -19,7 +19,7 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
                          const Installation& installation, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_view(view),
       m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
-      m_mouse(editor.project(), view)
+      m_mouse(editor.project(), view, editor)
 {
     setMouseTracking(true);
     setAutoFillBackground(false);
@@ -103,8 +103,6 @@ void GraphWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus();
-    m_beforeEdit = m_editor.state();
-    m_editing = true;
     m_mouse.setPlotMapping(mapping());
     apply(m_mouse.leftButtonDown(event->position().toPoint()));
 }
@@ -112,16 +110,8 @@ void GraphWidget::mousePressEvent(QMouseEvent* event)
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     m_mouse.setPlotMapping(mapping());
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton)
         apply(m_mouse.leftButtonUp(event->position().toPoint()));
-        if (m_editing)
-            emit curveEdited(m_beforeEdit);
-        m_editing = false;
-    } else if (event->button() == Qt::RightButton) {
-        const ProjectEditor::State before = m_view.dragging ? m_beforeEdit : m_editor.state();
-        const MouseEditResult result = m_mouse.rightButtonUp(event->position().toPoint());
-        apply(result);
-        if (result.pointsChanged && !m_view.dragging)
-            emit curveEdited(before);
-    }
+    else if (event->button() == Qt::RightButton)
+        apply(m_mouse.rightButtonUp(event->position().toPoint()));
 }

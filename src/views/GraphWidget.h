@@ -27,10 +27,6 @@ public:
     // Draws what the window shows into any painter (screen, image, printer).
     void render(QPainter& painter, QPoint cursor) const;
 
-signals:
-    // The mouse changed the active curve; `before` is the editor's state before.
-    void curveEdited(const ProjectEditor::State& before);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +45,4 @@ private:
     QTimer m_logoTimer;
     GraphLayout m_layout;
     MouseEditor m_mouse;
-    ProjectEditor::State m_beforeEdit;
-    bool m_editing = false;
 };

@@ -129,7 +129,7 @@ CProgDlg::CProgDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simula
     m_status = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
     m_status->setGeometry(CQuorvelDlg::Dlu(7, 7, 243, 8));
     m_progress = Progress(CQuorvelDlg::Dlu(7, 18, 243, 8), this);
-    m_progress->setRange(0, 1872);
+    m_progress->setRange(0, SendSession::kInitialProgressMaximum);
     m_progress->setValue(0);
     m_start = Button(t.startCaption, CQuorvelDlg::Dlu(7, 33, 89, 14), this);
     m_counter = new QLineEdit(this);
@@ -186,14 +186,31 @@ void CProgDlg::onStep(const StepResult& step)
     showState();
 }
 
+void CProgDlg::takeLoweredShiftDelayTime()
+{
+    if (!m_session)
+        return;
+    if (const auto time = m_session->loweredShiftDelayTime()) {
+        m_window.editor().ApplySentShiftDelayTime(*time);
+        m_window.refreshControls();
+    }
+}
+
+void CProgDlg::done(int result)
+{
+    LinkDialog::done(result);
+    // A run stopped by closing may have sent the program register already.
+    takeLoweredShiftDelayTime();
+}
+
 void CProgDlg::onFinished(LinkFailure failure)
 {
     m_ok->setEnabled(true);
+    takeLoweredShiftDelayTime();
     if (failure != LinkFailure::None)
         return; // the status keeps its last progress text
     showState();
     beep();
-    m_window.refreshControls(); // a shift delay time may have been lowered
     if (m_transport != LinkTransport::Usb)
         return;
     // Only a unit that was really programmed counts.
@@ -201,7 +218,7 @@ void CProgDlg::onFinished(LinkFailure failure)
         ++*m_programmedCount;
     m_counter->setText(QString::number(*m_programmedCount));
     if (m_window.editor().installation().testMode) {
-        m_progress->setRange(0, 1872);
+        m_progress->setRange(0, SendSession::kInitialProgressMaximum);
         m_start->setEnabled(true);
     }
 }
@@ -294,7 +311,7 @@ void CGettingsDlg::setData()
 {
     if (!m_session || m_session->outcome() != ReadBackSession::Outcome::Done)
         return;
-    m_window.perform(tr("Set Data"), [this] { SetData(m_window.editor(), m_session->result()); });
+    m_window.apply([this] { SetData(m_window.editor(), m_session->result()); });
 }
 
 QString CGettingsDlg::reportText() const
@@ -359,8 +376,7 @@ void CSettingsDlg::setSettings()
 {
     if (!m_session || m_session->outcome() != SettingsSession::Outcome::Completed)
         return;
-    m_window.perform(tr("Set Settings"),
-                     [this] { SetSettings(m_window.editor(), m_session->result()); });
+    m_window.apply([this] { SetSettings(m_window.editor(), m_session->result()); });
 }
 
 QString CSettingsDlg::overviewText() const

@@ -85,9 +85,12 @@ public:
 protected:
     void onStep(const StepResult& step) override;
     void onFinished(LinkFailure failure) override;
+    void done(int result) override;
 
 private:
     void showState();
+    // The project takes the shift delay time the unit was sent, when lower.
+    void takeLoweredShiftDelayTime();
 
     int* m_programmedCount;
     std::unique_ptr<SendSession> m_session;

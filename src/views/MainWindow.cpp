@@ -26,54 +26,6 @@ constexpr std::array<int, 6> kResetButtons = {1010, 1038, 1039, 1040, 1041, 1048
 constexpr std::array<int, 6> kLimiterLabels = {1108, 1115, 1116, 1117, 1118, 1119};
 constexpr std::array<int, 6> kSpinY = {27, 36, 46, 56, 66, 76};
 
-// An undo step: the editor's state before and after a command.
-class StateCommand : public QUndoCommand
-{
-public:
-    StateCommand(ProjectEditor& editor, ProjectEditor::State before, ProjectEditor::State after,
-                 const QString& text)
-        : QUndoCommand(text), m_editor(editor), m_before(std::move(before)),
-          m_after(std::move(after))
-    {
-    }
-    void undo() override { m_editor.restoreState(m_before); }
-    void redo() override
-    {
-        // The command itself already did the change when it was pushed.
-        if (m_done)
-            m_editor.restoreState(m_after);
-        m_done = true;
-    }
-
-private:
-    ProjectEditor& m_editor;
-    ProjectEditor::State m_before;
-    ProjectEditor::State m_after;
-    bool m_done = false;
-};
-
-// What an undo step compares: every curve and every option, not the view.
-QByteArray Fingerprint(const ProjectEditor::State& state)
-{
-    const Project& p = state.project;
-    QByteArray key;
-    QDataStream out(&key, QIODevice::WriteOnly);
-    out << p.motornr << p.engine_name << p.curve_count << p.power_jet_available << p.jet1_on
-        << p.jet2_on << p.valve_control << p.gearing << p.gear_time << p.spark
-        << p.expert.tooth_angle << p.expert.offset_angle << p.expert.digital_start_rpm
-        << p.expert.program_variant << p.expert.correction_name;
-    for (int t : p.v)
-        out << t;
-    for (int t : p.w)
-        out << t;
-    for (const IgnitionCurve& curve : p.curves) {
-        out << curve.limiter << qint32(curve.points.size());
-        for (const CurvePoint& point : curve.points)
-            out << point.rpm << point.advance;
-    }
-    return key;
-}
-
 QLabel* Label(const QString& text, const QRect& geometry, QWidget* parent,
               Qt::Alignment alignment = Qt::AlignLeft)
 {
@@ -123,12 +75,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
     connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
     connect(&m_editor, &ProjectEditor::editingStateReset, this, [this] { m_view.resetEditing(); });
-    connect(&m_undo, &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
-    connect(m_graph, &GraphWidget::curveEdited, this, [this](const ProjectEditor::State& before) {
-        const ProjectEditor::State after = m_editor.state();
-        if (Fingerprint(before) != Fingerprint(after))
-            m_undo.push(new StateCommand(m_editor, before, after, tr("Edit curve")));
-    });
+    connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
 
     // The simulated unit is the user's last unit file, else one that takes any engine.
     const QString unitFile = OpenSettings(SettingsScope::User, settings.installation.keyName)
@@ -142,8 +89,6 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
         applyCaptions();
     m_editor.FillBrandList();
     m_editor.InitialProject();
-    m_undo.clear();
-    m_undo.setClean();
     m_graph->startLogo();
     refreshControls();
 }
@@ -155,13 +100,9 @@ void CQuorvelDlg::registerControl(int id, QWidget* widget)
     m_controls[id] = widget;
 }
 
-void CQuorvelDlg::perform(const QString& what, const std::function<void()>& command)
+void CQuorvelDlg::apply(const std::function<void()>& command)
 {
-    const ProjectEditor::State before = m_editor.state();
     command();
-    const ProjectEditor::State after = m_editor.state();
-    if (Fingerprint(before) != Fingerprint(after))
-        m_undo.push(new StateCommand(m_editor, before, after, what));
     refreshControls();
 }
 
@@ -198,32 +139,31 @@ void CQuorvelDlg::buildCurveRows(QWidget* parent)
         m_active[i]->setGeometry(Dlu(19, y, 8, 8));
         registerControl(Ctl::kActiveCheck[i], m_active[i]);
         connect(m_active[i], &QCheckBox::clicked, this,
-                [this, k] { perform(tr("Active curve"), [&] { m_editor.SelectActiveCurve(k); }); });
+                [this, k] { apply([&] { m_editor.SelectActiveCurve(k); }); });
 
         m_visible[i] = new QCheckBox(parent);
         m_visible[i]->setGeometry(Dlu(40, y, 8, 8));
         registerControl(Ctl::kVisibleCheck[i], m_visible[i]);
         connect(m_visible[i], &QCheckBox::clicked, this,
-                [this, k] { perform(tr("Show curve"), [&] { m_editor.ToggleCurveVisible(k); }); });
+                [this, k] { apply([&] { m_editor.ToggleCurveVisible(k); }); });
 
         auto* copy = new QPushButton(parent);
         copy->setGeometry(Dlu(55, y, 9, 8));
         registerControl(kCopyButtons[i], copy);
         connect(copy, &QPushButton::clicked, this,
-                [this, k] { perform(tr("Copy curve"), [&] { m_editor.CopyActiveCurveTo(k); }); });
+                [this, k] { apply([&] { m_editor.CopyActiveCurveTo(k); }); });
 
         auto* reset = new QPushButton(parent);
         reset->setGeometry(Dlu(72, y, 9, 8));
         registerControl(kResetButtons[i], reset);
         connect(reset, &QPushButton::clicked, this,
-                [this, k] { perform(tr("Reset curve"), [&] { m_editor.ResetCurve(k); }); });
+                [this, k] { apply([&] { m_editor.ResetCurve(k); }); });
 
         auto* spin = new SpinArrows(parent);
         spin->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
         registerControl(Ctl::kLimiterSpin[i], spin);
-        connect(spin, &SpinArrows::stepped, this, [this, k](int delta) {
-            perform(tr("Rev limiter"), [&] { m_editor.StepLimiter(k, delta); });
-        });
+        connect(spin, &SpinArrows::stepped, this,
+                [this, k](int delta) { apply([&] { m_editor.StepLimiter(k, delta); }); });
 
         m_limiterLabels[i] = Label(QString(), Dlu(101, y, 22, 8), parent);
         registerControl(kLimiterLabels[i], m_limiterLabels[i]);
@@ -307,26 +247,23 @@ void CQuorvelDlg::buildPowerJets(QWidget* parent)
         resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
         registerControl(j.resetAll, resetAll);
         m_captioned[j.resetAll] = resetAll;
-        connect(resetAll, &QPushButton::clicked, this, [this, jet = j.jet] {
-            perform(tr("Reset Dorod Ora"), [&] { m_editor.ResetJet(jet); });
-        });
+        connect(resetAll, &QPushButton::clicked, this,
+                [this, jet = j.jet] { apply([&] { m_editor.ResetJet(jet); }); });
 
         auto* check = new QCheckBox(QString::number(j.jet), parent);
         check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
         registerControl(j.check, check);
         (j.jet == 1 ? m_jet1 : m_jet2) = check;
         connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
-            perform(tr("Dorod Ora"),
-                    [&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
+            apply([&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
         });
 
         auto* resetB = new QPushButton(parent);
         resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
         registerControl(j.resetB, resetB);
         m_captioned[j.resetB] = resetB;
-        connect(resetB, &QPushButton::clicked, this, [this, jet = j.jet] {
-            perform(tr("Reset Dorod Ora"), [&] { m_editor.ResetJetWindowB(jet); });
-        });
+        connect(resetB, &QPushButton::clicked, this,
+                [this, jet = j.jet] { apply([&] { m_editor.ResetJetWindowB(jet); }); });
 
         auto& edits = j.jet == 1 ? m_v : m_w;
         const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12),
@@ -340,7 +277,7 @@ void CQuorvelDlg::buildPowerJets(QWidget* parent)
             spin->setGeometry(spinRects[which]);
             registerControl(j.spins[i], spin);
             connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
-                perform(tr("Dorod Ora"), [&] { m_editor.StepJetValue(jet, which, delta); });
+                apply([&] { m_editor.StepJetValue(jet, which, delta); });
             });
         }
     }
@@ -356,9 +293,8 @@ void CQuorvelDlg::buildShiftDelay(QWidget* parent)
     auto* spin = new SpinArrows(parent);
     spin->setGeometry(Dlu(313, 75, 11, 12));
     registerControl(Ctl::kShiftDelaySpin, spin);
-    connect(spin, &SpinArrows::stepped, this, [this](int delta) {
-        perform(tr("Shift delay"), [&] { m_editor.StepGearTime(delta); });
-    });
+    connect(spin, &SpinArrows::stepped, this,
+            [this](int delta) { apply([&] { m_editor.StepGearTime(delta); }); });
     m_gearTime = ReadOnlyEdit(Dlu(323, 75, 27, 13), parent);
     registerControl(1128, m_gearTime);
     registerControl(1131, Label(QStringLiteral("ms"), Dlu(352, 77, 11, 9), parent));
@@ -380,7 +316,7 @@ void CQuorvelDlg::buildProjectInfo(QWidget* parent)
     m_projectInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_projectInfo->setTextFormat(Qt::PlainText);
     connect(m_brands, &QComboBox::activated, this, [this](int index) {
-        perform(tr("Brand"), [&] { m_editor.SelectBrand(m_brands->itemText(index)); });
+        apply([&] { m_editor.SelectBrand(m_brands->itemText(index)); });
         m_engines->showPopup();
     });
     connect(m_engines, &QComboBox::activated, this,
@@ -484,7 +420,7 @@ void CQuorvelDlg::adjustActiveCurve(int sign)
     double amount = 0.0;
     if (!readControls(&amount))
         return;
-    perform(tr("Adjust curve"), [&] { m_editor.AdjustActiveCurve(sign, amount); });
+    apply([&] { m_editor.AdjustActiveCurve(sign, amount); });
 }
 
 bool CQuorvelDlg::readControls(double* adjustAmount)
@@ -516,8 +452,6 @@ void CQuorvelDlg::onEngineChosen(const QString& name)
         return;
     }
     m_editor.OnEngineListSelection(name);
-    m_undo.clear();
-    m_undo.setClean();
     refreshControls();
 }
 

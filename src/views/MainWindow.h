@@ -38,12 +38,12 @@ public:
     ProjectEditor& editor() { return m_editor; }
     GraphViewState& view() { return m_view; }
     GraphWidget* graph() const { return m_graph; }
-    QUndoStack& undoStack() { return m_undo; }
+    QUndoStack& undoStack() { return m_editor.undoStack(); }
     // The project differs from what was last saved, opened or started.
-    bool isModified() const { return !m_undo.isClean(); }
+    bool isModified() const { return m_editor.isModified(); }
 
-    // Runs a user command on the model and records it for undo.
-    void perform(const QString& what, const std::function<void()>& command);
+    // Runs a command of the model (which keeps its own undo steps) and shows the result.
+    void apply(const std::function<void()>& command);
     // Copies the model into the controls and the menu.
     void refreshControls();
     // Asks for one refresh once the current command is over: one command of
@@ -119,7 +119,6 @@ private:
     StartupSettings m_settings;
     ProjectEditor m_editor;
     GraphViewState m_view;
-    QUndoStack m_undo;
     bool m_refreshing = false;
     bool m_refreshPending = false;
     UnitSimulator m_simulated;

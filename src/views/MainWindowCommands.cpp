@@ -69,9 +69,9 @@ void CQuorvelDlg::buildMenus()
     file->addSeparator();
     command(file, 32808, t.printCurve, [] {})->setEnabled(false);
     file->addSeparator();
-    QAction* undo = m_undo.createUndoAction(file, tr("Undo"));
+    QAction* undo = m_editor.undoStack().createUndoAction(file, tr("Undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_undo.createRedoAction(file, tr("Redo"));
+    QAction* redo = m_editor.undoStack().createRedoAction(file, tr("Redo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     file->addAction(undo);
     file->addAction(redo);
@@ -117,25 +117,23 @@ void CQuorvelDlg::buildMenus()
                          std::pair{Cmd::kCurveCount6, 6}})
         command(
             counts, id, QStringLiteral("&%1").arg(n),
-            [this, n = n] { perform(tr("Number of curves"), [&] { m_editor.SetCurveCount(n); }); },
-            true);
+            [this, n = n] { apply([&] { m_editor.SetCurveCount(n); }); }, true);
     command(
-        cdi, Cmd::kDorodOra, t.dorodOra,
-        [this] { perform(tr("Dorod Ora"), [&] { m_editor.TogglePowerJet(); }); }, true);
+        cdi, Cmd::kDorodOra, t.dorodOra, [this] { apply([&] { m_editor.TogglePowerJet(); }); },
+        true);
     QMenu* shift = cdi->addMenu(t.shiftDelayMenu);
     const QString modes[] = {t.shiftOff, t.makeContact, t.breakContact};
     for (int m = 0; m < 3; ++m)
         command(
             shift, Cmd::kShiftDelayMode[std::size_t(m)], modes[m],
-            [this, m] { perform(tr("Shift delay"), [&] { m_editor.SetShiftDelayMode(m); }); },
-            true);
+            [this, m] { apply([&] { m_editor.SetShiftDelayMode(m); }); }, true);
     QMenu* spark = shift->addMenu(t.sparkMenu);
     command(
         spark, Cmd::kNoSpark, t.noSpark,
-        [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(false); }); }, true);
+        [this] { apply([&] { m_editor.SetShiftDelaySpark(false); }); }, true);
     command(
         spark, Cmd::kRetarded, t.retarded,
-        [this] { perform(tr("Spark"), [&] { m_editor.SetShiftDelaySpark(true); }); }, true);
+        [this] { apply([&] { m_editor.SetShiftDelaySpark(true); }); }, true);
 
     m_optionsMenu->addSeparator();
     QMenu* languages = m_optionsMenu->addMenu(t.languageMenu);
@@ -180,8 +178,7 @@ void CQuorvelDlg::showExpertSettings()
     dialog.exec();
     // Whichever button closed it, the dialog's values go back into the project.
     const ExpertValues values = dialog.values();
-    perform(tr("Expert settings"),
-            [&] { m_editor.ApplyExpertSettings(values, dialog.isAccepted()); });
+    apply([&] { m_editor.ApplyExpertSettings(values, dialog.isAccepted()); });
 }
 
 void CQuorvelDlg::refreshMenuChecks()
@@ -226,8 +223,6 @@ void CQuorvelDlg::newProject()
     if (!maySetProjectAside())
         return;
     m_editor.InitialProject();
-    m_undo.clear();
-    m_undo.setClean();
     refreshControls();
 }
 
@@ -237,11 +232,8 @@ void CQuorvelDlg::openProject(const QString& given)
         return;
     const QString path = given.isEmpty() ? chooseFile(false, m_editor.projectOpenDialog()) : given;
     const auto result = m_editor.OpenProject(path);
-    if (result == ProjectEditor::OpenResult::Opened) {
+    if (result == ProjectEditor::OpenResult::Opened)
         addRecentProject(path);
-        m_undo.clear();
-        m_undo.setClean();
-    }
     refreshControls();
 }
 
@@ -253,7 +245,6 @@ bool CQuorvelDlg::saveProject(const QString& given)
     if (path.isEmpty() || !m_editor.SaveProject(path))
         return false;
     addRecentProject(path);
-    m_undo.setClean();
     refreshControls();
     return true;
 }
@@ -261,7 +252,7 @@ bool CQuorvelDlg::saveProject(const QString& given)
 void CQuorvelDlg::openCurve(const QString& given)
 {
     const QString path = given.isEmpty() ? chooseFile(false, m_editor.curveDialog()) : given;
-    perform(tr("Open curve"), [&] { m_editor.OpenCurve(path); });
+    apply([&] { m_editor.OpenCurve(path); });
 }
 
 void CQuorvelDlg::saveCurve(const QString& given)

@@ -86,18 +86,18 @@ int InsertionIndex(std::span<const CurvePoint> points, float rpm)
     return static_cast<int>(it - points.begin());
 }
 
-MouseEditor::MouseEditor(Project& project, GraphViewState& state)
-    : m_project(project), m_state(state)
+MouseEditor::MouseEditor(const Project& project, GraphViewState& state, PointEdits& edits)
+    : m_project(project), m_state(state), m_edits(edits)
 {
 }
 
-std::vector<CurvePoint>& MouseEditor::activePoints()
+const std::vector<CurvePoint>& MouseEditor::activePoints() const
 {
     return m_project.curves.at(std::size_t(m_project.active_curve)).points;
 }
 
 // Hover and drag indices may be stale when the curve was changed elsewhere.
-const CurvePoint* MouseEditor::pointAt(int index)
+const CurvePoint* MouseEditor::pointAt(int index) const
 {
     const std::vector<CurvePoint>& points = activePoints();
     return index >= 0 && index < int(points.size()) ? &points[std::size_t(index)] : nullptr;
@@ -105,12 +105,10 @@ const CurvePoint* MouseEditor::pointAt(int index)
 
 bool MouseEditor::setAdvance(int index, float advance)
 {
-    if (!pointAt(index))
+    const CurvePoint* point = pointAt(index);
+    if (!point || point->advance == advance)
         return false;
-    float& current = activePoints()[std::size_t(index)].advance;
-    if (current == advance)
-        return false;
-    current = advance;
+    m_edits.MovePoint(index, advance, m_gesture);
     return true;
 }
 
@@ -231,6 +229,7 @@ MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
     // Below the digital start the unit fires at a fixed point: nothing to edit.
     if (m_state.pointerRpm < float(m_project.expert.digital_start_rpm) || m_state.dragging)
         return result;
+    ++m_gesture;
     if (!startDrag(result))
         return result;
     m_state.dragging = true;
@@ -245,7 +244,7 @@ MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
 // or a new one inserted there. False when there is none to drag.
 bool MouseEditor::startDrag(MouseEditResult& result)
 {
-    std::vector<CurvePoint>& points = activePoints();
+    const std::vector<CurvePoint>& points = activePoints();
     if (m_state.hovering && pointAt(m_state.hoverIndex)) {
         m_state.dragIndex = m_state.hoverIndex;
         return true;
@@ -260,7 +259,7 @@ bool MouseEditor::startDrag(MouseEditResult& result)
     // capacity is never written.
     if (int(points.size()) >= kMaxCurvePoints)
         return false;
-    points.insert(points.begin() + i, CurvePoint{m_state.pointerRpm, m_state.pointerAdvance});
+    m_edits.InsertPoint(i, CurvePoint{m_state.pointerRpm, m_state.pointerAdvance}, m_gesture);
     m_state.dragIndex = i;
     result.pointsChanged = true;
     return true;
@@ -287,11 +286,11 @@ MouseEditResult MouseEditor::rightButtonUp(QPoint pos)
         Mark(result, m_layout.plotArea);
     }
     // The first and the last point stay, so a curve keeps its rpm range.
-    std::vector<CurvePoint>& points = activePoints();
+    const std::vector<CurvePoint>& points = activePoints();
     const int index = m_state.hoverIndex;
     if (m_state.hovering && index > 0 && index < int(points.size()) - 1) {
         if (!m_state.dragging) {
-            points.erase(points.begin() + index);
+            m_edits.DeletePoint(index);
             result.pointsChanged = true;
         }
         Mark(result, m_layout.plotArea);

@@ -2,6 +2,7 @@
 
 #include "GraphGeometry.h"
 #include "GraphView.h"
+#include "PointEdits.h"
 #include "Project.h"
 
 #include <QList>
@@ -66,12 +67,12 @@ struct MouseEditResult
 // curve's points change, and never their rpm, so a curve stays in ascending
 // order. Knows no widgets: the window forwards its mouse messages (in client
 // pixels) and acts on the results; it gives itself the keyboard focus on a
-// left button press.
+// left button press. The project is only read: every change goes to `edits`.
 class MouseEditor
 {
 public:
-    // Both must outlive the editor.
-    MouseEditor(Project& project, GraphViewState& state);
+    // All three must outlive the editor.
+    MouseEditor(const Project& project, GraphViewState& state, PointEdits& edits);
 
     // The graph's rectangles of the current client size.
     void setLayout(const GraphLayout& layout) { m_layout = layout; }
@@ -86,8 +87,8 @@ public:
     MouseEditResult rightButtonUp(QPoint pos);
 
 private:
-    std::vector<CurvePoint>& activePoints();
-    const CurvePoint* pointAt(int index);
+    const std::vector<CurvePoint>& activePoints() const;
+    const CurvePoint* pointAt(int index) const;
     bool setAdvance(int index, float advance);
     // Returns r0, the rpm the hover search uses.
     float updatePointerRpm(QPoint messagePos, int px);
@@ -96,8 +97,11 @@ private:
     void markTooltip(QPoint cursorPos, MouseEditResult& result);
     bool startDrag(MouseEditResult& result);
 
-    Project& m_project;
+    const Project& m_project;
     GraphViewState& m_state;
+    PointEdits& m_edits;
+    // Numbers the presses of the left button: one drag, one undo step.
+    int m_gesture = 0;
     GraphLayout m_layout;
     PlotMapping m_mapping;
 };

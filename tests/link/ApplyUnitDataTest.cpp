@@ -3,6 +3,7 @@
 #include "ApplyUnitData.h"
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -236,7 +237,7 @@ protected:
         return s;
     }
 
-    Project& project() { return editor->project(); }
+    Project& project() { return SetUpProject(*editor); }
 
     // Marks every curve so that a rebuilt one shows.
     void markCurves()

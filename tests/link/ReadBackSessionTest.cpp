@@ -3,6 +3,7 @@
 // unsupported units, and the "CDI-unit overview".
 #include "ReadBackSession.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 #include "SendSession.h"
 #include "SessionTexts.h"
 #include "SimulatedRun.h"
@@ -120,7 +121,7 @@ TEST_P(ReadBackRoundTrip, reproducesEveryTableRpmWithinOneTimerCount)
     const auto [curves, transport] = GetParam();
     editor->SelectEngineByMotorNr(100); // tooth 35, offset 1.5, correction up to 2.5 degrees
     editor->SetCurveCount(curves);
-    Project& p = editor->project();
+    Project& p = SetUpProject(*editor);
     for (int c = 0; c < kCurveCount; ++c)
         p.curves[std::size_t(c)].points = CurveShape(c);
     p.curves[0].limiter = QStringLiteral("8000");
@@ -174,7 +175,7 @@ TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
     editor->SelectEngineByMotorNr(190);
     ASSERT_TRUE(editor->project().special_190);
     editor->SetCurveCount(2);
-    Project& p = editor->project();
+    Project& p = SetUpProject(*editor);
     p.curves[0].points = {{0.0f, 10.0f}, {16000.0f, 40.0f}};
     p.curves[1].points = {{0.0f, 20.0f}, {8000.0f, 45.0f}, {16000.0f, 30.0f}};
     p.curves[2].points = {{0.0f, 0.0f}, {5000.0f, 57.3f}, {16000.0f, 12.0f}};
@@ -348,7 +349,7 @@ TEST_F(ReadBack, samplesOfAUnitWithoutEngineUseItsToothAndTheProjectsOffsetAndCo
     EXPECT_EQ(flat.session->result().samples[0][0], 5.39519978f);
     EXPECT_FLOAT_EQ(flat.session->result().samples[0][1], 30.0f);
 
-    Project& p = editor->project();
+    Project& p = SetUpProject(*editor);
     p.expert.offset_angle = 1.25f;
     p.correction.points = {{0.0f, 0.0f}, {16000.0f, 4.0f}};
     const ReadBackResult r = read(UnitWithoutEngine()).session->result();

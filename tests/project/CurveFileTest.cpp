@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 #include "ProjectFile.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
         editor->SetCurveCount(6);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    IgnitionCurve& curve(int k) { return editor->project().curves[std::size_t(k)]; }
+    IgnitionCurve& curve(int k) { return SetUpProject(*editor).curves[std::size_t(k)]; }
     bool openText(const QByteArray& text)
     {
         WriteFile(path("in.cuv"), text);

@@ -1,5 +1,6 @@
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
         editor->InitialProject();
         editor->SetCurveCount(6);
     }
-    IgnitionCurve& curve(int k) { return editor->project().curves[std::size_t(k)]; }
+    IgnitionCurve& curve(int k) { return SetUpProject(*editor).curves[std::size_t(k)]; }
 };
 
 } // namespace
@@ -78,11 +79,11 @@ TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithoutLimits)
 TEST_F(CurveRowsTest, undoStateBringsBackOptionsAndCurvesButNotTheFileName)
 {
     const ProjectEditor::State before = editor->state();
-    editor->project().project_file_name = QStringLiteral("kept.tbp");
+    SetUpProject(*editor).project_file_name = QStringLiteral("kept.tbp");
     editor->SetCurveCount(1);
     editor->TogglePowerJet();
     curve(0).points = {{0, 5}, {16000, 5}};
-    editor->restoreState(before);
+    EditorTestAccess::restoreState(*editor, before);
     EXPECT_EQ(editor->project().curve_count, 6);
     EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
     EXPECT_FALSE(editor->project().power_jet_available);

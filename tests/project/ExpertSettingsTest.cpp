@@ -1,5 +1,6 @@
 // The expert settings as the project takes them back from the expert dialog.
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 class ExpertSettingsTest : public EditorFixture
 {
 protected:
-    Project& p() { return editor->project(); }
+    Project& p() { return SetUpProject(*editor); }
 
     void selectEngine(const QString& brand, const QString& name)
     {

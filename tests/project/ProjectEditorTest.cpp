@@ -1,5 +1,6 @@
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ const QString kNoEngine = u" none"_s;
 class ProjectEditorTest : public EditorFixture
 {
 protected:
-    Project& p() { return editor->project(); }
+    Project& p() { return SetUpProject(*editor); }
 
     // An engine with power jets and a shift-delay input, edited a little:
     // everything a new project or a new engine has to undo.

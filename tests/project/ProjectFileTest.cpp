@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 #include <csignal>
 #include <QDir>
@@ -29,7 +30,7 @@ protected:
         return editor->OpenProject(path(name));
     }
 
-    Project& p() { return editor->project(); }
+    Project& p() { return SetUpProject(*editor); }
     IgnitionCurve& curve(int k) { return p().curves[std::size_t(k)]; }
 
     void drawSomething()
@@ -116,23 +117,24 @@ TEST_F(ProjectFileTest, savingOpeningAndSavingAgainWritesTheSameBytes)
          [](ProjectEditor& e) {
              e.ToggleJet1();
              e.ToggleJet2();
-             e.project().v = {600, 900, 1200, 1500};
-             e.project().w = {2000, 2500, 0, 0};
+             SetUpProject(e).v = {600, 900, 1200, 1500};
+             SetUpProject(e).w = {2000, 2500, 0, 0};
              e.SetShiftDelayMode(2);
              e.SetShiftDelaySpark(true);
-             e.project().gear_time = 75;
+             SetUpProject(e).gear_time = 75;
          }},
         {"six curves with labels",
          [](ProjectEditor& e) {
              e.SetCurveCount(6);
              for (int k = 0; k < 6; ++k) {
-                 e.project().curves[std::size_t(k)].points = {
+                 SetUpProject(e).curves[std::size_t(k)].points = {
                      {0, float(k)}, {4321.9f, 10.125f + float(k)}, {16000, -3}};
-                 e.project().curves[std::size_t(k)].limiter = QString::number(3300 + 1000 * k);
+                 SetUpProject(e).curves[std::size_t(k)].limiter = QString::number(3300 + 1000 * k);
              }
-             e.project().curves[5].limiter = QStringLiteral("Kein");
+             SetUpProject(e).curves[5].limiter = QStringLiteral("Kein");
          }},
-        {"gear time without shift delay", [](ProjectEditor& e) { e.project().gear_time = 400; }},
+        {"gear time without shift delay",
+         [](ProjectEditor& e) { SetUpProject(e).gear_time = 400; }},
     };
     for (const Setup& setup : setups) {
         SCOPED_TRACE(setup.what);

@@ -1,5 +1,6 @@
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
         editor->InitialProject(); // no engine, no power jets, shift delay off, two curves
     }
 
-    Project& p() { return editor->project(); }
+    Project& p() { return SetUpProject(*editor); }
 
     JetView jetView() const
     {

@@ -61,11 +61,15 @@ TEST_F(MainWindowTest, theMouseInsertsDragsCapsAndDeletesPoints)
     EXPECT_LE(points[1].advance, UnclampedLimitAt(project(), points[1].rpm) + 1e-4);
     EXPECT_GT(points[1].advance, 20);
     EXPECT_TRUE(window->isModified());
+    // The insert and the whole drag are one step.
+    EXPECT_EQ(window->undoStack().count(), 1);
+    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Insert point"));
 
     // A right click on the point removes it again.
     QTest::mouseMove(graph(), pixel(points[1].rpm, points[1].advance));
     QTest::mouseClick(graph(), Qt::RightButton, {}, pixel(points[1].rpm, points[1].advance));
     EXPECT_EQ(points.size(), 2u);
+    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Delete point"));
 
     // Below the digital start the ignition point is fixed: a click changes nothing.
     QTest::mouseMove(graph(), pixel(400, 10));
@@ -116,7 +120,7 @@ TEST_F(MainWindowTest, portsAndDisplayOptionsAreCheckedByPosition)
 TEST_F(MainWindowTest, unsavedChangesAreAskedAboutBeforeTheyAreLost)
 {
     chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-    window->perform(QStringLiteral("test"), [this] { window->editor().SetCurveCount(6); });
+    window->apply([this] { window->editor().SetCurveCount(6); });
     ASSERT_TRUE(window->isModified());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 
@@ -134,7 +138,7 @@ TEST_F(MainWindowTest, unsavedChangesAreAskedAboutBeforeTheyAreLost)
 TEST_F(MainWindowTest, savingAndOpeningAProjectKeepsItAndClearsTheMark)
 {
     chooseEngine(QStringLiteral("Santerra"), QStringLiteral("Dune 350"));
-    window->perform(QStringLiteral("test"), [this] { window->editor().StepLimiter(0, -1); });
+    window->apply([this] { window->editor().StepLimiter(0, -1); });
     const QString path = docs() + QStringLiteral("dune.tbp");
     ASSERT_TRUE(window->saveProject(path));
     EXPECT_FALSE(window->isModified());
@@ -163,7 +167,7 @@ TEST_F(MainWindowTest, closingWritesTheStandardOptions)
 TEST_F(MainWindowTest, aScreenshotOfADemoProject)
 {
     chooseEngine(QStringLiteral("Valmora"), QStringLiteral("R\u00e9gate 300"));
-    window->perform(QStringLiteral("test"), [this] {
+    window->apply([this] {
         ProjectEditor& e = window->editor();
         e.SetCurveCount(2);
         project().curves[0].points = {{0, 8}, {2400, 8}, {5000, 22}, {9000, 31}, {16000, 29}};

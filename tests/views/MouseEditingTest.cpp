@@ -145,6 +145,36 @@ std::vector<float> Rpms(const std::vector<CurvePoint>& points)
 
 } // namespace
 
+// Applies the mouse's edits straight to a bare project, as the editor would
+// (without its undo steps), and counts the gestures they came in.
+class DirectPointEdits : public PointEdits
+{
+public:
+    explicit DirectPointEdits(Project& project) : m_project(project) {}
+
+    void InsertPoint(int index, CurvePoint point, int gesture) override
+    {
+        points().insert(points().begin() + index, point);
+        gestures.insert(gesture);
+    }
+    void MovePoint(int index, float advance, int gesture) override
+    {
+        points().at(std::size_t(index)).advance = advance;
+        gestures.insert(gesture);
+    }
+    void DeletePoint(int index) override { points().erase(points().begin() + index); }
+
+    std::set<int> gestures;
+
+private:
+    std::vector<CurvePoint>& points()
+    {
+        return m_project.curves.at(std::size_t(m_project.active_curve)).points;
+    }
+
+    Project& m_project;
+};
+
 class MouseEditorTest : public testing::Test
 {
 protected:
@@ -175,7 +205,8 @@ protected:
 
     Project project;
     GraphViewState state;
-    MouseEditor editor{project, state};
+    DirectPointEdits edits{project};
+    MouseEditor editor{project, state, edits};
 };
 
 TEST_F(MouseEditorTest, firstMoveIntoTheAreaEndsTheLogoOnly)

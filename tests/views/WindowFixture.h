@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueFile.h"
+#include "EditorTestAccess.h"
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
 #include "InstallationSettings.h"
@@ -45,7 +46,7 @@ protected:
     }
 
     QString docs() const { return dir.filePath(QStringLiteral("docs")) + QLatin1Char('/'); }
-    Project& project() { return window->editor().project(); }
+    Project& project() { return SetUpProject(window->editor()); }
     GraphWidget* graph() { return window->graph(); }
     QComboBox* combo(int index) { return window->findChildren<QComboBox*>().at(index); }
 

@@ -1,0 +1,97 @@
+// The writes of a send, apart from the session that sends them. The frames
+// of whole sends are checked against the reference in the golden frame tests.
+#include "SendPlan.h"
+#include "Protocol.h"
+#include "SendSession.h"
+#include "SimulatedRun.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+Project SixCurves()
+{
+    Project p;
+    p.motornr = 150;
+    p.curve_count = 6;
+    p.gearing = 1;
+    p.gear_time = 400;
+    p.expert.tooth_angle = 35;
+    for (IgnitionCurve& curve : p.curves)
+        curve.reset(QStringLiteral("none"));
+    return p;
+}
+
+bool Writes(const std::vector<RegisterWrite>& plan, int reg)
+{
+    return std::any_of(plan.begin(), plan.end(),
+                       [reg](const RegisterWrite& w) { return w.reg == reg; });
+}
+
+int ValueOf(const std::vector<RegisterWrite>& plan, int reg)
+{
+    return std::find_if(plan.begin(), plan.end(),
+                        [reg](const RegisterWrite& w) { return w.reg == reg; })
+        ->value;
+}
+
+} // namespace
+
+TEST(SendPlan, writesTheSettingsThenTheTablesInUse)
+{
+    struct Case
+    {
+        UnitIdentity unit;
+        LinkTransport transport;
+        int curves;
+        bool special190;
+        std::size_t writes;
+        int programValue;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{true, true, 2}, LinkTransport::Serial, 6, false, 22 + 6 * 310, 4000},
+        {{true, true, 1}, LinkTransport::Serial, 2, false, 18 + 2 * 310, 4000}, // no second jet
+        {{false, true, 2}, LinkTransport::Serial, 1, false, 22 + 310, 2500},    // 250 ms at most
+        {{true, false, 2}, LinkTransport::Serial, 6, false, 22 + 6 * 310, 0},   // no shift input
+        {{true, true, 2}, LinkTransport::Usb, 6, true, 22 + 3 * 310, 4000},     // engine 190 over USB
+        {{true, true, 2}, LinkTransport::Serial, 6, true, 22 + 6 * 310, 4000},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        Project p = SixCurves();
+        p.curve_count = c.curves;
+        p.special_190 = c.special190;
+        const std::vector<RegisterWrite> plan = SendPlan(p, c.unit, c.transport);
+        EXPECT_EQ(plan.size(), c.writes);
+        EXPECT_EQ(plan.front().reg, Reg::kDigitalStart);
+        EXPECT_EQ(Writes(plan, Reg::kJet2First), c.unit.powerJets == 2);
+        EXPECT_EQ(ValueOf(plan, Reg::kProgram), c.programValue);
+        EXPECT_EQ(plan.back().reg,
+                  Reg::kTableFirst + int(c.writes) - (c.unit.powerJets == 2 ? 22 : 18) - 1);
+    }
+}
+
+TEST(SendPlan, theSessionReportsALoweredShiftDelayOnlyOnceItWasSent)
+{
+    EngineCatalogue catalogue;
+    const Project p = SixCurves();
+    UnitConfig plain;
+    plain.motorNr = 150;
+    plain.extendedKind = false;
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+    EXPECT_EQ(session.loweredShiftDelayTime(), std::nullopt);
+    UnitSimulator unit(plain);
+    RunWithSimulator(session, unit, [](const StepResult&) {});
+    ASSERT_EQ(session.outcome(), SendSession::Outcome::Done);
+    EXPECT_EQ(session.loweredShiftDelayTime(), 250);
+    EXPECT_EQ(p.gear_time, 400); // the project itself is only read
+
+    UnitConfig extended = plain;
+    extended.extendedKind = true;
+    SendSession other(p, catalogue, 7, LinkTransport::Serial, 0);
+    UnitSimulator extendedUnit(extended);
+    RunWithSimulator(other, extendedUnit, [](const StepResult&) {});
+    EXPECT_EQ(other.loweredShiftDelayTime(), std::nullopt);
+}

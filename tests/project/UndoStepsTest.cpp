@@ -1,0 +1,141 @@
+// Every change of the project is one step of the editor's undo stack, with a
+// readable name; view choices are none.
+#include "EditorFixture.h"
+#include "EditorTestAccess.h"
+
+namespace {
+
+class UndoStepsTest : public EditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        editor->InitialProject();
+        editor->SetCurveCount(6);
+        editor->undoStack().clear();
+    }
+    QUndoStack& undo() { return editor->undoStack(); }
+    const std::vector<CurvePoint>& active() const
+    {
+        return editor->project().curves[std::size_t(editor->project().active_curve)].points;
+    }
+};
+
+} // namespace
+
+TEST_F(UndoStepsTest, aNewProjectStartsWithoutHistoryAndUnmodified)
+{
+    editor->StepLimiter(0, -1);
+    ASSERT_TRUE(editor->isModified());
+    editor->InitialProject();
+    EXPECT_EQ(undo().count(), 0);
+    EXPECT_FALSE(editor->isModified());
+}
+
+TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
+{
+    struct Case
+    {
+        const char* text;
+        std::function<void(ProjectEditor&)> command;
+    };
+    const Case cases[] = {
+        {"Rev limiter", [](ProjectEditor& e) { e.StepLimiter(1, -1); }},
+        {"Number of curves", [](ProjectEditor& e) { e.SetCurveCount(2); }},
+        {"Adjust curve", [](ProjectEditor& e) { e.AdjustActiveCurve(+1, 2.5); }},
+        {"Reset curve", [](ProjectEditor& e) { e.ResetCurve(0); }},
+        {"Shift delay", [](ProjectEditor& e) { e.SetShiftDelayMode(1); }},
+        {"Dorod Ora", [](ProjectEditor& e) { e.TogglePowerJet(); }},
+        {"Delete point", [](ProjectEditor& e) { e.DeletePoint(1); }},
+        {"Shift delay lowered for the unit",
+         [](ProjectEditor& e) { e.ApplySentShiftDelayTime(5); }},
+    };
+    for (const Case& c : cases) {
+        SetUpProject(*editor).curves[0].points = {{0, 1}, {5000, 20}, {16000, 25}};
+        undo().clear();
+        const Project before = editor->project();
+        c.command(*editor);
+        ASSERT_EQ(undo().count(), 1) << c.text;
+        EXPECT_EQ(undo().undoText(), QString::fromLatin1(c.text));
+        const Project after = editor->project();
+        EXPECT_NE(after, before) << c.text;
+        undo().undo();
+        EXPECT_EQ(editor->project(), before) << c.text;
+        undo().redo();
+        EXPECT_EQ(editor->project(), after) << c.text;
+    }
+}
+
+TEST_F(UndoStepsTest, commandsThatChangeNothingAndViewChoicesAreNoSteps)
+{
+    editor->StepLimiter(0, +1); // none stays none
+    editor->ResetJet(1);        // nothing to reset
+    editor->SelectActiveCurve(3);
+    editor->ToggleCurveVisible(4);
+    editor->SelectBrand(QStringLiteral("Alpha"));
+    EXPECT_EQ(undo().count(), 0);
+    EXPECT_FALSE(editor->isModified());
+}
+
+TEST_F(UndoStepsTest, theEditsOfOneGestureAreOneStep)
+{
+    editor->InsertPoint(1, {5000, 10}, 7);
+    editor->MovePoint(1, 12, 7);
+    editor->MovePoint(1, 14, 7);
+    editor->MovePoint(1, 0, 7);
+    editor->MovePoint(1, 15, 7);
+    ASSERT_EQ(undo().count(), 1);
+    EXPECT_EQ(undo().undoText(), QStringLiteral("Insert point"));
+    EXPECT_EQ(active(), (std::vector<CurvePoint>{{0, 0}, {5000, 15}, {16000, 0}}));
+
+    editor->MovePoint(1, 20, 8); // the next press
+    ASSERT_EQ(undo().count(), 2);
+    EXPECT_EQ(undo().undoText(), QStringLiteral("Move point"));
+    undo().undo();
+    EXPECT_EQ(active()[1].advance, 15.0f);
+    undo().undo();
+    EXPECT_EQ(active(), IgnitionCurve::StraightPoints());
+}
+
+TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)
+{
+    // The end points stay, and a full curve takes no further point.
+    editor->DeletePoint(0);
+    editor->DeletePoint(1);
+    EXPECT_EQ(active().size(), 2u);
+    std::vector<CurvePoint> full;
+    for (int i = 0; i < kMaxCurvePoints; ++i)
+        full.push_back({float(i * 32), 0});
+    SetUpProject(*editor).curves[0].points = full;
+    editor->InsertPoint(1, {1, 1}, 1);
+    EXPECT_EQ(active().size(), std::size_t(kMaxCurvePoints));
+    EXPECT_EQ(undo().count(), 0);
+}
+
+TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
+{
+    editor->RunAsOneStep(QStringLiteral("Set Data"), [&] {
+        editor->SetCurveCount(1);
+        editor->SetLimiterLabel(0, QStringLiteral("9000"));
+        editor->SetShiftDelayInput(1);
+        editor->SetShiftDelayTime(120);
+    });
+    ASSERT_EQ(undo().count(), 1);
+    EXPECT_EQ(undo().undoText(), QStringLiteral("Set Data"));
+    undo().undo();
+    EXPECT_EQ(editor->project().curve_count, 6);
+    EXPECT_EQ(editor->project().curves[0].limiter, QStringLiteral("none"));
+    EXPECT_EQ(editor->project().gear_time, 0);
+}
+
+TEST_F(UndoStepsTest, savingMarksTheProjectUnmodifiedUntilTheNextStep)
+{
+    editor->StepLimiter(0, -1);
+    ASSERT_TRUE(editor->SaveProject(dir.filePath(QStringLiteral("p.tbp"))));
+    EXPECT_FALSE(editor->isModified());
+    undo().undo();
+    EXPECT_TRUE(editor->isModified());
+    undo().redo();
+    EXPECT_FALSE(editor->isModified());
+}
