@@ -23,8 +23,6 @@ inline constexpr int kShiftDelayText = 1149;
 inline constexpr int kShiftDelayGroup = 1130;
 inline constexpr int kShiftDelaySpin = 1127;
 
-inline constexpr int kProjectInfoGroup = 1143;
-
 } // namespace Ctl
 
 namespace Cmd {

@@ -10,6 +10,9 @@
 inline constexpr int kCurveCount = 6;
 inline constexpr int kMaxRpm = 16000;
 inline constexpr int kTableBaseRpm = 550;
+// The engine name of a project without a catalogue engine, and the first
+// entry of every engine list.
+inline const QString kNoEngine = QStringLiteral(" none");
 
 struct IgnitionCurve
 {
@@ -72,7 +75,7 @@ struct Project
 {
     int motornr = 0;
     QString brand_name;
-    QString engine_name = QStringLiteral(" none");
+    QString engine_name = kNoEngine;
     int curve_count = 2;
     bool power_jet_available = false;
     int jet1_on = 0;

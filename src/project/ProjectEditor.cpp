@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kNoEngine = QStringLiteral(" none");
 const QString kNoCorrection = QStringLiteral("none");
 // The engine name once the expert settings replaced the catalogue's values.
 const QString kDetachedEngine = QStringLiteral("none");
@@ -523,7 +522,7 @@ void ProjectEditor::SelectPort(int port)
     m_portChoice = port;
     for (int i = 0; i < int(Cmd::kComPort.size()); ++i)
         setChecked(Cmd::kComPort[std::size_t(i)], port == i + 1);
-    setChecked(Cmd::kUsbPort, port == 10);
+    setChecked(Cmd::kUsbPort, port == kPortUsb);
     refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "JetThresholds.h"
 #include "MessageSink.h"
 #include "PointEdits.h"
+#include "PortChoice.h"
 #include "Project.h"
 #include "TextSnippets.h"
 
@@ -204,7 +205,7 @@ public:
     };
     State state() const;
 
-    // ---- Port (0 none, 1..4 COM1..COM4, 10 USB)
+    // ---- Port (PortChoice.h)
     int portChoice() const { return m_portChoice; }
     void SelectPort(int port);
 

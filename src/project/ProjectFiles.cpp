@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kNoEngine = QStringLiteral(" none");
-
 // A curve block as read, applied once the whole file has been read.
 struct PendingCurve
 {

@@ -2,18 +2,11 @@
 
 #include "Channel.h"
 #include "LinkSession.h"
+#include "PortChoice.h"
 #include "UnitSimulator.h"
 #include "UsbChannel.h"
 
 #include <memory>
-
-// The port choices of the window: 0 none, 1..4 COM1..COM4, 10 the USB cable,
-// and the simulated unit.
-inline constexpr int kPortNone = 0;
-inline constexpr int kPortUsb = 10;
-inline constexpr int kPortSimulated = 20;
-// A serial device named by its path (a USB-serial adapter, a pseudo-terminal).
-inline constexpr int kPortDevice = 30;
 
 // The device a COMn stands for on this machine: the machine-wide setting
 // Ports/COMn of the key, else the platform's default.

@@ -3,6 +3,8 @@
 #include "Numbers.h"
 #include "TextSnippets.h"
 
+#include <cmath>
+
 GraphLayout GraphLayout::FromClient(const QRect& client)
 {
     GraphLayout layout;
@@ -15,8 +17,9 @@ GraphLayout GraphLayout::FromClient(const QRect& client)
     layout.graphFrame =
         QRect(QPoint(client.left(), client.top() + 175), QPoint(right - 5 - 1, bottom - 1));
     const QRect& f = layout.graphFrame;
-    layout.plotArea = QRect(QPoint(f.left() + 60, f.top() + 15),
-                            QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - 40 - 1));
+    layout.plotArea =
+        QRect(QPoint(f.left() + kPlotOriginX, f.top() + 15),
+              QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - kPlotOriginY - 1));
     return layout;
 }
 
@@ -33,12 +36,12 @@ PlotMapping PlotMapping::For(const QRect& graphFrame, int maxRpm, float top)
 
 int PlotMapping::x(double rpm) const
 {
-    return TruncToInt(double(plotWidth) * rpm / double(maxRpm) + 60.0);
+    return TruncToInt(double(plotWidth) * rpm / double(maxRpm) + kPlotOriginX);
 }
 
 int PlotMapping::y(double advance) const
 {
-    return TruncToInt(double(plotHeight) * advance / double(top) + 40.0);
+    return TruncToInt(double(plotHeight) * advance / double(top) + kPlotOriginY);
 }
 
 bool SpecialScaleApplies(const Project& p)
@@ -88,4 +91,25 @@ float LimitAtZero(const Project& p)
         double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
         double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
     return Held(p, ToFloat(a));
+}
+
+int SnapRpm(int maxRpm, int px, int plotWidth)
+{
+    if (plotWidth <= 0)
+        return 0;
+    // C++ integer division truncates toward zero, as the read-out needs.
+    const qint64 rpm = qint64(maxRpm) * px / plotWidth;
+    return static_cast<int>(rpm / kRpmSnap * kRpmSnap);
+}
+
+float RoundToQuarter(double degrees)
+{
+    return ToFloat(std::trunc(degrees * 4.0 + 0.5) * 0.25);
+}
+
+float AdvanceAtHeight(double top, int py, int plotHeight)
+{
+    if (plotHeight <= 0)
+        return 0.0f;
+    return RoundToQuarter(top * py / plotHeight);
 }

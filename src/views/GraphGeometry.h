@@ -16,8 +16,15 @@ struct GraphLayout
     static GraphLayout FromClient(const QRect& client);
 };
 
+// The origin of the plot coordinates: 0 rpm and 0 degrees lie this far right
+// of the graph frame's left edge and above its bottom edge.
+inline constexpr int kPlotOriginX = 60;
+inline constexpr int kPlotOriginY = 40;
+
 // Plot coordinates: x to the right from the frame's left edge, y upwards from
-// its bottom edge; 0 rpm at x = 60, 0 degrees at y = 40.
+// its bottom edge; 0 rpm at x = kPlotOriginX, 0 degrees at y = kPlotOriginY.
+// Values become pixels with x() and y(); pixels become values with SnapRpm
+// and AdvanceAtHeight below, measured from the origin (toOrigin()).
 struct PlotMapping
 {
     QRect frame;
@@ -38,7 +45,31 @@ struct PlotMapping
         return {frame.left() + px, frame.top() + frame.height() - py};
     }
     QPoint toClient(QPoint plot) const { return toClient(plot.x(), plot.y()); }
+    // A client pixel as pixels right of and above the origin.
+    QPoint toOrigin(QPoint client) const
+    {
+        return {client.x() - frame.left() - kPlotOriginX,
+                frame.top() + frame.height() - client.y() - kPlotOriginY};
+    }
 };
+
+// The pointer snaps to this rpm step.
+inline constexpr int kRpmSnap = 50;
+
+// The rpm under a pointer px pixels right of the rpm axis' origin, stepped down
+// to a multiple of 50. Both divisions are integer ones that truncate toward
+// zero, so a pixel just left of the origin still reads 0 rather than -50.
+// A plot not painted yet (no width) reads 0.
+int SnapRpm(int maxRpm, int px, int plotWidth);
+
+// Degrees to the nearest quarter degree as the pointer shows them:
+// trunc(degrees * 4 + 0.5) * 0.25; a half step rounds up, and negative values
+// move toward zero because the cut is a truncation.
+float RoundToQuarter(double degrees);
+
+// The advance under a pointer py pixels above the advance axis' origin, on a
+// scale ending at `top`, rounded to a quarter degree. No plot height reads 0.
+float AdvanceAtHeight(double top, int py, int plotHeight);
 
 // Whether curve 3 of the three-curve engine 190 is being edited: the graph
 // then uses that curve's own scale.

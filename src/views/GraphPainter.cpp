@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kAxisX = 60; // 0 rpm, in plot coordinates
-constexpr int kAxisY = 40; // 0 degrees
+constexpr int kAxisX = kPlotOriginX; // 0 rpm, in plot coordinates
+constexpr int kAxisY = kPlotOriginY; // 0 degrees
 constexpr int kLimitStepRpm = 50;
 constexpr int kRpmGridLines = 16; // 1000 rpm each, whatever max_rpm is
 

@@ -76,6 +76,8 @@ public:
     UnitSimulator& simulatedUnit() { return m_simulated; }
     // Loads the simulated unit from a unit file; false (the user told) when it is none.
     bool loadSimulatedUnit(const QString& path);
+    // Asks for a unit file and makes its unit the port.
+    void chooseSimulatedUnitFile();
     int programmedCount() const { return m_programmedCount; }
     // Chooses a serial device by its path as the port.
     void selectDevice(const QString& device);

@@ -93,7 +93,19 @@ void CQuorvelDlg::buildMenus()
             [this, n] { selectPort(n); }, true);
     ports->addSeparator();
     command(
-        ports, Cmd::kUsbPort, t.usb, [this] { selectPort(10); }, true);
+        ports, Cmd::kUsbPort, t.usb, [this] { selectPort(kPortUsb); }, true);
+    // Beyond the unit's own ports: a unit in memory, so that everything can
+    // be tried without hardware, and the serial devices present.
+    ports->addSeparator();
+    command(
+        ports, kSimulatedPortCommand, tr("Simulated unit"), [this] { selectPort(kPortSimulated); },
+        true);
+    command(ports, kSimulatedFileCommand, tr("Simulated unit file..."),
+            [this] { chooseSimulatedUnitFile(); });
+    m_portsMenu = ports;
+    m_deviceActions.clear(); // they went with the old menu
+    connect(ports, &QMenu::aboutToShow, this, &CQuorvelDlg::refreshDeviceActions);
+    refreshDeviceActions();
 
     QMenu* display = m_optionsMenu->addMenu(t.displayMenu);
     title(display, t.displayingOptions);
@@ -417,6 +429,14 @@ void CQuorvelDlg::requestLink(int button)
         dialog = std::make_unique<CSettingsDlg>(*this, m_sink, &m_simulated);
     dialog->exec();
     refreshControls();
+}
+
+void CQuorvelDlg::chooseSimulatedUnitFile()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Simulated unit file"), QString(),
+                                                      tr("Unit files (*.json)"));
+    if (!path.isEmpty() && loadSimulatedUnit(path))
+        selectPort(kPortSimulated);
 }
 
 bool CQuorvelDlg::loadSimulatedUnit(const QString& path)

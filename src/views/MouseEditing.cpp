@@ -7,11 +7,6 @@
 
 namespace {
 
-// The origin of the plot coordinates lies this far right of the graph
-// frame's left edge and above its bottom edge.
-constexpr int kOriginX = 60;
-constexpr int kOriginY = 40;
-
 // The graph's rectangles as the window system gives them: right and bottom
 // one past the last pixel. The pointer tests compare against these values
 // inclusively, so the pixel at that value still counts as inside.
@@ -40,27 +35,6 @@ void Mark(MouseEditResult& result, const QRect& area)
 }
 
 } // namespace
-
-int SnapRpm(int maxRpm, int px, int plotWidth)
-{
-    if (plotWidth <= 0)
-        return 0;
-    // C++ integer division truncates toward zero, as the read-out needs.
-    const qint64 rpm = qint64(maxRpm) * px / plotWidth;
-    return static_cast<int>(rpm / kRpmSnap * kRpmSnap);
-}
-
-float RoundToQuarter(double degrees)
-{
-    return ToFloat(std::trunc(degrees * 4.0 + 0.5) * 0.25);
-}
-
-float AdvanceAtHeight(double top, int py, int plotHeight)
-{
-    if (plotHeight <= 0)
-        return 0.0f;
-    return RoundToQuarter(top * py / plotHeight);
-}
 
 double HoverDistance(const CurvePoint& point, double rpm, double advance)
 {
@@ -138,9 +112,9 @@ MouseEditResult MouseEditor::mouseMove(QPoint messagePos, QPoint cursorPos)
         result.repaintWindow = true;
     }
 
-    const Edges frame = EdgesOf(m_layout.graphFrame);
-    const int px = cursorPos.x() - frame.left - kOriginX;
-    const int py = frame.bottom - cursorPos.y() - kOriginY;
+    const QPoint fromOrigin = m_mapping.toOrigin(cursorPos);
+    const int px = fromOrigin.x();
+    const int py = fromOrigin.y();
     const float r0 = updatePointerRpm(messagePos, px);
     const float a0 = updatePointerAdvance(messagePos, py);
     if (m_state.hovering && !m_state.dragging) {

@@ -13,28 +13,11 @@
 
 // ---- The arithmetic of mouse editing, kept pure so it can be checked case by case.
 
-// The pointer snaps to this rpm step.
-inline constexpr int kRpmSnap = 50;
 // A point is under the pointer within this distance, in rpm horizontally and
 // hundredths of a degree vertically (75 rpm or 0.75 degrees).
 inline constexpr double kHoverRadius = 75.0;
 // How far around the plot area the pointer still counts as in the plot.
 inline constexpr int kPlotMargin = 20;
-
-// The rpm under a pointer px pixels right of the rpm axis' origin, stepped down
-// to a multiple of 50. Both divisions are integer ones that truncate toward
-// zero, so a pixel just left of the origin still reads 0 rather than -50.
-// A plot not painted yet (no width) reads 0.
-int SnapRpm(int maxRpm, int px, int plotWidth);
-
-// Degrees to the nearest quarter degree as the pointer shows them:
-// trunc(degrees * 4 + 0.5) * 0.25; a half step rounds up, and negative values
-// move toward zero because the cut is a truncation.
-float RoundToQuarter(double degrees);
-
-// The advance under a pointer py pixels above the advance axis' origin, on a
-// scale ending at `top`, rounded to a quarter degree. No plot height reads 0.
-float AdvanceAtHeight(double top, int py, int plotHeight);
 
 // The distance of a point from the pointer, with one degree weighing 100 rpm.
 double HoverDistance(const CurvePoint& point, double rpm, double advance);

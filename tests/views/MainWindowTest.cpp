@@ -1,6 +1,7 @@
 // The main window driven as a user would, headless: the model it edits is
 // checked, and a screenshot is kept for a person to look at.
 #include "ControlIds.h"
+#include "PortChoice.h"
 #include "WindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,15 @@ TEST_F(MainWindowTest, portsAndDisplayOptionsAreCheckedByPosition)
     for (int position : {2, 3, 4, 5})
         EXPECT_FALSE(ports->actions().at(position)->isChecked()) << position;
     EXPECT_TRUE(ports->actions().at(7)->isChecked());
+
+    // After USB, the unit in memory: one click away for a user without hardware.
+    QAction* simulated = ports->actions().at(9);
+    EXPECT_EQ(simulated->text(), QStringLiteral("Simulated unit"));
+    simulated->trigger();
+    EXPECT_EQ(window->editor().portChoice(), kPortSimulated);
+    EXPECT_TRUE(simulated->isChecked());
+    EXPECT_FALSE(ports->actions().at(7)->isChecked());
+    EXPECT_EQ(ports->actions().at(10)->text(), QStringLiteral("Simulated unit file..."));
 
     EXPECT_FALSE(display->actions().at(2)->isChecked()); // graph background
     EXPECT_TRUE(display->actions().at(3)->isChecked());  // pointer values
