@@ -12,17 +12,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUORVEL_MAKER_URL})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ignition curve editor and programmer for CDI units")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "ignition curve editor and programmer for CDI units
- Quorvel is for motorcycle tuners: pick an engine from a catalogue, draw up to
- six ignition advance curves with the mouse, set the options of a programmable
- capacitor-discharge ignition unit and program it over a serial line or an
- FTDI USB-serial cable. It reads a unit back too and turns that into an
- editable project.
- .
- The package holds the program (quorvel), the command-line tool (quorvel-cli),
- demo engine data, and a udev rule that gives the FTDI cable to the dialout
- group.")
+# The long description, wrapped by CPack; the summary is its first line.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorvel is for motorcycle tuners: pick an engine from a catalogue, draw up to
+six ignition advance curves with the mouse, set the options of a programmable
+capacitor-discharge ignition unit and program it over a serial line or an
+FTDI USB-serial cable. It reads a unit back too and turns that into an
+editable project.
+
+The package holds the program (quorvel), the command-line tool (quorvel-cli),
+demo engine data, and a udev rule that gives the FTDI cable to the dialout
+group.")
 # Every library the two programs load, found by dpkg-shlibdeps; Qt's platform
 # plugins are loaded at run time, so no linker sees them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
