@@ -66,6 +66,7 @@ for type in application/x-quorvel-project:tbp application/x-quorvel-curve:cuv; d
   [ -f "$root/usr/share/icons/hicolor/scalable/mimetypes/${mime/\//-}.svg" ] || fail "no icon for $mime"
 done
 grep -qx "Exec=quorvel %f" "$root/usr/share/applications/$id.desktop" || fail "Exec does not pass the file"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the menu entry names another icon"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
   out=$(zcat "$page" | groff -man -ww -z -Tutf8 2>&1) && [ -z "$out" ] || fail "$page: $out"
 done
