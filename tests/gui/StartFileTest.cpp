@@ -196,4 +196,11 @@ TEST_F(StartFileTest, surplusFilesAreRefusedOnceAndTheFirstOpens)
     EXPECT_EQ(sink.messages[0].text,
               QStringLiteral("Quorvel opens one file at a time; not opened: b.tbp, c.cuv"));
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Warning);
+
+    // The window's language speaks.
+    window->setLanguage(2);
+    sink.clear();
+    OpenStartFile(*window, sink, QString(), {QStringLiteral("b.tbp")});
+    EXPECT_EQ(sink.texts(), QStringList{QStringLiteral(
+                                "Quorvel öffnet eine Datei auf einmal; nicht geöffnet: b.tbp")});
 }
