@@ -40,7 +40,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libftdi1-2 qt6-qpa-plugins; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-if compgen -G "/var/lib/apt/lists/*_Packages" >/dev/null; then
+if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then
   apt-get install --simulate -qq "$deb" >/dev/null || fail "apt cannot satisfy the package's Depends"
 fi
 
