@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the program and the tests need.
+# Installs every Debian package the build, the program, the tests and the
+# Debian package with its checks need.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -8,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libftdi1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin
+  dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
 )
 
 missing=()

@@ -100,6 +100,8 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
                   MessageIcon::Error});
         if (!read("ApplicationPath", inst.programFolder))
             fail(MissingValue(QStringLiteral("Path's"), QString()));
+        inst.docsFolder = ExpandHomeFolder(inst.docsFolder);
+        inst.programFolder = ExpandHomeFolder(inst.programFolder);
         if (read("ApplicationName", inst.applicationName))
             inst.brandFilter = 7;
         else
@@ -126,6 +128,21 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
         View(userSettings->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
     result.applyLanguage = result.language >= 0 && result.language <= 4;
     return result;
+}
+
+QString ExpandHomeFolder(const QString& folder)
+{
+    if (folder == QLatin1String("~"))
+        return QDir::homePath();
+    if (!folder.startsWith(QLatin1String("~/")))
+        return folder;
+    return QDir::homePath() + folder.mid(1);
+}
+
+bool CreateDocumentsFolder(const Installation& installation)
+{
+    const QDir docs(installation.docsFolder);
+    return docs.mkpath(QStringLiteral("Projects")) && docs.mkpath(QStringLiteral("Curves"));
 }
 
 void StoreLanguage(const QString& keyName, int language)

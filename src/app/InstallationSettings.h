@@ -56,5 +56,13 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
                                     MessageSink& sink,
                                     UserSettings user = UserSettings::CreateWhenMissing);
 
+// A folder value starting with "~/" lies in the user's home: one machine-wide
+// value then gives every user documents of their own.
+QString ExpandHomeFolder(const QString& folder);
+
+// Makes the documents folder with its projects and curves folders when they
+// are missing, as an installer would have; false when it cannot.
+bool CreateDocumentsFolder(const Installation& installation);
+
 // Remembers the interface language for the user.
 void StoreLanguage(const QString& keyName, int language);

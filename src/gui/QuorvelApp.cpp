@@ -4,20 +4,29 @@
 #include "DialogSink.h"
 #include "InstallationSettings.h"
 #include "MainWindow.h"
+#include "StartArguments.h"
+#include "StartFile.h"
 
+#include <QIcon>
 #include <QTimer>
 
 CQuorvelApp::CQuorvelApp(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationDisplayName(QStringLiteral("Quorvel"));
+    setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    // Lets the desktop match the window to its menu entry and icon.
+    setDesktopFileName(QStringLiteral(QUORVEL_DESKTOP_ID));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral(QUORVEL_DESKTOP_ID)));
 }
 
-int CQuorvelApp::run()
+int CQuorvelApp::run(const StartArguments& arguments)
 {
     DialogSink sink;
     const QString keyName = KeyNameFromExecutable(applicationFilePath());
     const StartupSettings settings =
         ReadStartupSettings(keyName, QStringLiteral(QUORVEL_MAKER_URL), sink);
+    if (!settings.endRequested)
+        CreateDocumentsFolder(settings.installation);
     EngineCatalogue catalogue;
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
         ParseCatalogue(*text, catalogue, sink);
@@ -26,7 +35,12 @@ int CQuorvelApp::run()
     sink.setParent(&window);
     window.show();
     // A failed installation check ends the program once start-up is over.
-    if (settings.endRequested)
+    if (settings.endRequested) {
         QTimer::singleShot(0, &window, &QWidget::close);
+    } else {
+        QTimer::singleShot(0, &window, [&window, &sink, &arguments] {
+            OpenStartFile(window, sink, arguments.file, arguments.surplus);
+        });
+    }
     return exec();
 }

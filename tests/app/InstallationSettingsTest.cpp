@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -194,4 +196,60 @@ TEST_F(InstallationSettingsTest, storedLanguageIsReadBack)
     writeMachine(fullMachine());
     StoreLanguage(kKey, 4);
     EXPECT_EQ(read().language, 4);
+}
+
+TEST(ExpandHomeFolder, onlyALeadingTildeFolderIsTheHome)
+{
+    const QString home = QDir::homePath();
+    struct Case
+    {
+        const char* folder;
+        QString expanded;
+    };
+    const Case cases[] = {
+        {"~/Quorvel/", home + QStringLiteral("/Quorvel/")},
+        {"~", home},
+        {"~/", home + QStringLiteral("/")},
+        {"/usr/share/quorvel/", QStringLiteral("/usr/share/quorvel/")},
+        {"~other/Quorvel/", QStringLiteral("~other/Quorvel/")},
+        {"/srv/~/x/", QStringLiteral("/srv/~/x/")},
+        {"", QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExpandHomeFolder(QString::fromLatin1(c.folder)), c.expanded) << c.folder;
+}
+
+// The machine-wide file that the package installs, read as the installed
+// program reads it: every value there, the documents in the user's home.
+TEST_F(InstallationSettingsTest, thePackagedSettingsNeedNothingElse)
+{
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")),
+              ReadFile(QStringLiteral(QUORVEL_PACKAGED_SETTINGS)));
+    const StartupSettings s = read();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(s.endRequested);
+    EXPECT_EQ(s.installation.docsFolder, dir.filePath(QStringLiteral("home/Quorvel/")));
+    EXPECT_EQ(s.installation.programFolder, QStringLiteral(QUORVEL_PACKAGED_PROGRAM_FOLDER));
+    EXPECT_EQ(s.installation.catalogueFile(),
+              QStringLiteral(QUORVEL_PACKAGED_PROGRAM_FOLDER "Quorvel.eHmd"));
+    qputenv("HOME", home);
+}
+
+TEST_F(InstallationSettingsTest, aFirstStartMakesTheDocumentsFolders)
+{
+    Installation inst;
+    inst.docsFolder = dir.filePath(QStringLiteral("home/Quorvel")) + QLatin1Char('/');
+    ASSERT_TRUE(CreateDocumentsFolder(inst));
+    EXPECT_TRUE(QFileInfo(inst.docsFolder + QStringLiteral("Projects")).isDir());
+    EXPECT_TRUE(QFileInfo(inst.docsFolder + QStringLiteral("Curves")).isDir());
+    // A later start keeps what is there.
+    WriteFile(inst.docsFolder + QStringLiteral("Projects/p.tbp"), "motornr = 310\r\n");
+    EXPECT_TRUE(CreateDocumentsFolder(inst));
+    EXPECT_EQ(ReadFile(inst.docsFolder + QStringLiteral("Projects/p.tbp")),
+              QByteArray("motornr = 310\r\n"));
+    // A file where the folder should be cannot become one.
+    inst.docsFolder = dir.filePath(QStringLiteral("home/Quorvel/Projects/p.tbp/"));
+    EXPECT_FALSE(CreateDocumentsFolder(inst));
 }
