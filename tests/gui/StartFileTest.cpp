@@ -74,7 +74,7 @@ protected:
     void saveExamples()
     {
         chooseEngine(QStringLiteral("Santerra"), QStringLiteral("Dune 350"));
-        window->perform(QStringLiteral("test"), [this] {
+        window->apply([this] {
             window->editor().StepLimiter(0, -1);
             project().curves[0].points = {{0, 4}, {5000, 22}, {16000, 26}};
         });
