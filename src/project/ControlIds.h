@@ -23,6 +23,14 @@ inline constexpr int kShiftDelayText = 1149;
 inline constexpr int kShiftDelayGroup = 1130;
 inline constexpr int kShiftDelaySpin = 1127;
 
+// The icon buttons.
+inline constexpr int kGetSettingsButton = 1049;
+inline constexpr int kSendDataButton = 1053;
+inline constexpr int kGetDataButton = 1057;
+inline constexpr int kOpenProjectButton = 1085;
+inline constexpr int kSaveProjectButton = 1086;
+inline constexpr int kPrintProjectButton = 1094;
+
 } // namespace Ctl
 
 namespace Cmd {

@@ -1,8 +1,9 @@
 #include "ExpertDialogs.h"
+#include "DialogUnits.h"
 
 #include "CorrectionCurve.h"
-#include "MainWindow.h"
 #include "MessageSink.h"
+#include "ProjectEditor.h"
 #include "TextLines.h"
 
 #include <QCheckBox>
@@ -99,21 +100,21 @@ CWarningDlg::CWarningDlg(QWidget* parent) : QDialog(parent)
 {
     UseDialogFont(this);
     setWindowTitle(QStringLiteral("Norta - Quorvel v2006 USB - WARNING"));
-    setFixedSize(CQuorvelDlg::Dlu(0, 0, 186, 129).size());
+    setFixedSize(Dlu(0, 0, 186, 129).size());
     Static(QString(34, QLatin1Char(' ')) + QStringLiteral("WARNING\n") +
                QString(31, QLatin1Char(' ')) +
                QStringLiteral("Expert Settings\n\nChanging these settings will result in a "
                               "not-tested setup of the engine. Wrong settings can result in "
                               "serious engine damage!"),
-           CQuorvelDlg::Dlu(7, 7, 172, 58), this)
+           Dlu(7, 7, 172, 58), this)
         ->setObjectName(QStringLiteral("riskText"));
     Static(QStringLiteral("Settings made in this menu will NOT be saved in the project file, and "
                           "have to be entered again when you open this project again. Please "
                           "remember this, for otherwise the program woun't work correct."),
-           CQuorvelDlg::Dlu(7, 69, 172, 35), this)
+           Dlu(7, 69, 172, 35), this)
         ->setObjectName(QStringLiteral("notSavedText"));
-    QPushButton* ok = Button(QStringLiteral("OK"), CQuorvelDlg::Dlu(68, 106, 50, 14),
-                             QStringLiteral("okButton"), this);
+    QPushButton* ok =
+        Button(QStringLiteral("OK"), Dlu(68, 106, 50, 14), QStringLiteral("okButton"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -130,54 +131,52 @@ COffsetDlg::COffsetDlg(const ExpertValues& opening, const QString& correctionsFo
     m_result.correctionPath.clear();
     UseDialogFont(this);
     setWindowTitle(QStringLiteral("Norta - Quorvel v2006 USB - Offset"));
-    setFixedSize(CQuorvelDlg::Dlu(0, 0, 300, 137).size());
-    using Dlg = CQuorvelDlg;
+    setFixedSize(Dlu(0, 0, 300, 137).size());
     // The controls are made in their tab order.
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
     Static(QStringLiteral("Enter the offset angle. It must be a positive angle. This angle will "
                           "be added to the data before it's being send to the unit."),
-           Dlg::Dlu(7, 7, 207, 18), this);
-    Static(QStringLiteral("-5\u00b0 < "), Dlg::Dlu(214, 7, 21, 12), this, right);
-    m_offset = Edit(Dlg::Dlu(236, 7, 28, 12), QStringLiteral("offsetEdit"), this);
-    Static(QStringLiteral(" < 5\u00b0"), Dlg::Dlu(265, 7, 28, 12), this, left);
+           Dlu(7, 7, 207, 18), this);
+    Static(QStringLiteral("-5\u00b0 < "), Dlu(214, 7, 21, 12), this, right);
+    m_offset = Edit(Dlu(236, 7, 28, 12), QStringLiteral("offsetEdit"), this);
+    Static(QStringLiteral(" < 5\u00b0"), Dlu(265, 7, 28, 12), this, left);
 
     Static(QStringLiteral("Angle from leading negative pulse to reference point or point of "
                           "maximum compression"),
-           Dlg::Dlu(7, 28, 209, 20), this);
-    Static(QStringLiteral("10\u00b0 < "), Dlg::Dlu(216, 27, 19, 12), this, right);
-    m_tooth = Edit(Dlg::Dlu(236, 27, 28, 12), QStringLiteral("toothEdit"), this);
-    Static(QStringLiteral(" < 80\u00b0"), Dlg::Dlu(265, 27, 28, 12), this, left);
+           Dlu(7, 28, 209, 20), this);
+    Static(QStringLiteral("10\u00b0 < "), Dlu(216, 27, 19, 12), this, right);
+    m_tooth = Edit(Dlu(236, 27, 28, 12), QStringLiteral("toothEdit"), this);
+    Static(QStringLiteral(" < 80\u00b0"), Dlu(265, 27, 28, 12), this, left);
 
     Static(QStringLiteral("RPM at which the analog will be disabled and the digital wil be "
                           "enabled."),
-           Dlg::Dlu(7, 51, 200, 18), this);
-    Static(QStringLiteral("550 <="), Dlg::Dlu(208, 48, 27, 12), this, right);
-    m_digitalStart = Edit(Dlg::Dlu(236, 48, 28, 12), QStringLiteral("digitalStartEdit"), this);
+           Dlu(7, 51, 200, 18), this);
+    Static(QStringLiteral("550 <="), Dlu(208, 48, 27, 12), this, right);
+    m_digitalStart = Edit(Dlu(236, 48, 28, 12), QStringLiteral("digitalStartEdit"), this);
     m_digitalStart->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    Static(QStringLiteral("<= 6900"), Dlg::Dlu(265, 48, 28, 12), this, left);
+    Static(QStringLiteral("<= 6900"), Dlu(265, 48, 28, 12), this, left);
 
     m_alternative = new WrappingCheckBox(
         QStringLiteral("Enable alternative CDI-program. It uses a more precise method but has a "
                        "smaller operating-range."),
         this);
-    m_alternative->setGeometry(Dlg::Dlu(7, 72, 286, 18));
+    m_alternative->setGeometry(Dlu(7, 72, 286, 18));
     m_alternative->setObjectName(QStringLiteral("alternativeProgramCheck"));
 
-    Static(QStringLiteral("Choose a correcting curve:"), Dlg::Dlu(7, 98, 86, 11), this);
-    m_correctionPath = Edit(Dlg::Dlu(101, 97, 138, 12), QStringLiteral("correctionEdit"), this);
+    Static(QStringLiteral("Choose a correcting curve:"), Dlu(7, 98, 86, 11), this);
+    m_correctionPath = Edit(Dlu(101, 97, 138, 12), QStringLiteral("correctionEdit"), this);
     m_correctionPath->setReadOnly(true);
-    m_select = Button(QStringLiteral("Select"), Dlg::Dlu(243, 96, 50, 14),
+    m_select = Button(QStringLiteral("Select"), Dlu(243, 96, 50, 14),
                       QStringLiteral("selectButton"), this);
 
-    m_ok =
-        Button(QStringLiteral("OK"), Dlg::Dlu(243, 116, 50, 14), QStringLiteral("okButton"), this);
+    m_ok = Button(QStringLiteral("OK"), Dlu(243, 116, 50, 14), QStringLiteral("okButton"), this);
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    m_cancel = Button(QStringLiteral("Cancel"), Dlg::Dlu(7, 116, 50, 14),
-                      QStringLiteral("cancelButton"), this);
+    m_cancel =
+        Button(QStringLiteral("Cancel"), Dlu(7, 116, 50, 14), QStringLiteral("cancelButton"), this);
 
     m_offset->setText(FloatText(opening.offset));
     m_tooth->setText(FloatText(opening.tooth));

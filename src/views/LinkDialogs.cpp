@@ -1,8 +1,7 @@
 #include "LinkDialogs.h"
+#include "DialogUnits.h"
 
-#include "ApplyUnitData.h"
 #include "InstallationSettings.h"
-#include "MainWindow.h"
 #include "Ports.h"
 #include "SessionTexts.h"
 
@@ -41,12 +40,11 @@ QProgressBar* Progress(const QRect& geometry, QWidget* parent)
 
 // ---------------------------------------------------------------- LinkDialog
 
-LinkDialog::LinkDialog(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
-                       SessionKind kind, QWidget* parent)
-    : QDialog(parent ? parent : &window), m_window(window), m_sink(sink), m_simulated(simulated),
-      m_kind(kind), m_transport(TransportOf(window.editor().portChoice()))
+LinkDialog::LinkDialog(LinkContext context, MessageSink& sink, SessionKind kind, QWidget* parent)
+    : QDialog(parent), m_context(std::move(context)), m_sink(sink), m_kind(kind),
+      m_transport(TransportOf(m_context.portChoice))
 {
-    setFont(window.centralWidget()->font());
+    setFont(m_context.font);
 }
 
 LinkDialog::~LinkDialog()
@@ -54,18 +52,12 @@ LinkDialog::~LinkDialog()
     stopRun();
 }
 
-int LinkDialog::language() const
-{
-    return m_window.editor().language();
-}
-
 bool LinkDialog::startRun(SessionDriver& driver)
 {
     stopRun();
-    const ProjectEditor& editor = m_window.editor();
-    const QString key = editor.installation().keyName;
-    m_channel = MakePortChannel(editor.portChoice(), key, m_simulated, m_window.portDevice(),
-                                m_window.cableFactory());
+    const QString& key = m_context.installation.keyName;
+    m_channel = MakePortChannel(m_context.portChoice, key, m_context.simulated,
+                                m_context.portDevice, m_context.cableFactory);
     if (!m_channel) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;
@@ -119,27 +111,26 @@ void LinkDialog::beep()
 
 // ---------------------------------------------------------------- CProgDlg
 
-CProgDlg::CProgDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
-                   int* programmedCount, QWidget* parent)
-    : LinkDialog(window, sink, simulated, SessionKind::Send, parent),
+CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount, QWidget* parent)
+    : LinkDialog(std::move(context), sink, SessionKind::Send, parent),
       m_programmedCount(programmedCount)
 {
     const SendTexts& t = SendTextsFor(language());
-    setFixedSize(CQuorvelDlg::Dlu(0, 0, 257, 54).size());
+    setFixedSize(Dlu(0, 0, 257, 54).size());
     m_status = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
-    m_status->setGeometry(CQuorvelDlg::Dlu(7, 7, 243, 8));
-    m_progress = Progress(CQuorvelDlg::Dlu(7, 18, 243, 8), this);
+    m_status->setGeometry(Dlu(7, 7, 243, 8));
+    m_progress = Progress(Dlu(7, 18, 243, 8), this);
     m_progress->setRange(0, SendSession::kInitialProgressMaximum);
     m_progress->setValue(0);
-    m_start = Button(t.startCaption, CQuorvelDlg::Dlu(7, 33, 89, 14), this);
+    m_start = Button(t.startCaption, Dlu(7, 33, 89, 14), this);
     m_counter = new QLineEdit(this);
-    m_counter->setGeometry(CQuorvelDlg::Dlu(98, 33, 30, 14));
+    m_counter->setGeometry(Dlu(98, 33, 30, 14));
     m_counter->setReadOnly(true);
     m_counter->setAlignment(Qt::AlignCenter);
-    m_reset = Button(QStringLiteral("Reset"), CQuorvelDlg::Dlu(130, 33, 30, 14), this);
-    m_ok = Button(QStringLiteral("OK"), CQuorvelDlg::Dlu(161, 33, 89, 14), this);
+    m_reset = Button(QStringLiteral("Reset"), Dlu(130, 33, 30, 14), this);
+    m_ok = Button(QStringLiteral("OK"), Dlu(161, 33, 89, 14), this);
     m_ok->setDefault(true);
-    const bool testMode = window.editor().installation().testMode;
+    const bool testMode = m_context.installation.testMode;
     m_counter->setVisible(testMode);
     m_reset->setVisible(testMode);
     m_counter->setText(QString::number(*m_programmedCount));
@@ -153,9 +144,9 @@ CProgDlg::CProgDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simula
 
 void CProgDlg::start()
 {
-    m_session = std::make_unique<SendSession>(
-        m_window.editor().project(), m_window.editor().catalogue(),
-        m_window.editor().installation().brandFilter, m_transport, language());
+    m_session =
+        std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
+                                      m_context.installation.brandFilter, m_transport, language());
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
@@ -190,10 +181,9 @@ void CProgDlg::takeLoweredShiftDelayTime()
 {
     if (!m_session)
         return;
-    if (const auto time = m_session->loweredShiftDelayTime()) {
-        m_window.editor().ApplySentShiftDelayTime(*time);
-        m_window.refreshControls();
-    }
+    const auto time = m_session->loweredShiftDelayTime();
+    if (time && m_context.shiftDelayLowered)
+        m_context.shiftDelayLowered(*time);
 }
 
 void CProgDlg::done(int result)
@@ -217,7 +207,7 @@ void CProgDlg::onFinished(LinkFailure failure)
     if (m_session->outcome() == SendSession::Outcome::Done)
         ++*m_programmedCount;
     m_counter->setText(QString::number(*m_programmedCount));
-    if (m_window.editor().installation().testMode) {
+    if (m_context.installation.testMode) {
         m_progress->setRange(0, SendSession::kInitialProgressMaximum);
         m_start->setEnabled(true);
     }
@@ -240,23 +230,22 @@ int CProgDlg::progressMaximum() const
 
 // ---------------------------------------------------------------- CGettingsDlg
 
-CGettingsDlg::CGettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
-                           QWidget* parent)
-    : LinkDialog(window, sink, simulated, SessionKind::ReadBack, parent)
+CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent)
+    : LinkDialog(std::move(context), sink, SessionKind::ReadBack, parent)
 {
     const ReadBackTexts& t = ReadBackTextsFor(language());
-    setFixedSize(CQuorvelDlg::Dlu(0, 0, 244, 145).size());
+    setFixedSize(Dlu(0, 0, 244, 145).size());
     m_report = new QPlainTextEdit(this);
-    m_report->setGeometry(CQuorvelDlg::Dlu(7, 7, 230, 95));
+    m_report->setGeometry(Dlu(7, 7, 230, 95));
     m_report->setReadOnly(true);
     m_report->setPlainText(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial);
-    m_progress = Progress(CQuorvelDlg::Dlu(7, 109, 230, 8), this);
+    m_progress = Progress(Dlu(7, 109, 230, 8), this);
     m_progress->setRange(0, 322);
     m_progress->setValue(0);
-    m_getData = Button(t.getDataCaption, CQuorvelDlg::Dlu(7, 124, 74, 14), this);
-    m_setData = Button(t.setDataCaption, CQuorvelDlg::Dlu(85, 124, 74, 14), this);
+    m_getData = Button(t.getDataCaption, Dlu(7, 124, 74, 14), this);
+    m_setData = Button(t.setDataCaption, Dlu(85, 124, 74, 14), this);
     m_setData->setEnabled(false);
-    m_ok = Button(t.okCaption, CQuorvelDlg::Dlu(163, 124, 74, 14), this);
+    m_ok = Button(t.okCaption, Dlu(163, 124, 74, 14), this);
     m_ok->setDefault(true);
     connect(m_getData, &QPushButton::clicked, this, &CGettingsDlg::getData);
     connect(m_setData, &QPushButton::clicked, this, &CGettingsDlg::setData);
@@ -265,10 +254,10 @@ CGettingsDlg::CGettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator
 
 void CGettingsDlg::getData()
 {
-    const ProjectEditor& editor = m_window.editor();
-    m_session = std::make_unique<ReadBackSession>(
-        editor.project(), editor.catalogue(), editor.installation().brandFilter,
-        editor.installation().correctionsFolder(), m_transport, language());
+    const Installation& inst = m_context.installation;
+    m_session = std::make_unique<ReadBackSession>(*m_context.project, *m_context.catalogue,
+                                                  inst.brandFilter, inst.correctionsFolder(),
+                                                  m_transport, language());
     m_driver = std::make_unique<DriverFor<ReadBackSession>>(*m_session);
     // No earlier result may be applied while a new one is being read.
     m_setData->setEnabled(false);
@@ -311,7 +300,8 @@ void CGettingsDlg::setData()
 {
     if (!m_session || m_session->outcome() != ReadBackSession::Outcome::Done)
         return;
-    m_window.apply([this] { SetData(m_window.editor(), m_session->result()); });
+    if (m_context.setData)
+        m_context.setData(m_session->result());
 }
 
 QString CGettingsDlg::reportText() const
@@ -321,21 +311,20 @@ QString CGettingsDlg::reportText() const
 
 // ---------------------------------------------------------------- CSettingsDlg
 
-CSettingsDlg::CSettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
-                           QWidget* parent)
-    : LinkDialog(window, sink, simulated, SessionKind::Settings, parent)
+CSettingsDlg::CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent)
+    : LinkDialog(std::move(context), sink, SessionKind::Settings, parent)
 {
     const SettingsTexts& t = SettingsTextsFor(language());
-    setFixedSize(CQuorvelDlg::Dlu(0, 0, 198, 121).size());
+    setFixedSize(Dlu(0, 0, 198, 121).size());
     m_overview = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
-    m_overview->setGeometry(CQuorvelDlg::Dlu(7, 7, 184, 91));
+    m_overview->setGeometry(Dlu(7, 7, 184, 91));
     m_overview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_overview->setWordWrap(true);
     m_overview->setTextFormat(Qt::PlainText);
-    m_getSettings = Button(t.getSettingsCaption, CQuorvelDlg::Dlu(7, 100, 59, 14), this);
-    m_setSettings = Button(t.setSettingsCaption, CQuorvelDlg::Dlu(69, 100, 59, 14), this);
+    m_getSettings = Button(t.getSettingsCaption, Dlu(7, 100, 59, 14), this);
+    m_setSettings = Button(t.setSettingsCaption, Dlu(69, 100, 59, 14), this);
     m_setSettings->setEnabled(false);
-    m_ok = Button(t.okCaption, CQuorvelDlg::Dlu(132, 100, 59, 14), this);
+    m_ok = Button(t.okCaption, Dlu(132, 100, 59, 14), this);
     m_ok->setDefault(true);
     connect(m_getSettings, &QPushButton::clicked, this, &CSettingsDlg::getSettings);
     connect(m_setSettings, &QPushButton::clicked, this, &CSettingsDlg::setSettings);
@@ -344,9 +333,8 @@ CSettingsDlg::CSettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator
 
 void CSettingsDlg::getSettings()
 {
-    const ProjectEditor& editor = m_window.editor();
-    const Installation& inst = editor.installation();
-    m_session = std::make_unique<SettingsSession>(editor.catalogue(), m_transport, language(),
+    const Installation& inst = m_context.installation;
+    m_session = std::make_unique<SettingsSession>(*m_context.catalogue, m_transport, language(),
                                                   inst.applicationName + inst.applicationVersion);
     m_driver = std::make_unique<DriverFor<SettingsSession>>(*m_session);
     // One run per opening of the dialog.
@@ -376,7 +364,8 @@ void CSettingsDlg::setSettings()
 {
     if (!m_session || m_session->outcome() != SettingsSession::Outcome::Completed)
         return;
-    m_window.apply([this] { SetSettings(m_window.editor(), m_session->result()); });
+    if (m_context.setSettings)
+        m_context.setSettings(m_session->result());
 }
 
 QString CSettingsDlg::overviewText() const

@@ -1,22 +1,48 @@
 #pragma once
 
 #include "Channel.h"
+#include "Installation.h"
 #include "MessageSink.h"
+#include "PortChoice.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
 #include "SessionRunner.h"
 #include "SettingsSession.h"
+#include "UsbChannel.h"
 
+#include <functional>
 #include <memory>
 #include <QDialog>
+#include <QFont>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class CQuorvelDlg;
 class UnitSimulator;
+
+// What a link dialog works with, handed over by the window: the chosen port,
+// the project (read only), the installation, and where its results go. The
+// dialogs change nothing themselves: a result is handed to a callback, which
+// makes it a command of the project's editor.
+struct LinkContext
+{
+    int portChoice = kPortNone;
+    QString portDevice;                 // the path for kPortDevice
+    UnitSimulator* simulated = nullptr; // for kPortSimulated; it keeps what is sent
+    UsbChannel::CableFactory cableFactory = MakeLibFtdiCable;
+    int language = 0;
+    const Project* project = nullptr;
+    const EngineCatalogue* catalogue = nullptr;
+    Installation installation;
+    QFont font;
+    // A send gave the unit a lower shift delay time than the project's.
+    std::function<void(int ms)> shiftDelayLowered;
+    // "Set Data" and "Set Settings".
+    std::function<void(const ReadBackResult&)> setData;
+    std::function<void(const SettingsResult&)> setSettings;
+};
 
 // What the three link dialogs share: the line of the chosen port, the runner
 // that drives their session over it, and safe closing: closing the dialog
@@ -28,13 +54,12 @@ class LinkDialog : public QDialog
     Q_OBJECT
 
 public:
-    LinkDialog(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated, SessionKind kind,
-               QWidget* parent = nullptr);
+    LinkDialog(LinkContext context, MessageSink& sink, SessionKind kind, QWidget* parent = nullptr);
     ~LinkDialog() override;
 
     bool isRunning() const { return m_runner && m_runner->isRunning(); }
     LinkTransport transport() const { return m_transport; }
-    int language() const;
+    int language() const { return m_context.language; }
 
     // A run ended (by itself or by a failure) — for tests and the window.
     int finishedRuns() const { return m_finishedRuns; }
@@ -52,9 +77,8 @@ protected:
     void beep();
     void done(int result) override;
 
-    CQuorvelDlg& m_window;
+    LinkContext m_context;
     MessageSink& m_sink;
-    UnitSimulator* m_simulated;
     SessionKind m_kind;
     LinkTransport m_transport;
 
@@ -72,7 +96,7 @@ class CProgDlg : public LinkDialog
     Q_OBJECT
 
 public:
-    CProgDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated, int* programmedCount,
+    CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
              QWidget* parent = nullptr);
 
     void start();
@@ -109,8 +133,7 @@ class CGettingsDlg : public LinkDialog
     Q_OBJECT
 
 public:
-    CGettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
-                 QWidget* parent = nullptr);
+    CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent = nullptr);
 
     void getData();
     void setData();
@@ -140,8 +163,7 @@ class CSettingsDlg : public LinkDialog
     Q_OBJECT
 
 public:
-    CSettingsDlg(CQuorvelDlg& window, MessageSink& sink, UnitSimulator* simulated,
-                 QWidget* parent = nullptr);
+    CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent = nullptr);
 
     void getSettings();
     void setSettings();

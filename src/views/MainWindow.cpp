@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ControlIds.h"
+#include "DialogUnits.h"
 #include "GraphWidget.h"
 #include "IconButton.h"
 #include "Icons.h"
@@ -46,13 +47,6 @@ QLineEdit* ReadOnlyEdit(const QRect& geometry, QWidget* parent)
 }
 
 } // namespace
-
-QRect CQuorvelDlg::Dlu(int x, int y, int width, int height)
-{
-    // "MS Sans Serif" 8 at 96 dpi: 1.5 px across, 1.625 px down.
-    auto px = [](int v, double unit) { return int(v * unit + 0.5); };
-    return QRect(px(x, 1.5), px(y, 1.625), px(width, 1.5), px(height, 1.625));
-}
 
 CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
                          MessageSink& sink, QWidget* parent)
@@ -206,17 +200,13 @@ void CQuorvelDlg::buildButtons(QWidget* parent)
         registerControl(b.id, button);
         m_captioned[b.id] = button;
     }
-    connect(static_cast<QPushButton*>(m_controls[1049]), &QPushButton::clicked, this,
-            [this] { requestLink(1049); });
-    connect(static_cast<QPushButton*>(m_controls[1053]), &QPushButton::clicked, this,
-            [this] { requestLink(1053); });
-    connect(static_cast<QPushButton*>(m_controls[1057]), &QPushButton::clicked, this,
-            [this] { requestLink(1057); });
-    connect(static_cast<QPushButton*>(m_controls[1085]), &QPushButton::clicked, this,
-            [this] { openProject(); });
-    connect(static_cast<QPushButton*>(m_controls[1086]), &QPushButton::clicked, this,
-            [this] { saveProject(); });
-    // Printing comes with its own dialog; until then the button is off.
+    auto onClick = [this](int id, auto slot) {
+        connect(static_cast<QPushButton*>(m_controls[id]), &QPushButton::clicked, this, slot);
+    };
+    for (int id : {Ctl::kGetSettingsButton, Ctl::kSendDataButton, Ctl::kGetDataButton})
+        onClick(id, [this, id] { requestLink(id); });
+    onClick(Ctl::kOpenProjectButton, [this] { openProject(); });
+    onClick(Ctl::kSaveProjectButton, [this] { saveProject(); });
     m_controls[1094]->setEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "GraphView.h"
 #include "InstallationSettings.h"
+#include "LinkDialogs.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "UnitSimulator.h"
@@ -67,8 +68,11 @@ public:
     void showTutorial();
     void openHtmlHelp();
     void showInfo();
-    // Opens the link dialog of button 1049, 1053 or 1057 for the chosen port.
+    // Opens the link dialog of a link button for the chosen port.
     void requestLink(int button);
+    // What the link dialogs work with: the port, the project, and the
+    // editor's commands their results go to.
+    LinkContext linkContext();
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();
@@ -86,9 +90,6 @@ public:
     void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
     const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
     QMenu* optionsMenu() const { return m_optionsMenu; }
-
-    // Dialog units of the window's font ("MS Sans Serif" 8 at 96 dpi) in pixels.
-    static QRect Dlu(int x, int y, int width, int height);
 
 signals:
     // The recently used projects changed.

@@ -1,5 +1,7 @@
 // The menus, accelerators and commands of the main window.
+#include "ApplyUnitData.h"
 #include "ControlIds.h"
+#include "DialogUnits.h"
 #include "ExpertDialogs.h"
 #include "GraphWidget.h"
 #include "InstallationSettings.h"
@@ -414,6 +416,30 @@ void CQuorvelDlg::showInfo()
 
 // ---------------------------------------------------------------- the unit
 
+LinkContext CQuorvelDlg::linkContext()
+{
+    LinkContext context;
+    context.portChoice = m_editor.portChoice();
+    context.portDevice = m_portDevice;
+    context.simulated = &m_simulated;
+    context.cableFactory = m_cableFactory;
+    context.language = m_editor.language();
+    context.project = &m_editor.project();
+    context.catalogue = &m_editor.catalogue();
+    context.installation = m_editor.installation();
+    context.font = m_graph->font();
+    context.shiftDelayLowered = [this](int ms) {
+        apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
+    };
+    context.setData = [this](const ReadBackResult& result) {
+        apply([&] { SetData(m_editor, result); });
+    };
+    context.setSettings = [this](const SettingsResult& result) {
+        apply([&] { SetSettings(m_editor, result); });
+    };
+    return context;
+}
+
 void CQuorvelDlg::requestLink(int button)
 {
     if (m_editor.portChoice() == kPortNone) {
@@ -421,12 +447,12 @@ void CQuorvelDlg::requestLink(int button)
         return;
     }
     std::unique_ptr<LinkDialog> dialog;
-    if (button == 1053)
-        dialog = std::make_unique<CProgDlg>(*this, m_sink, &m_simulated, &m_programmedCount);
-    else if (button == 1057)
-        dialog = std::make_unique<CGettingsDlg>(*this, m_sink, &m_simulated);
+    if (button == Ctl::kSendDataButton)
+        dialog = std::make_unique<CProgDlg>(linkContext(), m_sink, &m_programmedCount, this);
+    else if (button == Ctl::kGetDataButton)
+        dialog = std::make_unique<CGettingsDlg>(linkContext(), m_sink, this);
     else
-        dialog = std::make_unique<CSettingsDlg>(*this, m_sink, &m_simulated);
+        dialog = std::make_unique<CSettingsDlg>(linkContext(), m_sink, this);
     dialog->exec();
     refreshControls();
 }

@@ -87,7 +87,7 @@ protected:
 TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
 {
     int programmed = 0;
-    CProgDlg dialog(*window, sink, &window->simulatedUnit(), &programmed);
+    CProgDlg dialog(window->linkContext(), sink, &programmed);
     EXPECT_EQ(dialog.statusText(), QStringLiteral("Ready to send data using a serial interface."));
     EXPECT_TRUE(dialog.startButton()->isEnabled());
     dialog.start();
@@ -109,7 +109,7 @@ TEST_F(LinkDialogTest, aRefusedSendShowsTheMessageAndNoSuccess)
     other.motorNr = 120;
     window->simulatedUnit() = UnitSimulator(other);
     int programmed = 0;
-    CProgDlg dialog(*window, sink, &window->simulatedUnit(), &programmed);
+    CProgDlg dialog(window->linkContext(), sink, &programmed);
     dialog.start();
     ASSERT_TRUE(waitForRun(dialog));
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -124,12 +124,12 @@ TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
     int programmed = 0;
     {
         project().curves[0].points = {{0, 5}, {3000, 5}, {9000, 28}, {16000, 26}};
-        CProgDlg send(*window, sink, &window->simulatedUnit(), &programmed);
+        CProgDlg send(window->linkContext(), sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
     }
     project().curves[0].points = IgnitionCurve::StraightPoints();
-    CGettingsDlg dialog(*window, sink, &window->simulatedUnit());
+    CGettingsDlg dialog(window->linkContext(), sink);
     EXPECT_EQ(dialog.getDataButton()->text(), QStringLiteral("Read Data"));
     EXPECT_FALSE(dialog.setDataButton()->isEnabled());
     dialog.getData();
@@ -154,7 +154,7 @@ TEST_F(LinkDialogTest, settingsShowTheUnitAndSetSettingsAdoptsIt)
     unit.powerJets = 1;
     unit.shiftDelayInput = false;
     window->simulatedUnit() = UnitSimulator(unit);
-    CSettingsDlg dialog(*window, sink, &window->simulatedUnit());
+    CSettingsDlg dialog(window->linkContext(), sink);
     dialog.getSettings();
     EXPECT_FALSE(dialog.getSettingsButton()->isEnabled());
     ASSERT_TRUE(waitForRun(dialog));
@@ -171,7 +171,7 @@ TEST_F(LinkDialogTest, settingsShowTheUnitAndSetSettingsAdoptsIt)
 TEST_F(LinkDialogTest, closingUnderARunStopsItAndNothingReportsAfterwards)
 {
     int programmed = 0;
-    auto dialog = std::make_unique<CProgDlg>(*window, sink, &window->simulatedUnit(), &programmed);
+    auto dialog = std::make_unique<CProgDlg>(window->linkContext(), sink, &programmed);
     dialog->start();
     ASSERT_TRUE(dialog->isRunning());
     dialog->reject(); // Esc or the close box
@@ -189,7 +189,7 @@ TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
     old.generation = UnitConfig::Generation::Old; // answers none of the reads
     window->simulatedUnit() = UnitSimulator(old);
     int programmed = 0;
-    CProgDlg dialog(*window, sink, &window->simulatedUnit(), &programmed);
+    CProgDlg dialog(window->linkContext(), sink, &programmed);
     dialog.start();
     ASSERT_TRUE(waitForRun(dialog));
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -221,13 +221,13 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
     window->selectDevice(device);
 
     int programmed = 0;
-    CProgDlg send(*window, sink, nullptr, &programmed);
+    CProgDlg send(window->linkContext(), sink, &programmed);
     send.start();
     ASSERT_TRUE(waitForRun(send));
     EXPECT_EQ(send.statusText(), QStringLiteral("Done!."))
         << sink.texts().join(QLatin1Char('|')).toStdString();
 
-    CGettingsDlg read(*window, sink, nullptr);
+    CGettingsDlg read(window->linkContext(), sink);
     read.getData();
     ASSERT_TRUE(waitForRun(read));
     EXPECT_TRUE(read.reportText().contains(QStringLiteral("Brand: Trail 200")));
@@ -246,7 +246,7 @@ TEST_F(LinkDialogTest, overTheUsbCableTheDialogLocksItselfAndCountsProgrammedUni
     window->selectPort(kPortUsb);
 
     int programmed = 0;
-    CProgDlg dialog(*window, sink, nullptr, &programmed);
+    CProgDlg dialog(window->linkContext(), sink, &programmed);
     EXPECT_EQ(dialog.statusText(), QStringLiteral("Ready to send data using a USB interface."));
     dialog.start();
     EXPECT_FALSE(dialog.startButton()->isEnabled());
@@ -264,7 +264,7 @@ TEST_F(LinkDialogTest, withoutTheUsbCableTheDialogSaysSoAndCloses)
     cable->present = false;
     window->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
     window->selectPort(kPortUsb);
-    CSettingsDlg dialog(*window, sink, nullptr);
+    CSettingsDlg dialog(window->linkContext(), sink);
     dialog.show();
     dialog.getSettings();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("No USB Interface Connected!")});
