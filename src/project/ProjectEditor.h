@@ -275,6 +275,8 @@ private:
     QString untitledCaption() const;
     void applyValveControl(int flags);
     void showOpenedCurves();
+    void takePoint(std::vector<CurvePoint>& points, int curve, CurvePoint point,
+                   QStringList& problems);
     void takePendingCurve(int k, std::optional<int> count, const std::vector<CurvePoint>& points,
                           QStringList& problems);
     QByteArray standardOptionsText(bool withLanguage) const;

@@ -6,6 +6,61 @@
 
 namespace {
 
+struct KeyText
+{
+    const char* text;
+    FileLine::Key key;
+    int index = 0;
+};
+
+using Key = FileLine::Key;
+
+// The keys of a project file in the order a line is tried against them.
+const KeyText kProjectKeys[] = {
+    {"valve_control = ", Key::ValveControl},
+    {"curve_count = ", Key::CurveCount},
+    {"motornr = ", Key::MotorNr},
+    {"v1 = ", Key::Threshold, 0},
+    {"v2 = ", Key::Threshold, 1},
+    {"v3 = ", Key::Threshold, 2},
+    {"v4 = ", Key::Threshold, 3},
+    {"w1 = ", Key::Threshold, 4},
+    {"w2 = ", Key::Threshold, 5},
+    {"w3 = ", Key::Threshold, 6},
+    {"w4 = ", Key::Threshold, 7},
+    {"active = curve", Key::ActiveCurve},
+    {"count = ", Key::CurveHeader},
+    {"gearing = ", Key::Gearing},
+    {"gear_time = ", Key::GearTime},
+    {"spark = ", Key::Spark},
+};
+
+const KeyText kStandardOptionKeys[] = {
+    {"valve_control = ", Key::ValveControl},
+    {"curve_count = ", Key::CurveCount},
+    {"motornr = ", Key::MotorNr},
+    {"comm_port = ", Key::CommPort},
+    {"gearing = ", Key::Gearing},
+    {"spark = ", Key::Spark},
+};
+
+// The one reader of "key = value" lines: the first key the line starts
+// with, and the number after it (what LeadingInt makes of the rest).
+template <std::size_t N>
+std::optional<FileLine> KeyValueLine(const QByteArray& line, const KeyText (&keys)[N])
+{
+    for (const KeyText& k : keys) {
+        if (line.startsWith(k.text)) {
+            FileLine read;
+            read.key = k.key;
+            read.value = LeadingInt(View(line).substr(qstrlen(k.text)));
+            read.index = k.index;
+            return read;
+        }
+    }
+    return std::nullopt;
+}
+
 const QByteArray kCountKey = QByteArrayLiteral("count = ");
 
 QByteArray Line(const char* key, int value)
@@ -95,4 +150,40 @@ CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& none
         content.pointLines >= 2)
         content.points = std::move(points);
     return content;
+}
+
+std::vector<FileLine> ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord)
+{
+    std::vector<FileLine> lines;
+    bool inCurve = true; // before any "active" line, points belong to curve 1
+    TextLineReader reader(fileBytes, kMaxFileLineRead);
+    QByteArray line;
+    while (reader.next(line)) {
+        if (line.isEmpty())
+            continue;
+        if (auto read = KeyValueLine(line, kProjectKeys)) {
+            if (read->key == Key::ActiveCurve)
+                inCurve = read->value >= 1 && read->value <= kCurveCount;
+            if (read->key == Key::CurveHeader)
+                read->label = LimiterLabelOfCountLine(line, noneWord);
+            lines.push_back(*read);
+        } else if (inCurve) {
+            FileLine point;
+            point.point = ParsePointLine(line);
+            lines.push_back(point);
+        }
+    }
+    return lines;
+}
+
+std::vector<FileLine> ParseStandardOptions(const QByteArray& fileBytes)
+{
+    std::vector<FileLine> lines;
+    TextLineReader reader(fileBytes, kMaxFileLineRead);
+    QByteArray line;
+    while (reader.next(line)) {
+        if (auto read = KeyValueLine(line, kStandardOptionKeys))
+            lines.push_back(*read);
+    }
+    return lines;
 }

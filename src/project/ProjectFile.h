@@ -37,3 +37,35 @@ struct CurveFileContent
 };
 
 CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& noneWord);
+
+// One line of a project or standard-options file, as read. The lines keep
+// their order: what a line means can depend on the lines before it.
+struct FileLine
+{
+    enum class Key
+    {
+        ValveControl, // "valve_control = "
+        CurveCount,   // "curve_count = "
+        MotorNr,      // "motornr = "
+        Threshold,    // "v1 = " .. "w4 = ": index 0..7
+        ActiveCurve,  // "active = curve": the curve the following lines belong to
+        CurveHeader,  // "count = N label": value N, label
+        Gearing,      // "gearing = "
+        GearTime,     // "gear_time = "
+        Spark,        // "spark = "
+        CommPort,     // "comm_port = " (standard options only)
+        Point,        // any other line while a curve is current: "rpm advance"
+    };
+    Key key = Key::Point;
+    int value = 0;
+    int index = 0;
+    QString label;
+    CurvePoint point;
+};
+
+// The lines of a project file that mean something, in file order; empty
+// lines and point lines before any curve are left out.
+std::vector<FileLine> ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord);
+
+// The lines of the standard-options file that mean something, in file order.
+std::vector<FileLine> ParseStandardOptions(const QByteArray& fileBytes);

@@ -18,13 +18,6 @@ struct PendingCurve
     std::vector<CurvePoint> points;
 };
 
-std::optional<int> ValueAfter(const QByteArray& line, const char* key)
-{
-    if (!line.startsWith(key))
-        return std::nullopt;
-    return LeadingInt(View(line).substr(qstrlen(key)));
-}
-
 QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
@@ -107,27 +100,19 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
     QStringList problems;
-    static const char* const kThresholdKeys[] = {
-        "v1 = ", "v2 = ", "v3 = ", "v4 = ", "w1 = ", "w2 = ", "w3 = ", "w4 = "};
-
-    TextLineReader reader(text, kMaxFileLineRead);
-    QByteArray line;
-    while (reader.next(line)) {
-        if (line.isEmpty())
-            continue;
-        if (auto flags = ValueAfter(line, "valve_control = ")) {
-            applyValveControl(*flags);
-            continue;
-        }
-        if (auto count = ValueAfter(line, "curve_count = ")) {
-            p.curve_count = *count;
-            if (*count == 1 || *count == 2 || *count == 6)
-                SetCurveCount(*count);
-            continue;
-        }
-        if (auto motor = ValueAfter(line, "motornr = ")) {
-            p.motornr = *motor;
-            SelectEngineByMotorNr(*motor);
+    for (const FileLine& line : ParseProjectFile(text, m_noneWord)) {
+        switch (line.key) {
+        case FileLine::Key::ValveControl:
+            applyValveControl(line.value);
+            break;
+        case FileLine::Key::CurveCount:
+            p.curve_count = line.value;
+            if (line.value == 1 || line.value == 2 || line.value == 6)
+                SetCurveCount(line.value);
+            break;
+        case FileLine::Key::MotorNr:
+            p.motornr = line.value;
+            SelectEngineByMotorNr(line.value);
             if (p.engine_name == kNoEngine) {
                 SelectEngineByMotorNr(previousMotor);
                 m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
@@ -138,54 +123,42 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
                 repaint();
                 return OpenResult::Unsupported;
             }
-            continue;
-        }
-        bool threshold = false;
-        for (int i = 0; i < 8 && !threshold; ++i) {
-            if (auto value = ValueAfter(line, kThresholdKeys[i])) {
-                (i < 4 ? p.v : p.w)[std::size_t(i % 4)] = *value;
-                threshold = true;
-            }
-        }
-        if (threshold)
-            continue;
-        if (auto curve = ValueAfter(line, "active = curve")) {
-            current = *curve >= 1 && *curve <= kCurveCount ? std::optional<int>(*curve - 1)
-                                                           : std::nullopt;
+            break;
+        case FileLine::Key::Threshold:
+            (line.index < 4 ? p.v : p.w)[std::size_t(line.index % 4)] = line.value;
+            break;
+        case FileLine::Key::ActiveCurve:
+            current = line.value >= 1 && line.value <= kCurveCount
+                          ? std::optional<int>(line.value - 1)
+                          : std::nullopt;
             if (!current)
-                problems << QStringLiteral("there is no curve %1").arg(*curve);
-            continue;
-        }
-        if (auto count = ValueAfter(line, "count = ")) {
+                problems << QStringLiteral("there is no curve %1").arg(line.value);
+            break;
+        case FileLine::Key::CurveHeader:
             if (current) {
                 PendingCurve& block = pending[std::size_t(*current)];
-                block.count = *count;
+                block.count = line.value;
                 block.points.clear();
-                p.curves[std::size_t(*current)].limiter = LimiterLabelOfCountLine(line, m_noneWord);
+                p.curves[std::size_t(*current)].limiter = line.label;
                 refresh();
             }
-            continue;
-        }
-        if (auto mode = ValueAfter(line, "gearing = ")) {
-            SetShiftDelayMode(*mode == 1 || *mode == 2 ? *mode : 0);
-            continue;
-        }
-        if (auto time = ValueAfter(line, "gear_time = ")) {
-            rememberedGearTime = *time;
-            continue;
-        }
-        if (auto spark = ValueAfter(line, "spark = ")) {
-            SetShiftDelaySpark(*spark != 0);
+            break;
+        case FileLine::Key::Gearing:
+            SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
+            break;
+        case FileLine::Key::GearTime:
+            rememberedGearTime = line.value;
+            break;
+        case FileLine::Key::Spark:
+            SetShiftDelaySpark(line.value != 0);
             p.gear_time = rememberedGearTime;
-            continue;
-        }
-        if (current) {
-            std::vector<CurvePoint>& points = pending[std::size_t(*current)].points;
-            if (points.size() < std::size_t(kMaxCurvePoints))
-                points.push_back(ParsePointLine(line));
-            else if (!problems.contains(
-                         QStringLiteral("curve %1 has more than 500 points").arg(*current + 1)))
-                problems << QStringLiteral("curve %1 has more than 500 points").arg(*current + 1);
+            break;
+        case FileLine::Key::Point:
+            if (current)
+                takePoint(pending[std::size_t(*current)].points, *current, line.point, problems);
+            break;
+        case FileLine::Key::CommPort:
+            break;
         }
     }
 
@@ -225,6 +198,18 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
         curve.points.assign(points.begin(), points.begin() + taken);
     else if (read >= 2)
         curve.points = points;
+}
+
+void ProjectEditor::takePoint(std::vector<CurvePoint>& points, int curve, CurvePoint point,
+                              QStringList& problems)
+{
+    if (points.size() < std::size_t(kMaxCurvePoints)) {
+        points.push_back(point);
+        return;
+    }
+    const QString problem = QStringLiteral("curve %1 has more than 500 points").arg(curve + 1);
+    if (!problems.contains(problem))
+        problems << problem;
 }
 
 void ProjectEditor::applyValveControl(int flags)
@@ -313,25 +298,32 @@ bool ProjectEditor::ReadStandardOptions()
     QByteArray text;
     if (!ReadTextFile(m_installation.standardOptionsFile(), text))
         return false;
-    TextLineReader reader(text, kMaxFileLineRead);
-    QByteArray line;
-    while (reader.next(line)) {
-        if (auto flags = ValueAfter(line, "valve_control = ")) {
-            applyValveControl(*flags);
-        } else if (auto count = ValueAfter(line, "curve_count = ")) {
-            m_project.curve_count = m_standardCurveCount = *count;
-            if (*count == 1 || *count == 2 || *count == 6)
-                SetCurveCount(*count);
-        } else if (auto motor = ValueAfter(line, "motornr = ")) {
-            m_project.motornr = m_standardMotorNr = *motor;
-            SelectEngineByMotorNr(*motor);
-        } else if (auto port = ValueAfter(line, "comm_port = ")) {
-            SelectPort(*port);
-        } else if (auto mode = ValueAfter(line, "gearing = ")) {
-            SetShiftDelayMode(*mode == 1 || *mode == 2 ? *mode : 0);
+    for (const FileLine& line : ParseStandardOptions(text)) {
+        switch (line.key) {
+        case FileLine::Key::ValveControl:
+            applyValveControl(line.value);
+            break;
+        case FileLine::Key::CurveCount:
+            m_project.curve_count = m_standardCurveCount = line.value;
+            if (line.value == 1 || line.value == 2 || line.value == 6)
+                SetCurveCount(line.value);
+            break;
+        case FileLine::Key::MotorNr:
+            m_project.motornr = m_standardMotorNr = line.value;
+            SelectEngineByMotorNr(line.value);
+            break;
+        case FileLine::Key::CommPort:
+            SelectPort(line.value);
+            break;
+        case FileLine::Key::Gearing:
+            SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
+            break;
+        case FileLine::Key::Spark:
+            SetShiftDelaySpark(line.value != 0);
+            break;
+        default:
+            break;
         }
-        if (auto n = ValueAfter(line, "spark = "))
-            SetShiftDelaySpark(*n != 0);
     }
     return true;
 }

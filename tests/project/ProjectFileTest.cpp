@@ -350,3 +350,29 @@ TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
         }
     }
 }
+
+TEST(ProjectFileParse, linesKeepTheirOrderAndPointsOfNoCurveAreLeftOut)
+{
+    const QByteArray text = "motornr = 100\r\ncurve_count = 2\r\nv3 = 4500\r\n\r\n"
+                            "active = curve1\r\ncount = 2 9900\r\n0 5\r\n16000 20\r\n"
+                            "active = curve9\r\ncount = 2\r\n0 1\r\nspark = 1\r\n";
+    using K = FileLine::Key;
+    const std::vector<FileLine> lines = ParseProjectFile(text, QStringLiteral("none"));
+    std::vector<K> keys;
+    for (const FileLine& line : lines)
+        keys.push_back(line.key);
+    EXPECT_EQ(keys, (std::vector<K>{K::MotorNr, K::CurveCount, K::Threshold, K::ActiveCurve,
+                                    K::CurveHeader, K::Point, K::Point, K::ActiveCurve,
+                                    K::CurveHeader, K::Spark}));
+    EXPECT_EQ(lines[2].index, 2);
+    EXPECT_EQ(lines[2].value, 4500);
+    EXPECT_EQ(lines[4].label, QStringLiteral("9900"));
+    EXPECT_EQ(lines[6].point, (CurvePoint{16000, 20}));
+
+    // The standard options know the port and none of the curve lines.
+    const std::vector<FileLine> options =
+        ParseStandardOptions("comm_port = 10\r\nactive = curve1\r\n0 5\r\ngearing = 2\r\n");
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[0].key, K::CommPort);
+    EXPECT_EQ(options[1].value, 2);
+}
