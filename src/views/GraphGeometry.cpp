@@ -3,6 +3,7 @@
 #include "Numbers.h"
 #include "TextSnippets.h"
 
+#include <algorithm>
 #include <cmath>
 
 GraphLayout GraphLayout::FromClient(const QRect& client)
@@ -34,14 +35,29 @@ PlotMapping PlotMapping::For(const QRect& graphFrame, int maxRpm, float top)
     return m;
 }
 
+namespace {
+
+// A value far outside the scale still maps to a pixel: held this far from the
+// frame (well beyond any screen), so adding the frame's position can never
+// overflow, and NaN lands on the axis.
+int SaturatedPixel(double pixel, int origin)
+{
+    constexpr double kLimit = 1 << 20;
+    if (std::isnan(pixel))
+        return origin;
+    return TruncToInt(std::clamp(pixel, -kLimit, kLimit));
+}
+
+} // namespace
+
 int PlotMapping::x(double rpm) const
 {
-    return TruncToInt(double(plotWidth) * rpm / double(maxRpm) + kPlotOriginX);
+    return SaturatedPixel(double(plotWidth) * rpm / double(maxRpm) + kPlotOriginX, kPlotOriginX);
 }
 
 int PlotMapping::y(double advance) const
 {
-    return TruncToInt(double(plotHeight) * advance / double(top) + kPlotOriginY);
+    return SaturatedPixel(double(plotHeight) * advance / double(top) + kPlotOriginY, kPlotOriginY);
 }
 
 bool SpecialScaleApplies(const Project& p)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 
 namespace {
 
@@ -354,6 +355,9 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
         PlotMapping::For(frame, project.max_rpm, project.angle_scale.axis_top);
 
     painter.save();
+    // Whatever the values, nothing is drawn over the controls above the graph:
+    // only the graph's frame and the read-out above it are painted.
+    painter.setClipRegion(QRegion(frame).united(layout.readoutArea));
     // Aliased drawing puts every line and dot on the pixel the mapping gives.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);

@@ -29,3 +29,10 @@ QByteArray ReadFile(const QString& path)
         return {};
     return file.readAll();
 }
+
+QString TestImagePath(const QString& fileName)
+{
+    const QString folder = QDir::temp().filePath(QStringLiteral("quorvel-test-images"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(fileName);
+}

@@ -37,3 +37,7 @@ public:
 // Writes bytes to a file, making its folder; fails the test when it cannot.
 void WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+
+// Where a test keeps an image for a person to look at: a folder of the
+// system's temporary folder, never the working tree.
+QString TestImagePath(const QString& fileName);

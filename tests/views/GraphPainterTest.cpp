@@ -1,7 +1,10 @@
 #include "GraphPainter.h"
 #include "CurveColours.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
+#include <limits>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -438,7 +441,7 @@ TEST_F(GraphPainterTest, everyVisibleCurveAppearsInItsColour)
     view.hoverIndex = 12;
     cursor = pixel(6250, 18.75);
     const QImage image = render({1200, 800});
-    image.save(QStringLiteral("graph.png")); // for a person to look at
+    image.save(TestImagePath(QStringLiteral("graph.png"))); // for a person to look at
     for (int k = 0; k < kCurveCount; ++k)
         EXPECT_GT(Count(image, image.rect(), CurveColour(k).rgb()), 100) << "curve " << k + 1;
 }
@@ -596,3 +599,35 @@ TEST(AdvanceLabels, coverTheScaleFromZeroToTheTop)
 }
 
 } // namespace
+
+TEST_F(GraphPainterTest, valuesFarOutsideTheScaleNeitherCrashNorPaintOverTheControls)
+{
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        const char* what;
+        std::vector<CurvePoint> points;
+        float tooth;
+    };
+    const Case cases[] = {
+        {"huge advances", {{0, 1e30f}, {8000, -1e30f}, {16000, 1e30f}}, 35},
+        {"infinite advances", {{0, kInf}, {8000, -kInf}, {16000, kInf}}, 35},
+        {"not a number", {{0, nan}, {nan, 5}, {16000, nan}}, 35},
+        {"int-overflowing pixels", {{0, -5e9f}, {8000, 3e9f}, {16000, -2147483648.0f}}, 35},
+        {"huge rpm", {{-1e30f, 5}, {1e30f, 5}}, 35},
+        {"huge tooth angle", {{0, 5}, {16000, 5}}, 1e30f},
+    };
+    view.showCurveValues = true;
+    view.showPointerValues = true;
+    for (const Case& c : cases) {
+        setCurve(1, c.points, true);
+        project.expert.tooth_angle = c.tooth;
+        project.curves[1].limiter = QStringLiteral("9000");
+        const QImage image = render();
+        // The band of the controls, above the graph and left of the read-out.
+        const GraphLayout layout = GraphLayout::FromClient(image.rect());
+        const QRect band(0, 0, layout.readoutArea.left(), layout.graphFrame.top());
+        EXPECT_EQ(Count(image, band, kFace), band.width() * band.height()) << c.what;
+    }
+}

@@ -1,6 +1,8 @@
 #include "IconButton.h"
 #include "Icons.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 #include <QPainter>
 #include <QPixmap>
@@ -330,7 +332,7 @@ TEST(Icons, mainWindowButtonsRenderForInspection)
     }
     painter.drawImage(360, 0, IconImage(IconId::Program));
     painter.end();
-    EXPECT_TRUE(sheet.save(QStringLiteral("buttons.png")));
+    EXPECT_TRUE(sheet.save(TestImagePath(QStringLiteral("buttons.png"))));
 }
 
 } // namespace

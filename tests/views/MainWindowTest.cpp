@@ -189,8 +189,8 @@ TEST_F(MainWindowTest, aScreenshotOfADemoProject)
     QTest::mouseMove(graph(), pixel(7000, 20));
     const QImage shot = window->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    // Kept in the build folder so a person can look at the window.
-    shot.save(QStringLiteral("main-window.png"));
+    // Kept so a person can look at the window.
+    shot.save(TestImagePath(QStringLiteral("main-window.png")));
     // The axis is drawn where the layout puts it (between two grid lines).
     EXPECT_EQ(QColor(shot.pixel(graph()->mapTo(window.get(), pixel(3500, 0)))), QColor(Qt::black));
 }
