@@ -1,8 +1,9 @@
 #include "InstallationSettings.h"
 
-#include "Numbers.h"
+#include "NumberSettings.h"
 #include "TextLines.h"
 
+#include <climits>
 #include <QDir>
 #include <QFileInfo>
 
@@ -83,6 +84,14 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
         sink.showMessage(message);
         result.endRequested = true;
     };
+    // Values that are there but cannot be used: told once, at the end.
+    QStringList ignored;
+    struct TellAtEnd
+    {
+        QStringList& ignored;
+        MessageSink& sink;
+        ~TellAtEnd() { TellIgnoredSettings(ignored, sink); }
+    } tellAtEnd{ignored, sink};
 
     if (!SettingsKeyExists(SettingsScope::Machine, keyName)) {
         fail(MissingValue(QStringLiteral("Test's"), QString()));
@@ -106,9 +115,8 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
             fail(MissingValue(QStringLiteral("Name's"), inst.programFolder));
         if (!read("ApplicationVersion", inst.applicationVersion))
             fail(MissingValue(QStringLiteral("Version's"), inst.programFolder));
-        QString test;
-        if (read("ApplicationTest", test))
-            inst.testMode = LeadingInt(View(test.toLatin1())) != 0;
+        inst.testMode = ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX},
+                                          ignored) != 0;
     }
 
     if (!SettingsKeyExists(SettingsScope::User, keyName)) {
@@ -122,9 +130,16 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
         fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
         return result;
     }
-    result.language = LeadingInt(
-        View(userSettings->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
-    result.applyLanguage = result.language >= 0 && result.language <= 4;
+    // An unusable language leaves the interface in English; a number outside
+    // the five is kept as read (it runs no language command).
+    const QVariant stored = userSettings->value(QStringLiteral("ApplicationLang"));
+    const auto language = SettingNumber(stored);
+    result.language = language.value_or(0);
+    result.applyLanguage = !language || (*language >= 0 && *language <= 4);
+    if (!language || !result.applyLanguage)
+        ignored << IgnoredSettingText(QStringLiteral("ApplicationLang"), stored,
+                                      QStringLiteral("a language from 0 to 4"),
+                                      QStringLiteral("English"));
     return result;
 }
 

@@ -27,8 +27,9 @@ void OnInterrupt(int)
         auto written = ::write(g_interruptFd, &byte, 1);
 }
 
-// Ctrl+C (or a TERM) during a run stops the run cleanly: the line is closed
-// before the program ends.
+// Ctrl+C, a TERM or a HUP (the terminal was closed) during a run stops the
+// run cleanly: the line is closed and the run reported as not done before
+// the program ends.
 class InterruptGuard
 {
 public:
@@ -38,13 +39,13 @@ public:
             return;
         g_interruptFd = m_fds[0];
         m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
-        std::signal(SIGINT, OnInterrupt);
-        std::signal(SIGTERM, OnInterrupt);
+        for (int signal : kSignals)
+            std::signal(signal, OnInterrupt);
     }
     ~InterruptGuard()
     {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
+        for (int signal : kSignals)
+            std::signal(signal, SIG_DFL);
         g_interruptFd = -1;
         m_notifier.reset();
         if (m_fds[0] >= 0) {
@@ -55,6 +56,7 @@ public:
     QSocketNotifier* notifier() const { return m_notifier.get(); }
 
 private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -15,7 +15,10 @@ QString ComPortDevice(const QString& keyName, int number)
 #else
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
 #endif
-    return settings->value(QStringLiteral("Ports/COM%1").arg(number), fallback).toString();
+    // A blank value names no device: the default stands.
+    const QString device =
+        settings->value(QStringLiteral("Ports/COM%1").arg(number)).toString().trimmed();
+    return device.isEmpty() ? fallback : device;
 }
 
 std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
