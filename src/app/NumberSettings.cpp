@@ -3,6 +3,8 @@
 #include "InstallationSettings.h"
 #include "ProblemList.h"
 
+#include <limits>
+
 std::optional<int> SettingNumber(const QVariant& stored)
 {
     bool ok = false;
@@ -27,9 +29,12 @@ int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting,
     const auto value = SettingNumber(stored);
     if (value && *value >= setting.min && *value <= setting.max)
         return *value;
+    const bool anyNumber = setting.min == std::numeric_limits<int>::min() &&
+                           setting.max == std::numeric_limits<int>::max();
     ignored << IgnoredSettingText(
         key, stored,
-        QStringLiteral("a whole number from %1 to %2").arg(setting.min).arg(setting.max),
+        anyNumber ? QStringLiteral("a whole number")
+                  : QStringLiteral("a whole number from %1 to %2").arg(setting.min).arg(setting.max),
         QString::number(setting.fallback));
     return setting.fallback;
 }
