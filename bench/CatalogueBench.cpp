@@ -80,7 +80,7 @@ void BM_ReadTextWithoutLineEnds(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * qint64(text.size()));
 }
-BENCHMARK(BM_ReadTextWithoutLineEnds)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTextWithoutLineEnds)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // One unit table's worth of lookups (310 rpms, 550 to 16000) on a full curve.
 void BM_EvaluateCurve500Points(benchmark::State& state)

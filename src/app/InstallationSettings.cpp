@@ -32,6 +32,33 @@ Message MissingValue(const QString& what, const QString& programFolder)
             MessageIcon::Error};
 }
 
+// The user's language into result; false when the user's key exists
+// without one. A new user starts in English (and gets the key when asked).
+bool ReadLanguage(const QString& keyName, UserSettings user, StartupSettings& result,
+                  QStringList& ignored)
+{
+    if (!SettingsKeyExists(SettingsScope::User, keyName)) {
+        // A new user: the installer made these on the original platform.
+        if (user == UserSettings::CreateWhenMissing)
+            StoreLanguage(keyName, 0);
+        return true;
+    }
+    const auto settings = OpenSettings(SettingsScope::User, keyName);
+    const QString key = QStringLiteral("ApplicationLang");
+    if (!settings->contains(key))
+        return false;
+    // An unusable language leaves the interface in English; a number outside
+    // the five is kept as read (it runs no language command).
+    const QVariant stored = settings->value(key);
+    const auto language = SettingNumber(stored);
+    result.language = language.value_or(0);
+    result.applyLanguage = !language || (*language >= 0 && *language <= 4);
+    if (!language || !result.applyLanguage)
+        ignored << IgnoredSettingText(key, stored, QStringLiteral("a language from 0 to 4"),
+                                      QStringLiteral("English"));
+    return true;
+}
+
 } // namespace
 
 QString KeyNameFromExecutable(const QString& executablePath)
@@ -86,12 +113,6 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
     };
     // Values that are there but cannot be used: told once, at the end.
     QStringList ignored;
-    struct TellAtEnd
-    {
-        QStringList& ignored;
-        MessageSink& sink;
-        ~TellAtEnd() { TellIgnoredSettings(ignored, sink); }
-    } tellAtEnd{ignored, sink};
 
     if (!SettingsKeyExists(SettingsScope::Machine, keyName)) {
         fail(MissingValue(QStringLiteral("Test's"), QString()));
@@ -119,27 +140,9 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
                                           ignored) != 0;
     }
 
-    if (!SettingsKeyExists(SettingsScope::User, keyName)) {
-        // A new user: the installer made these on the original platform.
-        if (user == UserSettings::CreateWhenMissing)
-            StoreLanguage(keyName, 0);
-        return result;
-    }
-    const auto userSettings = OpenSettings(SettingsScope::User, keyName);
-    if (!userSettings->contains(QStringLiteral("ApplicationLang"))) {
+    if (!ReadLanguage(keyName, user, result, ignored))
         fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
-        return result;
-    }
-    // An unusable language leaves the interface in English; a number outside
-    // the five is kept as read (it runs no language command).
-    const QVariant stored = userSettings->value(QStringLiteral("ApplicationLang"));
-    const auto language = SettingNumber(stored);
-    result.language = language.value_or(0);
-    result.applyLanguage = !language || (*language >= 0 && *language <= 4);
-    if (!language || !result.applyLanguage)
-        ignored << IgnoredSettingText(QStringLiteral("ApplicationLang"), stored,
-                                      QStringLiteral("a language from 0 to 4"),
-                                      QStringLiteral("English"));
+    TellIgnoredSettings(ignored, sink);
     return result;
 }
 

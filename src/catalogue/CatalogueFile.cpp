@@ -175,8 +175,11 @@ QByteArray ScrambleCatalogue(QByteArray bytes, std::string_view key)
     if (key.empty())
         return bytes;
     char* data = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        data[i] = char(data[i] ^ key[std::size_t(i) % key.size()]);
+    std::size_t k = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        data[i] = char(data[i] ^ key[k]);
+        k = k + 1 == key.size() ? 0 : k + 1;
+    }
     return bytes;
 }
 

@@ -6,7 +6,9 @@
 TextLineReader::TextLineReader(const QByteArray& fileBytes, qsizetype maxPerRead)
     : m_text(fileBytes), m_maxPerRead(maxPerRead > 1 ? maxPerRead : 2)
 {
-    m_text.replace("\r\n", "\n");
+    // Only a text with CRs is copied and searched for CR LF.
+    if (m_text.contains('\r'))
+        m_text.replace("\r\n", "\n");
 }
 
 bool TextLineReader::next(QByteArray& line)
