@@ -47,7 +47,12 @@ TEST_F(NumberSettingsTest, anUnusableReplyTimeOutIsTheDefaultAndIsNamedOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.constData());
-        writeUser(c.stored + '\n');
+        // A folder per case: settings files of the same size written within
+        // a second can look unchanged to QSettings' cache.
+        QTemporaryDir caseDir;
+        qputenv("QUORVEL_SETTINGS_DIR", caseDir.path().toLocal8Bit());
+        WriteFile(caseDir.filePath(QStringLiteral("user/quorvel.conf")),
+                  "[General]\n" + c.stored + '\n');
         sink.clear();
         EXPECT_EQ(ReadReplyTimeoutMs(QStringLiteral("quorvel"), sink), c.ms);
         ASSERT_EQ(sink.messages.size(), c.told ? 1u : 0u);
