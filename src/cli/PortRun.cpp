@@ -2,6 +2,7 @@
 
 #include "CliCommon.h"
 #include "InstallationSettings.h"
+#include "NumberSettings.h"
 #include "Ports.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
@@ -90,9 +91,14 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
         return std::make_unique<UsbChannel>();
     static const QRegularExpression com(QStringLiteral("^COM([1-4])$"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (const auto match = com.match(o.port); match.hasMatch())
-        return std::make_unique<SerialChannel>(
-            ComPortDevice(QStringLiteral("quorvel"), match.captured(1).toInt()));
+    if (const auto match = com.match(o.port); match.hasMatch()) {
+        QStringList ignored;
+        const QString device =
+            ComPortDevice(QStringLiteral("quorvel"), match.captured(1).toInt(), &ignored);
+        StderrSink sink;
+        TellIgnoredSettings(ignored, sink);
+        return std::make_unique<SerialChannel>(device);
+    }
 #ifdef Q_OS_WIN
     if (o.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
         return std::make_unique<SerialChannel>(o.port);

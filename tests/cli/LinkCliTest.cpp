@@ -198,3 +198,16 @@ TEST_F(LinkCliTest, anUnreadableReplyTimeOutIsNamedAndTheDefaultUsed)
     EXPECT_EQ(run.err, "quorvel-cli: Settings ignored: LinkReplyTimeout \"abc\" is not a whole "
                        "number from 10 to 600000; 1000 is used.\n");
 }
+
+TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
+{
+    const QString machine = dir.filePath(QStringLiteral("settings/machine/quorvel.conf"));
+    WriteFile(machine, ReadFile(machine) + "\n[Ports]\nCOM2=\n");
+    const CliRun run = RunCli({QStringLiteral("settings"), QStringLiteral("--port"),
+                               QStringLiteral("COM2"), QStringLiteral("--reply-timeout"),
+                               QStringLiteral("50")},
+                              dir.filePath(QStringLiteral("settings")));
+    EXPECT_TRUE(run.err.startsWith("quorvel-cli: Settings ignored: Ports/COM2 \"\" is not a "
+                                   "device; /dev/ttyS1 is used.\n"))
+        << run.err.constData();
+}
