@@ -136,8 +136,8 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
             fail(MissingValue(QStringLiteral("Name's"), inst.programFolder));
         if (!read("ApplicationVersion", inst.applicationVersion))
             fail(MissingValue(QStringLiteral("Version's"), inst.programFolder));
-        inst.testMode = ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX},
-                                          ignored) != 0;
+        inst.testMode =
+            ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX}, ignored) != 0;
     }
 
     if (!ReadLanguage(keyName, user, result, ignored))

@@ -19,8 +19,7 @@ QString IgnoredSettingText(const QString& key, const QVariant& stored, const QSt
         .arg(key, stored.toString(), allowed, used);
 }
 
-int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting,
-                      QStringList& ignored)
+int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting, QStringList& ignored)
 {
     const QString key = QString::fromLatin1(setting.key);
     if (!settings.contains(key))
@@ -33,8 +32,9 @@ int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting,
                            setting.max == std::numeric_limits<int>::max();
     ignored << IgnoredSettingText(
         key, stored,
-        anyNumber ? QStringLiteral("a whole number")
-                  : QStringLiteral("a whole number from %1 to %2").arg(setting.min).arg(setting.max),
+        anyNumber
+            ? QStringLiteral("a whole number")
+            : QStringLiteral("a whole number from %1 to %2").arg(setting.min).arg(setting.max),
         QString::number(setting.fallback));
     return setting.fallback;
 }
@@ -49,8 +49,8 @@ void TellIgnoredSettings(const QStringList& ignored, MessageSink& sink)
 int ReadReplyTimeoutMs(const QString& keyName, MessageSink& sink)
 {
     QStringList ignored;
-    const int ms =
-        ReadNumberSetting(*OpenSettings(SettingsScope::User, keyName), kReplyTimeoutSetting, ignored);
+    const int ms = ReadNumberSetting(*OpenSettings(SettingsScope::User, keyName),
+                                     kReplyTimeoutSetting, ignored);
     TellIgnoredSettings(ignored, sink);
     return ms;
 }

@@ -47,13 +47,20 @@ constexpr FieldSlot SharedTextField(QString CEngine::*member)
 
 // The fourteen fields of a line, in order.
 const FieldSlot kFields[] = {
-    IntField(&CEngine::motor_nr),               SharedTextField(&CEngine::brand),
-    TextField(&CEngine::engine_name),           RealField(&CEngine::tooth_angle),
-    SharedTextField(&CEngine::correction_name), RealField(&CEngine::program_variant),
-    RealField(&CEngine::offset_angle),          IntField(&CEngine::option_flags),
-    IntField(&CEngine::digital_start_rpm),      IntField(&CEngine::limiter_mode),
-    IntField(&CEngine::brand_category),         SharedTextField(&CEngine::extra1),
-    SharedTextField(&CEngine::extra2),          SharedTextField(&CEngine::extra3),
+    IntField(&CEngine::motor_nr),
+    SharedTextField(&CEngine::brand),
+    TextField(&CEngine::engine_name),
+    RealField(&CEngine::tooth_angle),
+    SharedTextField(&CEngine::correction_name),
+    RealField(&CEngine::program_variant),
+    RealField(&CEngine::offset_angle),
+    IntField(&CEngine::option_flags),
+    IntField(&CEngine::digital_start_rpm),
+    IntField(&CEngine::limiter_mode),
+    IntField(&CEngine::brand_category),
+    SharedTextField(&CEngine::extra1),
+    SharedTextField(&CEngine::extra2),
+    SharedTextField(&CEngine::extra3),
 };
 
 // One copy of each repeated text of a parse; the keys point into the

@@ -81,7 +81,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return true;
     const int cause = errno;
     *reason = FileErrorInWords(cause, file.error() == QFileDevice::NoError ? QString()
-                                                                            : file.errorString());
+                                                                           : file.errorString());
     file.cancelWriting();
     return false;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <QElapsedTimer>
 
-qint64 DrainUntilQuiet(const std::function<qint64(int waitMs)>& readSome,
-                       const DrainTiming& timing, const std::function<qint64()>& nowMs)
+qint64 DrainUntilQuiet(const std::function<qint64(int waitMs)>& readSome, const DrainTiming& timing,
+                       const std::function<qint64()>& nowMs)
 {
     QElapsedTimer steady;
     steady.start();

@@ -8,8 +8,8 @@
 // this program or another) would shift every value read after it.
 struct DrainTiming
 {
-    int quietMs = 30;  // the line counts as clean after this long without a byte
-    int minimumMs = 0; // drain at least this long (the unit's moment after DTR)
+    int quietMs = 30;    // the line counts as clean after this long without a byte
+    int minimumMs = 0;   // drain at least this long (the unit's moment after DTR)
     int maximumMs = 200; // a line that never goes quiet is not waited for longer
 };
 
@@ -18,6 +18,5 @@ struct DrainTiming
 // `readSome(waitMs)` waits at most waitMs for bytes and returns how many it
 // dropped, -1 when the line failed; `nowMs` is a steady clock in ms.
 // Returns the bytes dropped.
-qint64 DrainUntilQuiet(const std::function<qint64(int waitMs)>& readSome,
-                       const DrainTiming& timing,
+qint64 DrainUntilQuiet(const std::function<qint64(int waitMs)>& readSome, const DrainTiming& timing,
                        const std::function<qint64()>& nowMs = nullptr);

@@ -26,7 +26,8 @@ bool SerialChannel::open(QString* error)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::HardwareControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        *error = QStringLiteral("The port %1 could not be opened: %2.").arg(m_device, openFailure());
+        *error =
+            QStringLiteral("The port %1 could not be opened: %2.").arg(m_device, openFailure());
         return false;
     }
     m_port.setDataTerminalReady(true); // refused by lines without modem lines; harmless

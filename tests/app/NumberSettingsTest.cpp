@@ -1,7 +1,7 @@
 // A hand-edited setting the program cannot use falls back to its default
 // and is named once, never read as 0 or as whatever its first digits say.
-#include "InstallationSettings.h"
 #include "NumberSettings.h"
+#include "InstallationSettings.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

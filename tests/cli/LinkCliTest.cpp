@@ -161,9 +161,10 @@ TEST_F(LinkCliTest, anUnusableOutputPathIsBadUsageBeforeTheRun)
     const QString folder = dir.path();
     const QString missing = file("no-such-folder/out");
     auto read = [&](const QString& out) {
-        return QStringList{QStringLiteral("read"), QStringLiteral("--save"), out,
-                           QStringLiteral("--port"), QStringLiteral("sim"),
-                           QStringLiteral("--unit-file"), file("unit.json")};
+        return QStringList{
+            QStringLiteral("read"),   QStringLiteral("--save"), out,
+            QStringLiteral("--port"), QStringLiteral("sim"),    QStringLiteral("--unit-file"),
+            file("unit.json")};
     };
     auto exportCsv = [&](const QString& out) {
         return QStringList{QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
@@ -174,10 +175,16 @@ TEST_F(LinkCliTest, anUnusableOutputPathIsBadUsageBeforeTheRun)
                            file("plain.txt"), out};
     };
     const QStringList cases[] = {
-        read(QString()),          read(folder),           read(missing),
-        exportCsv(QString()),     exportCsv(folder),      exportCsv(missing),
-        catalogue("scramble", QString()), catalogue("scramble", folder),
-        catalogue("unscramble", QString()), catalogue("unscramble", missing),
+        read(QString()),
+        read(folder),
+        read(missing),
+        exportCsv(QString()),
+        exportCsv(folder),
+        exportCsv(missing),
+        catalogue("scramble", QString()),
+        catalogue("scramble", folder),
+        catalogue("unscramble", QString()),
+        catalogue("unscramble", missing),
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -203,10 +210,10 @@ TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
 {
     const QString machine = dir.filePath(QStringLiteral("settings/machine/quorvel.conf"));
     WriteFile(machine, ReadFile(machine) + "\n[Ports]\nCOM2=\n");
-    const CliRun run = RunCli({QStringLiteral("settings"), QStringLiteral("--port"),
-                               QStringLiteral("COM2"), QStringLiteral("--reply-timeout"),
-                               QStringLiteral("50")},
-                              dir.filePath(QStringLiteral("settings")));
+    const CliRun run =
+        RunCli({QStringLiteral("settings"), QStringLiteral("--port"), QStringLiteral("COM2"),
+                QStringLiteral("--reply-timeout"), QStringLiteral("50")},
+               dir.filePath(QStringLiteral("settings")));
     EXPECT_TRUE(run.err.startsWith("quorvel-cli: Settings ignored: Ports/COM2 \"\" is not a "
                                    "device; /dev/ttyS1 is used.\n"))
         << run.err.constData();

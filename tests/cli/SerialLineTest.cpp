@@ -134,13 +134,15 @@ TEST_F(SerialLineTest, bytesLeftOnTheLineNeverReachTheNextRun)
     ASSERT_EQ(cleanRead.status, 0) << cleanRead.err.constData();
     for (const char* command : {"send", "read"}) {
         SCOPED_TRACE(command);
-        SimulatedLine line(unitArgs({QStringLiteral("--stale"), QStringLiteral("#0078;#0002;#00")}));
+        SimulatedLine line(
+            unitArgs({QStringLiteral("--stale"), QStringLiteral("#0078;#0002;#00")}));
         QStringList args{QString::fromLatin1(command)};
         if (args[0] == QLatin1String("send"))
             args << file("p.tbp");
         const CliRun run = cli(args, line.device());
         EXPECT_EQ(run.status, 0) << run.err.constData();
-        EXPECT_EQ(run.out, args[0] == QLatin1String("send") ? QByteArray("Done!.\n") : cleanRead.out);
+        EXPECT_EQ(run.out,
+                  args[0] == QLatin1String("send") ? QByteArray("Done!.\n") : cleanRead.out);
     }
 }
 
@@ -172,7 +174,8 @@ TEST_F(SerialLineTest, aLineThatGoesAwayIsToldSo)
     SimulatedLine line(unitArgs({QStringLiteral("--vanish-after"), QStringLiteral("30")}));
     const CliRun run = cli({QStringLiteral("send"), file("p.tbp")}, line.device());
     EXPECT_EQ(run.status, 3);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("The device %1 went away.").arg(line.device()).toUtf8()))
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("The device %1 went away.").arg(line.device()).toUtf8()))
         << run.err.constData();
 }
 

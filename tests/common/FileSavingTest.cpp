@@ -47,7 +47,8 @@ TEST(WriteFileAtomically, aWriteThatFailsPartWayLeavesTheOldFileAndSaysWhy)
     }
     EXPECT_EQ(ReadFile(path), "the old catalogue");
     EXPECT_EQ(reason, QStringLiteral("the file would be larger than this system allows"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("catalogue.eHmd")})
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("catalogue.eHmd")})
         << "no temporary file is left behind";
 
     RecordingSink sink;

@@ -61,8 +61,11 @@ TEST(DrainUntilQuiet, dropsWhatArrivesUntilTheLineIsQuiet)
         {"a reply after a pause shorter than the quiet time", {5, 30}, {30, 0, 200}, 2, 60},
         {"a reply after the quiet time is left", {5, 80}, {30, 0, 200}, 1, 35},
         {"a reply within the unit's moment", {120}, {30, 150, 350}, 1, 150},
-        {"a line that never goes quiet", {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 199, 210},
-         {30, 0, 200}, 11, 200},
+        {"a line that never goes quiet",
+         {0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 199, 210},
+         {30, 0, 200},
+         11,
+         200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,11 +9,11 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <utility>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -30,8 +30,8 @@ struct CableScript
     std::atomic<int> openThread = 0;
     std::vector<QByteArray> written;
     QByteArray pending;
-    QByteArray waiting;    // left in the cable by an earlier exchange
-    QByteArray inFlight;   // replies of that exchange that arrive after the purge
+    QByteArray waiting;  // left in the cable by an earlier exchange
+    QByteArray inFlight; // replies of that exchange that arrive after the purge
     char eventCharacter = 0;
     UnitSimulator unit{[] {
         UnitConfig config;
