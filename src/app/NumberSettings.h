@@ -26,7 +26,7 @@ std::optional<int> SettingNumber(const QVariant& stored);
 // The value of the setting: the fallback when it is missing, and also when
 // it is unreadable or out of range (a hand-edited "abc" must not become 0).
 // In the latter case a description of what was ignored is added to
-// `ignored`, for IgnoredSettingsMessage.
+// `ignored`, for TellIgnoredSettings.
 int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting,
                       QStringList& ignored);
 
