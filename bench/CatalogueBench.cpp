@@ -1,8 +1,10 @@
 // Figures for the catalogue and curve code: run build/bench/bench/quorvel-bench.
 #include "CatalogueFile.h"
 #include "CurvePoint.h"
+#include "TextLines.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -29,6 +31,14 @@ QByteArray CatalogueText(int records)
     return text;
 }
 
+// The heap in use, from the allocator.
+double HeapBytes()
+{
+    return double(mallinfo2().uordblks);
+}
+
+// Reported besides the time: the heap the loaded catalogue holds, against
+// the file's size (the records must not take many times the file).
 void BM_LoadAndParseCatalogue(benchmark::State& state)
 {
     QTemporaryDir dir;
@@ -37,17 +47,40 @@ void BM_LoadAndParseCatalogue(benchmark::State& state)
     if (!file.open(QIODevice::WriteOnly))
         state.SkipWithError("cannot write the catalogue");
     file.write(ScrambleCatalogue(CatalogueText(int(state.range(0))), BuildCatalogueKey()));
+    const double fileBytes = double(file.size());
     file.close();
     NullSink sink;
+    double held = 0;
     for (auto _ : state) {
+        const double before = HeapBytes();
         EngineCatalogue catalogue;
-        auto bytes = LoadCatalogueFile(path, sink);
-        ParseCatalogue(*bytes, catalogue, sink);
+        ParseCatalogue(*LoadCatalogueFile(path, sink), catalogue, sink);
+        held = HeapBytes() - before;
         benchmark::DoNotOptimize(catalogue.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["held_MB"] = held / 1e6;
+    state.counters["held_per_file_byte"] = held / fileBytes;
 }
-BENCHMARK(BM_LoadAndParseCatalogue)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndParseCatalogue)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A file without a single line end, read as the file readers do (298 bytes
+// a read): the time must grow with the size, not with its square.
+void BM_ReadTextWithoutLineEnds(benchmark::State& state)
+{
+    const QByteArray text(qsizetype(state.range(0)) * 1000 * 1000, 'x');
+    for (auto _ : state) {
+        TextLineReader reader(text, 298);
+        QByteArray line;
+        qsizetype lines = 0;
+        while (reader.next(line))
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(text.size()));
+}
+BENCHMARK(BM_ReadTextWithoutLineEnds)->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // One unit table's worth of lookups (310 rpms, 550 to 16000) on a full curve.
 void BM_EvaluateCurve500Points(benchmark::State& state)

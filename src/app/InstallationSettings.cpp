@@ -1,8 +1,9 @@
 #include "InstallationSettings.h"
 
-#include "Numbers.h"
+#include "NumberSettings.h"
 #include "TextLines.h"
 
+#include <climits>
 #include <QDir>
 #include <QFileInfo>
 
@@ -29,6 +30,33 @@ Message MissingValue(const QString& what, const QString& programFolder)
 {
     return {what + kReinstall + QLatin1Char(':') + ReadFallbackText(programFolder),
             MessageIcon::Error};
+}
+
+// The user's language into result; false when the user's key exists
+// without one. A new user starts in English (and gets the key when asked).
+bool ReadLanguage(const QString& keyName, UserSettings user, StartupSettings& result,
+                  QStringList& ignored)
+{
+    if (!SettingsKeyExists(SettingsScope::User, keyName)) {
+        // A new user: the installer made these on the original platform.
+        if (user == UserSettings::CreateWhenMissing)
+            StoreLanguage(keyName, 0);
+        return true;
+    }
+    const auto settings = OpenSettings(SettingsScope::User, keyName);
+    const QString key = QStringLiteral("ApplicationLang");
+    if (!settings->contains(key))
+        return false;
+    // An unusable language leaves the interface in English; a number outside
+    // the five is kept as read (it runs no language command).
+    const QVariant stored = settings->value(key);
+    const auto language = SettingNumber(stored);
+    result.language = language.value_or(0);
+    result.applyLanguage = !language || (*language >= 0 && *language <= 4);
+    if (!language || !result.applyLanguage)
+        ignored << IgnoredSettingText(key, stored, QStringLiteral("a language from 0 to 4"),
+                                      QStringLiteral("English"));
+    return true;
 }
 
 } // namespace
@@ -83,6 +111,8 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
         sink.showMessage(message);
         result.endRequested = true;
     };
+    // Values that are there but cannot be used: told once, at the end.
+    QStringList ignored;
 
     if (!SettingsKeyExists(SettingsScope::Machine, keyName)) {
         fail(MissingValue(QStringLiteral("Test's"), QString()));
@@ -108,25 +138,13 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
             fail(MissingValue(QStringLiteral("Name's"), inst.programFolder));
         if (!read("ApplicationVersion", inst.applicationVersion))
             fail(MissingValue(QStringLiteral("Version's"), inst.programFolder));
-        QString test;
-        if (read("ApplicationTest", test))
-            inst.testMode = LeadingInt(View(test.toLatin1())) != 0;
+        inst.testMode =
+            ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX}, ignored) != 0;
     }
 
-    if (!SettingsKeyExists(SettingsScope::User, keyName)) {
-        // A new user: the installer made these on the original platform.
-        if (user == UserSettings::CreateWhenMissing)
-            StoreLanguage(keyName, 0);
-        return result;
-    }
-    const auto userSettings = OpenSettings(SettingsScope::User, keyName);
-    if (!userSettings->contains(QStringLiteral("ApplicationLang"))) {
+    if (!ReadLanguage(keyName, user, result, ignored))
         fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
-        return result;
-    }
-    result.language = LeadingInt(
-        View(userSettings->value(QStringLiteral("ApplicationLang")).toString().toLatin1()));
-    result.applyLanguage = result.language >= 0 && result.language <= 4;
+    TellIgnoredSettings(ignored, sink);
     return result;
 }
 

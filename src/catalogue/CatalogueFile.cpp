@@ -4,6 +4,7 @@
 #include "Numbers.h"
 
 #include <QFile>
+#include <unordered_map>
 
 namespace {
 
@@ -15,7 +16,8 @@ enum class FieldKind
 {
     Integer,
     Real,
-    Text
+    Text,      // differs from record to record
+    SharedText // repeats over many records: held once
 };
 
 struct FieldSlot
@@ -38,16 +40,45 @@ constexpr FieldSlot TextField(QString CEngine::*member)
 {
     return {FieldKind::Text, nullptr, nullptr, member};
 }
+constexpr FieldSlot SharedTextField(QString CEngine::*member)
+{
+    return {FieldKind::SharedText, nullptr, nullptr, member};
+}
 
 // The fourteen fields of a line, in order.
 const FieldSlot kFields[] = {
-    IntField(&CEngine::motor_nr),          TextField(&CEngine::brand),
-    TextField(&CEngine::engine_name),      RealField(&CEngine::tooth_angle),
-    TextField(&CEngine::correction_name),  RealField(&CEngine::program_variant),
-    RealField(&CEngine::offset_angle),     IntField(&CEngine::option_flags),
-    IntField(&CEngine::digital_start_rpm), IntField(&CEngine::limiter_mode),
-    IntField(&CEngine::brand_category),    TextField(&CEngine::extra1),
-    TextField(&CEngine::extra2),           TextField(&CEngine::extra3),
+    IntField(&CEngine::motor_nr),
+    SharedTextField(&CEngine::brand),
+    TextField(&CEngine::engine_name),
+    RealField(&CEngine::tooth_angle),
+    SharedTextField(&CEngine::correction_name),
+    RealField(&CEngine::program_variant),
+    RealField(&CEngine::offset_angle),
+    IntField(&CEngine::option_flags),
+    IntField(&CEngine::digital_start_rpm),
+    IntField(&CEngine::limiter_mode),
+    IntField(&CEngine::brand_category),
+    SharedTextField(&CEngine::extra1),
+    SharedTextField(&CEngine::extra2),
+    SharedTextField(&CEngine::extra3),
+};
+
+// One copy of each repeated text of a parse; the keys point into the
+// parsed text, which outlives the parser.
+class SharedTexts
+{
+public:
+    const QString& get(std::string_view text)
+    {
+        auto it = m_texts.find(text);
+        if (it == m_texts.end())
+            it = m_texts.emplace(text, QString::fromLatin1(text.data(), qsizetype(text.size())))
+                     .first;
+        return it->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, QString> m_texts;
 };
 
 class CatalogueParser
@@ -122,6 +153,9 @@ private:
         case FieldKind::Text:
             m_scratch.*slot.text = QString::fromLatin1(field.data(), qsizetype(field.size()));
             return true;
+        case FieldKind::SharedText:
+            m_scratch.*slot.text = m_shared.get(field);
+            return true;
         }
         return true;
     }
@@ -135,6 +169,7 @@ private:
     EngineCatalogue& m_catalogue;
     MessageSink& m_sink;
     CEngine m_scratch;
+    SharedTexts m_shared;
     CatalogueParseReport m_report;
     QString m_badConversion;
     int m_shown = 0;
@@ -142,14 +177,17 @@ private:
 
 } // namespace
 
-QByteArray ScrambleCatalogue(const QByteArray& bytes, std::string_view key)
+QByteArray ScrambleCatalogue(QByteArray bytes, std::string_view key)
 {
-    QByteArray out = bytes;
     if (key.empty())
-        return out;
-    for (qsizetype i = 0; i < out.size(); ++i)
-        out[i] = char(out[i] ^ key[std::size_t(i) % key.size()]);
-    return out;
+        return bytes;
+    char* data = bytes.data();
+    std::size_t k = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        data[i] = char(data[i] ^ key[k]);
+        k = k + 1 == key.size() ? 0 : k + 1;
+    }
+    return bytes;
 }
 
 std::string_view BuildCatalogueKey()

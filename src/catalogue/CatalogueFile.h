@@ -9,8 +9,9 @@
 #include <string_view>
 
 // The catalogue file is its text XOR-ed with a repeating eight-byte key from
-// the first byte on; the same call scrambles and unscrambles.
-QByteArray ScrambleCatalogue(const QByteArray& bytes, std::string_view key);
+// the first byte on; the same call scrambles and unscrambles. The bytes are
+// changed in place: hand them over (std::move) and a large file is not copied.
+QByteArray ScrambleCatalogue(QByteArray bytes, std::string_view key);
 
 // The key this build was made with.
 std::string_view BuildCatalogueKey();
@@ -32,6 +33,8 @@ struct CatalogueParseReport
 inline constexpr int kMaxCatalogueLine = 999;
 
 // Splits unscrambled catalogue text into lines and inserts one record per
-// line. Fields a line does not have keep the previous line's values.
+// line. Fields a line does not have keep the previous line's values. Texts
+// that many records repeat (brand, correction file, the extra fields) are
+// held once and shared, so the records take memory in proportion to the file.
 CatalogueParseReport ParseCatalogue(const QByteArray& text, EngineCatalogue& catalogue,
                                     MessageSink& sink);

@@ -18,11 +18,12 @@ float EvaluateCurve(std::span<const CurvePoint> points, int rpm)
     const CurvePoint& q = points[i];
     if (q.rpm - p.rpm == 0.0f)
         return p.advance;
-    // The interpolation runs in double and is rounded once, at the end.
+    // The interpolation runs in double and is rounded once, at the end (held
+    // to a float's range: points far apart in advance can exceed it).
     const double value = double(p.advance) + (double(q.advance) - double(p.advance)) *
                                                  (double(c) - double(p.rpm)) /
                                                  (double(q.rpm) - double(p.rpm));
-    return static_cast<float>(value);
+    return ToFloat(value);
 }
 
 CurvePoint ParsePointLine(const QByteArray& line)

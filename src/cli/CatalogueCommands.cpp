@@ -2,10 +2,10 @@
 
 #include "CatalogueFile.h"
 #include "CliCommon.h"
+#include "FileSaving.h"
 #include "Numbers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -49,13 +49,15 @@ int Transform(const QStringList& args, const char* usage)
     }
     if (args.size() != 2)
         return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
+    if (!OutputPathUsable(args[1], QStringLiteral("OUT")))
+        return kExitUsage;
     QByteArray bytes;
     if (!ReadWhole(args[0], bytes))
         return kExitUsage;
-    QSaveFile out(args[1]);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(ScrambleCatalogue(bytes, BuildCatalogueKey())) != bytes.size() || !out.commit())
-        return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], out.errorString()));
+    QString reason;
+    if (!WriteFileAtomically(args[1], ScrambleCatalogue(std::move(bytes), BuildCatalogueKey()),
+                             &reason))
+        return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], reason));
     return kExitOk;
 }
 
@@ -90,10 +92,9 @@ int List(const QStringList& args)
         return kExitUsage;
     StderrSink sink;
     EngineCatalogue catalogue;
-    ParseCatalogue(ScrambleCatalogue(bytes, BuildCatalogueKey()), catalogue, sink);
-    QByteArray out;
-    catalogue.forEach([&out](const CEngine& record) { out += RecordLine(record); });
-    PrintOut(out);
+    ParseCatalogue(ScrambleCatalogue(std::move(bytes), BuildCatalogueKey()), catalogue, sink);
+    // Line by line: a large catalogue's listing is never held whole in memory.
+    catalogue.forEach([](const CEngine& record) { PrintOut(RecordLine(record)); });
     return kExitOk;
 }
 

@@ -1,5 +1,7 @@
 #include "CliCommon.h"
 
+#include "FileSaving.h"
+
 #include <cstdio>
 
 void StderrSink::showMessage(const Message& message)
@@ -34,4 +36,12 @@ int Fail(const QString& text)
 bool WantsHelp(const QStringList& args)
 {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+}
+
+bool OutputPathUsable(const QString& path, const QString& label)
+{
+    const auto problem = OutputPathProblem(path);
+    if (problem)
+        Fail(QStringLiteral("%1: %2").arg(label, *problem));
+    return !problem;
 }

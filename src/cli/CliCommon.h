@@ -27,3 +27,7 @@ void PrintOut(const QString& text); // UTF-8
 // "quorvel-cli: <text>" on stderr; returns kExitUsage for convenience.
 int Fail(const QString& text);
 bool WantsHelp(const QStringList& args);
+// Whether an output file can be written at path, checked before the work
+// starts; when not, "<label>: <why>" is on stderr (label: the option or
+// argument that named it).
+bool OutputPathUsable(const QString& path, const QString& label);

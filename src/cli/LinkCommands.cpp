@@ -2,7 +2,7 @@
 
 #include "ApplyUnitData.h"
 #include "CliProject.h"
-#include "InstallationSettings.h"
+#include "NumberSettings.h"
 #include "PortRun.h"
 #include "Protocol.h"
 #include "ReadBackSession.h"
@@ -42,7 +42,7 @@ struct LinkOptions
     QString port;
     QString unitFile;
     QString unit;
-    QString save;
+    std::optional<QString> save; // given, even as an empty name
     bool usb = false;
     std::optional<int> language;
     std::optional<int> replyTimeoutMs;
@@ -68,7 +68,7 @@ LinkOptions ParseOptions(const QStringList& args)
         else if (a == QLatin1String("--unit"))
             value(o.unit);
         else if (a == QLatin1String("--save"))
-            value(o.save);
+            value(o.save.emplace());
         else if (a == QLatin1String("--usb"))
             o.usb = true;
         else if (a == QLatin1String("--lang")) {
@@ -122,9 +122,12 @@ std::unique_ptr<Line> OpenLine(const LinkOptions& o)
     line->transport = cable || (o.usb && o.port == QLatin1String("sim")) ? LinkTransport::Usb
                                                                          : LinkTransport::Serial;
     // The reply time-out is a setting of the user's (in ms); --reply-timeout overrides it.
-    const auto settings = OpenSettings(SettingsScope::User, QStringLiteral("quorvel"));
-    line->replyTimeoutMs = o.replyTimeoutMs.value_or(
-        qBound(10, settings->value(QStringLiteral("LinkReplyTimeout"), 1000).toInt(), 600000));
+    if (o.replyTimeoutMs) {
+        line->replyTimeoutMs = *o.replyTimeoutMs;
+    } else {
+        StderrSink sink;
+        line->replyTimeoutMs = ReadReplyTimeoutMs(QStringLiteral("quorvel"), sink);
+    }
     return line;
 }
 
@@ -226,6 +229,9 @@ struct LinkCommand
             return Fail(options.error);
         if (options.rest.size() != positional)
             return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
+        // A file that cannot be written must not be found out after the run.
+        if (options.save && !OutputPathUsable(*options.save, QStringLiteral("--save")))
+            return kExitUsage;
         line = OpenLine(options);
         if (!line || !cli.start(options.language))
             return kExitUsage;
@@ -277,10 +283,10 @@ int Read(const QStringList& args)
     if (session.outcome() == ReadBackSession::Outcome::Unsupported)
         return Fail(session.reportText()), kExitRefused;
     PrintOut(session.reportText());
-    if (c.options.save.isEmpty())
+    if (!c.options.save)
         return kExitOk;
     SetData(*c.cli.editor, session.result());
-    return c.cli.editor->SaveProject(c.options.save) ? kExitOk : kExitUsage;
+    return c.cli.editor->SaveProject(*c.options.save) ? kExitOk : kExitUsage;
 }
 
 int Settings(const QStringList& args)

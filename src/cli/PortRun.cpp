@@ -2,6 +2,7 @@
 
 #include "CliCommon.h"
 #include "InstallationSettings.h"
+#include "NumberSettings.h"
 #include "Ports.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
@@ -27,8 +28,9 @@ void OnInterrupt(int)
         auto written = ::write(g_interruptFd, &byte, 1);
 }
 
-// Ctrl+C (or a TERM) during a run stops the run cleanly: the line is closed
-// before the program ends.
+// Ctrl+C, a TERM or a HUP (the terminal was closed) during a run stops the
+// run cleanly: the line is closed and the run reported as not done before
+// the program ends.
 class InterruptGuard
 {
 public:
@@ -38,13 +40,13 @@ public:
             return;
         g_interruptFd = m_fds[0];
         m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
-        std::signal(SIGINT, OnInterrupt);
-        std::signal(SIGTERM, OnInterrupt);
+        for (int signal : kSignals)
+            std::signal(signal, OnInterrupt);
     }
     ~InterruptGuard()
     {
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
+        for (int signal : kSignals)
+            std::signal(signal, SIG_DFL);
         g_interruptFd = -1;
         m_notifier.reset();
         if (m_fds[0] >= 0) {
@@ -55,6 +57,7 @@ public:
     QSocketNotifier* notifier() const { return m_notifier.get(); }
 
 private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
@@ -88,9 +91,14 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
         return std::make_unique<UsbChannel>();
     static const QRegularExpression com(QStringLiteral("^COM([1-4])$"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (const auto match = com.match(o.port); match.hasMatch())
-        return std::make_unique<SerialChannel>(
-            ComPortDevice(QStringLiteral("quorvel"), match.captured(1).toInt()));
+    if (const auto match = com.match(o.port); match.hasMatch()) {
+        QStringList ignored;
+        const QString device =
+            ComPortDevice(QStringLiteral("quorvel"), match.captured(1).toInt(), &ignored);
+        StderrSink sink;
+        TellIgnoredSettings(ignored, sink);
+        return std::make_unique<SerialChannel>(device);
+    }
 #ifdef Q_OS_WIN
     if (o.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
         return std::make_unique<SerialChannel>(o.port);

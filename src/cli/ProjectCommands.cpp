@@ -73,6 +73,8 @@ int Export(const QStringList& args)
         return Fail(QStringLiteral("usage: quorvel-cli project export FILE.tbp --csv OUT"));
     const QString out = args[csv + 1];
     const QString in = args[csv == 0 ? 2 : 0];
+    if (!OutputPathUsable(out, QStringLiteral("--csv")))
+        return kExitUsage;
     CliProject cli;
     if (!cli.start() || !cli.open(in))
         return kExitUsage;

@@ -25,7 +25,9 @@ const char kUsage[] =
     "  --silent-after N     answer N commands, then nothing\n"
     "  --delay MS           wait MS before every reply (a slow unit)\n"
     "  --vanish-after N     answer N commands, then close the device and end\n"
-    "  --pace BAUD          take and give bytes at BAUD, 10 bits a byte (a real line's speed)\n";
+    "  --pace BAUD          take and give bytes at BAUD, 10 bits a byte (a real line's speed)\n"
+    "  --stale TEXT         leave TEXT waiting on the line before the first client, as the\n"
+    "                       late replies of an interrupted exchange would be\n";
 
 volatile std::sig_atomic_t g_stop = 0;
 
@@ -43,6 +45,7 @@ struct Faults
     int delayMs = 0;
     int vanishAfter = -1;
     int baud = 0;
+    QByteArray stale;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -121,6 +124,8 @@ std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
         };
         if (a == QLatin1String("--unit-file") && i + 1 < args.size())
             unitFile = args[++i];
+        else if (a == QLatin1String("--stale") && i + 1 < args.size())
+            f.stale = args[++i].toLatin1();
         else if (a == QLatin1String("--split"))
             f.split = true;
         else if (a == QLatin1String("--stray"))
@@ -183,6 +188,10 @@ int RunSimulateCommand(const QStringList& args)
     if (slave >= 0 && ::tcgetattr(slave, &raw) == 0) {
         ::cfmakeraw(&raw);
         ::tcsetattr(slave, TCSANOW, &raw);
+    }
+    if (!faults->stale.isEmpty()) {
+        [[maybe_unused]] const ssize_t written =
+            ::write(master, faults->stale.constData(), std::size_t(faults->stale.size()));
     }
     std::printf("%s\n", device.constData());
     std::fflush(stdout);

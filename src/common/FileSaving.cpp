@@ -1,6 +1,8 @@
 #include "FileSaving.h"
 
+#include <cerrno>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -9,7 +11,7 @@
 
 namespace {
 
-// Writes everything or fails with the system's reason. Unbuffered on
+// Writes everything or fails, leaving errno at the cause. Unbuffered on
 // purpose: a buffered QFileDevice can report a short write (a full disk, a
 // size limit) as success, and the truncated file would then replace the old one.
 bool WriteAll(QSaveFile& file, const QByteArray& bytes)
@@ -43,18 +45,71 @@ QByteArray ToCrLf(const QByteArray& text)
     return out;
 }
 
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, MessageSink& sink)
+QString FileErrorInWords(int errorNumber, const QString& systemText)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("the disk quota is used up");
+#endif
+    case EFBIG:
+        return QStringLiteral("the file would be larger than this system allows");
+    case EROFS:
+        return QStringLiteral("the disk is read-only");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no permission to write there");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("the folder does not exist");
+    case EISDIR:
+        return QStringLiteral("it is a folder");
+    default:
+        return systemText.isEmpty() ? QStringLiteral("the file could not be written completely")
+                                    : systemText;
+    }
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
 {
     QSaveFile file(path);
+    errno = 0;
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) &&
         file.commit())
         return true;
-    QString reason = file.errorString();
-    if (file.error() == QFileDevice::NoError)
-        reason = QStringLiteral("the file could not be written completely");
+    const int cause = errno;
+    *reason = FileErrorInWords(cause, file.error() == QFileDevice::NoError ? QString()
+                                                                           : file.errorString());
     file.cancelWriting();
+    return false;
+}
+
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, MessageSink& sink)
+{
+    QString reason;
+    if (WriteFileAtomically(path, bytes, &reason))
+        return true;
     sink.showMessage({QStringLiteral("%1 could not be saved: %2. The file was not changed.")
                           .arg(QDir::toNativeSeparators(path), reason),
                       MessageIcon::Error});
     return false;
+}
+
+std::optional<QString> OutputPathProblem(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || file.fileName().isEmpty())
+        return QStringLiteral("no file name was given");
+    if (file.isDir())
+        return QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path));
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder %1 does not exist")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isWritable())
+        return QStringLiteral("no permission to write in %1")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    return std::nullopt;
 }

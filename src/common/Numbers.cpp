@@ -20,15 +20,54 @@ bool IsDigit(char c)
 }
 
 // Skips the blanks and a '+' that from_chars does not accept; a '-' stays.
+// A second sign ("+-5") is no number: from_chars would take the '-' after
+// the skipped '+'.
 std::string_view NumberStart(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     text.remove_prefix(i);
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return {};
+    }
     return text;
+}
+
+// The decimal exponent of the first significant digit of a real that
+// from_chars found out of range, saturated: negative means the value is
+// too small for a double (it underflowed), not too large.
+long long MagnitudeOf(std::string_view number)
+{
+    std::size_t i = (!number.empty() && number.front() == '-') ? 1 : 0;
+    long long digitsBeforePoint = 0;
+    long long zerosAfterPoint = 0;
+    bool point = false;
+    bool significant = false;
+    for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+        if (number[i] == '.') {
+            point = true;
+        } else if (significant || number[i] != '0') {
+            significant = true;
+            digitsBeforePoint += point ? 0 : 1;
+        } else if (point) {
+            ++zerosAfterPoint;
+        }
+    }
+    long long exponent = 0;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
+        if (negative)
+            exponent = -exponent;
+    }
+    return (digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -(zerosAfterPoint + 1)) + exponent;
 }
 
 } // namespace
@@ -59,6 +98,10 @@ std::optional<double> ParseLeadingDouble(std::string_view text)
     double value = 0.0;
     auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    // A value too small for a double is 0 to anyone reading the file.
+    if (error == std::errc::result_out_of_range &&
+        MagnitudeOf(text.substr(0, std::size_t(end - text.data()))) < 0)
+        return 0.0;
     if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -11,11 +11,13 @@
 // desktop must not turn "2.5" into 2.
 
 // The leading decimal integer of text, or nothing when no digit starts it
-// (after blanks and an optional sign) or the value does not fit an int.
+// (after blanks and at most one sign) or the value does not fit an int.
 std::optional<int> ParseLeadingInt(std::string_view text);
 
 // The leading decimal real of text ("-1.5", "2e3", ".5"), or nothing when no
-// number starts it. Infinity and NaN are not numbers here.
+// number starts it (after blanks and at most one sign). Infinity and NaN
+// are not numbers here, nor is a value too large for a double; one too
+// small for it reads as 0.
 std::optional<double> ParseLeadingDouble(std::string_view text);
 
 // The lenient forms of the file readers: a missing number reads as 0.

@@ -1,11 +1,14 @@
 #include "TextLines.h"
 
+#include <cstring>
 #include <QFile>
 
 TextLineReader::TextLineReader(const QByteArray& fileBytes, qsizetype maxPerRead)
     : m_text(fileBytes), m_maxPerRead(maxPerRead > 1 ? maxPerRead : 2)
 {
-    m_text.replace("\r\n", "\n");
+    // Only a text with CRs is copied and searched for CR LF.
+    if (m_text.contains('\r'))
+        m_text.replace("\r\n", "\n");
 }
 
 bool TextLineReader::next(QByteArray& line)
@@ -13,10 +16,13 @@ bool TextLineReader::next(QByteArray& line)
     if (m_pos >= m_text.size())
         return false;
     const qsizetype take = qMin(m_maxPerRead, m_text.size() - m_pos);
-    const qsizetype lineFeed = m_text.indexOf('\n', m_pos);
-    if (lineFeed >= 0 && lineFeed < m_pos + take) {
-        line = m_text.mid(m_pos, lineFeed - m_pos);
-        m_pos = lineFeed + 1;
+    // Only this read's bytes are searched: a long text without line feeds
+    // must not be scanned to its end on every read.
+    const char* start = m_text.constData() + m_pos;
+    if (const void* lineFeed = std::memchr(start, '\n', std::size_t(take))) {
+        const qsizetype length = static_cast<const char*>(lineFeed) - start;
+        line = m_text.mid(m_pos, length);
+        m_pos += length + 1;
         m_hadLineFeed = true;
     } else {
         line = m_text.mid(m_pos, take);

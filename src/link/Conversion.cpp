@@ -4,18 +4,45 @@
 #include "TextSnippets.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
 constexpr double kTimerPerRpm = 1041.6666666;
 constexpr int kMaxTableValue = 16383;
 constexpr int kNoLimiterCode = 127;
+// What a register holds: a reply has four hex digits. The servo table of
+// engine 190 is the one place with signed values; a frame's five columns
+// take down to -9999.
+constexpr int kMaxRegisterValue = 0xffff;
+constexpr int kMinServoValue = -9999;
+
+// Every value is worked out in 64 bits (no project value can overflow it)
+// or in double, and held to the register's range before it is formatted: a
+// frame always has its twelve characters.
+int Hold(std::int64_t value, int low = 0, int high = kMaxRegisterValue)
+{
+    return int(std::clamp<std::int64_t>(value, low, high));
+}
+
+int Hold(double value, int low = 0, int high = kMaxRegisterValue)
+{
+    return std::clamp(TruncToInt(value), low, high);
+}
+
+// The rpm of table entry j; never 0 or negative, since it divides.
+int TableRpm(const Project& p, int j)
+{
+    return Hold(std::int64_t(p.table_base_rpm) + 50 * std::int64_t(j), 1,
+                std::numeric_limits<int>::max());
+}
 
 } // namespace
 
 int TableValue(const Project& p, int curve, int j)
 {
-    const int r = p.table_base_rpm + 50 * j;
+    const int r = TableRpm(p, j);
     const double a = double(p.expert.tooth_angle) * 100.0;
     const double b = double(p.EvaluateCurve(curve, r)) + double(p.expert.offset_angle);
     const double c = double(p.EvaluateCurve(kCurveCount, r));
@@ -26,21 +53,20 @@ int TableValue(const Project& p, int curve, int j)
 
 int ServoTableValue(const Project& p, int j)
 {
-    const int r = p.table_base_rpm + 50 * j;
-    return TruncToInt(double(p.EvaluateCurve(2, r)) * 50.0);
+    const int r = TableRpm(p, j);
+    return Hold(double(p.EvaluateCurve(2, r)) * 50.0, kMinServoValue, kMaxTableValue);
 }
 
 int AdvanceAt16000Value(const Project& p, int curve)
 {
-    const int value = TruncToInt(double(p.EvaluateCurve(curve, kMaxRpm)) * 100.0 +
-                                 double(p.expert.offset_angle) * 100.0 +
-                                 double(p.EvaluateCurve(kCurveCount, kMaxRpm)) * 100.0);
-    return std::max(value, 0);
+    return Hold(double(p.EvaluateCurve(curve, kMaxRpm)) * 100.0 +
+                double(p.expert.offset_angle) * 100.0 +
+                double(p.EvaluateCurve(kCurveCount, kMaxRpm)) * 100.0);
 }
 
 int LimiterCode(const QString& label)
 {
-    return std::clamp((LimiterRpm(label) - 3300) / 100, 0, kNoLimiterCode);
+    return Hold((std::int64_t(LimiterRpm(label)) - 3300) / 100, 0, kNoLimiterCode);
 }
 
 int LimiterRegisterValue(const Project& p, int pair)
@@ -54,26 +80,27 @@ int JetPointValue(int rpm, bool jetOn)
 {
     if (!jetOn)
         return 0;
-    return std::max((rpm - kTableBaseRpm) / 50, 0);
+    return Hold((std::int64_t(rpm) - kTableBaseRpm) / 50);
 }
 
 int ToothRegisterValue(const Project& p)
 {
-    return TruncToInt(double(p.expert.tooth_angle) * 100.0);
+    return Hold(double(p.expert.tooth_angle) * 100.0);
 }
 
 int OptionsRegisterValue(const Project& p, bool extendedKind)
 {
     if (!extendedKind)
-        return p.curve_count;
-    return p.curve_count + 10 * p.gearing + 100 * (p.spark ? 1 : 0);
+        return Hold(std::int64_t(p.curve_count));
+    return Hold(std::int64_t(p.curve_count) + 10 * std::int64_t(p.gearing) +
+                100 * std::int64_t(p.spark ? 1 : 0));
 }
 
 int ProgramRegisterValue(const Project& p, bool shiftDelayInput)
 {
     if (!shiftDelayInput)
-        return p.expert.program_variant;
-    return p.expert.program_variant + 10 * p.gear_time;
+        return Hold(std::int64_t(p.expert.program_variant));
+    return Hold(std::int64_t(p.expert.program_variant) + 10 * std::int64_t(p.gear_time));
 }
 
 void LowerShiftDelayTimeFor(Project& p, bool extendedKind)

@@ -5,13 +5,17 @@
 // The register values a project becomes in the unit. The unit receives them
 // bit for bit, so each formula keeps its precision: doubles throughout, with
 // a rounding to float only where the unit's tables were made with one.
+// Whatever the project holds, no computation overflows and every value is
+// held to its register's range (0 to 65535 unless said otherwise), so a
+// write frame always has its twelve characters.
 
 // Timing value of curve (0..5) at table entry j (0..309, rpm 550 + 50 j): the
 // delay from the trigger tooth to the spark in units of 1.6 us, 0..16383.
 int TableValue(const Project& project, int curve, int j);
 
 // The third table of the three-curve engine 190 over USB: servo positions,
-// the curve's value x 50, without tooth angle, offset or correction.
+// the curve's value x 50, without tooth angle, offset or correction; held
+// to -9999..16383.
 int ServoTableValue(const Project& project, int j);
 
 // Registers 114..119: advance of curve (0..5) at 16000 rpm in hundredths of a

@@ -18,6 +18,10 @@ public:
     // none are); -1 when the cable failed.
     virtual int read(char* buffer, int max) = 0;
     virtual void purge() = 0;
+    // Makes the chip hand on what it holds as soon as this byte arrives,
+    // instead of when its latency timer runs out. False when the cable
+    // cannot; replies then wait for the timer.
+    virtual bool setEventCharacter(char) { return false; }
     // DTR off and the cable released.
     virtual void close() = 0;
 };

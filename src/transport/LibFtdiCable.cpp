@@ -66,6 +66,11 @@ public:
             ftdi_tcioflush(m_context);
     }
 
+    bool setEventCharacter(char c) override
+    {
+        return m_open && ftdi_set_event_char(m_context, static_cast<unsigned char>(c), 1) == 0;
+    }
+
     void close() override
     {
         if (m_context) {

@@ -1,13 +1,14 @@
 #include "Ports.h"
 
 #include "InstallationSettings.h"
+#include "NumberSettings.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
 
 #include <QSerialPortInfo>
 
-QString ComPortDevice(const QString& keyName, int number)
+QString ComPortDevice(const QString& keyName, int number, QStringList* ignored)
 {
     const auto settings = OpenSettings(SettingsScope::Machine, keyName);
 #ifdef Q_OS_WIN
@@ -15,7 +16,14 @@ QString ComPortDevice(const QString& keyName, int number)
 #else
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
 #endif
-    return settings->value(QStringLiteral("Ports/COM%1").arg(number), fallback).toString();
+    const QString key = QStringLiteral("Ports/COM%1").arg(number);
+    const QString device = settings->value(key).toString().trimmed();
+    if (!device.isEmpty())
+        return device;
+    if (ignored && settings->contains(key))
+        *ignored << IgnoredSettingText(key, settings->value(key), QStringLiteral("a device"),
+                                       fallback);
+    return fallback;
 }
 
 std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,

@@ -9,8 +9,9 @@
 #include <memory>
 
 // The device a COMn stands for on this machine: the machine-wide setting
-// Ports/COMn of the key, else the platform's default.
-QString ComPortDevice(const QString& keyName, int number);
+// Ports/COMn of the key, else the platform's default. A blank setting names
+// no device: the default stands, and the setting is added to `ignored`.
+QString ComPortDevice(const QString& keyName, int number, QStringList* ignored = nullptr);
 
 // The line of a port choice; the simulated unit is the caller's (it keeps
 // what is written to it), `device` the path for kPortDevice, `makeCable` what

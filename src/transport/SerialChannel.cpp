@@ -1,8 +1,10 @@
 #include "SerialChannel.h"
 
+#include "LineDrain.h"
 #include "Protocol.h"
 
-#include <QThread>
+#include <QFileInfo>
+#include <QSignalBlocker>
 
 SerialChannel::SerialChannel(const QString& device, QObject* parent)
     : Channel(parent), m_device(device), m_port(device)
@@ -24,16 +26,45 @@ bool SerialChannel::open(QString* error)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::HardwareControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        *error = QStringLiteral("The port %1 could not be opened: %2.")
-                     .arg(m_device, m_port.errorString());
+        *error =
+            QStringLiteral("The port %1 could not be opened: %2.").arg(m_device, openFailure());
         return false;
     }
     m_port.setDataTerminalReady(true); // refused by lines without modem lines; harmless
     m_port.clearError();
-    // The unit wants a moment after DTR before its parser is resynchronised.
-    QThread::msleep(150);
+    drain();
     m_port.write(ResyncFrame());
     return true;
+}
+
+void SerialChannel::drain()
+{
+    // What waits in the driver goes at once; what is still under way is
+    // read and dropped, during the moment the unit wants after DTR anyway.
+    m_port.clear();
+    const QSignalBlocker quiet(m_port);
+    DrainUntilQuiet(
+        [this](int waitMs) -> qint64 {
+            if (!m_port.waitForReadyRead(waitMs))
+                return m_port.isOpen() ? 0 : -1;
+            return m_port.readAll().size();
+        },
+        {30, 150, 350});
+}
+
+QString SerialChannel::openFailure() const
+{
+    switch (m_port.error()) {
+    case QSerialPort::PermissionError:
+        // The device may be used by this user: someone else holds it.
+        if (const QFileInfo device(m_device); device.isReadable() && device.isWritable())
+            return QStringLiteral("the port is in use by another program");
+        return QStringLiteral("no permission to use the port (%1)").arg(m_port.errorString());
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("there is no such device");
+    default:
+        return m_port.errorString();
+    }
 }
 
 void SerialChannel::close()
@@ -59,11 +90,16 @@ void SerialChannel::purge()
 void SerialChannel::onError(QSerialPort::SerialPortError error)
 {
     // Only a line that went away ends a run; a refused modem-line request does not.
-    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-        error == QSerialPort::WriteError) {
-        const QString reason = m_port.errorString();
-        close();
-        emit lineLost(LinkFailure::LineLost,
-                      QStringLiteral("The connection to %1 was lost: %2.").arg(m_device, reason));
-    }
+    if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
+        error != QSerialPort::WriteError)
+        return;
+    const QString reason = m_port.errorString();
+    close();
+    // A removed adapter or a closed pseudo-terminal answers every call with
+    // an error that names the call, not the cause.
+    const QString what =
+        error == QSerialPort::ResourceError || !QFileInfo::exists(m_device)
+            ? QStringLiteral("The device %1 went away.").arg(m_device)
+            : QStringLiteral("The connection to %1 was lost: %2.").arg(m_device, reason);
+    emit lineLost(LinkFailure::LineLost, what);
 }

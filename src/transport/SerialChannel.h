@@ -22,6 +22,8 @@ public:
     QString name() const override { return m_device; }
 
 private:
+    void drain();
+    QString openFailure() const;
     void onError(QSerialPort::SerialPortError error);
 
     QString m_device;

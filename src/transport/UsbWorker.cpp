@@ -1,5 +1,6 @@
 #include "UsbWorker.h"
 
+#include "LineDrain.h"
 #include "LinkSession.h"
 
 #include <QThread>
@@ -18,7 +19,9 @@ bool UsbWorker::openCable(QString* error)
         return false;
     }
     m_open = true;
-    QThread::msleep(100);
+    // Every reply ends with ';': the chip passes it on at once.
+    m_cable->setEventCharacter(';');
+    drain();
     if (!m_cable->write("#") || !m_cable->write(";")) {
         *error = QStringLiteral("the resync frame could not be written");
         closeCable();
@@ -41,6 +44,22 @@ void UsbWorker::purge()
 {
     if (m_open)
         m_cable->purge();
+}
+
+void UsbWorker::drain()
+{
+    // What waits in the chip goes at once; what is still under way is read
+    // and dropped, during the moment the unit wants after DTR anyway.
+    m_cable->purge();
+    DrainUntilQuiet(
+        [this](int) -> qint64 {
+            char buffer[64];
+            const int n = m_cable->read(buffer, int(sizeof buffer));
+            if (n == 0)
+                QThread::msleep(1);
+            return n;
+        },
+        {30, 100, 300});
 }
 
 void UsbWorker::closeCable()

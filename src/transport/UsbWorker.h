@@ -15,8 +15,9 @@ public:
     explicit UsbWorker(std::unique_ptr<FtdiCable> cable);
 
 public slots:
-    // Opens the cable and writes the resync frame as two bytes, after the
-    // moment the unit wants following DTR.
+    // Opens the cable, empties the line of anything an earlier exchange left
+    // and writes the resync frame as two bytes, after the moment the unit
+    // wants following DTR.
     bool openCable(QString* error);
     void write(const QByteArray& bytes);
     void purge();
@@ -27,6 +28,7 @@ signals:
     void failed(int failure, const QString& reason); // a LinkFailure
 
 private:
+    void drain();
     void poll();
 
     std::unique_ptr<FtdiCable> m_cable;

@@ -3,8 +3,11 @@
 #include "CliRunner.h"
 #include "TestSupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 namespace {
 
@@ -108,4 +111,29 @@ TEST(CatalogueCli, aDamagedCatalogueIsListedWithItsErrorsOnStderr)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "120\tA\ta\t35\t\t0\t0\t0\t0\t0\t0\n");
     EXPECT_EQ(run.err, "quorvel-cli: Catalogue line 2 was skipped: convertToDouble(\"abc\")\n");
+}
+
+// A catalogue written on a disk that cannot take it (here: a file size
+// limit) leaves the old catalogue and fails.
+TEST(CatalogueCli, aCatalogueThatCannotBeWrittenWholeLeavesTheOldOne)
+{
+    QTemporaryDir dir;
+    auto file = [&](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    WriteFile(file("plain.txt"), QByteArray(256 * 1024, 'x'));
+    WriteFile(file("old.eHmd"), "the old catalogue");
+    QProcess process;
+    process.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(QUORVEL_CLI),
+                  {QStringLiteral("catalogue"), QStringLiteral("scramble"), file("plain.txt"),
+                   file("old.eHmd")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(ReadFile(file("old.eHmd")), "the old catalogue");
+    EXPECT_EQ(process.readAllStandardError(),
+              "quorvel-cli: cannot write " + file("old.eHmd").toUtf8() +
+                  ": the file would be larger than this system allows\n");
 }

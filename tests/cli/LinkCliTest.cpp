@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -148,4 +149,72 @@ TEST_F(LinkCliTest, badUsageExitsTwo)
                                  << run.err.constData();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     }
+}
+
+// Every option that names an output file is checked before any work: a
+// name that cannot become a file is bad usage, told in one line, and no
+// run starts (the unit here never answers, which would be status 3).
+TEST_F(LinkCliTest, anUnusableOutputPathIsBadUsageBeforeTheRun)
+{
+    writeUnit(R"({"motor": 310, "generation": "old"})");
+    WriteFile(file("plain.txt"), "120;A;a;35\n");
+    const QString folder = dir.path();
+    const QString missing = file("no-such-folder/out");
+    auto read = [&](const QString& out) {
+        return QStringList{
+            QStringLiteral("read"),   QStringLiteral("--save"), out,
+            QStringLiteral("--port"), QStringLiteral("sim"),    QStringLiteral("--unit-file"),
+            file("unit.json")};
+    };
+    auto exportCsv = [&](const QString& out) {
+        return QStringList{QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
+                           QStringLiteral("--csv"), out};
+    };
+    auto catalogue = [&](const char* command, const QString& out) {
+        return QStringList{QStringLiteral("catalogue"), QString::fromLatin1(command),
+                           file("plain.txt"), out};
+    };
+    const QStringList cases[] = {
+        read(QString()),
+        read(folder),
+        read(missing),
+        exportCsv(QString()),
+        exportCsv(folder),
+        exportCsv(missing),
+        catalogue("scramble", QString()),
+        catalogue("scramble", folder),
+        catalogue("unscramble", QString()),
+        catalogue("unscramble", missing),
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = RunCli(args, dir.filePath(QStringLiteral("settings")));
+        EXPECT_EQ(run.status, 2) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("no-such-folder")));
+}
+
+TEST_F(LinkCliTest, anUnreadableReplyTimeOutIsNamedAndTheDefaultUsed)
+{
+    WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+              "[General]\nApplicationLang=0\nLinkReplyTimeout=abc\n");
+    const CliRun run = cli({QStringLiteral("settings")});
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_EQ(run.err, "quorvel-cli: Settings ignored: LinkReplyTimeout \"abc\" is not a whole "
+                       "number from 10 to 600000; 1000 is used.\n");
+}
+
+TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
+{
+    const QString machine = dir.filePath(QStringLiteral("settings/machine/quorvel.conf"));
+    WriteFile(machine, ReadFile(machine) + "\n[Ports]\nCOM2=\n");
+    const CliRun run =
+        RunCli({QStringLiteral("settings"), QStringLiteral("--port"), QStringLiteral("COM2"),
+                QStringLiteral("--reply-timeout"), QStringLiteral("50")},
+               dir.filePath(QStringLiteral("settings")));
+    EXPECT_TRUE(run.err.startsWith("quorvel-cli: Settings ignored: Ports/COM2 \"\" is not a "
+                                   "device; /dev/ttyS1 is used.\n"))
+        << run.err.constData();
 }

@@ -4,9 +4,12 @@
 #include "CliRunner.h"
 #include "TestSupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -119,4 +122,80 @@ TEST_F(SerialLineTest, aPortThatCannotBeOpenedIsNamedWithItsCause)
         cli({QStringLiteral("settings")}, QStringLiteral("/dev/quorvel-no-such-port"));
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.contains("/dev/quorvel-no-such-port")) << run.err.constData();
+}
+
+// Replies an interrupted exchange left on the line must not reach the next
+// run: they would shift every value after them (engine 120 first would make
+// the send refuse, a read show nonsense).
+TEST_F(SerialLineTest, bytesLeftOnTheLineNeverReachTheNextRun)
+{
+    SimulatedLine clean(unitArgs({}));
+    const CliRun cleanRead = cli({QStringLiteral("read")}, clean.device());
+    ASSERT_EQ(cleanRead.status, 0) << cleanRead.err.constData();
+    for (const char* command : {"send", "read"}) {
+        SCOPED_TRACE(command);
+        SimulatedLine line(
+            unitArgs({QStringLiteral("--stale"), QStringLiteral("#0078;#0002;#00")}));
+        QStringList args{QString::fromLatin1(command)};
+        if (args[0] == QLatin1String("send"))
+            args << file("p.tbp");
+        const CliRun run = cli(args, line.device());
+        EXPECT_EQ(run.status, 0) << run.err.constData();
+        EXPECT_EQ(run.out,
+                  args[0] == QLatin1String("send") ? QByteArray("Done!.\n") : cleanRead.out);
+    }
+}
+
+TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
+{
+    SimulatedLine line(unitArgs({QStringLiteral("--pace"), QStringLiteral("19200")}));
+    QProcess send;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"),
+                       dir.filePath(QStringLiteral("settings")));
+    send.setProcessEnvironment(environment);
+    send.start(QStringLiteral(QUORVEL_CLI),
+               {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"), line.device()});
+    ASSERT_TRUE(send.waitForStarted());
+    QThread::msleep(800); // well into the tables: a one-curve send takes about 3 s here
+    ::kill(pid_t(send.processId()), SIGHUP);
+    ASSERT_TRUE(send.waitForFinished(10000));
+    EXPECT_EQ(send.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(send.exitCode(), 3);
+    EXPECT_EQ(send.readAllStandardError(), "quorvel-cli: interrupted; the line is closed\n");
+    EXPECT_FALSE(send.readAllStandardOutput().contains("Done!"));
+    // The line was let go: the next run has it.
+    const CliRun next = cli({QStringLiteral("settings")}, line.device(), 1000);
+    EXPECT_EQ(next.status, 0) << next.err.constData();
+}
+
+TEST_F(SerialLineTest, aLineThatGoesAwayIsToldSo)
+{
+    SimulatedLine line(unitArgs({QStringLiteral("--vanish-after"), QStringLiteral("30")}));
+    const CliRun run = cli({QStringLiteral("send"), file("p.tbp")}, line.device());
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(
+        run.err.contains(QStringLiteral("The device %1 went away.").arg(line.device()).toUtf8()))
+        << run.err.constData();
+}
+
+TEST_F(SerialLineTest, aPortHeldByAnotherProgramIsToldSo)
+{
+    SimulatedLine line(unitArgs({QStringLiteral("--silent-after"), QStringLiteral("0")}));
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"),
+                       dir.filePath(QStringLiteral("settings")));
+    holder.setProcessEnvironment(environment);
+    holder.start(QStringLiteral(QUORVEL_CLI),
+                 {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"), line.device(),
+                  QStringLiteral("--reply-timeout"), QStringLiteral("5000")});
+    ASSERT_TRUE(holder.waitForStarted());
+    QThread::msleep(600); // the holder has the port and waits for an answer
+    const CliRun run = cli({QStringLiteral("settings")}, line.device());
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "quorvel-cli: The port " + line.device().toUtf8() +
+                           " could not be opened: the port is in use by another program.\n");
 }

@@ -22,6 +22,10 @@ TEST(ParseLeadingInt, readsTheLeadingNumberLikeTheFileReaders)
         {" + 4", std::nullopt},
         {"99999999999", std::nullopt},
         {"0x10", 0},
+        // One sign at most: the second one is no part of a number.
+        {"+-5", std::nullopt},
+        {"-+5", std::nullopt},
+        {"--5", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseLeadingInt(c.text), c.expected) << '"' << c.text << '"';
@@ -49,6 +53,17 @@ TEST(ParseLeadingDouble, readsDecimalRealsButNoSpecialValues)
         {"nan", std::nullopt},
         {"1e999", std::nullopt},
         {"x1", std::nullopt},
+        // One sign at most.
+        {"+-1.5", std::nullopt},
+        {"-+1.5", std::nullopt},
+        // Too small for a double is 0, however it is written; too large stays unreadable.
+        {"1e-400", 0.0},
+        {"-2.5e-4000;", 0.0},
+        {"0.000001e-320", 0.0},
+        {"12345e-330", 0.0},
+        {"1e-99999999999999999999", 0.0},
+        {"0.001e999", std::nullopt},
+        {"1e-300", 1e-300},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseLeadingDouble(c.text), c.expected) << '"' << c.text << '"';

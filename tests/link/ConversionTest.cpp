@@ -2,8 +2,11 @@
 // formulas (the full frame sequences are checked against an independent
 // reference in the golden frame tests).
 #include "Conversion.h"
+#include "Numbers.h"
+#include "Protocol.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -109,4 +112,78 @@ TEST(ServoTable, isTheThirdCurveTimesFiftyTruncatedTowardZero)
     p.curves[2].points = {{0, -0.74675f}, {600, -0.74675f}, {16000, 60}};
     EXPECT_EQ(ServoTableValue(p, 0), -37); // the curve at 550 rpm x 50 = -37.3
     EXPECT_EQ(ServoTableValue(p, 309), 3000);
+}
+
+namespace {
+
+// A project holding the same extreme value wherever a number can go.
+struct Extreme
+{
+    const char* name;
+    double real;
+    int whole;
+    const char* label;
+};
+
+Project ExtremeProject(const Extreme& e)
+{
+    Project p;
+    p.expert.tooth_angle = ToFloat(e.real);
+    p.expert.offset_angle = ToFloat(e.real);
+    p.expert.program_variant = e.whole;
+    p.curve_count = e.whole;
+    p.gearing = e.whole;
+    p.gear_time = e.whole;
+    p.spark = true;
+    p.table_base_rpm = e.whole;
+    for (IgnitionCurve& curve : p.curves) {
+        curve.points = {{0, ToFloat(e.real)}, {16000, ToFloat(-e.real)}};
+        curve.limiter = QString::fromLatin1(e.label);
+    }
+    p.correction.points = {{0, ToFloat(e.real)}, {16000, ToFloat(e.real)}};
+    return p;
+}
+
+} // namespace
+
+// Under UBSan an overflow anywhere in the conversion ends the test; beyond
+// that, every value must be one its register holds and make a whole frame.
+TEST(RegisterValues, extremeProjectValuesGiveWholeFramesWithinTheRegisterRanges)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Extreme cases[] = {
+        {"largest", 1e30, std::numeric_limits<int>::max(), "99999999999"},
+        {"smallest", -1e30, std::numeric_limits<int>::min(), "-2147483648"},
+        {"negative", -5, -1, "-100"},
+        {"nan", nan, 300000000, "2147483647"},
+        {"infinite", std::numeric_limits<double>::infinity(), -300000000, "aus"},
+    };
+    for (const Extreme& e : cases) {
+        SCOPED_TRACE(e.name);
+        const Project p = ExtremeProject(e);
+        auto expectRegister = [](int value, int low, int high) {
+            EXPECT_GE(value, low);
+            EXPECT_LE(value, high);
+            EXPECT_EQ(WriteCommand(120, value).size(), 12);
+        };
+        for (int curve = 0; curve < kCurveCount; ++curve) {
+            for (int j : {0, 1, 154, 309})
+                expectRegister(TableValue(p, curve, j), 0, 16383);
+            expectRegister(AdvanceAt16000Value(p, curve), 0, 65535);
+        }
+        for (int j : {0, 309})
+            expectRegister(ServoTableValue(p, j), -9999, 16383);
+        for (int pair = 0; pair < 3; ++pair)
+            expectRegister(LimiterRegisterValue(p, pair), 0, 16383);
+        expectRegister(JetPointValue(e.whole, true), 0, 65535);
+        expectRegister(ToothRegisterValue(p), 0, 65535);
+        for (bool unitKind : {false, true}) {
+            expectRegister(OptionsRegisterValue(p, unitKind), 0, 65535);
+            expectRegister(ProgramRegisterValue(p, unitKind), 0, 65535);
+        }
+    }
+    // The reported case: a shift delay time of 300000000 ms reached the unit as -1294967295.
+    Project p;
+    p.gear_time = 300000000;
+    EXPECT_EQ(WriteCommand(110, ProgramRegisterValue(p, true)), "#s 11065535;");
 }

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,9 @@ struct CableScript
     std::atomic<int> openThread = 0;
     std::vector<QByteArray> written;
     QByteArray pending;
+    QByteArray waiting;  // left in the cable by an earlier exchange
+    QByteArray inFlight; // replies of that exchange that arrive after the purge
+    char eventCharacter = 0;
     UnitSimulator unit{[] {
         UnitConfig config;
         config.motorNr = 150;
@@ -49,6 +53,7 @@ public:
             *error = QStringLiteral("no cable");
             return false;
         }
+        m_s.pending += m_s.waiting;
         return true;
     }
     bool write(const QByteArray& bytes) override
@@ -80,7 +85,13 @@ public:
     void purge() override
     {
         std::lock_guard lock(m_s.mutex);
-        m_s.pending.clear();
+        m_s.pending = std::exchange(m_s.inFlight, QByteArray());
+    }
+    bool setEventCharacter(char c) override
+    {
+        std::lock_guard lock(m_s.mutex);
+        m_s.eventCharacter = c;
+        return true;
     }
     void close() override { m_s.closed = true; }
 
@@ -153,6 +164,22 @@ TEST_F(UsbChannelTest, aWholeSendGoesThroughTheWorkerThread)
     EXPECT_EQ(script.written[2], QByteArray("#l 100;"));
     EXPECT_EQ(script.commands, 5 + 18 + 4 + 310);
     EXPECT_TRUE(script.closed);
+}
+
+TEST_F(UsbChannelTest, repliesOfAnEarlierExchangeNeverReachTheSession)
+{
+    ASSERT_EQ(send(), LinkFailure::None);
+    const std::vector<QByteArray> clean = script.written;
+    script.~CableScript();
+    new (&script) CableScript;
+    // Engine 120 answering first would make the send refuse "wrong engine".
+    script.waiting = "#0078;#0002;";
+    script.inFlight = "#0078;#00";
+    EXPECT_EQ(send(), LinkFailure::None);
+    EXPECT_TRUE(done);
+    std::lock_guard lock(script.mutex);
+    EXPECT_EQ(script.written, clean);
+    EXPECT_EQ(script.eventCharacter, ';');
 }
 
 TEST_F(UsbChannelTest, failuresOfTheCableEndTheRunWithTheirKind)
