@@ -108,3 +108,13 @@ void LowerShiftDelayTimeFor(Project& p, bool extendedKind)
     if (!extendedKind && p.gear_time > 250)
         p.gear_time = 250;
 }
+
+int DigitalStartRegisterValue(const Project& p)
+{
+    return Hold(std::int64_t(p.expert.digital_start_rpm));
+}
+
+int LimiterModeRegisterValue(const Project& p)
+{
+    return Hold(std::int64_t(p.limiter_mode));
+}

@@ -33,6 +33,11 @@ int LimiterRegisterValue(const Project& project, int pair);
 // or the rpm lies below the table.
 int JetPointValue(int rpm, bool jetOn);
 
+// Register 103: the digital start rpm.
+int DigitalStartRegisterValue(const Project& project);
+// Register 98: the limiter mode.
+int LimiterModeRegisterValue(const Project& project);
+
 // Register 104: tooth angle in hundredths of a degree.
 int ToothRegisterValue(const Project& project);
 // Register 105: curve count, for a unit of the extended kind with the

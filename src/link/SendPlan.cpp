@@ -3,6 +3,8 @@
 #include "Conversion.h"
 #include "Protocol.h"
 
+#include <algorithm>
+
 int SentShiftDelayTime(const Project& project, bool extendedKind)
 {
     Project lowered = project;
@@ -12,7 +14,10 @@ int SentShiftDelayTime(const Project& project, bool extendedKind)
 
 int SentTableCount(const Project& project, LinkTransport transport)
 {
-    return transport == LinkTransport::Usb && project.special_190 ? 3 : project.curve_count;
+    if (transport == LinkTransport::Usb && project.special_190)
+        return 3;
+    // The session refuses any count but 1, 2 and 6; the plan never goes past the six tables.
+    return std::clamp(project.curve_count, 0, kCurveCount);
 }
 
 std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& unit,
@@ -23,7 +28,7 @@ std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& 
 
     std::vector<RegisterWrite> plan;
     auto write = [&plan](int reg, int value) { plan.push_back({reg, value}); };
-    write(Reg::kDigitalStart, p.expert.digital_start_rpm);
+    write(Reg::kDigitalStart, DigitalStartRegisterValue(p));
     write(Reg::kToothAngle, ToothRegisterValue(p));
     write(Reg::kOptions, OptionsRegisterValue(p, unit.extendedKind));
     for (int i = 0; i < 4; ++i)
@@ -33,7 +38,7 @@ std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& 
         write(Reg::kLimiterFirst + pair, LimiterRegisterValue(p, pair));
     for (int curve = 0; curve < kCurveCount; ++curve)
         write(Reg::kAdvanceAt16000First + curve, AdvanceAt16000Value(p, curve));
-    write(Reg::kLimiterMode, p.limiter_mode);
+    write(Reg::kLimiterMode, LimiterModeRegisterValue(p));
     if (unit.powerJets == 2) {
         for (int i = 0; i < 4; ++i)
             write(Reg::kJet2First + i, JetPointValue(p.w[std::size_t(i)], p.valve_control & 2));

@@ -2,6 +2,7 @@
 #include "ControlIds.h"
 #include "FileSaving.h"
 #include "Numbers.h"
+#include "ProblemList.h"
 #include "ProjectEditor.h"
 #include "ProjectFile.h"
 #include "TextLines.h"
@@ -170,7 +171,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     showOpenedCurves();
     if (!problems.isEmpty()) {
         m_sink.showMessage({QStringLiteral("%1 was not read completely: %2.")
-                                .arg(Native(path), problems.join(QStringLiteral("; "))),
+                                .arg(Native(path), JoinProblems(problems)),
                             MessageIcon::Warning});
     }
     return OpenResult::Opened;

@@ -2,6 +2,7 @@
 #include "DialogUnits.h"
 
 #include "InstallationSettings.h"
+#include "NumberSettings.h"
 #include "Ports.h"
 #include "SessionTexts.h"
 
@@ -13,12 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-int ReplyTimeoutMs(const QString& keyName)
-{
-    const auto settings = OpenSettings(SettingsScope::User, keyName);
-    return qBound(10, settings->value(QStringLiteral("LinkReplyTimeout"), 1000).toInt(), 600000);
-}
 
 QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent)
 {
@@ -62,7 +57,7 @@ bool LinkDialog::startRun(SessionDriver& driver)
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;
     }
-    m_runner = std::make_unique<SessionRunner>(*m_channel, driver, ReplyTimeoutMs(key));
+    m_runner = std::make_unique<SessionRunner>(*m_channel, driver, ReadReplyTimeoutMs(key, m_sink));
     connect(m_runner.get(), &SessionRunner::stepped, this, &LinkDialog::onStep);
     connect(m_runner.get(), &SessionRunner::finished, this,
             [this](LinkFailure failure, const QString& detail) {

@@ -4,6 +4,7 @@
 #include "Conversion.h"
 #include "Numbers.h"
 #include "Protocol.h"
+#include "SendPlan.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -136,6 +137,9 @@ Project ExtremeProject(const Extreme& e)
     p.gear_time = e.whole;
     p.spark = true;
     p.table_base_rpm = e.whole;
+    p.expert.digital_start_rpm = e.whole;
+    p.limiter_mode = e.whole;
+    p.v = {e.whole, e.whole, e.whole, e.whole};
     for (IgnitionCurve& curve : p.curves) {
         curve.points = {{0, ToFloat(e.real)}, {16000, ToFloat(-e.real)}};
         curve.limiter = QString::fromLatin1(e.label);
@@ -181,6 +185,9 @@ TEST(RegisterValues, extremeProjectValuesGiveWholeFramesWithinTheRegisterRanges)
             expectRegister(OptionsRegisterValue(p, unitKind), 0, 65535);
             expectRegister(ProgramRegisterValue(p, unitKind), 0, 65535);
         }
+        // Every write a send would make, the settings registers included.
+        for (const RegisterWrite& write : SendPlan(p, {true, true, 2}, LinkTransport::Serial))
+            expectRegister(write.value, 0, 65535);
     }
     // The reported case: a shift delay time of 300000000 ms reached the unit as -1294967295.
     Project p;
