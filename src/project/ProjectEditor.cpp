@@ -1,11 +1,19 @@
 #include "ProjectEditor.h"
 
+#include "AngleScaleRules.h"
 #include "ControlIds.h"
+#include "FileSaving.h"
 #include "Numbers.h"
+#include "ProblemList.h"
+#include "ProjectFile.h"
+#include "ProjectInfo.h"
 #include "TextLines.h"
+#include "TextSnippets.h"
 
 #include <cmath>
 #include <optional>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,6 +37,18 @@ bool SameData(Project a, Project b)
             curve.visible = false;
     }
     return a == b;
+}
+
+// A curve block as read, applied once the whole file has been read.
+struct PendingCurve
+{
+    std::optional<int> count;
+    std::vector<CurvePoint> points;
+};
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -87,8 +107,8 @@ ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& c
       m_projectInfoCaption(SnippetsFor(0).projectInfoGroup), m_caption(kTemplateCaption)
 {
     // The shift-delay group and its spin start disabled, as the window is laid out.
-    m_enabled[Ctl::kShiftDelayGroup] = false;
-    m_enabled[Ctl::kShiftDelaySpin] = false;
+    m_controls.setEnabled(Ctl::kShiftDelayGroup, false);
+    m_controls.setEnabled(Ctl::kShiftDelaySpin, false);
     m_engineList.add(kNoEngine);
     for (IgnitionCurve& curve : m_project.curves)
         curve.reset(m_noneWord);
@@ -334,7 +354,7 @@ void ProjectEditor::setSpecial190(bool special)
     m_project.special_190 = special;
     // Rows 4 to 6 were disabled for the three-curve engine: the curve count rules again.
     if (ending)
-        setCurveRowControls(m_project.curve_count);
+        m_controls.setCurveRows(m_project.curve_count);
 }
 
 void ProjectEditor::loadCorrection(bool report)
@@ -384,47 +404,10 @@ void ProjectEditor::ClearEngine()
 void ProjectEditor::UpdateAngleScale()
 {
     record(tr("Angle scale"), [&] {
-        applyProgramMargins(m_project.expert.program_variant, -2.0f);
-        applyToothScale();
+        ApplyProgramMargins(m_project.angle_scale, m_project.expert.program_variant, -2.0f);
+        ApplyToothScale(m_project.angle_scale, m_project.expert.tooth_angle);
         repaint();
     });
-}
-
-void ProjectEditor::applyProgramMargins(int programVariant, float lowLatencyMargin)
-{
-    AngleScale& scale = m_project.angle_scale;
-    switch (programVariant) {
-    case 0:
-        scale.limit_margin = lowLatencyMargin;
-        scale.latency_factor = 4.0f;
-        break;
-    case 1:
-        scale.limit_margin = -1.0f;
-        scale.latency_factor = 15.0f;
-        break;
-    case 2:
-        scale.limit_margin = 0.0f;
-        scale.latency_factor = 0.0f;
-        break;
-    default:
-        break;
-    }
-}
-
-void ProjectEditor::applyToothScale()
-{
-    AngleScale& scale = m_project.angle_scale;
-    const float tooth = m_project.expert.tooth_angle;
-    if (tooth <= 10.0f)
-        scale.grid_step = 1.0f;
-    else if (tooth <= 25.0f)
-        scale.grid_step = 2.5f;
-    else if (tooth <= 50.0f)
-        scale.grid_step = 5.0f;
-    else if (tooth <= 100.0f)
-        scale.grid_step = 10.0f;
-    scale.step_count = TruncToInt(std::ceil(tooth / scale.grid_step));
-    scale.axis_top = float(scale.step_count) * scale.grid_step;
 }
 
 void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm,
@@ -435,9 +418,9 @@ void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRp
         expert.tooth_angle = toothAngle;
         expert.digital_start_rpm = digitalStartRpm;
         expert.program_variant = programVariant;
-        applyToothScale();
+        ApplyToothScale(m_project.angle_scale, m_project.expert.tooth_angle);
         // Taken from a unit, the low-latency program keeps a margin of +1 degree.
-        applyProgramMargins(programVariant, 1.0f);
+        ApplyProgramMargins(m_project.angle_scale, programVariant, 1.0f);
         repaint();
     });
 }
@@ -485,19 +468,7 @@ void ProjectEditor::UpdateProjectInfo()
 {
     record(tr("Project Info"), [&] {
         const Project& p = m_project;
-        const TextSnippets& t = texts();
-        const QString degree = QStringLiteral("\u00B0");
-        m_projectInfo =
-            t.curves + QString::number(p.curve_count) + QStringLiteral("\t\t") +
-            (p.power_jet_available ? t.powerJetOn : t.powerJetOff) + QStringLiteral("\n\n") +
-            t.tooth + QStringLiteral(" ") + FormatFixed(p.expert.tooth_angle, 2, 2) + degree +
-            QStringLiteral("\t\t") + t.digitalStart + QString::number(p.expert.digital_start_rpm) +
-            t.rpmUnit + QStringLiteral("\n") + t.offset + FormatFixed(p.expert.offset_angle, 2, 2) +
-            degree + QStringLiteral("\t") + t.limiter +
-            (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns) + QStringLiteral("\n") +
-            t.correction + QStringLiteral("\t") + p.expert.correction_name + QStringLiteral("\n") +
-            (p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram) +
-            (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
+        m_projectInfo = ProjectInfoText(p, texts());
 
         if (p.special_190) {
             // The three-curve engine: curves 1 to 3 only, shown in pairs.
@@ -506,7 +477,7 @@ void ProjectEditor::UpdateProjectInfo()
             for (int k = 3; k < kCurveCount; ++k)
                 m_project.curves[std::size_t(k)].visible = false;
             SelectActiveCurve(0);
-            setCurveRowControls(3);
+            m_controls.setCurveRows(3);
         }
         applyShiftDelayMarks(true);
         if (m_installation.testMode)
@@ -553,54 +524,16 @@ void ProjectEditor::applyShiftDelayMarks(bool checkOffWhenNone)
     setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
 }
 
-void ProjectEditor::setCurveRowControls(int firstDisabled)
-{
-    for (int k = 0; k < kCurveCount; ++k) {
-        const bool enabled = k < firstDisabled;
-        const auto i = std::size_t(k);
-        setEnabled(Ctl::kVisibleCheck[i], enabled);
-        setEnabled(Ctl::kActiveCheck[i], enabled);
-        setEnabled(Ctl::kRowLabel[i], enabled);
-        setEnabled(Ctl::kLimiterSpin[i], enabled);
-    }
-}
-
-void ProjectEditor::setChecked(int command, bool checked)
-{
-    m_checked[command] = checked;
-}
-
-void ProjectEditor::setEnabled(int control, bool enabled)
-{
-    m_enabled[control] = enabled;
-}
-
-bool ProjectEditor::isChecked(int command) const
-{
-    auto it = m_checked.find(command);
-    return it != m_checked.end() && it->second;
-}
-
-bool ProjectEditor::isEnabled(int control) const
-{
-    auto it = m_enabled.find(control);
-    return it == m_enabled.end() || it->second;
-}
-
 QString ProjectEditor::shiftDelayText() const
 {
-    const TextSnippets& t = texts();
-    if (m_project.gearing == 0)
-        return t.stateOff;
-    return (m_project.gearing == 1 ? t.stateMake : t.stateBreak) +
-           (m_project.spark ? t.sparkRetarded : t.sparkNone);
+    return ShiftDelayText(m_project, texts());
 }
 
 // ---------------------------------------------------------------- undo
 
 ProjectEditor::State ProjectEditor::state() const
 {
-    return {m_project,   m_checked,    m_enabled,   m_projectInfo, m_projectInfoCaption,
+    return {m_project,   m_controls,   m_projectInfo, m_projectInfoCaption,
             m_brandList, m_engineList, m_portChoice};
 }
 
@@ -609,8 +542,7 @@ void ProjectEditor::restoreState(const State& state)
     const QString fileName = m_project.project_file_name;
     m_project = state.project;
     m_project.project_file_name = fileName;
-    m_checked = state.checked;
-    m_enabled = state.enabled;
+    m_controls = state.controls;
     m_projectInfo = state.projectInfo;
     m_projectInfoCaption = state.projectInfoCaption;
     m_brandList = state.brandList;
@@ -619,4 +551,690 @@ void ProjectEditor::restoreState(const State& state)
     emit editingStateReset();
     refresh();
     repaint();
+}
+
+// ---------------------------------------------------------------- curve rows
+// Choosing the active curve and showing or hiding curves, with the rule of
+// the three-curve engine 190: curves 1 and 2 are shown as a pair, curve 3
+// alone, and their visibility follows the active row only.
+
+void ProjectEditor::SelectActiveCurve(int k)
+{
+    if (k < 0 || k >= kCurveCount)
+        return;
+    unrecorded([&] {
+        Project& p = m_project;
+        if (p.curve_count > k) {
+            p.active_curve = k;
+            if (!p.curves[std::size_t(k)].visible) {
+                ToggleCurveVisible(k);
+            } else {
+                refresh();
+                repaint();
+            }
+        }
+        if (k <= 2 && p.special_190) {
+            p.active_curve = k;
+            const bool pair = k <= 1;
+            p.curves[0].visible = pair;
+            p.curves[1].visible = pair;
+            p.curves[2].visible = !pair;
+            refresh();
+            repaint();
+        }
+    });
+}
+
+void ProjectEditor::ToggleCurveVisible(int k)
+{
+    if (k < 0 || k >= kCurveCount)
+        return;
+    IgnitionCurve& curve = m_project.curves[std::size_t(k)];
+    if (k >= 3 || !m_project.special_190)
+        curve.visible = !curve.visible;
+    refresh();
+    repaint();
+}
+
+void ProjectEditor::CopyActiveCurveTo(int k)
+{
+    record(tr("Copy curve"), [&] {
+        if (k < 0 || k >= kCurveCount || m_project.active_curve == k)
+            return;
+        const IgnitionCurve& active = m_project.curves[std::size_t(m_project.active_curve)];
+        IgnitionCurve& target = m_project.curves[std::size_t(k)];
+        target.points = active.points;
+        target.limiter = active.limiter;
+        refresh();
+        SelectActiveCurve(k);
+    });
+}
+
+void ProjectEditor::ResetCurve(int k)
+{
+    record(tr("Reset curve"), [&] {
+        if (k < 0 || k >= kCurveCount)
+            return;
+        m_project.curves[std::size_t(k)].reset(m_noneWord);
+        refresh();
+        SelectActiveCurve(k);
+    });
+}
+
+void ProjectEditor::StepLimiter(int k, int delta)
+{
+    record(tr("Rev limiter"), [&] {
+        if (k < 0 || k >= kCurveCount)
+            return;
+        QString& label = m_project.curves[std::size_t(k)].limiter;
+        const int v = LimiterRpm(label) + 100 * delta;
+        if (v < 3300)
+            label = QStringLiteral("3300");
+        else if (v >= kMaxRpm)
+            label = m_noneWord;
+        else
+            label = QString::number(v);
+        refresh();
+        SelectActiveCurve(k);
+    });
+}
+
+void ProjectEditor::AdjustActiveCurve(int sign, double amount)
+{
+    record(tr("Adjust curve"), [&] {
+        for (CurvePoint& point : m_project.curves[std::size_t(m_project.active_curve)].points)
+            point.advance = ToFloat(double(point.advance) + sign * amount);
+        repaint();
+    });
+}
+
+std::vector<CurvePoint>& ProjectEditor::activePoints()
+{
+    return m_project.curves[std::size_t(m_project.active_curve)].points;
+}
+
+void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
+{
+    std::vector<CurvePoint>& points = activePoints();
+    if (index < 0 || index > int(points.size()) || int(points.size()) >= kMaxCurvePoints)
+        return;
+    record(
+        tr("Insert point"),
+        [&] {
+            points.insert(points.begin() + index, point);
+            repaint();
+        },
+        gesture);
+}
+
+void ProjectEditor::MovePoint(int index, float advance, int gesture)
+{
+    std::vector<CurvePoint>& points = activePoints();
+    if (index < 0 || index >= int(points.size()))
+        return;
+    record(
+        tr("Move point"),
+        [&] {
+            points[std::size_t(index)].advance = advance;
+            repaint();
+        },
+        gesture);
+}
+
+void ProjectEditor::DeletePoint(int index)
+{
+    std::vector<CurvePoint>& points = activePoints();
+    // The first and the last point stay, so a curve keeps its rpm range.
+    if (index <= 0 || index >= int(points.size()) - 1)
+        return;
+    record(tr("Delete point"), [&] {
+        points.erase(points.begin() + index);
+        repaint();
+    });
+}
+
+void ProjectEditor::SetLimiterLabel(int k, const QString& label)
+{
+    if (k < 0 || k >= kCurveCount)
+        return;
+    record(tr("Rev limiter"), [&] {
+        m_project.curves[std::size_t(k)].limiter = label;
+        refresh();
+    });
+}
+
+void ProjectEditor::SetCurvePoints(int k, const std::vector<CurvePoint>& points)
+{
+    if (k < 0 || k >= kCurveCount || points.size() < 2 || points.size() > kMaxCurvePoints)
+        return;
+    record(tr("Curve"), [&] {
+        m_project.curves[std::size_t(k)].points = points;
+        repaint();
+    });
+}
+
+// ---------------------------------------------------------------- unit options
+// The commands of the "CDI options" menu and of the power-jet and
+// shift-delay controls.
+
+void ProjectEditor::SetCurveCount(int n)
+{
+    record(tr("Number of curves"), [&] {
+        Project& p = m_project;
+        p.active_curve = 0;
+        p.curve_count = n;
+        setChecked(Cmd::kCurveCount1, n == 1);
+        setChecked(Cmd::kCurveCount2, n == 2);
+        setChecked(Cmd::kCurveCount6, n == 6);
+        SelectActiveCurve(0);
+        // Each flag starts opposite to the wanted state so that the row's own
+        // toggle brings it there (and leaves it while engine 190 blocks toggles).
+        for (int k = 1; k < kCurveCount; ++k)
+            p.curves[std::size_t(k)].visible = !(k < n);
+        for (int k = 1; k < kCurveCount; ++k)
+            ToggleCurveVisible(k);
+        m_controls.setCurveRows(n);
+        UpdateProjectInfo();
+        repaint();
+    });
+}
+
+void ProjectEditor::TogglePowerJet()
+{
+    record(tr("Dorod Ora"), [&] {
+        Project& p = m_project;
+        p.power_jet_available = !p.power_jet_available;
+        p.valve_control = valveControlOfJets();
+        applyPowerJetMarks();
+        UpdateProjectInfo();
+        refresh();
+    });
+}
+
+void ProjectEditor::ToggleJet1()
+{
+    toggleJet(m_project.jet1_on);
+}
+
+void ProjectEditor::ToggleJet2()
+{
+    toggleJet(m_project.jet2_on);
+}
+
+void ProjectEditor::toggleJet(int& inUse)
+{
+    record(tr("Dorod Ora"), [&] {
+        inUse = !inUse;
+        m_project.valve_control = valveControlOfJets();
+        applyPowerJetMarks();
+        refresh();
+    });
+}
+
+int ProjectEditor::valveControlOfJets() const
+{
+    const Project& p = m_project;
+    return p.power_jet_available ? p.jet1_on + 2 * p.jet2_on : 0;
+}
+
+void ProjectEditor::SetShiftDelayMode(int mode)
+{
+    record(tr("Shift delay"), [&] {
+        Project& p = m_project;
+        p.gearing = mode;
+        for (int m = 0; m < 3; ++m)
+            setChecked(Cmd::kShiftDelayMode[std::size_t(m)], m == mode);
+        if (mode == 0)
+            p.gear_time = 0;
+        setEnabled(Ctl::kShiftDelayText, p.gearing != 0);
+        setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
+        UpdateProjectInfo();
+        refresh();
+    });
+}
+
+void ProjectEditor::SetShiftDelaySpark(bool retarded)
+{
+    record(tr("Spark"), [&] {
+        Project& p = m_project;
+        p.spark = retarded;
+        setChecked(Cmd::kRetarded, retarded);
+        setChecked(Cmd::kNoSpark, !retarded);
+        setEnabled(Ctl::kShiftDelayText, p.gearing != 0);
+        setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
+        UpdateProjectInfo();
+        refresh();
+    });
+}
+
+void ProjectEditor::StepJetValue(int jet, int which, int delta)
+{
+    record(tr("Dorod Ora"), [&] {
+        StepJetThreshold(jet == 1 ? m_project.v : m_project.w, which, delta, m_project.max_rpm);
+        refresh();
+    });
+}
+
+void ProjectEditor::ResetJet(int jet)
+{
+    record(tr("Reset Dorod Ora"), [&] {
+        (jet == 1 ? m_project.v : m_project.w) = {};
+        refresh();
+    });
+}
+
+void ProjectEditor::ResetJetWindowB(int jet)
+{
+    record(tr("Reset Dorod Ora"), [&] {
+        JetThresholds& t = jet == 1 ? m_project.v : m_project.w;
+        t[2] = 0;
+        t[3] = 0;
+        refresh();
+    });
+}
+
+void ProjectEditor::StepGearTime(int delta)
+{
+    record(tr("Shift delay"), [&] {
+        int& time = m_project.gear_time;
+        const int t = time + delta;
+        if (time > 1000 || t < 0)
+            time = 1000;
+        else if (t > 1000)
+            time = 0;
+        else
+            time = t;
+        refresh();
+    });
+}
+
+void ProjectEditor::SetJetFlags(int jet1On, int jet2On, int valveControl)
+{
+    record(tr("Dorod Ora"), [&] {
+        m_project.jet1_on = jet1On;
+        m_project.jet2_on = jet2On;
+        m_project.valve_control = valveControl;
+        refresh();
+    });
+}
+
+void ProjectEditor::SetJetThresholds(const JetThresholds& jet1, const JetThresholds& jet2)
+{
+    record(tr("Dorod Ora"), [&] {
+        m_project.v = jet1;
+        m_project.w = jet2;
+        refresh();
+    });
+}
+
+void ProjectEditor::SetShiftDelayTime(int ms)
+{
+    record(tr("Shift delay"), [&] {
+        m_project.gear_time = ms;
+        refresh();
+    });
+}
+
+void ProjectEditor::SetShiftDelayInput(int gearing)
+{
+    record(tr("Shift delay"), [&] {
+        m_project.gearing = gearing;
+        refresh();
+    });
+}
+
+void ProjectEditor::ApplySentShiftDelayTime(int ms)
+{
+    record(tr("Shift delay lowered for the unit"), [&] {
+        m_project.gear_time = ms;
+        refresh();
+    });
+}
+
+// ---------------------------------------------------------------- dialogs
+
+FileDialogSetup ProjectEditor::projectSaveDialog() const
+{
+    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
+            QStringLiteral("tbp"), m_installation.projectsFolder() + m_project.brand_name};
+}
+
+FileDialogSetup ProjectEditor::projectOpenDialog() const
+{
+    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
+            QStringLiteral("tbp"), m_installation.docsFolder + QStringLiteral("Projects")};
+}
+
+FileDialogSetup ProjectEditor::curveDialog() const
+{
+    return {QStringLiteral("Single curve (*.cuv)"), QStringLiteral("cuv"),
+            m_installation.docsFolder + QStringLiteral("Curves")};
+}
+
+// ---------------------------------------------------------------- project file
+
+bool ProjectEditor::SaveProject(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (!SaveFileAtomically(path, ToCrLf(ProjectFileText(m_project, m_noneWord)), m_sink))
+        return false;
+    m_project.project_file_name = QFileInfo(path).fileName();
+    m_caption = m_installation.caption(m_project.project_file_name);
+    m_undo.setClean();
+    refresh();
+    return true;
+}
+
+ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
+{
+    OpenResult result = OpenResult::NotOpened;
+    unrecorded([&] { result = openProjectFile(path); });
+    // An opened project starts its own history; a failed open leaves the old one.
+    if (result == OpenResult::Opened && !m_inStep)
+        m_undo.clear();
+    return result;
+}
+
+ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
+{
+    const int previousMotor = m_project.motornr;
+    QByteArray text;
+    if (path.isEmpty()) {
+        showOpenedCurves();
+        return OpenResult::NotOpened;
+    }
+    if (!ReadTextFile(path, text)) {
+        m_sink.showMessage(
+            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        showOpenedCurves();
+        return OpenResult::NotOpened;
+    }
+
+    Project& p = m_project;
+    p.gearing = 0;
+    p.gear_time = 0;
+    p.project_file_name = QFileInfo(path).fileName();
+    m_caption = m_installation.caption(p.project_file_name);
+    for (IgnitionCurve& curve : p.curves)
+        curve.points = IgnitionCurve::StraightPoints();
+    setChecked(Cmd::kDorodOra, false);
+    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
+        setChecked(command, false);
+
+    std::array<PendingCurve, kCurveCount> pending;
+    std::optional<int> current = 0;
+    int rememberedGearTime = 0;
+    QStringList problems;
+    for (const FileLine& line : ParseProjectFile(text, m_noneWord)) {
+        switch (line.key) {
+        case FileLine::Key::ValveControl:
+            applyValveControl(line.value);
+            break;
+        case FileLine::Key::CurveCount:
+            p.curve_count = line.value;
+            if (line.value == 1 || line.value == 2 || line.value == 6)
+                SetCurveCount(line.value);
+            break;
+        case FileLine::Key::MotorNr:
+            p.motornr = line.value;
+            SelectEngineByMotorNr(line.value);
+            if (p.engine_name == kNoEngine) {
+                SelectEngineByMotorNr(previousMotor);
+                m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
+                                                   "isn't supported by this program."),
+                                    MessageIcon::None});
+                SelectActiveCurve(0);
+                refresh();
+                repaint();
+                return OpenResult::Unsupported;
+            }
+            break;
+        case FileLine::Key::Threshold:
+            (line.index < 4 ? p.v : p.w)[std::size_t(line.index % 4)] = line.value;
+            break;
+        case FileLine::Key::ActiveCurve:
+            current = line.value >= 1 && line.value <= kCurveCount
+                          ? std::optional<int>(line.value - 1)
+                          : std::nullopt;
+            if (!current)
+                problems << QStringLiteral("there is no curve %1").arg(line.value);
+            break;
+        case FileLine::Key::CurveHeader:
+            if (current) {
+                PendingCurve& block = pending[std::size_t(*current)];
+                block.count = line.value;
+                block.points.clear();
+                p.curves[std::size_t(*current)].limiter = line.label;
+                refresh();
+            }
+            break;
+        case FileLine::Key::Gearing:
+            SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
+            break;
+        case FileLine::Key::GearTime:
+            rememberedGearTime = line.value;
+            break;
+        case FileLine::Key::Spark:
+            SetShiftDelaySpark(line.value != 0);
+            p.gear_time = rememberedGearTime;
+            break;
+        case FileLine::Key::Point:
+            if (current)
+                takePoint(pending[std::size_t(*current)].points, *current, line.point, problems);
+            break;
+        case FileLine::Key::CommPort:
+            break;
+        }
+    }
+
+    for (int k = 0; k < kCurveCount; ++k)
+        takePendingCurve(k, pending[std::size_t(k)].count, pending[std::size_t(k)].points,
+                         problems);
+    p.table_base_rpm = kTableBaseRpm;
+    p.max_rpm = kMaxRpm;
+    showOpenedCurves();
+    if (!problems.isEmpty()) {
+        m_sink.showMessage({QStringLiteral("%1 was not read completely: %2.")
+                                .arg(Native(path), JoinProblems(problems)),
+                            MessageIcon::Warning});
+    }
+    return OpenResult::Opened;
+}
+
+void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
+                                     const std::vector<CurvePoint>& points, QStringList& problems)
+{
+    if (!count) {
+        if (!points.empty())
+            problems << QStringLiteral("curve %1 has points without a count line").arg(k + 1);
+        return;
+    }
+    const auto read = qsizetype(points.size());
+    IgnitionCurve& curve = m_project.curves[std::size_t(k)];
+    if (*count == read && read >= 2) {
+        curve.points = points;
+        return;
+    }
+    problems
+        << QStringLiteral("curve %1 says %2 points and has %3").arg(k + 1).arg(*count).arg(read);
+    // Never more points than the count says, never points that were not read.
+    const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
+    if (taken >= 2)
+        curve.points.assign(points.begin(), points.begin() + taken);
+    else if (read >= 2)
+        curve.points = points;
+}
+
+void ProjectEditor::takePoint(std::vector<CurvePoint>& points, int curve, CurvePoint point,
+                              QStringList& problems)
+{
+    if (points.size() < std::size_t(kMaxCurvePoints)) {
+        points.push_back(point);
+        return;
+    }
+    const QString problem = QStringLiteral("curve %1 has more than 500 points").arg(curve + 1);
+    if (!problems.contains(problem))
+        problems << problem;
+}
+
+void ProjectEditor::applyValveControl(int flags)
+{
+    Project& p = m_project;
+    p.valve_control = flags;
+    p.power_jet_available = flags != 0;
+    p.jet1_on = flags & 1;
+    p.jet2_on = (flags >> 1) & 1;
+    applyPowerJetMarks();
+    p.v = {};
+    p.w = {};
+}
+
+void ProjectEditor::showOpenedCurves()
+{
+    emit editingStateReset();
+    m_project.active_curve = 0;
+    for (int k = 0; k < kCurveCount; ++k)
+        m_project.curves[std::size_t(k)].visible = k < m_project.curve_count;
+    SelectActiveCurve(0);
+    refresh();
+    repaint();
+}
+
+// ---------------------------------------------------------------- curve file
+
+bool ProjectEditor::SaveCurve(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
+    return SaveFileAtomically(path, ToCrLf(CurveBlock(curve, m_noneWord)), m_sink);
+}
+
+bool ProjectEditor::OpenCurve(const QString& path)
+{
+    bool opened = false;
+    record(tr("Open curve"), [&] { opened = openCurveFile(path); });
+    return opened;
+}
+
+bool ProjectEditor::openCurveFile(const QString& path)
+{
+    QByteArray text;
+    if (path.isEmpty())
+        return false;
+    if (!ReadTextFile(path, text)) {
+        m_sink.showMessage(
+            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        return false;
+    }
+    const CurveFileContent content = ParseCurveFile(text, m_noneWord);
+    IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
+    if (content.label) {
+        curve.limiter = *content.label;
+        refresh();
+    }
+    if (!content.points) {
+        const QString why = content.tooManyPoints ? QStringLiteral("it holds more than 500 points")
+                            : content.headerCount < 0
+                                ? QStringLiteral("it has no count line")
+                                : QStringLiteral("it says %1 points and holds %2")
+                                      .arg(content.headerCount)
+                                      .arg(content.pointLines);
+        m_sink.showMessage(
+            {QStringLiteral("The points of %1 were not taken: %2.").arg(Native(path), why),
+             MessageIcon::Warning});
+        return false;
+    }
+    curve.points = *content.points;
+    m_sink.showMessage(
+        {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
+                        "cause an incorrect operation of the CDI-unit. Fix these "
+                        "points manually."),
+         MessageIcon::None});
+    refresh();
+    repaint();
+    return true;
+}
+
+// ---------------------------------------------------------------- standard options
+
+bool ProjectEditor::ReadStandardOptions()
+{
+    QByteArray text;
+    if (!ReadTextFile(m_installation.standardOptionsFile(), text))
+        return false;
+    for (const FileLine& line : ParseStandardOptions(text)) {
+        switch (line.key) {
+        case FileLine::Key::ValveControl:
+            applyValveControl(line.value);
+            break;
+        case FileLine::Key::CurveCount:
+            m_project.curve_count = m_standardCurveCount = line.value;
+            if (line.value == 1 || line.value == 2 || line.value == 6)
+                SetCurveCount(line.value);
+            break;
+        case FileLine::Key::MotorNr:
+            m_project.motornr = m_standardMotorNr = line.value;
+            SelectEngineByMotorNr(line.value);
+            break;
+        case FileLine::Key::CommPort:
+            SelectPort(line.value);
+            break;
+        case FileLine::Key::Gearing:
+            SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
+            break;
+        case FileLine::Key::Spark:
+            SetShiftDelaySpark(line.value != 0);
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool ProjectEditor::writeStandardOptions(bool withLanguage)
+{
+    // The documents folder is the user's; it may not have been made yet.
+    QDir().mkpath(m_installation.docsFolder);
+    return SaveFileAtomically(m_installation.standardOptionsFile(),
+                              standardOptionsText(withLanguage), m_sink);
+}
+
+QByteArray ProjectEditor::standardOptionsText(bool withLanguage) const
+{
+    const Project& p = m_project;
+    QByteArray text = "motornr = " + QByteArray::number(m_standardMotorNr) +
+                      "\ncurve_count = " + QByteArray::number(m_standardCurveCount) +
+                      "\nvalve_control = " + QByteArray::number(p.valve_control) +
+                      "\ncomm_port = " + QByteArray::number(m_portChoice) +
+                      "\ngearing = " + QByteArray::number(p.gearing) +
+                      "\nspark = " + QByteArray::number(p.spark ? 1 : 0);
+    if (withLanguage)
+        text += "\nlanguage = " + QByteArray::number(m_language);
+    return ToCrLf(text);
+}
+
+bool ProjectEditor::SetAsStandardOptions()
+{
+    const Message question{texts().standardQuestion + m_installation.applicationName +
+                               m_installation.applicationVersion + QStringLiteral("?"),
+                           MessageIcon::Warning};
+    if (!m_sink.askYesNo(question))
+        return false;
+    Project& p = m_project;
+    m_standardMotorNr = p.motornr;
+    m_standardCurveCount = p.curve_count;
+    p.valve_control = valveControlOfJets();
+    return writeStandardOptions(false);
+}
+
+bool ProjectEditor::WriteOptionsOnExit()
+{
+    // Without a documents folder and a name there is no place for the file:
+    // after a failed installation check nothing is written to the working folder.
+    if (m_installation.docsFolder.isEmpty() || m_installation.applicationName.isEmpty())
+        return false;
+    return writeStandardOptions(true);
 }

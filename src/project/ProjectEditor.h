@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ControlStates.h"
 #include "EngineCatalogue.h"
 #include "EngineLists.h"
+#include "ExpertValues.h"
+#include "FileDialogSetup.h"
 #include "Installation.h"
 #include "JetThresholds.h"
 #include "MessageSink.h"
@@ -15,46 +18,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QUndoStack>
-#include <unordered_map>
 #include <vector>
-
-// What a file dialog of the window starts with: the filter ("Name (*.ext)"),
-// the extension added to a name without one, and the folder.
-struct FileDialogSetup
-{
-    QString filter;
-    QString defaultSuffix;
-    QString folder;
-};
-
-// A range of values an edit accepts, both ends included.
-template <typename T> struct ValueRange
-{
-    T low;
-    T high;
-
-    bool contains(T value) const { return value >= low && value <= high; }
-};
-
-// What the expert dialog accepts. The offset labels read -5 to 5 degrees; the
-// wider range is what is checked.
-inline constexpr ValueRange<float> kExpertOffsetRange{-20.0f, 20.0f};
-inline constexpr ValueRange<float> kExpertToothRange{10.0f, 80.0f};
-inline constexpr ValueRange<int> kExpertDigitalStartRange{550, 6900};
-
-// The expert settings as the expert dialog shows and returns them.
-struct ExpertValues
-{
-    float offset = 0.0f;
-    float tooth = 62.0f;
-    int digitalStart = 1000;
-    // The accurate program (program variant 1); the dialog knows no variant 2.
-    bool alternativeProgram = false;
-    // The points of a correction file the user chose, and its full path;
-    // nothing when no valid file was chosen.
-    std::optional<std::vector<CurvePoint>> correction;
-    QString correctionPath;
-};
 
 // The model behind the main window: the one project, the engine lists, the
 // unit options and everything the window shows about them (menu check marks,
@@ -195,8 +159,7 @@ public:
     struct State
     {
         Project project;
-        std::unordered_map<int, bool> checked;
-        std::unordered_map<int, bool> enabled;
+        ControlStates controls;
         QString projectInfo;
         QString projectInfoCaption;
         SortedList brandList;
@@ -210,8 +173,8 @@ public:
     void SelectPort(int port);
 
     // ---- What the window shows
-    bool isChecked(int command) const;
-    bool isEnabled(int control) const;
+    bool isChecked(int command) const { return m_controls.isChecked(command); }
+    bool isEnabled(int control) const { return m_controls.isEnabled(control); }
     bool activeMark(int k) const { return m_project.active_curve == k; }
     bool visibleMark(int k) const { return m_project.curves.at(std::size_t(k)).visible; }
     const QString& projectInfoText() const { return m_projectInfo; }
@@ -254,22 +217,18 @@ private:
     void showEngineInLists(bool byMotorNr);
     void loadCorrection(bool report);
     void setSpecial190(bool special);
-    void applyToothScale();
-    void applyProgramMargins(int programVariant, float lowLatencyMargin);
     void toggleJet(int& inUse);
     // Power-jet flags as the jets in use and their availability make them.
     int valveControlOfJets() const;
     void applyPowerJetMarks();
     void applyShiftDelayMarks(bool checkOffWhenNone);
-    void setCurveRowControls(int firstDisabled);
     void freshCurves();
-    void setChecked(int command, bool checked);
-    void setEnabled(int control, bool enabled);
+    void setChecked(int command, bool checked) { m_controls.setChecked(command, checked); }
     template <typename Ids> void setEnabled(const Ids& controls, bool enabled)
     {
-        for (int id : controls)
-            setEnabled(id, enabled);
+        m_controls.setEnabled(controls, enabled);
     }
+    void setEnabled(int control, bool enabled) { m_controls.setEnabled(control, enabled); }
     void refresh() { emit controlsChanged(); }
     void repaint() { emit graphChanged(); }
     QString untitledCaption() const;
@@ -295,8 +254,7 @@ private:
     int m_standardMotorNr = 0;
     int m_standardCurveCount = 0;
 
-    std::unordered_map<int, bool> m_checked;
-    std::unordered_map<int, bool> m_enabled;
+    ControlStates m_controls;
     QString m_projectInfo;
     QString m_projectInfoCaption;
     QString m_caption;

@@ -1,0 +1,26 @@
+#include "ProjectInfo.h"
+
+#include "Numbers.h"
+
+QString ProjectInfoText(const Project& p, const TextSnippets& t)
+{
+    const QString degree = QStringLiteral("\u00B0");
+    return t.curves + QString::number(p.curve_count) + QStringLiteral("\t\t") +
+           (p.power_jet_available ? t.powerJetOn : t.powerJetOff) + QStringLiteral("\n\n") +
+           t.tooth + QStringLiteral(" ") + FormatFixed(p.expert.tooth_angle, 2, 2) + degree +
+           QStringLiteral("\t\t") + t.digitalStart + QString::number(p.expert.digital_start_rpm) +
+           t.rpmUnit + QStringLiteral("\n") + t.offset + FormatFixed(p.expert.offset_angle, 2, 2) +
+           degree + QStringLiteral("\t") + t.limiter +
+           (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns) + QStringLiteral("\n") +
+           t.correction + QStringLiteral("\t") + p.expert.correction_name + QStringLiteral("\n") +
+           (p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram) +
+           (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
+}
+
+QString ShiftDelayText(const Project& p, const TextSnippets& t)
+{
+    if (p.gearing == 0)
+        return t.stateOff;
+    return (p.gearing == 1 ? t.stateMake : t.stateBreak) +
+           (p.spark ? t.sparkRetarded : t.sparkNone);
+}
