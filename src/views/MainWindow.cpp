@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ControlBand.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
 #include "GraphWidget.h"
@@ -19,35 +20,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-// The six curve rows of the "Curve Control" group, by column.
-constexpr std::array<int, 6> kCopyButtons = {1009, 1032, 1033, 1034, 1035, 1046};
-constexpr std::array<int, 6> kResetButtons = {1010, 1038, 1039, 1040, 1041, 1048};
-constexpr std::array<int, 6> kLimiterLabels = {1108, 1115, 1116, 1117, 1118, 1119};
-constexpr std::array<int, 6> kSpinY = {27, 36, 46, 56, 66, 76};
-
-QLabel* Label(const QString& text, const QRect& geometry, QWidget* parent,
-              Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* ReadOnlyEdit(const QRect& geometry, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-} // namespace
-
 CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
                          MessageSink& sink, QWidget* parent)
     : QMainWindow(parent), m_sink(sink), m_settings(settings),
@@ -61,7 +33,8 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     dialogFont.setPixelSize(11);
     m_graph->setFont(dialogFont);
     setCentralWidget(m_graph);
-    buildControls();
+    m_band = new ControlBand(m_editor, m_graph);
+    connectBand();
     buildMenus();
     buildShortcuts();
     resize(Dlu(0, 0, 558, 246).size() + QSize(0, menuBar()->sizeHint().height()));
@@ -80,7 +53,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     if (settings.applyLanguage)
         setLanguage(settings.language);
     else
-        applyCaptions();
+        m_band->applyCaptions();
     m_editor.FillBrandList();
     m_editor.InitialProject();
     m_graph->startLogo();
@@ -89,9 +62,14 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
 
 CQuorvelDlg::~CQuorvelDlg() = default;
 
-void CQuorvelDlg::registerControl(int id, QWidget* widget)
+void CQuorvelDlg::connectBand()
 {
-    m_controls[id] = widget;
+    connect(m_band, &ControlBand::commandRun, this, &CQuorvelDlg::refreshControls);
+    connect(m_band, &ControlBand::linkRequested, this, &CQuorvelDlg::requestLink);
+    connect(m_band, &ControlBand::openProjectRequested, this, [this] { openProject(); });
+    connect(m_band, &ControlBand::saveProjectRequested, this, [this] { saveProject(); });
+    connect(m_band, &ControlBand::adjustRequested, this, &CQuorvelDlg::adjustActiveCurve);
+    connect(m_band, &ControlBand::engineChosen, this, &CQuorvelDlg::onEngineChosen);
 }
 
 void CQuorvelDlg::apply(const std::function<void()>& command)
@@ -101,248 +79,6 @@ void CQuorvelDlg::apply(const std::function<void()>& command)
 }
 
 // ---------------------------------------------------------------- controls
-
-void CQuorvelDlg::buildControls()
-{
-    QWidget* band = m_graph; // the controls sit on the graph's surface, above the plot
-    buildCurveRows(band);
-    buildButtons(band);
-    buildPowerJets(band);
-    buildShiftDelay(band);
-    buildProjectInfo(band);
-}
-
-void CQuorvelDlg::buildCurveRows(QWidget* parent)
-{
-    auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(7, 3, 121, 97));
-    group->lower();
-    m_captioned[1133] = group;
-    m_captioned[1135] = Label(QString(), Dlu(18, 11, 35, 8), parent, Qt::AlignRight);
-    m_captioned[1134] = Label(QString(), Dlu(12, 18, 27, 8), parent);
-    m_captioned[1136] = Label(QString(), Dlu(40, 18, 40, 8), parent, Qt::AlignHCenter);
-    m_captioned[1137] = Label(QString(), Dlu(64, 11, 31, 8), parent, Qt::AlignHCenter);
-    m_captioned[1138] = Label(QString(), Dlu(76, 18, 47, 8), parent, Qt::AlignRight);
-    for (int k = 0; k < kCurveCount; ++k) {
-        const auto i = std::size_t(k);
-        const int y = 28 + 10 * k;
-        registerControl(Ctl::kRowLabel[i],
-                        Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent));
-
-        m_active[i] = new QCheckBox(parent);
-        m_active[i]->setGeometry(Dlu(19, y, 8, 8));
-        registerControl(Ctl::kActiveCheck[i], m_active[i]);
-        connect(m_active[i], &QCheckBox::clicked, this,
-                [this, k] { apply([&] { m_editor.SelectActiveCurve(k); }); });
-
-        m_visible[i] = new QCheckBox(parent);
-        m_visible[i]->setGeometry(Dlu(40, y, 8, 8));
-        registerControl(Ctl::kVisibleCheck[i], m_visible[i]);
-        connect(m_visible[i], &QCheckBox::clicked, this,
-                [this, k] { apply([&] { m_editor.ToggleCurveVisible(k); }); });
-
-        auto* copy = new QPushButton(parent);
-        copy->setGeometry(Dlu(55, y, 9, 8));
-        registerControl(kCopyButtons[i], copy);
-        connect(copy, &QPushButton::clicked, this,
-                [this, k] { apply([&] { m_editor.CopyActiveCurveTo(k); }); });
-
-        auto* reset = new QPushButton(parent);
-        reset->setGeometry(Dlu(72, y, 9, 8));
-        registerControl(kResetButtons[i], reset);
-        connect(reset, &QPushButton::clicked, this,
-                [this, k] { apply([&] { m_editor.ResetCurve(k); }); });
-
-        auto* spin = new SpinArrows(parent);
-        spin->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
-        registerControl(Ctl::kLimiterSpin[i], spin);
-        connect(spin, &SpinArrows::stepped, this,
-                [this, k](int delta) { apply([&] { m_editor.StepLimiter(k, delta); }); });
-
-        m_limiterLabels[i] = Label(QString(), Dlu(101, y, 22, 8), parent);
-        registerControl(kLimiterLabels[i], m_limiterLabels[i]);
-    }
-    m_captioned[1139] = Label(QString(), Dlu(9, 88, 43, 8), parent, Qt::AlignRight);
-    auto* plus = new QPushButton(QStringLiteral("+"), parent);
-    plus->setGeometry(Dlu(55, 88, 9, 8));
-    connect(plus, &QPushButton::clicked, this, [this] { adjustActiveCurve(+1); });
-    auto* minus = new QPushButton(QStringLiteral("-"), parent);
-    minus->setGeometry(Dlu(72, 88, 9, 8));
-    connect(minus, &QPushButton::clicked, this, [this] { adjustActiveCurve(-1); });
-    m_adjust = new QLineEdit(QStringLiteral("0.0"), parent);
-    m_adjust->setGeometry(Dlu(89, 86, 28, 12));
-    m_adjust->setAlignment(Qt::AlignRight);
-    Label(QStringLiteral("\u00b0"), Dlu(119, 87, 8, 8), parent);
-}
-
-void CQuorvelDlg::buildButtons(QWidget* parent)
-{
-    auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(130, 3, 240, 54));
-    group->lower();
-    struct Button
-    {
-        int id;
-        QRect geometry;
-        int icon;
-    };
-    const Button buttons[] = {
-        {1049, Dlu(131, 9, 59, 23), 172},  {1053, Dlu(190, 9, 59, 23), 177},
-        {1057, Dlu(250, 9, 59, 23), 171},  {1085, Dlu(131, 32, 79, 23), 174},
-        {1086, Dlu(210, 32, 79, 23), 176}, {1094, Dlu(289, 32, 79, 23), 175},
-    };
-    for (const Button& b : buttons) {
-        auto* button = new CIconButton(parent);
-        button->setGeometry(b.geometry);
-        button->setIcon(QuorvelIcon(b.icon));
-        button->setIconSize(QSize(32, 32));
-        button->setFocusPolicy(Qt::NoFocus);
-        registerControl(b.id, button);
-        m_captioned[b.id] = button;
-    }
-    auto onClick = [this](int id, auto slot) {
-        connect(static_cast<QPushButton*>(m_controls[id]), &QPushButton::clicked, this, slot);
-    };
-    for (int id : {Ctl::kGetSettingsButton, Ctl::kSendDataButton, Ctl::kGetDataButton})
-        onClick(id, [this, id] { requestLink(id); });
-    onClick(Ctl::kOpenProjectButton, [this] { openProject(); });
-    onClick(Ctl::kSaveProjectButton, [this] { saveProject(); });
-    m_controls[1094]->setEnabled(false);
-}
-
-void CQuorvelDlg::buildPowerJets(QWidget* parent)
-{
-    auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(130, 57, 174, 43));
-    group->lower();
-    registerControl(Ctl::kJetGroup, group);
-    m_captioned[1063] = group;
-    for (auto [id, rect] :
-         {std::pair{1092, Dlu(170, 73, 6, 24)}, std::pair{1093, Dlu(213, 65, 6, 32)},
-          std::pair{1096, Dlu(257, 73, 6, 24)}}) {
-        auto* divider = new QPushButton(parent);
-        divider->setGeometry(rect);
-        divider->setEnabled(false);
-        divider->setObjectName(QString::number(id));
-    }
-    struct Jet
-    {
-        int jet, x, resetAll, check, resetB, spinX, editX, spinBX, editBX;
-        std::array<int, 4> spins;
-    };
-    const Jet jets[] = {{1, 132, 1044, 1124, 1045, 158, 132, 176, 187, {1020, 1024, 1036, 1018}},
-                        {2, 219, 1059, 1125, 1060, 245, 219, 263, 273, {1047, 1051, 1054, 1056}}};
-    for (const Jet& j : jets) {
-        auto* resetAll = new QPushButton(parent);
-        resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
-        registerControl(j.resetAll, resetAll);
-        m_captioned[j.resetAll] = resetAll;
-        connect(resetAll, &QPushButton::clicked, this,
-                [this, jet = j.jet] { apply([&] { m_editor.ResetJet(jet); }); });
-
-        auto* check = new QCheckBox(QString::number(j.jet), parent);
-        check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
-        registerControl(j.check, check);
-        (j.jet == 1 ? m_jet1 : m_jet2) = check;
-        connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
-            apply([&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
-        });
-
-        auto* resetB = new QPushButton(parent);
-        resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
-        registerControl(j.resetB, resetB);
-        m_captioned[j.resetB] = resetB;
-        connect(resetB, &QPushButton::clicked, this,
-                [this, jet = j.jet] { apply([&] { m_editor.ResetJetWindowB(jet); }); });
-
-        auto& edits = j.jet == 1 ? m_v : m_w;
-        const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12),
-                                   Dlu(j.editBX, 73, 26, 12), Dlu(j.editBX, 85, 26, 12)};
-        const QRect spinRects[] = {Dlu(j.spinX, 73, 11, 12), Dlu(j.spinX, 85, 11, 12),
-                                   Dlu(j.spinBX, 73, 11, 12), Dlu(j.spinBX, 85, 11, 12)};
-        for (int which = 0; which < 4; ++which) {
-            const auto i = std::size_t(which);
-            edits[i] = ReadOnlyEdit(editRects[which], parent);
-            auto* spin = new SpinArrows(parent);
-            spin->setGeometry(spinRects[which]);
-            registerControl(j.spins[i], spin);
-            connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
-                apply([&] { m_editor.StepJetValue(jet, which, delta); });
-            });
-        }
-    }
-}
-
-void CQuorvelDlg::buildShiftDelay(QWidget* parent)
-{
-    auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(305, 57, 65, 43));
-    group->lower();
-    registerControl(Ctl::kShiftDelayGroup, group);
-    m_captioned[1130] = group;
-    auto* spin = new SpinArrows(parent);
-    spin->setGeometry(Dlu(313, 75, 11, 12));
-    registerControl(Ctl::kShiftDelaySpin, spin);
-    connect(spin, &SpinArrows::stepped, this,
-            [this](int delta) { apply([&] { m_editor.StepGearTime(delta); }); });
-    m_gearTime = ReadOnlyEdit(Dlu(323, 75, 27, 13), parent);
-    registerControl(1128, m_gearTime);
-    registerControl(1131, Label(QStringLiteral("ms"), Dlu(352, 77, 11, 9), parent));
-    m_shiftText = Label(QString(), Dlu(306, 89, 61, 8), parent, Qt::AlignHCenter);
-    registerControl(Ctl::kShiftDelayText, m_shiftText);
-}
-
-void CQuorvelDlg::buildProjectInfo(QWidget* parent)
-{
-    m_projectInfoGroup = new QGroupBox(parent);
-    m_projectInfoGroup->setGeometry(Dlu(372, 3, 178, 97));
-    m_projectInfoGroup->lower();
-    m_brands = new QComboBox(parent);
-    m_brands->setGeometry(Dlu(374, 13, 50, 12));
-    m_engines = new QComboBox(parent);
-    m_engines->setGeometry(Dlu(426, 13, 122, 12));
-    m_projectInfo = new QLabel(parent);
-    m_projectInfo->setGeometry(Dlu(375, 33, 171, 61));
-    m_projectInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_projectInfo->setTextFormat(Qt::PlainText);
-    connect(m_brands, &QComboBox::activated, this, [this](int index) {
-        apply([&] { m_editor.SelectBrand(m_brands->itemText(index)); });
-        m_engines->showPopup();
-    });
-    connect(m_engines, &QComboBox::activated, this,
-            [this](int index) { onEngineChosen(m_engines->itemText(index)); });
-}
-
-void CQuorvelDlg::applyCaptions()
-{
-    const WindowCaptions& c = WindowCaptionsFor(m_editor.language());
-    auto set = [this](int id, const QString& text) {
-        QWidget* w = m_captioned.at(id);
-        if (auto* box = qobject_cast<QGroupBox*>(w))
-            box->setTitle(text);
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QPushButton*>(w))
-            button->setText(text);
-    };
-    set(1133, c.curveControl);
-    set(1134, c.activeTitle);
-    set(1135, c.visibleTitle);
-    set(1136, c.copyTitle);
-    set(1137, c.resetTitle);
-    set(1138, c.revLimiterTitle);
-    set(1139, c.adjustLabel);
-    set(1085, c.openProject);
-    set(1086, c.saveProject);
-    set(1094, c.printProject);
-    set(1063, c.dorodOraGroup);
-    set(1049, c.getSettings);
-    set(1057, c.getData);
-    set(1053, c.sendData);
-    set(1130, c.shiftDelayGroup);
-    for (int id : {1044, 1045, 1059, 1060})
-        set(id, c.jetReset);
-}
 
 void CQuorvelDlg::scheduleRefresh()
 {
@@ -358,51 +94,10 @@ void CQuorvelDlg::refreshControls()
     if (m_refreshing)
         return;
     m_refreshing = true;
-    const Project& p = m_editor.project();
-    for (int k = 0; k < kCurveCount; ++k) {
-        const auto i = std::size_t(k);
-        m_active[i]->setChecked(m_editor.activeMark(k));
-        m_visible[i]->setChecked(m_editor.visibleMark(k));
-        m_limiterLabels[i]->setText(p.curves[i].limiter);
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        m_v[i]->setText(QString::number(p.v[i]));
-        m_w[i]->setText(QString::number(p.w[i]));
-    }
-    m_jet1->setChecked(p.jet1_on != 0);
-    m_jet2->setChecked(p.jet2_on != 0);
-    m_gearTime->setText(QString::number(p.gear_time));
-    m_shiftText->setText(m_editor.shiftDelayText());
-    m_projectInfo->setText(m_editor.projectInfoText());
-    m_projectInfoGroup->setTitle(m_editor.projectInfoCaption());
-    for (const auto& [id, widget] : m_controls) {
-        // Printing has no dialog yet: its button stays off.
-        if (id != 1094)
-            widget->setEnabled(m_editor.isEnabled(id));
-    }
-    refreshLists();
+    m_band->refresh();
     refreshMenuChecks();
     setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
     m_refreshing = false;
-}
-
-void CQuorvelDlg::refreshLists()
-{
-    auto fill = [](QComboBox* box, const SortedList& list) {
-        const QSignalBlocker block(box);
-        if (box->count() != list.items.size() || [&] {
-                for (int i = 0; i < box->count(); ++i)
-                    if (box->itemText(i) != list.items[i])
-                        return true;
-                return false;
-            }()) {
-            box->clear();
-            box->addItems(list.items);
-        }
-        box->setCurrentIndex(list.selected);
-    };
-    fill(m_brands, m_editor.brandList());
-    fill(m_engines, m_editor.engineList());
 }
 
 void CQuorvelDlg::adjustActiveCurve(int sign)
@@ -415,13 +110,10 @@ void CQuorvelDlg::adjustActiveCurve(int sign)
 
 bool CQuorvelDlg::readControls(double* adjustAmount)
 {
-    bool ok = false;
-    QString text = m_adjust->text().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double amount = text.toDouble(&ok);
-    if (!ok) {
+    const std::optional<double> amount = m_band->adjustAmount();
+    if (!amount) {
         m_sink.showMessage({tr("Please enter a number."), MessageIcon::Warning});
-        m_adjust->setFocus();
+        m_band->adjustEdit()->setFocus();
         return false;
     }
     const int gearTime = m_editor.project().gear_time;
@@ -431,14 +123,14 @@ bool CQuorvelDlg::readControls(double* adjustAmount)
         return false;
     }
     if (adjustAmount)
-        *adjustAmount = amount;
+        *adjustAmount = *amount;
     return true;
 }
 
 void CQuorvelDlg::onEngineChosen(const QString& name)
 {
     if (!maySetProjectAside()) {
-        refreshLists();
+        m_band->refreshLists();
         return;
     }
     m_editor.OnEngineListSelection(name);

@@ -13,16 +13,9 @@
 #include <QUndoStack>
 #include <unordered_map>
 
+class ControlBand;
 class GraphWidget;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPushButton;
-class CIconButton;
-class SpinArrows;
 
 // The main window: renders the state of the ProjectEditor and forwards every
 // control, menu command and accelerator to it. Lives on the user-interface thread.
@@ -99,17 +92,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
-    void buildCurveRows(QWidget* parent);
-    void buildPowerJets(QWidget* parent);
-    void buildShiftDelay(QWidget* parent);
-    void buildProjectInfo(QWidget* parent);
-    void buildButtons(QWidget* parent);
+    void connectBand();
     void buildMenus();
     void buildShortcuts();
-    void applyCaptions();
-    void registerControl(int id, QWidget* widget);
-    void refreshLists();
     void refreshMenuChecks();
     void addRecentProject(const QString& path);
     void refreshRecentMenu();
@@ -132,23 +117,8 @@ private:
     int m_programmedCount = 0;
 
     GraphWidget* m_graph = nullptr;
-    std::unordered_map<int, QWidget*> m_controls;
+    ControlBand* m_band = nullptr;
     std::unordered_map<int, QAction*> m_commands;
-    std::array<QCheckBox*, 6> m_active{};
-    std::array<QCheckBox*, 6> m_visible{};
-    std::array<QLabel*, 6> m_limiterLabels{};
-    std::array<QLineEdit*, 4> m_v{};
-    std::array<QLineEdit*, 4> m_w{};
-    QCheckBox* m_jet1 = nullptr;
-    QCheckBox* m_jet2 = nullptr;
-    QLineEdit* m_gearTime = nullptr;
-    QLabel* m_shiftText = nullptr;
-    QLabel* m_projectInfo = nullptr;
-    QGroupBox* m_projectInfoGroup = nullptr;
-    QComboBox* m_brands = nullptr;
-    QComboBox* m_engines = nullptr;
-    QLineEdit* m_adjust = nullptr;
     QMenu* m_optionsMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
-    std::unordered_map<int, QWidget*> m_captioned;
 };

@@ -1,5 +1,6 @@
 // The menus, accelerators and commands of the main window.
 #include "ApplyUnitData.h"
+#include "ControlBand.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
 #include "ExpertDialogs.h"
@@ -352,7 +353,7 @@ void CQuorvelDlg::setLanguage(int language)
 {
     m_editor.ApplyLanguage(language);
     buildMenus();
-    applyCaptions();
+    m_band->applyCaptions();
     StoreLanguage(m_settings.installation.keyName, language);
     refreshControls();
 }
