@@ -4,6 +4,7 @@
 #include "GraphWidget.h"
 #include "IconButton.h"
 #include "Icons.h"
+#include "PrintCommands.h"
 #include "SpinArrows.h"
 #include "WindowTexts.h"
 
@@ -216,8 +217,8 @@ void CQuorvelDlg::buildButtons(QWidget* parent)
             [this] { openProject(); });
     connect(static_cast<QPushButton*>(m_controls[1086]), &QPushButton::clicked, this,
             [this] { saveProject(); });
-    // Printing comes with its own dialog; until then the button is off.
-    m_controls[1094]->setEnabled(false);
+    connect(static_cast<QPushButton*>(m_controls[1094]), &QPushButton::clicked, this,
+            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
 }
 
 void CQuorvelDlg::buildPowerJets(QWidget* parent)
@@ -385,11 +386,8 @@ void CQuorvelDlg::refreshControls()
     m_shiftText->setText(m_editor.shiftDelayText());
     m_projectInfo->setText(m_editor.projectInfoText());
     m_projectInfoGroup->setTitle(m_editor.projectInfoCaption());
-    for (const auto& [id, widget] : m_controls) {
-        // Printing has no dialog yet: its button stays off.
-        if (id != 1094)
-            widget->setEnabled(m_editor.isEnabled(id));
-    }
+    for (const auto& [id, widget] : m_controls)
+        widget->setEnabled(m_editor.isEnabled(id));
     refreshLists();
     refreshMenuChecks();
     setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
