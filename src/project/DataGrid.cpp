@@ -74,8 +74,8 @@ QString GridCopyText(const DataGrid& grid, const QList<GridCell>& chosen)
     std::set<int> columns{0};
     std::set<std::pair<int, int>> cells;
     for (const GridCell& cell : chosen) {
-        if (cell.row < 0 || cell.row >= kGridRows || cell.column < 0 || cell.column >= kGridColumns)
-            continue;
+        if (cell.row < 1 || cell.row >= kGridRows || cell.column < 1 || cell.column >= kGridColumns)
+            continue; // headings come anyway
         rows.insert(cell.row);
         columns.insert(cell.column);
         cells.insert({cell.row, cell.column});

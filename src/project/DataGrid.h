@@ -46,5 +46,6 @@ struct GridCell
 // The cells as tab-separated lines for a spreadsheet: the rows and columns
 // that hold a chosen cell, always with the header row and column, so every
 // value keeps its rpm. Cells of those rows and columns that were not chosen
-// stay empty. No chosen cell copies the whole grid. Lines end with "\n".
+// stay empty. Chosen headings count for nothing; no chosen value copies the
+// whole grid. Lines end with "\n".
 QString GridCopyText(const DataGrid& grid, const QList<GridCell>& chosen = {});
