@@ -187,9 +187,8 @@ QString TableTitleText(const Project& project, const TableTitle& title)
 {
     const QString& label = project.curves[std::size_t(title.curve)].limiter;
     return QStringLiteral("Curve %1 (limiter: %2)")
-               .arg(title.curve + 1)
-               .arg(IsNoLimiterWord(label) ? QStringLiteral("none") : label) +
-           (title.continued ? QStringLiteral(", continued") : QString());
+        .arg(title.curve + 1)
+        .arg(IsNoLimiterWord(label) ? QStringLiteral("none") : label);
 }
 
 void PaintTables(QPainter& p, const Project& project, const SheetPage& page)

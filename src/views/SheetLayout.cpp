@@ -52,7 +52,7 @@ void FillBand(const SheetLayout& layout, const Project& project, const QList<int
         if (nextBlock[i] >= blocks)
             continue;
         const int left = SheetLayout::kTableLeft + layout.columnStep * int(i);
-        page.titles << TableTitle{k, QPoint(left, top), nextBlock[i] > 0};
+        page.titles << TableTitle{k, QPoint(left, top)};
         for (int j = 0; j < layout.blocksPerBand && nextBlock[i] < blocks; ++j, ++nextBlock[i]) {
             const int first = nextBlock[i] * layout.rowsPerBlock;
             const QPoint at(left + SheetLayout::kBlockStep * j, top + SheetLayout::kHeadingDrop);

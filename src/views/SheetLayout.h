@@ -14,13 +14,12 @@ enum class PrintSheet
     Project
 };
 
-// A curve table's title ("Curve 2 (limiter: none)") on a page; `continued`
-// when the curve's table began on an earlier band.
+// A curve table's title ("Curve 2 (limiter: none)") on a page. Each band a
+// table runs in has it, so a page read alone still names its curve.
 struct TableTitle
 {
     int curve = 0;
     QPoint at;
-    bool continued = false;
 };
 
 // One block of a curve's point table: the headings "RPM" and "degree" at
