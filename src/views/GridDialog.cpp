@@ -50,7 +50,7 @@ CGridDlg::CGridDlg(const Project& project, int curve, int language, QWidget* par
 // selection is always one of values.
 void CGridDlg::fill()
 {
-    const QBrush headingFace = palette().brush(QPalette::Button);
+    const QColor headingFace = palette().color(QPalette::Button).darker(108);
     for (int r = 0; r < kGridRows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
             auto* item = new QTableWidgetItem(m_grid.cell(r, c));

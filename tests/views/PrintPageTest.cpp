@@ -152,6 +152,17 @@ TEST_F(PrintPageTest, curveSheetPrintsItsHeadingsGraphScaleAndEveryTableBlock)
     EXPECT_EQ(rowsUnder(headings[1]), 0);
 }
 
+TEST_F(PrintPageTest, advanceScaleOfHalfStepsReadsHalfDegrees)
+{
+    project.angle_scale.grid_step = 2.5f;
+    project.angle_scale.step_count = 10;
+    project.angle_scale.axis_top = 25.0f;
+    const QString t = text(PrintSheet::Curve);
+    for (const char* label : {"0.0°", "2.5°", "5.0°", "22.5°", "25.0°"})
+        EXPECT_EQ(Count(t, QString::fromUtf8(label)), 1) << label;
+    EXPECT_EQ(Count(t, QStringLiteral("2.0°")), 0);
+}
+
 TEST_F(PrintPageTest, limiterTitlesNameTheLabelAndNoneInAnyLanguage)
 {
     const QString t = text(PrintSheet::Project);
