@@ -87,6 +87,10 @@ if "$root/usr/bin/quorvel-cli" read --port sim --unit-file "$work/unit.json" --s
 else
   fail "quorvel-cli read on the installed data"
 fi
+# The installed tool draws the printed sheet with its own fonts and platform.
+"$root/usr/bin/quorvel-cli" project print "$work/read.tbp" --pdf "$work/sheet.pdf" &&
+  pdftotext "$work/sheet.pdf" "$work/sheet.txt" && grep -q "^Motor brand: " "$work/sheet.txt" ||
+  fail "quorvel-cli project print on the installed data"
 # The window on the installed data, started as a double click starts it: it
 # makes the documents folder and opens the project (a recent project then).
 status=0

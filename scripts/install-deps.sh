@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   libftdi1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin
+  librsvg2-bin poppler-utils
   dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
 )
 

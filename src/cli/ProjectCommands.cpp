@@ -2,6 +2,7 @@
 
 #include "CliProject.h"
 #include "FileSaving.h"
+#include "SheetCommands.h"
 
 #include <array>
 #include <charconv>
@@ -14,6 +15,9 @@ const char kProjectUsage[] =
     "commands:\n"
     "  info FILE.tbp               print the Project Info text and the curves in use\n"
     "  export FILE.tbp --csv OUT   write the advance of the curves in use every 50 rpm as CSV\n"
+    "  grid FILE.tbp [--curve N]   print a curve's data grid, as the window shows it\n"
+    "  print FILE.tbp --pdf OUT.pdf [--sheet curve|project]\n"
+    "                              write the printed sheet of the project or its active curve\n"
     "\n"
     "The project is opened against the installed catalogue, as the program opens it.\n";
 const char kInfoUsage[] =
@@ -107,6 +111,10 @@ int RunProjectCommand(const QStringList& args)
         return Info(rest);
     if (args[0] == QLatin1String("export"))
         return Export(rest);
+    if (args[0] == QLatin1String("grid"))
+        return RunGridCommand(rest);
+    if (args[0] == QLatin1String("print"))
+        return RunPrintCommand(rest);
     return Fail(QStringLiteral("unknown project command '%1' (see 'quorvel-cli project --help')")
                     .arg(args[0]));
 }

@@ -1,11 +1,10 @@
 // quorvel-cli: the program's work without its window, for benches and scripts.
 #include "CatalogueCommands.h"
+#include "CliApplication.h"
 #include "CliCommon.h"
 #include "LinkCommands.h"
 #include "ProjectCommands.h"
 #include "SimulateCommand.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -14,7 +13,7 @@ const char kUsage[] =
     "\n"
     "groups:\n"
     "  catalogue   scramble, unscramble and list engine catalogue files\n"
-    "  project     show and export project files\n"
+    "  project     show, export and print project files\n"
     "\n"
     "commands:\n"
     "  frames      the commands a send writes to a unit\n"
@@ -30,8 +29,8 @@ const char kUsage[] =
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const auto app = MakeCliApplication(argc, argv);
+    const QStringList args = app->arguments().mid(1);
     if (args.isEmpty())
         return Fail(QStringLiteral("missing command (see 'quorvel-cli --help')"));
     if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {

@@ -153,7 +153,7 @@ void ControlBand::buildButtons(QWidget* parent)
         onClick(id, [this, id] { emit linkRequested(id); });
     onClick(Ctl::kOpenProjectButton, [this] { emit openProjectRequested(); });
     onClick(Ctl::kSaveProjectButton, [this] { emit saveProjectRequested(); });
-    m_controls[1094]->setEnabled(false);
+    onClick(Ctl::kPrintProjectButton, [this] { emit printProjectRequested(); });
 }
 
 void ControlBand::buildPowerJets(QWidget* parent)
@@ -333,11 +333,8 @@ void ControlBand::refresh()
     m_shiftText->setText(m_editor.shiftDelayText());
     m_projectInfo->setText(m_editor.projectInfoText());
     m_projectInfoGroup->setTitle(m_editor.projectInfoCaption());
-    for (const auto& [id, widget] : m_controls) {
-        // Printing has no dialog yet: its button stays off.
-        if (id != 1094)
-            widget->setEnabled(m_editor.isEnabled(id));
-    }
+    for (const auto& [id, widget] : m_controls)
+        widget->setEnabled(m_editor.isEnabled(id));
     refreshLists();
 }
 

@@ -43,6 +43,7 @@ signals:
     void linkRequested(int button);
     void openProjectRequested();
     void saveProjectRequested();
+    void printProjectRequested();
     // "+" (1) or "-" (-1) next to the adjust amount.
     void adjustRequested(int sign);
     void engineChosen(const QString& name);

@@ -222,25 +222,8 @@ void PaintAxesAndScales(GraphPaint& g)
 
 void PaintGrid(GraphPaint& g)
 {
-    QPainter& p = g.painter;
-    p.setPen(SolidPen(QColor(kGridRgb)));
-    for (int n = 1; n <= kRpmGridLines; ++n) {
-        const int x = g.gridX(n, kAxisX);
-        p.drawLine(g.at(x, kAxisY), g.at(x, g.H - 15));
-    }
-    for (int j = 1; j <= g.stepCount(); ++j) {
-        const int y = g.gridY(j, kAxisY);
-        p.drawLine(g.at(kAxisX, y), g.at(g.W - 15, y));
-    }
-}
-
-QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve)
-{
-    QPolygon polygon;
-    polygon.reserve(curve.point_count());
-    for (const CurvePoint& point : curve.points)
-        polygon << m.toClient(m.x(point.rpm), m.y(point.advance));
-    return polygon;
+    g.painter.setPen(SolidPen(QColor(kGridRgb)));
+    DrawGridLines(g.painter, g.scale, g.stepCount(), g.H);
 }
 
 // A dot drawn with the 2-pixel pen around a circle of `radius`: the pen adds
@@ -378,6 +361,38 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
     PaintTooltip(g, cursor);
     PaintLimit(g, limitLine);
     painter.restore();
+}
+
+QFont GraphFont(const QPainter& painter, int cellHeight)
+{
+    return CellHeightFont(painter, kArial, QFont::SansSerif, cellHeight);
+}
+
+void DrawGraphText(QPainter& painter, QPoint topLeft, const QString& text)
+{
+    DrawTextAt(painter, topLeft, text);
+}
+
+void DrawGridLines(QPainter& painter, const PlotMapping& m, int stepCount, int graphHeight)
+{
+    const int right = m.frame.width() - 15;
+    for (int n = 1; n <= kRpmGridLines; ++n) {
+        const int x = TruncToInt(m.plotWidth * 0.0625 * n + kAxisX);
+        painter.drawLine(m.toClient(x, kAxisY), m.toClient(x, graphHeight - 15));
+    }
+    for (int j = 1; j <= stepCount; ++j) {
+        const int y = TruncToInt(double(m.plotHeight) / stepCount * j + kAxisY);
+        painter.drawLine(m.toClient(kAxisX, y), m.toClient(right, y));
+    }
+}
+
+QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve)
+{
+    QPolygon polygon;
+    polygon.reserve(curve.point_count());
+    for (const CurvePoint& point : curve.points)
+        polygon << m.toClient(m.x(point.rpm), m.y(point.advance));
+    return polygon;
 }
 
 QRect ColourSquareRect(int curve)

@@ -3,8 +3,10 @@
 #include "GraphGeometry.h"
 #include "GraphView.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QRgb>
 #include <QString>
@@ -34,6 +36,20 @@ inline constexpr QRgb kReferenceLineRgb = qRgb(0, 0, 255); // the special scale'
 // the tooltip). The painter's state is restored on return.
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
                 const GraphViewState& view, const QString& rpmUnit, QPoint cursor);
+
+// Pieces of the graph that the printed sheets draw the same way.
+// "Arial" (or a font of its widths) whose cell, ascent plus descent, is
+// `cellHeight` units high, as the graph's texts are sized.
+QFont GraphFont(const QPainter& painter, int cellHeight);
+// Text placed by the top-left corner of its cell, not by its baseline.
+void DrawGraphText(QPainter& painter, QPoint topLeft, const QString& text);
+// The grid with the painter's pen: 16 lines of 1000 rpm up to
+// graphHeight - 15, and `stepCount` advance lines across to the frame's
+// width - 15. Pixels come from the mapping, so on the screen and on paper the
+// lines sit at the same plot coordinates.
+void DrawGridLines(QPainter& painter, const PlotMapping& m, int stepCount, int graphHeight);
+// A curve's points as pixels of the mapping, in index order.
+QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve);
 
 // The six 13 x 13 squares in the curve colours that stand between the Active
 // and Visible check boxes, in client pixels of the back buffer (the window

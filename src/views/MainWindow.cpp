@@ -6,6 +6,7 @@
 #include "GraphWidget.h"
 #include "IconButton.h"
 #include "Icons.h"
+#include "PrintCommands.h"
 #include "SpinArrows.h"
 #include "WindowTexts.h"
 
@@ -68,6 +69,8 @@ void CQuorvelDlg::connectBand()
     connect(m_band, &ControlBand::linkRequested, this, &CQuorvelDlg::requestLink);
     connect(m_band, &ControlBand::openProjectRequested, this, [this] { openProject(); });
     connect(m_band, &ControlBand::saveProjectRequested, this, [this] { saveProject(); });
+    connect(m_band, &ControlBand::printProjectRequested, this,
+            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
     connect(m_band, &ControlBand::adjustRequested, this, &CQuorvelDlg::adjustActiveCurve);
     connect(m_band, &ControlBand::engineChosen, this, &CQuorvelDlg::onEngineChosen);
 }

@@ -9,6 +9,7 @@
 #include "LinkDialogs.h"
 #include "MainWindow.h"
 #include "Ports.h"
+#include "PrintCommands.h"
 #include "SessionTexts.h"
 #include "TextLines.h"
 #include "WindowTexts.h"
@@ -65,12 +66,16 @@ void CQuorvelDlg::buildMenus()
     command(file, 32801, t.openProject, [this] { openProject(); });
     command(file, 32802, t.saveProject, [this] { saveProject(); });
     file->addSeparator();
-    command(file, 32809, t.printProject, [] {})->setEnabled(false);
+    command(file, 32809, t.printProject,
+            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
     file->addSeparator();
     command(file, 1084, t.openCurve, [this] { openCurve(); });
     command(file, 1089, t.saveCurve, [this] { saveCurve(); });
     file->addSeparator();
-    command(file, 32808, t.printCurve, [] {})->setEnabled(false);
+    command(file, 32808, t.printCurve,
+            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Curve); });
+    AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Curve);
+    AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Project);
     file->addSeparator();
     QAction* undo = m_editor.undoStack().createUndoAction(file, tr("Undo"));
     undo->setShortcut(QKeySequence::Undo);
@@ -122,7 +127,7 @@ void CQuorvelDlg::buildMenus()
     command(
         display, kCurveValues, t.curveValues, [this] { toggleDisplayOption(kCurveValues); }, true);
     display->addSeparator();
-    command(display, 32858, t.viewDataGrid, [] {})->setEnabled(false);
+    command(display, 32858, t.viewDataGrid, [this] { ShowDataGrid(this, m_editor); });
 
     QMenu* cdi = m_optionsMenu->addMenu(t.cdiMenu);
     title(cdi, t.cdiOptions);

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "PdfText.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +112,95 @@ TEST_F(ProjectCliTest, anIncompleteInstallationExitsTwo)
     const CliRun run = cli({QStringLiteral("project"), QStringLiteral("info"), file("p.tbp")});
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.startsWith("quorvel-cli: Test's Register Keys not found!"));
+}
+
+TEST_F(ProjectCliTest, gridPrintsTheDialogsCellsOfTheChosenCurve)
+{
+    const CliRun run = cli({QStringLiteral("project"), QStringLiteral("grid"), file("p.tbp")});
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 21 + 1);
+    EXPECT_TRUE(lines.last().isEmpty());
+    for (const QByteArray& line : lines.mid(0, 21))
+        EXPECT_EQ(line.count('\t'), 16) << line.constData();
+    EXPECT_EQ(lines[0], "RPM\t0\t1000\t2000\t3000\t4000\t5000\t6000\t7000\t8000\t9000\t10000\t"
+                        "11000\t12000\t13000\t14000\t15000");
+    // Curve 1, the active one: 5° at 0 rpm, 30.25° at 8000, 28° at 16000.
+    EXPECT_EQ(lines[1], "0\t5.00\t8.15\t11.31\t14.46\t17.62\t20.78\t23.93\t27.09\t30.25\t29.96\t"
+                        "29.68\t29.40\t29.12\t28.84\t28.56\t28.28");
+    EXPECT_TRUE(lines[11].startsWith("500\t6.57\t")) << lines[11].constData();
+
+    const CliRun second = cli({QStringLiteral("project"), QStringLiteral("grid"),
+                               QStringLiteral("--curve"), QStringLiteral("2"), file("p.tbp")});
+    ASSERT_EQ(second.status, 0) << second.err.constData();
+    EXPECT_TRUE(second.out.split('\n')[20].startsWith("950\t0.00\t0.00\t"));
+    EXPECT_FALSE(second.out.contains("5.00"));
+}
+
+TEST_F(ProjectCliTest, gridRefusesAnyCurveButOneToSix)
+{
+    for (const char* n : {"0", "7", "-1", "1.5", "x", ""}) {
+        const CliRun run = cli({QStringLiteral("project"), QStringLiteral("grid"), file("p.tbp"),
+                                QStringLiteral("--curve"), QString::fromLatin1(n)});
+        EXPECT_EQ(run.status, 2) << n;
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty()) << n;
+    }
+}
+
+TEST_F(ProjectCliTest, printWritesEitherSheetAsAPdfWithRealText)
+{
+    struct Case
+    {
+        QStringList extra;
+        const char* start;
+        const char* also;
+    };
+    const Case cases[] = {
+        {{}, "Motor brand: ", " Tooth: 42.50 Number of curves: 2 "},
+        {{QStringLiteral("--sheet"), QStringLiteral("project")},
+         "Motor brand: ",
+         " Dorod Ora active V1 on: 3000 V1 off: 4000 "},
+        {{QStringLiteral("--sheet"), QStringLiteral("curve")},
+         "filename: p.tbp Tooth: 42.50 Active curve: 1 ",
+         " Curve 1 (limiter: 12000) "},
+    };
+    for (const Case& c : cases) {
+        const QString out = file("sheet.pdf");
+        QFile::remove(out);
+        const CliRun run = cli(QStringList{QStringLiteral("project"), QStringLiteral("print"),
+                                           file("p.tbp"), QStringLiteral("--pdf"), out} +
+                               c.extra);
+        ASSERT_EQ(run.status, 0) << run.err.constData();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+        const QString text = PdfText(out) + QLatin1Char(' ');
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.start))) << text.left(120).toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.also))) << c.also;
+    }
+}
+
+TEST_F(ProjectCliTest, printRefusesBadUsageAndFilesWithStatusTwo)
+{
+    WriteFile(file("foreign.tbp"), "motornr = 999\r\ncurve_count = 2\r\n");
+    const QString out = file("o.pdf");
+    const QString p = file("p.tbp");
+    const QString pdf = QStringLiteral("--pdf");
+    const QStringList cases[] = {
+        {p},
+        {p, pdf},
+        {p, pdf, out, QStringLiteral("--sheet"), QStringLiteral("page")},
+        {p, pdf, out, QStringLiteral("--sheet")},
+        {p, pdf, out, QStringLiteral("--bogus"), QStringLiteral("1")},
+        {file("foreign.tbp"), pdf, out},
+        {file("missing.tbp"), pdf, out},
+        {p, pdf, file("no/dir/o.pdf")},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun run =
+            cli(QStringList{QStringLiteral("project"), QStringLiteral("print")} + args);
+        EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+    EXPECT_FALSE(QFile::exists(out));
 }

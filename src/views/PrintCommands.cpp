@@ -1,0 +1,95 @@
+#include "PrintCommands.h"
+
+#include "FileSaving.h"
+#include "GridDialog.h"
+#include "PrintPage.h"
+#include "PrintTexts.h"
+#include "ProjectEditor.h"
+#include "SheetPreview.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// The project's name with ".pdf" (and the curve's number for its sheet), in
+// the documents folder.
+QString SuggestedPdf(const ProjectEditor& editor, PrintSheet sheet)
+{
+    const Project& project = editor.project();
+    QString name = QFileInfo(project.project_file_name).completeBaseName();
+    if (sheet == PrintSheet::Curve)
+        name += QStringLiteral("-curve%1").arg(project.active_curve + 1);
+    return editor.installation().docsFolder + name + QStringLiteral(".pdf");
+}
+
+QString ChoosePdf(QWidget* parent, const ProjectEditor& editor, PrintSheet sheet)
+{
+    const PrintTexts& t = PrintTextsFor(editor.language());
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(sheet == PrintSheet::Curve ? t.exportCurvePdf : t.exportProjectPdf);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(t.pdfFilter);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(SuggestedPdf(editor, sheet));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// The sheets print every page: no selection, no page range, and no file
+// output, which is what Export PDF is for.
+bool ConfirmPrinter(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+void ShowDataGrid(QWidget* parent, const ProjectEditor& editor)
+{
+    CGridDlg dialog(editor.project(), editor.project().active_curve, editor.language(), parent);
+    dialog.exec();
+}
+
+void PrintSheetFromWindow(QWidget* parent, const ProjectEditor& editor, PrintSheet sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(SheetDocumentName(editor.installation(), sheet));
+    SheetPreviewDlg preview(&printer, editor.project(), sheet, PrintTextsFor(editor.language()),
+                            parent);
+    if (preview.exec() != QDialog::Accepted || !ConfirmPrinter(printer, parent))
+        return;
+    PaintSheet(printer, editor.project(), sheet);
+}
+
+void ExportSheetPdf(QWidget* parent, const ProjectEditor& editor, MessageSink& sink,
+                    PrintSheet sheet, const QString& path)
+{
+    const QString target = path.isEmpty() ? ChoosePdf(parent, editor, sheet) : path;
+    if (target.isEmpty())
+        return;
+    const QByteArray pdf =
+        SheetPdf(editor.project(), sheet, SheetDocumentName(editor.installation(), sheet));
+    if (!pdf.isEmpty())
+        SaveFileAtomically(target, pdf, sink);
+}
+
+void AddExportPdfItem(QMenu* menu, QWidget* parent, const ProjectEditor& editor, MessageSink& sink,
+                      PrintSheet sheet)
+{
+    const PrintTexts& t = PrintTextsFor(editor.language());
+    QAction* action =
+        menu->addAction(sheet == PrintSheet::Curve ? t.exportCurvePdf : t.exportProjectPdf);
+    QObject::connect(action, &QAction::triggered, parent, [parent, &editor, &sink, sheet] {
+        ExportSheetPdf(parent, editor, sink, sheet);
+    });
+}

@@ -1,0 +1,290 @@
+#include "PrintPage.h"
+
+#include "CurveColours.h"
+#include "GraphGeometry.h"
+#include "GraphPainter.h"
+#include "Numbers.h"
+#include "TextSnippets.h"
+
+#include <algorithm>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+constexpr int kTableTextHeight = 50;
+constexpr int kHeadTextHeight = 60;
+constexpr QRgb kPrintGridRgb = qRgb(200, 200, 200);
+constexpr QRgb kToothLineRgb = qRgb(0, 0, 255);
+constexpr int kAxisX = kPlotOriginX;
+constexpr int kAxisY = kPlotOriginY;
+
+// One unit wide, so a line is as heavy on paper as the page was drawn for,
+// whatever the printer's resolution.
+QPen PrintPen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(colour, 1, style);
+}
+
+// The graph's Arial at a sheet's text height. A hint of letter spacing
+// keeps the shaper from joining letters into ligatures, so that the texts
+// of a PDF read back as typed ("filename", not "\uFB01lename").
+QFont SheetFont(const QPainter& painter, int cellHeight)
+{
+    QFont font = GraphFont(painter, cellHeight);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
+    return font;
+}
+
+// Everything the graph of one sheet needs. Its mapping is the screen
+// graph's on the sheet's frame, with the lower graph height of the project
+// sheet; the special scale is a screen aid and never printed.
+struct SheetGraph
+{
+    QPainter& painter;
+    const Project& project;
+    PlotMapping m;
+    int W = 0; // frame width
+    int G = 0; // graph height
+
+    SheetGraph(QPainter& p, const Project& pr, const SheetLayout& layout)
+        : painter(p), project(pr),
+          m(PlotMapping::For(layout.graphFrame, pr.max_rpm, pr.angle_scale.axis_top)),
+          W(layout.graphFrame.width()), G(layout.graphFrame.height() - layout.graphHeightCut)
+    {
+        m.plotHeight = G - 55;
+    }
+    QPoint at(int x, int y) const { return m.toClient(x, y); }
+};
+
+// Both axes end in an arrowhead on paper.
+void PaintAxes(SheetGraph& g)
+{
+    g.painter.setPen(PrintPen(QColor(kAxesRgb)));
+    g.painter.drawPolyline(
+        QPolygon({g.at(kAxisX, kAxisY), g.at(g.W - 5, kAxisY), g.at(g.W - 10, 36),
+                  g.at(g.W - 10, 44), g.at(g.W - 5, kAxisY)}));
+    g.painter.drawPolyline(
+        QPolygon({g.at(kAxisX, kAxisY), g.at(kAxisX, g.G - 5), g.at(64, g.G - 10),
+                  g.at(56, g.G - 10), g.at(kAxisX, g.G - 5)}));
+}
+
+// Rpm labels every 2000 rpm and the advance scale, in the larger font.
+void PaintScales(SheetGraph& g)
+{
+    QPainter& p = g.painter;
+    p.setFont(SheetFont(p, kHeadTextHeight));
+    DrawGraphText(p, g.at(58, 35), QStringLiteral("0"));
+    for (int n = 1; n <= 8; ++n) {
+        const int x = TruncToInt(g.m.plotWidth * 0.125 * n + (n <= 4 ? 5 : 0));
+        DrawGraphText(p, g.at(x, 35), QString::number(2000 * n));
+    }
+    const AngleScale& s = g.project.angle_scale;
+    for (int j = 0; s.step_count > 0 && j <= s.step_count; ++j) {
+        const int y = TruncToInt(double(g.m.plotHeight) / s.step_count * j + 45);
+        DrawGraphText(p, g.at(25 - 90, y + 25), AdvanceLabelText(j, s.grid_step));
+    }
+}
+
+void PaintCurveLines(SheetGraph& g, const QList<int>& curves)
+{
+    g.painter.setBrush(Qt::NoBrush);
+    for (int k : curves) {
+        g.painter.setPen(PrintPen(CurveColour(k)));
+        g.painter.drawPolyline(CurvePolygon(g.m, g.project.curves[std::size_t(k)]));
+    }
+}
+
+void PaintToothLine(SheetGraph& g)
+{
+    const int y = g.m.y(g.project.expert.tooth_angle);
+    g.painter.setPen(PrintPen(QColor(kToothLineRgb)));
+    g.painter.drawLine(g.at(kAxisX, y), g.at(g.W - 15, y));
+}
+
+// On paper the unit's limit is the straight line of the program's margin and
+// latency alone: no offset, no correction, not held to 0 .. tooth angle.
+void PaintStraightLimit(SheetGraph& g)
+{
+    const Project& p = g.project;
+    const double start = double(p.expert.tooth_angle) - double(p.angle_scale.limit_margin);
+    const double end = start - double(p.angle_scale.latency_factor) * p.max_rpm * 6.0 / 100000.0;
+    g.painter.setPen(PrintPen(QColor(kLimitLineRgb)));
+    g.painter.drawLine(g.at(kAxisX, g.m.y(start)), g.at(g.W - 15, g.m.y(end)));
+}
+
+void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout& layout,
+                    PrintSheet sheet)
+{
+    SheetGraph g(painter, project, layout);
+    if (g.m.tooSmall())
+        return;
+    PaintAxes(g);
+    PaintScales(g);
+    painter.setPen(PrintPen(QColor(kPrintGridRgb), Qt::DotLine));
+    DrawGridLines(painter, g.m, project.angle_scale.step_count, g.G);
+    QList<int> curves;
+    for (int k = 0; k < kCurveCount; ++k) {
+        const bool shown = sheet == PrintSheet::Curve ? k == project.active_curve
+                                                      : project.curves[std::size_t(k)].visible;
+        if (shown)
+            curves << k;
+    }
+    PaintCurveLines(g, curves);
+    PaintToothLine(g);
+    if (sheet == PrintSheet::Curve)
+        PaintStraightLimit(g);
+}
+
+void PaintCurveSummary(QPainter& p, const Project& project)
+{
+    DrawGraphText(p, {120, 140}, QStringLiteral("filename: ") + project.project_file_name);
+    DrawGraphText(p, {120, 220},
+                  QStringLiteral("Tooth: %1        Active curve: %2")
+                      .arg(FormatFixed(project.expert.tooth_angle, 2))
+                      .arg(project.active_curve + 1));
+}
+
+QString JetLine(const Project& project)
+{
+    if (!project.power_jet_available)
+        return QStringLiteral("No power jet used or available");
+    return QStringLiteral("Dorod Ora active        V1 on: %1  V1 off: %2  V2 on: %3  V2 off: %4")
+        .arg(project.v[0])
+        .arg(project.v[1])
+        .arg(project.v[2])
+        .arg(project.v[3]);
+}
+
+QString ShiftDelayLine(const Project& project)
+{
+    if (project.gearing == 0)
+        return QStringLiteral("No Shift Delay used or available");
+    return QStringLiteral("Active Shift Delay:     %1 ms").arg(project.gear_time);
+}
+
+void PaintProjectSummary(QPainter& p, const Project& project)
+{
+    DrawGraphText(p, {120, 120}, QStringLiteral("Motor brand: ") + project.engine_name);
+    DrawGraphText(p, {1200, 120}, QStringLiteral("filename: ") + project.project_file_name);
+    const QString program = project.expert.program_variant != 0
+                                ? QStringLiteral("Using accurate CDI-program")
+                                : QStringLiteral("Using low latency CDI-program");
+    DrawGraphText(p, {120, 195},
+                  QStringLiteral("Tooth: %1      Number of curves: %2      ")
+                          .arg(FormatFixed(project.expert.tooth_angle, 2))
+                          .arg(project.curve_count) +
+                      program);
+    DrawGraphText(p, {120, 270}, JetLine(project));
+    DrawGraphText(p, {120, 345}, ShiftDelayLine(project));
+}
+
+// A limiter label that means "no limiter" in any language prints as "none".
+QString TableTitleText(const Project& project, const TableTitle& title)
+{
+    const QString& label = project.curves[std::size_t(title.curve)].limiter;
+    return QStringLiteral("Curve %1 (limiter: %2)")
+        .arg(title.curve + 1)
+        .arg(IsNoLimiterWord(label) ? QStringLiteral("none") : label);
+}
+
+void PaintTables(QPainter& p, const Project& project, const SheetPage& page)
+{
+    p.setFont(SheetFont(p, kHeadTextHeight));
+    for (const TableTitle& title : page.titles) {
+        DrawGraphText(p, title.at, TableTitleText(project, title));
+        DrawGraphText(p, title.at, QStringLiteral("______"));
+    }
+    p.setFont(SheetFont(p, kTableTextHeight));
+    for (const TableBlock& block : page.blocks) {
+        const QPoint degree(SheetLayout::kDegreeColumn, 0);
+        DrawGraphText(p, block.at, QStringLiteral("RPM"));
+        DrawGraphText(p, block.at + degree, QStringLiteral("degree"));
+        const auto& points = project.curves[std::size_t(block.curve)].points;
+        for (int r = 0; r < block.rowCount; ++r) {
+            const CurvePoint& point = points[std::size_t(block.firstPoint + r)];
+            const QPoint row = block.at + QPoint(0, SheetLayout::kRowStep * (r + 1));
+            DrawGraphText(p, row, FormatFixed(point.rpm, 0));
+            DrawGraphText(p, row + degree, FormatFixed(point.advance, 2));
+        }
+    }
+}
+
+} // namespace
+
+int SheetPageCount(const Project& project, PrintSheet sheet)
+{
+    return int(LayOutSheetTables(project, sheet).size());
+}
+
+void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& project,
+                    PrintSheet sheet, int page)
+{
+    const SheetLayout layout = SheetLayout::For(sheet);
+    const QList<SheetPage> pages = LayOutSheetTables(project, sheet);
+    if (page < 0 || page >= pages.size() || layout.page.isEmpty())
+        return;
+    painter.save();
+    const QSizeF units(layout.page);
+    const double scale = std::min(target.width() / units.width(), target.height() / units.height());
+    painter.translate(target.center() - QPointF(units.width(), units.height()) * scale / 2.0);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(PrintPen(Qt::black)); // text is black
+    if (page == 0) {
+        painter.setFont(SheetFont(painter, kHeadTextHeight));
+        if (sheet == PrintSheet::Curve)
+            PaintCurveSummary(painter, project);
+        else
+            PaintProjectSummary(painter, project);
+    }
+    PaintTables(painter, project, pages[page]);
+    if (page == 0)
+        PaintGraphPart(painter, project, layout, sheet);
+    painter.restore();
+}
+
+bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const int count = SheetPageCount(project, sheet);
+    for (int page = 0; page < count; ++page) {
+        if (page > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        PaintSheetPage(painter, QRectF(0, 0, device.width(), device.height()), project, sheet,
+                       page);
+    }
+    return painter.end();
+}
+
+QString SheetDocumentName(const Installation& installation, PrintSheet sheet)
+{
+    return installation.applicationName + installation.applicationVersion +
+           (sheet == PrintSheet::Curve ? QStringLiteral(" - Printing Curve")
+                                       : QStringLiteral(" - Printing Project"));
+}
+
+QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Quorvel"));
+        writer.setResolution(600);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        if (!PaintSheet(writer, project, sheet))
+            return {};
+    }
+    return buffer.data();
+}

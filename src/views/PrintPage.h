@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Installation.h"
+#include "Project.h"
+#include "SheetLayout.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// How many pages a sheet of the project takes (its tables may go on).
+int SheetPageCount(const Project& project, PrintSheet sheet);
+
+// Draws page `page` (from 0) of a sheet into `target`: the sheet's page of
+// SheetLayout units scaled as a whole to the largest size that fits, centred,
+// so the printout looks the same on any paper and at any resolution. The
+// first page holds the summary texts, the graph and the tables' start;
+// further pages the rest of the tables. Texts are English whatever the
+// interface language, as tuners exchange these sheets. The painter's state
+// is restored on return.
+void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& project,
+                    PrintSheet sheet, int page);
+
+// Every page of the sheet onto a printer or PDF writer, each into the
+// device's printable area. False when the device cannot be painted on.
+bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet);
+
+// The print job's name: "<name><version> - Printing Curve" or "- Printing Project".
+QString SheetDocumentName(const Installation& installation, PrintSheet sheet);
+
+// The sheet as a PDF document (A4, real text), titled `title`; empty when it
+// could not be made.
+QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title);
