@@ -3,7 +3,7 @@
 #include "CatalogueFile.h"
 #include "DialogSink.h"
 #include "InstallationSettings.h"
-#include "MainWindow.h"
+#include "QuorvelDlg.h"
 #include "StartArguments.h"
 #include "StartFile.h"
 

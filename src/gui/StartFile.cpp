@@ -1,6 +1,6 @@
 #include "StartFile.h"
 
-#include "MainWindow.h"
+#include "QuorvelDlg.h"
 #include "MessageSink.h"
 #include "TextSnippets.h"
 

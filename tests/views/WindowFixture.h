@@ -5,7 +5,7 @@
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
 #include "InstallationSettings.h"
-#include "MainWindow.h"
+#include "QuorvelDlg.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>

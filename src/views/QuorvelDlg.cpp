@@ -1,33 +1,32 @@
-// The menus, accelerators and commands of the main window.
+#include "QuorvelDlg.h"
+
 #include "ApplyUnitData.h"
 #include "ControlBand.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
 #include "ExpertDialogs.h"
 #include "GraphWidget.h"
+#include "HelpDialogs.h"
+#include "Icons.h"
 #include "InstallationSettings.h"
 #include "LinkDialogs.h"
-#include "MainWindow.h"
 #include "Ports.h"
 #include "PrintCommands.h"
 #include "SessionTexts.h"
-#include "TextLines.h"
 #include "WindowTexts.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,6 +44,152 @@ QString RecentKey()
 }
 
 } // namespace
+
+CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
+                         MessageSink& sink, QWidget* parent)
+    : QMainWindow(parent), m_sink(sink), m_settings(settings),
+      m_editor(settings.installation, catalogue, sink)
+{
+    setWindowIcon(QuorvelIcon(128));
+    m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
+    // The controls are laid out in the units of an 8-point dialog font: the
+    // band uses a font of that size, whatever the desktop's default.
+    QFont dialogFont = m_graph->font();
+    dialogFont.setPixelSize(11);
+    m_graph->setFont(dialogFont);
+    setCentralWidget(m_graph);
+    m_band = new ControlBand(m_editor, m_graph);
+    connectBand();
+    buildMenus();
+    buildShortcuts();
+    resize(Dlu(0, 0, 558, 246).size() + QSize(0, menuBar()->sizeHint().height()));
+
+    connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
+    connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
+    connect(&m_editor, &ProjectEditor::editingStateReset, this, [this] { m_view.resetEditing(); });
+    connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
+
+    // The simulated unit is the user's last unit file, else one that takes any engine.
+    const QString unitFile = OpenSettings(SettingsScope::User, settings.installation.keyName)
+                                 ->value(QStringLiteral("SimulatedUnitFile"))
+                                 .toString();
+    if (!unitFile.isEmpty() && QFileInfo::exists(unitFile))
+        loadSimulatedUnit(unitFile);
+    if (settings.applyLanguage)
+        setLanguage(settings.language);
+    else
+        m_band->applyCaptions();
+    m_editor.FillBrandList();
+    m_editor.InitialProject();
+    m_graph->startLogo();
+    refreshControls();
+}
+
+CQuorvelDlg::~CQuorvelDlg() = default;
+
+void CQuorvelDlg::connectBand()
+{
+    connect(m_band, &ControlBand::commandRun, this, &CQuorvelDlg::refreshControls);
+    connect(m_band, &ControlBand::linkRequested, this, &CQuorvelDlg::requestLink);
+    connect(m_band, &ControlBand::openProjectRequested, this, [this] { openProject(); });
+    connect(m_band, &ControlBand::saveProjectRequested, this, [this] { saveProject(); });
+    connect(m_band, &ControlBand::printProjectRequested, this,
+            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
+    connect(m_band, &ControlBand::adjustRequested, this, &CQuorvelDlg::adjustActiveCurve);
+    connect(m_band, &ControlBand::engineChosen, this, &CQuorvelDlg::onEngineChosen);
+}
+
+void CQuorvelDlg::apply(const std::function<void()>& command)
+{
+    command();
+    refreshControls();
+}
+
+// ---------------------------------------------------------------- controls
+
+void CQuorvelDlg::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, &CQuorvelDlg::refreshControls, Qt::QueuedConnection);
+}
+
+void CQuorvelDlg::refreshControls()
+{
+    m_refreshPending = false;
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    m_band->refresh();
+    refreshMenuChecks();
+    setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
+    m_refreshing = false;
+}
+
+void CQuorvelDlg::adjustActiveCurve(int sign)
+{
+    double amount = 0.0;
+    if (!readControls(&amount))
+        return;
+    apply([&] { m_editor.AdjustActiveCurve(sign, amount); });
+}
+
+bool CQuorvelDlg::readControls(double* adjustAmount)
+{
+    const std::optional<double> amount = m_band->adjustAmount();
+    if (!amount) {
+        m_sink.showMessage({tr("Please enter a number."), MessageIcon::Warning});
+        m_band->adjustEdit()->setFocus();
+        return false;
+    }
+    const int gearTime = m_editor.project().gear_time;
+    if (gearTime < 0 || gearTime > 1000) {
+        m_sink.showMessage(
+            {tr("Please enter an integer between 0 and 1000."), MessageIcon::Warning});
+        return false;
+    }
+    if (adjustAmount)
+        *adjustAmount = *amount;
+    return true;
+}
+
+void CQuorvelDlg::onEngineChosen(const QString& name)
+{
+    if (!maySetProjectAside()) {
+        m_band->refreshLists();
+        return;
+    }
+    m_editor.OnEngineListSelection(name);
+    refreshControls();
+}
+
+bool CQuorvelDlg::maySetProjectAside()
+{
+    if (!isModified())
+        return true;
+    const auto answer =
+        m_sink.askYesNoCancel({tr("The project %1 has changes that are not saved. Save them first?")
+                                   .arg(m_editor.project().project_file_name),
+                               MessageIcon::Warning});
+    if (answer == MessageSink::Answer::Cancel)
+        return false;
+    if (answer == MessageSink::Answer::Yes)
+        return saveProject();
+    return true;
+}
+
+void CQuorvelDlg::closeEvent(QCloseEvent* event)
+{
+    if (!maySetProjectAside()) {
+        event->ignore();
+        return;
+    }
+    m_editor.WriteOptionsOnExit();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- menus and commands
 
 void CQuorvelDlg::buildMenus()
 {
@@ -373,50 +518,18 @@ void CQuorvelDlg::openHtmlHelp()
 
 void CQuorvelDlg::showTutorial()
 {
-    const Installation& inst = m_settings.installation;
-    const QString path = inst.programFolder + m_editor.texts().helpFileName;
+    const QString path = m_settings.installation.programFolder + m_editor.texts().helpFileName;
     if (!QFileInfo::exists(path)) {
         openHtmlHelp();
         return;
     }
-    QString text = ReadInstallationText(path);
-    text.replace(QStringLiteral("THIS PRODUCT"), inst.applicationName + inst.applicationVersion);
-    QDialog dialog(this);
-    dialog.setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - ") +
-                          m_editor.texts().manualWord);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* header = new QLabel(inst.applicationName + inst.applicationVersion, &dialog);
-    auto* edit = new QPlainTextEdit(text, &dialog);
-    edit->setReadOnly(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(header);
-    layout->addWidget(edit);
-    layout->addWidget(buttons);
-    dialog.resize(Dlu(0, 0, 365, 275).size());
+    CTutorialDlg dialog(m_settings.installation, path, m_editor.texts().manualWord, this);
     dialog.exec();
 }
 
 void CQuorvelDlg::showInfo()
 {
-    const Installation& inst = m_settings.installation;
-    QDialog dialog(this);
-    dialog.setWindowTitle(inst.applicationName + inst.applicationVersion +
-                          QStringLiteral(" - Info"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* row = new QHBoxLayout;
-    auto* left =
-        new QLabel(ReadInstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), &dialog);
-    auto* right =
-        new QLabel(ReadInstallationText(inst.programFolder + QStringLiteral("MF2.mfa")), &dialog);
-    right->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    row->addWidget(left);
-    row->addWidget(right);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
+    CInfoDlg dialog(m_settings.installation, this);
     dialog.exec();
 }
 
