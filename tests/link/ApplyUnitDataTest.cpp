@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "TestSupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -40,18 +41,6 @@ std::vector<CurvePoint> Points(std::initializer_list<std::pair<float, float>> li
     for (const auto& [rpm, advance] : list)
         points.push_back({rpm, advance});
     return points;
-}
-
-// The value of a polyline at an rpm, by straight lines between its points.
-double Along(const std::vector<CurvePoint>& points, double rpm)
-{
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const CurvePoint& p = points[i - 1];
-        const CurvePoint& q = points[i];
-        if (rpm <= q.rpm)
-            return p.advance + (q.advance - p.advance) * (rpm - p.rpm) / (q.rpm - p.rpm);
-    }
-    return points.back().advance;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "SendSession.h"
 #include "SessionTexts.h"
 #include "SimulatedRun.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -18,18 +19,6 @@ namespace {
 double OneCount(int rpm)
 {
     return rpm / 104166.67;
-}
-
-// The value of a polyline at an rpm, by straight lines between its points.
-double Along(const std::vector<CurvePoint>& points, double rpm)
-{
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const CurvePoint& p = points[i - 1];
-        const CurvePoint& q = points[i];
-        if (rpm <= q.rpm)
-            return p.advance + (q.advance - p.advance) * (rpm - p.rpm) / (q.rpm - p.rpm);
-    }
-    return points.back().advance;
 }
 
 // Curve c of the projects sent here: each curve its own shape, all of them

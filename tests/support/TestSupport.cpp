@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,4 +36,24 @@ QString TestImagePath(const QString& fileName)
     const QString folder = QDir::temp().filePath(QStringLiteral("quorvel-test-images"));
     QDir().mkpath(folder);
     return QDir(folder).filePath(fileName);
+}
+
+double Along(const std::vector<CurvePoint>& points, double rpm)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const CurvePoint& p = points[i - 1];
+        const CurvePoint& q = points[i];
+        if (rpm <= q.rpm)
+            return p.advance + (q.advance - p.advance) * (rpm - p.rpm) / (q.rpm - p.rpm);
+    }
+    return points.back().advance;
+}
+
+void EnsureCoreApplication()
+{
+    static int argc = 1;
+    static char name[] = "quorvel_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurvePoint.h"
 #include "MessageSink.h"
 
 #include <QByteArray>
@@ -41,3 +42,10 @@ QByteArray ReadFile(const QString& path);
 // Where a test keeps an image for a person to look at: a folder of the
 // system's temporary folder, never the working tree.
 QString TestImagePath(const QString& fileName);
+
+// The value of a polyline at an rpm, by straight lines between its points.
+double Along(const std::vector<CurvePoint>& points, double rpm);
+
+// Makes the application object that queued signals and timers need, once
+// for the whole test program.
+void EnsureCoreApplication();

@@ -1,6 +1,7 @@
 #include "SessionRunner.h"
 #include "SettingsSession.h"
 #include "SimulatedChannel.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -96,14 +97,7 @@ Outcome RunSession(Channel& channel, SessionDriver& driver, int timeoutMs = 200)
 class SessionRunnerTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "transport_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
     ScriptedChannel channel;
     ThreeReads session;
 };

@@ -4,6 +4,7 @@
 #include "UsbChannel.h"
 #include "SendSession.h"
 #include "SessionRunner.h"
+#include "TestSupport.h"
 #include "UnitSimulator.h"
 
 #include <atomic>
@@ -102,14 +103,7 @@ private:
 class UsbChannelTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "transport_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
 
     UsbChannel::CableFactory factory()
     {
