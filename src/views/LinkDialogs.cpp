@@ -139,6 +139,8 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
 
 void CProgDlg::start()
 {
+    if (isRunning())
+        return;
     m_session =
         std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
                                       m_context.installation.brandFilter, m_transport, language());
@@ -249,6 +251,10 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
 
 void CGettingsDlg::getData()
 {
+    // One run at a time: a second click must not start over on a line that
+    // still carries the first run's replies.
+    if (isRunning())
+        return;
     const Installation& inst = m_context.installation;
     m_session = std::make_unique<ReadBackSession>(*m_context.project, *m_context.catalogue,
                                                   inst.brandFilter, inst.correctionsFolder(),
@@ -256,15 +262,15 @@ void CGettingsDlg::getData()
     m_driver = std::make_unique<DriverFor<ReadBackSession>>(*m_session);
     // No earlier result may be applied while a new one is being read.
     m_setData->setEnabled(false);
-    if (m_transport == LinkTransport::Usb) {
-        m_getData->setEnabled(false);
+    m_getData->setEnabled(false);
+    if (m_transport == LinkTransport::Usb)
         m_ok->setEnabled(false);
-    }
     if (!startRun(*m_driver)) {
         if (m_transport == LinkTransport::Usb) {
             accept();
             return;
         }
+        m_getData->setEnabled(true);
     }
 }
 
@@ -279,10 +285,10 @@ void CGettingsDlg::onStep(const StepResult& step)
 void CGettingsDlg::onFinished(LinkFailure failure)
 {
     m_ok->setEnabled(true);
-    if (failure != LinkFailure::None) {
-        m_getData->setEnabled(m_transport != LinkTransport::Usb);
+    // Over a serial line the unit can be read again once this run is over.
+    m_getData->setEnabled(m_transport != LinkTransport::Usb);
+    if (failure != LinkFailure::None)
         return;
-    }
     m_report->setPlainText(m_session->reportText());
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
@@ -328,6 +334,8 @@ CSettingsDlg::CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
 
 void CSettingsDlg::getSettings()
 {
+    if (isRunning())
+        return;
     const Installation& inst = m_context.installation;
     m_session = std::make_unique<SettingsSession>(*m_context.catalogue, m_transport, language(),
                                                   inst.applicationName + inst.applicationVersion);

@@ -133,7 +133,12 @@ TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
     EXPECT_EQ(dialog.getDataButton()->text(), QStringLiteral("Read Data"));
     EXPECT_FALSE(dialog.setDataButton()->isEnabled());
     dialog.getData();
+    // No second run on top of the first: the button is off until it ends.
+    EXPECT_FALSE(dialog.getDataButton()->isEnabled());
+    dialog.getData();
     ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_EQ(dialog.finishedRuns(), 1);
+    EXPECT_TRUE(dialog.getDataButton()->isEnabled());
     EXPECT_TRUE(dialog.reportText().startsWith(
         QStringLiteral("CDI-unit overview\n-----------------\n\nBrand: Trail 200")));
     ASSERT_TRUE(dialog.setDataButton()->isEnabled());
