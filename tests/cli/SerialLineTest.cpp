@@ -51,6 +51,18 @@ protected:
                   R"({"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5})");
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Starts a send of p.tbp over the line in the background, with the test's settings.
+    void startSend(QProcess& send, const QString& device, const QStringList& extra = {}) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"),
+                           dir.filePath(QStringLiteral("settings")));
+        send.setProcessEnvironment(environment);
+        send.start(QStringLiteral(QUORVEL_CLI), QStringList{QStringLiteral("send"), file("p.tbp"),
+                                                            QStringLiteral("--port"), device} +
+                                                    extra);
+    }
     QStringList unitArgs(const QStringList& faults) const
     {
         return QStringList{QStringLiteral("--unit-file"), file("unit.json")} + faults;
@@ -150,12 +162,7 @@ TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
 {
     SimulatedLine line(unitArgs({QStringLiteral("--pace"), QStringLiteral("19200")}));
     QProcess send;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"),
-                       dir.filePath(QStringLiteral("settings")));
-    send.setProcessEnvironment(environment);
-    send.start(QStringLiteral(QUORVEL_CLI),
-               {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"), line.device()});
+    startSend(send, line.device());
     ASSERT_TRUE(send.waitForStarted());
     QThread::msleep(800); // well into the tables: a one-curve send takes about 3 s here
     ::kill(pid_t(send.processId()), SIGHUP);
@@ -183,13 +190,7 @@ TEST_F(SerialLineTest, aPortHeldByAnotherProgramIsToldSo)
 {
     SimulatedLine line(unitArgs({QStringLiteral("--silent-after"), QStringLiteral("0")}));
     QProcess holder;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"),
-                       dir.filePath(QStringLiteral("settings")));
-    holder.setProcessEnvironment(environment);
-    holder.start(QStringLiteral(QUORVEL_CLI),
-                 {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"), line.device(),
-                  QStringLiteral("--reply-timeout"), QStringLiteral("5000")});
+    startSend(holder, line.device(), {QStringLiteral("--reply-timeout"), QStringLiteral("5000")});
     ASSERT_TRUE(holder.waitForStarted());
     QThread::msleep(600); // the holder has the port and waits for an answer
     const CliRun run = cli({QStringLiteral("settings")}, line.device());
