@@ -4,6 +4,7 @@
 #include "BenchApp.h"
 #include "GraphPainter.h"
 #include "MouseEditing.h"
+#include "ProjectEditor.h"
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
@@ -54,20 +55,40 @@ void BM_PaintGraphSixCurvesOf500Points(benchmark::State& state)
     }
 }
 
+class NullSink : public MessageSink
+{
+public:
+    void showMessage(const Message&) override {}
+    bool askYesNo(const Message&) override { return false; }
+    Answer askYesNoCancel(const Message&) override { return Answer::Cancel; }
+};
+
 // One mouse move while a point of the active curve is dragged: the model
-// update and the repaint it causes.
+// update (an undo step of the editor, merged into the drag's step) and the
+// repaint it causes.
 void BM_MouseMoveWhileDragging(benchmark::State& state)
 {
     EnsureBenchApplication();
-    Project project = SixLongCurves();
-    project.expert.digital_start_rpm = 1000;
+    const EngineCatalogue catalogue;
+    NullSink sink;
+    ProjectEditor editor(Installation{}, catalogue, sink);
+    editor.InitialProject();
+    editor.ApplyUnitEngineSettings(30.0f, 1000, 0);
+    editor.SetCurveCount(6);
+    const Project curves = SixLongCurves();
+    for (int k = 0; k < kCurveCount; ++k) {
+        editor.SetCurvePoints(k, curves.curves[std::size_t(k)].points);
+        editor.SetLimiterLabel(k, curves.curves[std::size_t(k)].limiter);
+    }
+    editor.SelectActiveCurve(2);
+    const Project& project = editor.project();
     GraphViewState view;
     view.showLogo = false;
     QImage image(1600, 900, QImage::Format_RGB32);
     const GraphLayout layout = GraphLayout::FromClient(image.rect());
     const PlotMapping mapping =
         PlotMapping::For(layout.graphFrame, project.max_rpm, ScaleTop(project));
-    MouseEditor mouse(project, view);
+    MouseEditor mouse(project, view, editor);
     mouse.setLayout(layout);
     mouse.setPlotMapping(mapping);
     const QPoint start = mapping.toClient(mapping.x(8000), mapping.y(15));
