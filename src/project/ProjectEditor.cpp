@@ -979,7 +979,9 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
         case FileLine::Key::MotorNr:
             p.motornr = line.value;
             SelectEngineByMotorNr(line.value);
-            if (p.engine_name == kNoEngine) {
+            // Engine 0 is no engine (a read-back of such a unit saves it): the
+            // project opens without one.
+            if (p.engine_name == kNoEngine && line.value != 0) {
                 SelectEngineByMotorNr(previousMotor);
                 m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
                                                    "isn't supported by this program."),

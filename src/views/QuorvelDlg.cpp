@@ -13,6 +13,7 @@
 #include "Ports.h"
 #include "PrintCommands.h"
 #include "SessionTexts.h"
+#include "VerifySetting.h"
 #include "WindowTexts.h"
 
 #include <QApplication>
@@ -310,6 +311,11 @@ void CQuorvelDlg::buildMenus()
             languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); },
             true);
     m_optionsMenu->addSeparator();
+    QAction* verify = m_optionsMenu->addAction(tr("Verify after sending"));
+    verify->setCheckable(true);
+    verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
+    connect(verify, &QAction::toggled, this,
+            [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
     command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 
     QMenu* help = menuBar()->addMenu(t.helpMenu);
@@ -547,6 +553,7 @@ LinkContext CQuorvelDlg::linkContext()
     context.catalogue = &m_editor.catalogue();
     context.installation = m_editor.installation();
     context.font = m_graph->font();
+    context.verifyAfterSending = ReadVerifyAfterSending(m_settings.installation.keyName);
     context.shiftDelayLowered = [this](int ms) {
         apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
     };

@@ -3,6 +3,7 @@
 // frame tests.
 #include "SendSession.h"
 #include "SimulatedRun.h"
+#include "TextSnippets.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,43 @@ TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
     EXPECT_EQ(steps.back().messages,
               QStringList{QStringLiteral(
                   "The project has 3 curves; a CDI-unit is programmed with 1, 2 or 6.")});
+}
+
+TEST(SendSession, aLimiterLabelThatSaysNothingIsRefusedBeforeAnyWrite)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    for (const QString& label : {QStringLiteral("none "), QStringLiteral("NONE"), QString(),
+                                 QStringLiteral("aus"), QStringLiteral("99999999999")}) {
+        Project p = ProjectFor(2);
+        p.curves[1].limiter = label;
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        UnitSimulator unit(Unit());
+        std::vector<StepResult> steps;
+        RunWithSimulator(session, unit, [&](const StepResult& step) { steps.push_back(step); });
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused) << label.toStdString();
+        EXPECT_EQ(unit.received().size(), 5u) << label.toStdString(); // the reads only
+        EXPECT_EQ(
+            steps.back().messages,
+            QStringList{
+                QStringLiteral("curve 2: the rev limiter \"%1\" is not a number").arg(label)});
+    }
+}
+
+TEST(SendSession, everyLimiterLabelTheProgramWritesIsSent)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    QStringList labels{QStringLiteral("3300"), QStringLiteral("8050"), QStringLiteral("15900"),
+                       QStringLiteral("16000")};
+    for (int language = 0; language < kLanguageCount; ++language)
+        labels << SnippetsFor(language).noneWord;
+    for (const QString& label : labels) {
+        Project p = ProjectFor(6);
+        for (IgnitionCurve& curve : p.curves)
+            curve.limiter = label;
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        RunSend(session, Unit());
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Done) << label.toStdString();
+    }
 }
 
 TEST(SendSession, aUnitWithoutAnEngineNumberTakesAnyEngine)

@@ -231,6 +231,27 @@ TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
     EXPECT_EQ(p().project_file_name, QStringLiteral("foreign.tbp"));
 }
 
+TEST_F(ProjectFileTest, engineZeroOpensWithoutAnEngineAndKeepsCurvesAndOptions)
+{
+    editor->SelectEngineByMotorNr(100);
+    const QByteArray text =
+        "motornr = 0\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
+        "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+        "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
+        "active = curve2\r\ncount = 2 none\r\n0 1.50\r\n16000 1.50\r\n\r\n";
+    EXPECT_EQ(open(text, "engine0.tbp"), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p().motornr, 0);
+    EXPECT_EQ(p().engine_name, kNoEngine);
+    EXPECT_EQ(p().curve_count, 2);
+    EXPECT_EQ(p().valve_control, 1);
+    EXPECT_EQ(p().v, (std::array<int, 4>{3000, 4000, 0, 0}));
+    EXPECT_EQ(curve(0).limiter, QStringLiteral("12000"));
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 5}, {8000, 30.25f}, {16000, 28}}));
+    EXPECT_EQ(curve(1).points, (std::vector<CurvePoint>{{0, 1.5f}, {16000, 1.5f}}));
+    EXPECT_EQ(save("again.tbp"), text); // and it is saved as it was read
+}
+
 TEST_F(ProjectFileTest, surplusPointsAndUnknownCurvesAreIgnoredAndTold)
 {
     QByteArray text = "motornr = 100\r\ncurve_count = 2\r\nactive = curve1\r\ncount = 600 none\r\n";
