@@ -7,6 +7,7 @@
 
 #include <mutex>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -270,4 +271,80 @@ TEST_F(LinkDialogTest, withoutTheUsbCableTheDialogSaysSoAndCloses)
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("No USB Interface Connected!")});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------- verify and implausible answers
+
+namespace {
+
+QAction* VerifyItem(QMenu* options)
+{
+    for (QAction* action : options->actions()) {
+        if (action->text() == QStringLiteral("Verify after sending"))
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(LinkDialogTest, verifyAfterSendingIsOnByDefaultAndRememberedPerUser)
+{
+    QAction* verify = VerifyItem(window->optionsMenu());
+    ASSERT_TRUE(verify);
+    EXPECT_TRUE(verify->isCheckable());
+    EXPECT_TRUE(verify->isChecked());
+    EXPECT_TRUE(window->linkContext().verifyAfterSending);
+    verify->trigger();
+    EXPECT_FALSE(window->linkContext().verifyAfterSending);
+    // The next start of the program finds it off.
+    window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+    ASSERT_TRUE(VerifyItem(window->optionsMenu()));
+    EXPECT_FALSE(VerifyItem(window->optionsMenu())->isChecked());
+    EXPECT_FALSE(window->linkContext().verifyAfterSending);
+}
+
+TEST_F(LinkDialogTest, aVerifiedSendToAUnitThatStoresAValueWrongFailsAndNamesIt)
+{
+    UnitConfig unit;
+    unit.motorNr = 215;
+    unit.curveCount = 6;
+    unit.powerJets = 2;
+    unit.stuckRegisters = {{500, 1233}};
+    window->simulatedUnit() = UnitSimulator(unit);
+    int programmed = 0;
+    CProgDlg dialog(window->linkContext(), sink, &programmed);
+    dialog.start();
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("The unit does not hold what was sent."));
+    EXPECT_EQ(dialog.progressMaximum(), 647); // one bar for the writes and the reads
+    EXPECT_EQ(dialog.progressValue(), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("register 500: wrote ")))
+        << sink.messages[0].text.toStdString();
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral(", unit holds 1233")));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+}
+
+TEST_F(LinkDialogTest, answersNoUnitGivesKeepSetDataAndSetSettingsOff)
+{
+    UnitConfig unit;
+    unit.motorNr = 215;
+    unit.curveCount = 6;
+    unit.registers = {{101, 300}, {105, 4130}};
+    window->simulatedUnit() = UnitSimulator(unit);
+    CGettingsDlg read(window->linkContext(), sink);
+    read.getData();
+    ASSERT_TRUE(waitForRun(read));
+    EXPECT_FALSE(read.setDataButton()->isEnabled());
+    EXPECT_TRUE(read.reportText().contains(QStringLiteral("register 101 (curve count) reads 300")));
+    EXPECT_TRUE(read.reportText().contains(QStringLiteral("Check the connection and read again.")));
+    read.setData();
+    EXPECT_NE(project().curve_count, 300);
+
+    CSettingsDlg settingsDialog(window->linkContext(), sink);
+    settingsDialog.getSettings();
+    ASSERT_TRUE(waitForRun(settingsDialog));
+    EXPECT_FALSE(settingsDialog.setSettingsButton()->isEnabled());
+    EXPECT_TRUE(sink.messages.back().text.contains(QStringLiteral("cannot be right")));
 }
