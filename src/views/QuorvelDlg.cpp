@@ -1,6 +1,7 @@
 #include "QuorvelDlg.h"
 
 #include "ApplyUnitData.h"
+#include "CompareDialog.h"
 #include "ControlBand.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
@@ -316,6 +317,8 @@ void CQuorvelDlg::buildMenus()
     verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
     connect(verify, &QAction::toggled, this,
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
+    connect(m_optionsMenu->addAction(tr("Compare unit with project...")), &QAction::triggered, this,
+            [this] { ShowCompareDialog(linkContext(), m_sink, this); });
     command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 
     QMenu* help = menuBar()->addMenu(t.helpMenu);

@@ -1,6 +1,7 @@
 // The three link dialogs with the simulated unit of the Ports menu: whole
 // runs, their texts and button states, applying results to the window's
 // model, and closing under a run.
+#include "CompareDialog.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
 #include "WindowFixture.h"
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 namespace {
 
@@ -347,4 +349,45 @@ TEST_F(LinkDialogTest, answersNoUnitGivesKeepSetDataAndSetSettingsOff)
     ASSERT_TRUE(waitForRun(settingsDialog));
     EXPECT_FALSE(settingsDialog.setSettingsButton()->isEnabled());
     EXPECT_TRUE(sink.messages.back().text.contains(QStringLiteral("cannot be right")));
+}
+
+TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNothing)
+{
+    int programmed = 0;
+    {
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        send.start();
+        ASSERT_TRUE(waitForRun(send));
+        ASSERT_EQ(send.statusText(), QStringLiteral("Done!."));
+    }
+    CCompareDlg same(window->linkContext(), sink);
+    same.compare();
+    ASSERT_TRUE(waitForRun(same));
+    EXPECT_EQ(same.statusText(), QStringLiteral("The unit holds what the project gives."));
+    EXPECT_EQ(same.table()->rowCount(), 0);
+
+    const int held = window->simulatedUnit().reg(510);
+    window->simulatedUnit().setRegister(510, held + 1);
+    const std::size_t before = window->simulatedUnit().received().size();
+    CCompareDlg differs(window->linkContext(), sink);
+    differs.compare();
+    ASSERT_TRUE(waitForRun(differs));
+    ASSERT_EQ(differs.table()->rowCount(), 1);
+    const QStringList row{differs.table()->item(0, 0)->text(), differs.table()->item(0, 1)->text(),
+                          differs.table()->item(0, 2)->text(), differs.table()->item(0, 3)->text()};
+    EXPECT_EQ(row, (QStringList{QStringLiteral("510"), QString::number(held),
+                                QString::number(held + 1), QStringLiteral("curve 2 at 4550 rpm")}));
+    const auto& received = window->simulatedUnit().received();
+    for (std::size_t i = before; i < received.size(); ++i)
+        EXPECT_FALSE(received[i].startsWith("#s")) << received[i].constData();
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
+{
+    LinkContext context = window->linkContext();
+    context.portChoice = kPortNone;
+    ShowCompareDialog(context, sink, window.get());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kNoPortSelected);
 }
