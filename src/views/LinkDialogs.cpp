@@ -4,6 +4,7 @@
 #include "InstallationSettings.h"
 #include "NumberSettings.h"
 #include "Ports.h"
+#include "SendWarning.h"
 #include "SessionTexts.h"
 
 #include <QApplication>
@@ -139,6 +140,8 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
 
 void CProgDlg::start()
 {
+    if (!AcceptPointsAboveLimit(*m_context.project, m_sink))
+        return;
     const auto mode =
         m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;
     m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,

@@ -4,6 +4,7 @@
 #include "CompareDialog.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
+#include "SendWarning.h"
 #include "WindowFixture.h"
 
 #include <mutex>
@@ -390,4 +391,31 @@ TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
     ShowCompareDialog(context, sink, window.get());
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kNoPortSelected);
+}
+
+TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreToldOnceBeforeASendAndTheUserMayStop)
+{
+    EXPECT_TRUE(PointsAboveLimit(project()).isEmpty());
+    project().curve_count = 2;
+    project().curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    EXPECT_EQ(PointsAboveLimit(project()),
+              QStringList{QStringLiteral(
+                  "curve 2 has points above the limit line: the unit gets the limit there")});
+
+    sink.answer = false;
+    int programmed = 0;
+    CProgDlg stopped(window->linkContext(), sink, &programmed);
+    stopped.start();
+    ASSERT_EQ(sink.questions.size(), 1u);
+    EXPECT_TRUE(sink.questions[0].text.endsWith(QStringLiteral("Send anyway?")));
+    EXPECT_FALSE(stopped.isRunning());
+    EXPECT_TRUE(stopped.startButton()->isEnabled());
+    EXPECT_TRUE(window->simulatedUnit().received().empty());
+
+    sink.answer = true;
+    CProgDlg goesOn(window->linkContext(), sink, &programmed);
+    goesOn.start();
+    ASSERT_TRUE(waitForRun(goesOn));
+    EXPECT_EQ(sink.questions.size(), 2u);
+    EXPECT_EQ(goesOn.statusText(), QStringLiteral("Done!."));
 }
