@@ -11,7 +11,8 @@ enum ExitStatus
     kExitOk = 0,
     kExitRefused = 1,
     kExitUsage = 2,
-    kExitLinkFailed = 3
+    kExitLinkFailed = 3,
+    kExitDiffers = 4 // the unit holds other values than the project gives
 };
 
 // Messages of the core go to stderr, one line each.

@@ -24,9 +24,19 @@ const char kFramesUsage[] =
     "refuses the project: the commands up to the refusal, the message on stderr, exit 1.\n";
 const char kSendUsage[] =
     "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang N]\n"
+    "       [--verify]\n"
     "PORT: COM1..COM4, USB (the FTDI cable), a device path (/dev/ttyUSB0), or sim with\n"
     "--unit-file UNIT.json; --usb makes the simulated unit speak the USB variant.\n"
-    "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n";
+    "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n"
+    "--verify reads every written register back after the last write: exit 4 and one line\n"
+    "per register on stderr when the unit holds another value.\n";
+const char kCompareUsage[] =
+    "usage: quorvel-cli compare PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang "
+    "N]\n"
+    "Reads every register a send of the project to this unit would write and prints each\n"
+    "one that differs: register, project value, unit value and what it means. Writes\n"
+    "nothing. Exit 0 identical, 4 different, 1 a send would be refused, 2 bad usage,\n"
+    "3 link failed.\n";
 const char kReadUsage[] =
     "usage: quorvel-cli read --port PORT [--unit-file UNIT.json] [--save OUT.tbp] [--usb] [--lang "
     "N]\n"
@@ -44,6 +54,7 @@ struct LinkOptions
     QString unit;
     std::optional<QString> save; // given, even as an empty name
     bool usb = false;
+    bool verify = false;
     std::optional<int> language;
     std::optional<int> replyTimeoutMs;
     QStringList rest;
@@ -71,6 +82,8 @@ LinkOptions ParseOptions(const QStringList& args)
             value(o.save.emplace());
         else if (a == QLatin1String("--usb"))
             o.usb = true;
+        else if (a == QLatin1String("--verify"))
+            o.verify = true;
         else if (a == QLatin1String("--lang")) {
             QString text;
             value(text);
@@ -254,20 +267,51 @@ struct LinkCommand
     }
 };
 
+// A send session of the command's project to the command's unit.
+std::unique_ptr<SendSession> MakeSendSession(LinkCommand& c, SendSession::Mode mode)
+{
+    return std::make_unique<SendSession>(c.cli.editor->project(), c.cli.catalogue,
+                                         c.cli.editor->installation().brandFilter,
+                                         c.line->transport, c.cli.editor->language(), mode);
+}
+
 int Send(const QStringList& args)
 {
     LinkCommand c;
     if (auto status = c.prepare(args, kSendUsage, 1))
         return *status;
-    SendSession session(c.cli.editor->project(), c.cli.catalogue,
-                        c.cli.editor->installation().brandFilter, c.line->transport,
-                        c.cli.editor->language());
-    if (!c.run(session, SessionKind::Send))
+    const auto session = MakeSendSession(c, c.options.verify ? SendSession::Mode::SendAndVerify
+                                                             : SendSession::Mode::Send);
+    if (!c.run(*session, SessionKind::Send))
         return kExitLinkFailed;
-    if (session.outcome() != SendSession::Outcome::Done)
+    if (session->outcome() == SendSession::Outcome::Differs) {
+        for (const RegisterDifference& difference : session->differences())
+            std::fprintf(stderr, "%s\n", VerifyLine(difference).toUtf8().constData());
+        return kExitDiffers;
+    }
+    if (session->outcome() != SendSession::Outcome::Done)
         return kExitRefused;
-    PrintOut(session.statusText() + QLatin1Char('\n'));
+    PrintOut(session->statusText() + QLatin1Char('\n'));
     return kExitOk;
+}
+
+int Compare(const QStringList& args)
+{
+    LinkCommand c;
+    if (auto status = c.prepare(args, kCompareUsage, 1))
+        return *status;
+    const auto session = MakeSendSession(c, SendSession::Mode::Compare);
+    if (!c.run(*session, SessionKind::Send))
+        return kExitLinkFailed;
+    if (session->outcome() == SendSession::Outcome::Refused)
+        return kExitRefused;
+    QString text;
+    for (const RegisterDifference& difference : session->differences())
+        text += CompareLine(difference) + QLatin1Char('\n');
+    if (text.isEmpty())
+        text = QStringLiteral("The unit holds what the project gives.\n");
+    PrintOut(text);
+    return session->differences().empty() ? kExitOk : kExitDiffers;
 }
 
 int Read(const QStringList& args)
@@ -282,6 +326,10 @@ int Read(const QStringList& args)
         return kExitLinkFailed;
     if (session.outcome() == ReadBackSession::Outcome::Unsupported)
         return Fail(session.reportText()), kExitRefused;
+    // Answers no unit gives mean a bad line (the message is on stderr):
+    // nothing of them is printed or saved.
+    if (session.outcome() == ReadBackSession::Outcome::Implausible)
+        return kExitLinkFailed;
     PrintOut(session.reportText());
     if (!c.options.save)
         return kExitOk;
@@ -299,6 +347,8 @@ int Settings(const QStringList& args)
                             inst.applicationName + inst.applicationVersion);
     if (!c.run(session, SessionKind::Settings))
         return kExitLinkFailed;
+    if (session.outcome() == SettingsSession::Outcome::Implausible)
+        return kExitLinkFailed;
     PrintOut(session.overviewText() + QLatin1Char('\n'));
     return session.outcome() == SettingsSession::Outcome::Completed ? kExitOk : kExitRefused;
 }
@@ -313,6 +363,11 @@ int RunFramesCommand(const QStringList& args)
 int RunSendCommand(const QStringList& args)
 {
     return Send(args);
+}
+
+int RunCompareCommand(const QStringList& args)
+{
+    return Compare(args);
 }
 
 int RunReadCommand(const QStringList& args)

@@ -18,12 +18,14 @@ const char kUsage[] =
     "commands:\n"
     "  frames      the commands a send writes to a unit\n"
     "  send        program a unit with a project\n"
+    "  compare     show where a unit differs from a project\n"
     "  read        read back what a unit holds\n"
     "  settings    ask a unit what it was built for\n"
     "  simulate    serve a simulated unit on a pseudo-terminal\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
-    "3 the link failed. Run 'quorvel-cli <group> --help' for a group's commands.\n";
+    "3 the link failed, 4 the unit holds other values than the project (send --verify,\n"
+    "compare). Run 'quorvel-cli <group> --help' for a group's commands.\n";
 
 } // namespace
 
@@ -42,11 +44,10 @@ int main(int argc, char* argv[])
     if (args[0] == QLatin1String("project"))
         return RunProjectCommand(args.mid(1));
     using Command = int (*)(const QStringList&);
-    const std::pair<const char*, Command> commands[] = {{"frames", RunFramesCommand},
-                                                        {"send", RunSendCommand},
-                                                        {"read", RunReadCommand},
-                                                        {"settings", RunSettingsCommand},
-                                                        {"simulate", RunSimulateCommand}};
+    const std::pair<const char*, Command> commands[] = {
+        {"frames", RunFramesCommand},     {"send", RunSendCommand},
+        {"compare", RunCompareCommand},   {"read", RunReadCommand},
+        {"settings", RunSettingsCommand}, {"simulate", RunSimulateCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

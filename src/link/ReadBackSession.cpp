@@ -2,6 +2,7 @@
 
 #include "CorrectionCurve.h"
 #include "Numbers.h"
+#include "Plausibility.h"
 #include "Protocol.h"
 #include "TextLines.h"
 
@@ -57,25 +58,23 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
     }
     if (m_w > 0) {
         m_report = m_texts.reading;
-        decode(m_w, DecodeReplyValue(reply.value_or(QByteArray())));
+        const int value = DecodeReplyValue(reply.value_or(QByteArray()));
+        const int servoFirst = Reg::kTableFirst + 2 * Reg::kTableLength;
+        const bool servo = m_result.servoTable && m_lastReg >= servoFirst &&
+                           m_lastReg < servoFirst + Reg::kTableLength;
+        if (const auto what = ImplausibleAnswer(m_lastReg, value, servo))
+            m_implausible << *what;
+        decode(m_w, value);
     }
-    if (m_w >= m_totalSteps - 1) {
-        const bool unsupported = m_result.unsupported();
-        m_outcome = unsupported ? Outcome::Unsupported : Outcome::Done;
-        m_report =
-            unsupported ? m_texts.unsupported : BuildOverview(m_result, m_transport, m_language);
-        m_progress = 0;
-        result.finished = true;
-        // Only the USB run beeps at its end; the serial run just shows the result.
-        result.beep = m_transport == LinkTransport::Usb;
-        return result;
-    }
+    if (m_w >= m_totalSteps - 1)
+        return finish();
     // Registers 100..113, 2000..2003 for a unit with two power jets, then the tables.
     if ((m_w == 14 && m_result.powerJets != 2) || m_w == 18)
         m_w = 20;
     const int reg = m_w < 14   ? Reg::kMotorNr + m_w
                     : m_w < 18 ? Reg::kJet2First - 14 + m_w
                                : Reg::kMotorNr + m_w;
+    m_lastReg = reg;
     result.command =
         m_transport == LinkTransport::Usb ? ReadCommandZeroPadded(reg) : ReadCommand(reg);
     result.replyLength = 6;
@@ -84,6 +83,26 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
     ++m_w;
     if (m_transport == LinkTransport::Usb)
         m_progress = m_w;
+    return result;
+}
+
+StepResult ReadBackSession::finish()
+{
+    StepResult result;
+    const bool unsupported = m_result.unsupported();
+    if (!m_implausible.isEmpty()) {
+        m_outcome = Outcome::Implausible;
+        m_report = ImplausibleAnswerText(m_implausible);
+        result.messages << m_report;
+    } else {
+        m_outcome = unsupported ? Outcome::Unsupported : Outcome::Done;
+        m_report =
+            unsupported ? m_texts.unsupported : BuildOverview(m_result, m_transport, m_language);
+    }
+    m_progress = 0;
+    result.finished = true;
+    // Only the USB run beeps at its end; the serial run just shows the result.
+    result.beep = m_transport == LinkTransport::Usb;
     return result;
 }
 

@@ -54,7 +54,10 @@ public:
     {
         Running,
         Done,
-        Unsupported
+        Unsupported,
+        // Answers no unit of this kind can give: the report names them and
+        // nothing of the run may become a project.
+        Implausible
     };
 
     // The project gives the offset and correction for a unit without an
@@ -79,6 +82,7 @@ public:
 private:
     StepResult advance(const std::optional<QByteArray>& reply);
     void decode(int step, int value);
+    StepResult finish();
     void lookUpEngine();
     void chooseDecoding();
     float decodeSample(int curve, int rpm, int value) const;
@@ -92,6 +96,8 @@ private:
     const ReadBackTexts& m_texts;
 
     int m_w = 0;
+    int m_lastReg = 0; // the register the awaited reply answers
+    QStringList m_implausible;
     int m_totalSteps = 322;
     int m_progress = 0;
     int m_progressMaximum = 322;

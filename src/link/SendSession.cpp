@@ -2,8 +2,10 @@
 
 #include "Conversion.h"
 #include "Protocol.h"
+#include "TextSnippets.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -19,12 +21,17 @@ int StepsFor(int curveCount)
     return kFirstTableStep + Reg::kTableLength * curveCount;
 }
 
+int ScaledProgress(int step, int maximum, int totalSteps)
+{
+    return int(std::int64_t(step) * maximum / std::max(totalSteps, 1));
+}
+
 } // namespace
 
 SendSession::SendSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
-                         LinkTransport transport, int language)
+                         LinkTransport transport, int language, Mode mode)
     : m_project(project), m_catalogue(catalogue), m_brandFilter(brandFilter),
-      m_transport(transport), m_texts(SendTextsFor(language)),
+      m_transport(transport), m_texts(SendTextsFor(language)), m_mode(mode),
       m_progressMaximum(transport == LinkTransport::Usb ? kInitialProgressMaximum
                                                         : kSerialRangeBeforeCountIsKnown),
       m_status(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial)
@@ -48,17 +55,14 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
         result.finished = true;
         return result;
     }
+    const int value = DecodeReplyValue(reply.value_or(QByteArray()));
     if (m_step >= 1 && m_step <= kFirstWrite)
-        checkReply(DecodeReplyValue(reply.value_or(QByteArray())), result);
+        checkReply(value, result);
+    else if (m_firstCheckStep && m_step > *m_firstCheckStep)
+        checkHeld(m_plan.at(std::size_t(m_step - 1 - *m_firstCheckStep)), value);
 
     if (m_step >= m_totalSteps || m_aborted) {
-        m_outcome = m_aborted ? Outcome::Refused : Outcome::Done;
-        // A refused run reports no success: the status keeps its last text.
-        if (!m_aborted)
-            m_status = m_texts.done + QLatin1Char('.');
-        m_progress = 0;
-        result.finished = true;
-        result.beep = true;
+        finish(result);
         return result;
     }
 
@@ -66,12 +70,40 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
     const int percent = int(double(m_step) / (double(m_totalSteps) / 100.0));
     m_status =
         m_texts.progress + QStringLiteral(": ") + QString::number(percent) + QLatin1Char('%');
-    m_progress = m_step;
+    m_progress =
+        m_firstCheckStep ? ScaledProgress(m_step, m_progressMaximum, m_totalSteps) : m_step;
     ++m_step;
     if (m_step == kFirstJet2Step && m_powerJets != 2)
         m_step = kFirstTableStep;
-    result.replyLength = m_step < kFirstWrite ? 6 : 4;
+    // The reads of the plan's registers take whole replies.
+    const bool checking = m_firstCheckStep && m_step > *m_firstCheckStep;
+    result.replyLength = m_step < kFirstWrite || checking ? 6 : 4;
     return result;
+}
+
+void SendSession::finish(StepResult& result)
+{
+    if (m_aborted)
+        m_outcome = Outcome::Refused;
+    else
+        m_outcome = m_differences.empty() ? Outcome::Done : Outcome::Differs;
+    // Only a run whose unit holds the plan reports success; a refused run's
+    // status keeps its last text.
+    if (m_outcome == Outcome::Done)
+        m_status = m_texts.done + QLatin1Char('.');
+    else if (m_outcome == Outcome::Differs)
+        m_status = m_mode == Mode::Compare
+                       ? QStringLiteral("The unit differs from the project.")
+                       : QStringLiteral("The unit does not hold what was sent.");
+    m_progress = 0;
+    result.finished = true;
+    result.beep = true;
+}
+
+void SendSession::checkHeld(const RegisterWrite& write, int value)
+{
+    if (!UnitHolds(write.value, value))
+        m_differences.push_back({write.reg, write.value, value});
 }
 
 void SendSession::checkReply(int value, StepResult& result)
@@ -120,10 +152,28 @@ void SendSession::checkReply(int value, StepResult& result)
         break;
     case 5:
         m_unitTooth = float(double(value) / 100.0);
+        if (!m_aborted)
+            refuseUnreadableLimiters(result);
         break;
     default:
         break;
     }
+}
+
+void SendSession::refuseUnreadableLimiters(StepResult& result)
+{
+    // Every curve's limiter is written, in use or not: a label that says
+    // nothing would reach the unit as its lowest limiter.
+    QStringList unreadable;
+    for (int k = 0; k < kCurveCount; ++k) {
+        const QString& label = m_project.curves.at(std::size_t(k)).limiter;
+        if (!IsReadableLimiterLabel(label))
+            unreadable << QStringLiteral("curve %1: the rev limiter \"%2\" is not a number")
+                              .arg(k + 1)
+                              .arg(label);
+    }
+    if (!unreadable.isEmpty())
+        refuse(unreadable.join(QLatin1Char('\n')), result);
 }
 
 void SendSession::refuse(const QString& message, StepResult& result)
@@ -155,12 +205,26 @@ QByteArray SendSession::command()
     if (m_step < kFirstWrite)
         return ReadCommand(Reg::kMotorNr + m_step);
     if (m_step == kFirstWrite)
-        m_plan =
-            SendPlan(m_project, {m_extendedKind, m_shiftDelayAvailable, m_powerJets}, m_transport);
+        startPlan();
+    if (m_firstCheckStep && m_step >= *m_firstCheckStep)
+        return ReadCommand(m_plan.at(std::size_t(m_step - *m_firstCheckStep)).reg);
     const RegisterWrite& write = m_plan.at(m_nextWrite++);
     if (write.reg == Reg::kProgram)
         m_programWritten = true;
     return WriteCommand(write.reg, write.value);
+}
+
+void SendSession::startPlan()
+{
+    m_plan = SendPlan(m_project, {m_extendedKind, m_shiftDelayAvailable, m_powerJets}, m_transport);
+    if (m_mode == Mode::Send)
+        return;
+    // The reads follow the last write; a compare has no writes. The progress
+    // range stays the send's: both phases share it.
+    m_firstCheckStep = m_totalSteps;
+    m_totalSteps += int(m_plan.size());
+    if (m_mode == Mode::Compare)
+        m_step = *m_firstCheckStep;
 }
 
 std::optional<int> SendSession::loweredShiftDelayTime() const

@@ -3,6 +3,7 @@
 #include "EngineCatalogue.h"
 #include "LinkSession.h"
 #include "Project.h"
+#include "RegisterDifference.h"
 #include "SendPlan.h"
 #include "SessionTexts.h"
 
@@ -13,6 +14,8 @@
 // unit and refuses a unit that does not fit the project, then walks the send
 // plan for that unit (the settings registers and the curve tables), one
 // command per reply. The project is only read.
+// The protocol has no checksum: a verifying send reads every register of the
+// plan back after the last write, and a compare reads them without writing.
 class SendSession
 {
 public:
@@ -20,7 +23,16 @@ public:
     {
         Running,
         Done,
-        Refused
+        Refused,
+        // The unit holds other values than the plan's (differences() names them).
+        Differs
+    };
+
+    enum class Mode
+    {
+        Send,
+        SendAndVerify,
+        Compare
     };
 
     // The progress range a dialog shows before the unit told its curve count.
@@ -28,7 +40,7 @@ public:
 
     // Project and catalogue must outlive the session.
     SendSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
-                LinkTransport transport, int language);
+                LinkTransport transport, int language, Mode mode = Mode::Send);
 
     // Step 0: the first read. The transport has written the resync frame.
     StepResult start();
@@ -52,12 +64,18 @@ public:
     // is lower than the project's (a unit that takes no more than 250 ms):
     // the project should take it over.
     std::optional<int> loweredShiftDelayTime() const;
+    // The registers a verify or compare found different, in the plan's order.
+    const std::vector<RegisterDifference>& differences() const { return m_differences; }
 
 private:
     StepResult advance(const std::optional<QByteArray>& reply);
     void checkReply(int value, StepResult& result);
+    void checkHeld(const RegisterWrite& write, int value);
     QByteArray command();
+    void startPlan();
+    void finish(StepResult& result);
     QString wrongEngineText() const;
+    void refuseUnreadableLimiters(StepResult& result);
     void refuse(const QString& message, StepResult& result);
 
     const Project& m_project;
@@ -65,6 +83,7 @@ private:
     int m_brandFilter;
     LinkTransport m_transport;
     const SendTexts& m_texts;
+    Mode m_mode;
 
     int m_step = 0;
     int m_totalSteps = kInitialProgressMaximum;
@@ -85,4 +104,7 @@ private:
     std::vector<RegisterWrite> m_plan;
     std::size_t m_nextWrite = 0;
     bool m_programWritten = false;
+    // The step of the first read of the plan's registers; none before the plan.
+    std::optional<int> m_firstCheckStep;
+    std::vector<RegisterDifference> m_differences;
 };

@@ -1,6 +1,7 @@
 #include "SettingsSession.h"
 
 #include "Numbers.h"
+#include "Plausibility.h"
 #include "Protocol.h"
 
 namespace {
@@ -24,6 +25,12 @@ StepResult Command(const QByteArray& command, int replyLength)
 QByteArray ReadAfter(int step)
 {
     return step <= 4 ? ReadCommand(Reg::kMotorNr + step) : ReadCommand(Reg::kProgram);
+}
+
+// The register whose reply step s decodes.
+int RegisterOf(int step)
+{
+    return step <= 5 ? Reg::kMotorNr + step - 1 : Reg::kProgram;
 }
 
 } // namespace
@@ -58,7 +65,12 @@ StepResult SettingsSession::onReply(const QByteArray& reply)
     }
     if (m_probing)
         return probeStep(true);
-    const int value = m_step >= 1 && m_step <= 6 ? DecodeReplyValue(reply) : 0;
+    const bool read = m_step >= 1 && m_step <= 6;
+    const int value = read ? DecodeReplyValue(reply) : 0;
+    if (read) {
+        if (const auto what = ImplausibleAnswer(RegisterOf(m_step), value))
+            m_implausible << *what;
+    }
     return readStep(value);
 }
 
@@ -170,7 +182,12 @@ StepResult SettingsSession::readStep(int value)
 
 StepResult SettingsSession::finish()
 {
-    if (m_result.unsupported()) {
+    StepResult result;
+    if (!m_implausible.isEmpty()) {
+        // The overview stays: it shows the user what was read.
+        m_outcome = Outcome::Implausible;
+        result.messages << ImplausibleAnswerText(m_implausible);
+    } else if (m_result.unsupported()) {
         m_overview =
             m_transport == LinkTransport::Usb
                 ? QStringLiteral(
@@ -180,7 +197,6 @@ StepResult SettingsSession::finish()
     } else {
         m_outcome = Outcome::Completed;
     }
-    StepResult result;
     result.finished = true;
     result.beep = true;
     return result;

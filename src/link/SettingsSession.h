@@ -38,7 +38,9 @@ public:
         Running,
         Completed,
         Unsupported,
-        Probed
+        Probed,
+        // Answers no unit of this kind can give: the run's message names them.
+        Implausible
     };
 
     // programName (application name and version) is named in the probe's
@@ -74,4 +76,5 @@ private:
     Outcome m_outcome = Outcome::Running;
     QString m_overview;
     SettingsResult m_result;
+    QStringList m_implausible;
 };

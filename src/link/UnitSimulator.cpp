@@ -62,6 +62,34 @@ std::optional<int> WholeNumber(const QJsonValue& value)
     return int(number);
 }
 
+// An object of register numbers (as text) to whole numbers under `key`, if
+// the object has that key.
+bool ReadRegisterMap(const QJsonObject& o, const char* key, std::map<int, int>& into,
+                     QString* error)
+{
+    const QJsonValue registers = o.value(QLatin1String(key));
+    if (registers.isUndefined())
+        return true;
+    if (!registers.isObject()) {
+        *error =
+            QStringLiteral("\"%1\" must map register numbers to values").arg(QLatin1String(key));
+        return false;
+    }
+    const QJsonObject map = registers.toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        bool ok = false;
+        const int number = it.key().toInt(&ok);
+        const auto value = WholeNumber(it.value());
+        if (!ok || !value) {
+            *error = QStringLiteral("register \"%1\" must be a number with a whole number")
+                         .arg(it.key());
+            return false;
+        }
+        into[number] = *value;
+    }
+    return true;
+}
+
 } // namespace
 
 UnitSimulator::UnitSimulator(const UnitConfig& config) : m_config(config)
@@ -74,6 +102,8 @@ UnitSimulator::UnitSimulator(const UnitConfig& config) : m_config(config)
     m_registers[Reg::kOptions] = config.curveCount;
     m_registers[Reg::kProgram] = config.programVariant;
     for (const auto& [number, value] : config.registers)
+        m_registers[number] = value;
+    for (const auto& [number, value] : config.stuckRegisters)
         m_registers[number] = value;
 }
 
@@ -114,7 +144,8 @@ std::optional<QByteArray> UnitSimulator::respond(const QByteArray& command)
     case 's':
         if (m_config.locked)
             return std::nullopt;
-        m_registers[parsed->reg] = *parsed->value;
+        if (!m_config.stuckRegisters.contains(parsed->reg))
+            m_registers[parsed->reg] = *parsed->value;
         return kWriteReply;
     default:
         return std::nullopt;
@@ -142,6 +173,7 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
                                       QStringLiteral("generation"),
                                       QStringLiteral("locked"),
                                       QStringLiteral("registers"),
+                                      QStringLiteral("stuck_registers"),
                                       QStringLiteral("tables")};
     for (const QString& key : o.keys()) {
         if (!known.contains(key)) {
@@ -221,20 +253,8 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
             }
         }
     }
-    if (const QJsonValue registers = o.value(QStringLiteral("registers"));
-        !registers.isUndefined()) {
-        if (!registers.isObject())
-            return fail(QStringLiteral("\"registers\" must map register numbers to values"));
-        const QJsonObject map = registers.toObject();
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            bool ok = false;
-            const int number = it.key().toInt(&ok);
-            const auto value = WholeNumber(it.value());
-            if (!ok || !value)
-                return fail(QStringLiteral("register \"%1\" must be a number with a whole number")
-                                .arg(it.key()));
-            c.registers[number] = *value;
-        }
-    }
+    if (!ReadRegisterMap(o, "registers", c.registers, error) ||
+        !ReadRegisterMap(o, "stuck_registers", c.stuckRegisters, error))
+        return std::nullopt;
     return c;
 }

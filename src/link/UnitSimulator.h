@@ -27,13 +27,18 @@ struct UnitConfig
     bool locked = false;
     // Any register's value, applied last (curve tables included).
     std::map<int, int> registers;
+    // Registers that keep this value whatever is written to them: a unit that
+    // stores a value wrong, for testing verify and compare.
+    std::map<int, int> stuckRegisters;
 
     // Reads the JSON form: an object with any of "motor", "curves",
     // "power_jets", "digital_rpm", "program_variant" (whole numbers),
     // "extended", "shift_delay_input", "locked" (true or false), "tooth"
     // (degrees, 0 to 655.35), "generation" ("current" or "old"), "tables" (up
     // to six lists of up to 310 whole numbers, curve 1 first) and "registers"
-    // (register number as text to a whole number, applied last). Nothing,
+    // (register number as text to a whole number, applied last),
+    // "stuck_registers" (the same form: registers that keep their value
+    // whatever is written). Nothing,
     // and *error set, when the text is not such a unit: an unknown key or a
     // value of the wrong kind is refused, never read as the default.
     static std::optional<UnitConfig> FromJson(const QByteArray& json, QString* error);

@@ -3,6 +3,7 @@
 #include "AngleScaleRules.h"
 #include "ControlIds.h"
 #include "FileSaving.h"
+#include "HeldValues.h"
 #include "Numbers.h"
 #include "ProblemList.h"
 #include "ProjectFile.h"
@@ -49,6 +50,40 @@ struct PendingCurve
 QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// The advance a point of a file may have: far beyond any tooth angle, but
+// finite, so that no conversion or drawing starts from 1e30 degrees.
+constexpr float kFileAdvanceLimit = 90.0f;
+constexpr int kMaxShiftDelayMs = 1000;
+
+// Holds a value of a project file to the range its control allows.
+void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& held)
+{
+    switch (line.key) {
+    case FileLine::Key::CurveCount:
+        line.value = held.holdCurveCount(line.value);
+        break;
+    case FileLine::Key::Threshold:
+        line.value = held.hold(QStringLiteral("%1%2")
+                                   .arg(QLatin1Char(line.index < 4 ? 'v' : 'w'))
+                                   .arg(line.index % 4 + 1),
+                               line.value, 0, kMaxRpm);
+        break;
+    case FileLine::Key::GearTime:
+        line.value = held.hold(QStringLiteral("gear_time"), line.value, 0, kMaxShiftDelayMs);
+        break;
+    case FileLine::Key::Point:
+        if (curve) {
+            const QString key = QStringLiteral("curve %1 point").arg(*curve + 1);
+            line.point.rpm = held.hold(key, line.point.rpm, 0.0f, float(kMaxRpm));
+            line.point.advance =
+                held.hold(key, line.point.advance, -kFileAdvanceLimit, kFileAdvanceLimit);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -966,20 +1001,23 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
     QStringList problems;
-    for (const FileLine& line : ParseProjectFile(text, m_noneWord)) {
+    HeldValues held;
+    for (FileLine line : ParseProjectFile(text, m_noneWord)) {
+        HoldToControlRange(line, current, held);
         switch (line.key) {
         case FileLine::Key::ValveControl:
             applyValveControl(line.value);
             break;
         case FileLine::Key::CurveCount:
             p.curve_count = line.value;
-            if (line.value == 1 || line.value == 2 || line.value == 6)
-                SetCurveCount(line.value);
+            SetCurveCount(line.value);
             break;
         case FileLine::Key::MotorNr:
             p.motornr = line.value;
             SelectEngineByMotorNr(line.value);
-            if (p.engine_name == kNoEngine) {
+            // Engine 0 is no engine (a read-back of such a unit saves it): the
+            // project opens without one.
+            if (p.engine_name == kNoEngine && line.value != 0) {
                 SelectEngineByMotorNr(previousMotor);
                 m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
                                                    "isn't supported by this program."),
@@ -1039,6 +1077,8 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
                                 .arg(Native(path), JoinProblems(problems)),
                             MessageIcon::Warning});
     }
+    if (!held.isEmpty())
+        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     return OpenResult::Opened;
 }
 

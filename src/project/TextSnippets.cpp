@@ -164,6 +164,11 @@ int LimiterRpm(const QString& label)
     return IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
 }
 
+bool IsReadableLimiterLabel(const QString& label)
+{
+    return IsNoLimiterWord(label) || ParseLeadingInt(View(label.toLatin1())).has_value();
+}
+
 bool IsNoLimiterWord(const QString& label)
 {
     for (const TextSnippets& snippets : Table())

@@ -4,6 +4,7 @@
 #include "InstallationSettings.h"
 #include "NumberSettings.h"
 #include "Ports.h"
+#include "SendWarning.h"
 #include "SessionTexts.h"
 
 #include <QApplication>
@@ -141,9 +142,13 @@ void CProgDlg::start()
 {
     if (isRunning())
         return;
-    m_session =
-        std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
-                                      m_context.installation.brandFilter, m_transport, language());
+    if (!AcceptPointsAboveLimit(*m_context.project, m_sink))
+        return;
+    const auto mode =
+        m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;
+    m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
+                                              m_context.installation.brandFilter, m_transport,
+                                              language(), mode);
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
@@ -197,6 +202,8 @@ void CProgDlg::onFinished(LinkFailure failure)
     if (failure != LinkFailure::None)
         return; // the status keeps its last progress text
     showState();
+    if (m_session->outcome() == SendSession::Outcome::Differs)
+        m_sink.showMessage({VerifyFailureText(m_session->differences()), MessageIcon::Error});
     beep();
     if (m_transport != LinkTransport::Usb)
         return;

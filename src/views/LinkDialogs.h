@@ -42,6 +42,8 @@ struct LinkContext
     // "Set Data" and "Set Settings".
     std::function<void(const ReadBackResult&)> setData;
     std::function<void(const SettingsResult&)> setSettings;
+    // A send reads every register it wrote back and fails on a difference.
+    bool verifyAfterSending = false;
 };
 
 // What the three link dialogs share: the line of the chosen port, the runner

@@ -1,6 +1,7 @@
 #include "QuorvelDlg.h"
 
 #include "ApplyUnitData.h"
+#include "CompareDialog.h"
 #include "ControlBand.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
@@ -13,6 +14,7 @@
 #include "Ports.h"
 #include "PrintCommands.h"
 #include "SessionTexts.h"
+#include "VerifySetting.h"
 #include "WindowTexts.h"
 
 #include <QApplication>
@@ -310,6 +312,13 @@ void CQuorvelDlg::buildMenus()
             languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); },
             true);
     m_optionsMenu->addSeparator();
+    QAction* verify = m_optionsMenu->addAction(tr("Verify after sending"));
+    verify->setCheckable(true);
+    verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
+    connect(verify, &QAction::toggled, this,
+            [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
+    connect(m_optionsMenu->addAction(tr("Compare unit with project...")), &QAction::triggered, this,
+            [this] { ShowCompareDialog(linkContext(), m_sink, this); });
     command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 
     QMenu* help = menuBar()->addMenu(t.helpMenu);
@@ -547,6 +556,7 @@ LinkContext CQuorvelDlg::linkContext()
     context.catalogue = &m_editor.catalogue();
     context.installation = m_editor.installation();
     context.font = m_graph->font();
+    context.verifyAfterSending = ReadVerifyAfterSending(m_settings.installation.keyName);
     context.shiftDelayLowered = [this](int ms) {
         apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
     };

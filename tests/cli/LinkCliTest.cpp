@@ -218,3 +218,116 @@ TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
                                    "device; /dev/ttyS1 is used.\n"))
         << run.err.constData();
 }
+
+// ---------------------------------------------------------------- a link a tuner can trust
+
+namespace {
+
+// The unit file of the fixture's unit holding exactly what a send of p.tbp
+// writes, from the frames of that send; `changed` sets one register apart.
+QByteArray UnitHoldingTheSend(const QByteArray& frames, int changedReg = -1, int changedValue = 0)
+{
+    QStringList registers;
+    for (const QByteArray& line : frames.split('\n')) {
+        if (!line.startsWith("#s"))
+            continue;
+        const int reg = line.mid(2, 4).trimmed().toInt();
+        const int value = reg == changedReg ? changedValue : line.mid(6, 5).trimmed().toInt();
+        registers << QStringLiteral("\"%1\": %2").arg(reg).arg(value);
+    }
+    return QStringLiteral(R"({"motor": 310, "curves": 6, "power_jets": 2, "digital_rpm": 2400,
+                              "tooth": 42.5, "registers": {%1}})")
+        .arg(registers.join(QStringLiteral(", ")))
+        .toUtf8();
+}
+
+} // namespace
+
+TEST_F(LinkCliTest, sendVerifyReadsBackAndNamesEachRegisterTheUnitHoldsOtherwise)
+{
+    const CliRun clean = cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--verify")});
+    EXPECT_EQ(clean.status, 0) << clean.err.constData();
+    EXPECT_EQ(clean.out, "Done!.\n");
+    EXPECT_TRUE(clean.err.isEmpty());
+
+    writeUnit(R"({"motor": 310, "curves": 6, "power_jets": 2, "digital_rpm": 2400, "tooth": 42.5,
+                  "stuck_registers": {"500": 1233, "2001": 7}})");
+    const CliRun stuck = cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--verify")});
+    EXPECT_EQ(stuck.status, 4);
+    EXPECT_TRUE(stuck.out.isEmpty()); // no "Done!."
+    const QList<QByteArray> lines = stuck.err.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << stuck.err.constData();
+    EXPECT_EQ(lines[0], "register 2001: wrote 0, unit holds 7"); // power jet 2 is off
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^register 500: wrote \\d+, unit holds 1233$"))
+                    .match(QString::fromLatin1(lines[1]))
+                    .hasMatch())
+        << lines[1].constData();
+
+    // Without --verify the same send says nothing of it.
+    EXPECT_EQ(cli({QStringLiteral("send"), file("p.tbp")}).status, 0);
+}
+
+TEST_F(LinkCliTest, compareNamesEachDifferenceWithItsMeaningAndWritesNothing)
+{
+    const CliRun frames = RunCli({QStringLiteral("frames"), file("p.tbp"), QStringLiteral("--unit"),
+                                  QStringLiteral("310,16,12,2400,4250")},
+                                 dir.filePath(QStringLiteral("settings")));
+    ASSERT_EQ(frames.status, 0) << frames.err.constData();
+
+    writeUnit(UnitHoldingTheSend(frames.out));
+    const CliRun same = cli({QStringLiteral("compare"), file("p.tbp")});
+    EXPECT_EQ(same.status, 0) << same.out.constData() << same.err.constData();
+
+    writeUnit(UnitHoldingTheSend(frames.out, 510, 1));
+    const CliRun table = cli({QStringLiteral("compare"), file("p.tbp")});
+    EXPECT_EQ(table.status, 4);
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral("^register 510: project \\d+, unit 1 \\(curve 2 at 4550 rpm\\)\n$"))
+            .match(QString::fromLatin1(table.out))
+            .hasMatch())
+        << table.out.constData();
+
+    writeUnit(UnitHoldingTheSend(frames.out, 111, 0));
+    const CliRun limiter = cli({QStringLiteral("compare"), file("p.tbp"), QStringLiteral("--usb")});
+    EXPECT_EQ(limiter.status, 4);
+    EXPECT_EQ(limiter.out,
+              "register 111: project 16343, unit 0 (rev limiters of curves 1 and 2)\n");
+}
+
+TEST_F(LinkCliTest, compareIsRefusedWhereASendWouldBe)
+{
+    writeUnit(R"({"motor": 120, "curves": 6})");
+    const CliRun run = cli({QStringLiteral("compare"), file("p.tbp")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("Valmora Sprint 125")) << run.err.constData();
+}
+
+TEST_F(LinkCliTest, aLimiterLabelThatSaysNothingRefusesTheSend)
+{
+    WriteFile(file("aus.tbp"), "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 0\r\n\r\n"
+                               "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 5.00\r\n\r\n"
+                               "active = curve2\r\ncount = 2 aus\r\n0 0.00\r\n16000 0.00\r\n\r\n");
+    for (const char* command : {"send", "compare"}) {
+        const CliRun run = cli({QString::fromLatin1(command), file("aus.tbp")});
+        EXPECT_EQ(run.status, 1) << command;
+        EXPECT_EQ(run.err, "curve 2: the rev limiter \"aus\" is not a number\n") << command;
+    }
+}
+
+TEST_F(LinkCliTest, answersNoUnitGivesAreALinkFailureAndNothingIsSaved)
+{
+    writeUnit(R"({"motor": 310, "curves": 6, "registers": {"101": 300, "105": 4130}})");
+    const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--save"), file("back.tbp")});
+    EXPECT_EQ(read.status, 3);
+    EXPECT_TRUE(read.out.isEmpty());
+    EXPECT_TRUE(read.err.contains("register 101 (curve count) reads 300")) << read.err.constData();
+    EXPECT_TRUE(read.err.contains("Check the connection and read again."));
+    EXPECT_FALSE(QFileInfo::exists(file("back.tbp")));
+
+    const CliRun settings = cli({QStringLiteral("settings")});
+    EXPECT_EQ(settings.status, 3);
+    EXPECT_TRUE(settings.out.isEmpty());
+    EXPECT_TRUE(settings.err.contains("register 101 (curve count) reads 300"));
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -90,6 +91,37 @@ TEST_F(SerialLineTest, aSendReadAndQueryOverARealSerialLine)
     const CliRun settings = cli({QStringLiteral("settings")}, line.device());
     EXPECT_EQ(settings.status, 0) << settings.err.constData();
     EXPECT_TRUE(settings.out.contains("Graph Count: 2"));
+}
+
+// The unit keeps what it was sent between runs, so a compare after a
+// verified send finds nothing; a unit that stores one value wrong is found by
+// both.
+TEST_F(SerialLineTest, verifyAndCompareOverARealSerialLine)
+{
+    SimulatedLine line(unitArgs({}));
+    const QStringList verifiedSend{QStringLiteral("send"), file("p.tbp"),
+                                   QStringLiteral("--verify")};
+    const CliRun send = cli(verifiedSend, line.device());
+    EXPECT_EQ(send.status, 0) << send.err.constData();
+    EXPECT_EQ(send.out, "Done!.\n");
+    const CliRun compare = cli({QStringLiteral("compare"), file("p.tbp")}, line.device());
+    EXPECT_EQ(compare.status, 0) << compare.out.constData() << compare.err.constData();
+
+    WriteFile(file("unit.json"), R"({"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5,
+                                      "stuck_registers": {"200": 9}})");
+    SimulatedLine wrong(unitArgs({}));
+    const CliRun failed = cli(verifiedSend, wrong.device());
+    EXPECT_EQ(failed.status, 4);
+    EXPECT_TRUE(failed.out.isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^register 200: wrote \\d+, unit holds 9\n$"))
+                    .match(QString::fromLatin1(failed.err))
+                    .hasMatch())
+        << failed.err.constData();
+    const CliRun differs = cli({QStringLiteral("compare"), file("p.tbp")}, wrong.device());
+    EXPECT_EQ(differs.status, 4);
+    EXPECT_TRUE(differs.out.startsWith("register 200: project ")) << differs.out.constData();
+    EXPECT_TRUE(differs.out.endsWith(", unit 9 (curve 1 at 4550 rpm)\n"))
+        << differs.out.constData();
 }
 
 TEST_F(SerialLineTest, awkwardButWholeRepliesStillCarryTheRun)

@@ -698,3 +698,42 @@ TEST(Overview, curveBlocksFollowTheCurvesInUse)
     EXPECT_EQ(lines[servo + 1], QStringLiteral("--------"));
     EXPECT_EQ(lines[servo + 2], QStringLiteral("   0: 57.30"));
 }
+
+// ---------------------------------------------------------------- implausible answers
+
+TEST_F(ReadBack, answersNoUnitGivesAreNamedAndNeverDone)
+{
+    const struct
+    {
+        std::map<int, int> registers;
+        const char* named;
+    } cases[] = {
+        {{{101, 300}}, "register 101 (curve count) reads 300"},
+        {{{105, 4130}}, "register 105 (curves in use and shift delay) reads 4130"},
+        {{{103, 11}}, "register 103 (digital start) reads 11"},
+        {{{112, 0xffff}}, "register 112 (rev limiters) reads 65535"},
+        {{{125, 20000}}, "register 125 (timing table) reads 20000"},
+    };
+    for (const auto& c : cases) {
+        const Run run = read(UnitWithoutEngine(c.registers));
+        EXPECT_EQ(run.session->outcome(), ReadBackSession::Outcome::Implausible) << c.named;
+        EXPECT_TRUE(run.session->reportText().contains(QString::fromLatin1(c.named)))
+            << run.session->reportText().toStdString();
+        EXPECT_TRUE(run.session->reportText().endsWith(
+            QStringLiteral("Check the connection and read again.")));
+        ASSERT_EQ(run.steps.back().messages.size(), 1) << c.named;
+        EXPECT_EQ(run.steps.back().messages[0], run.session->reportText());
+    }
+}
+
+TEST_F(ReadBack, aSentProjectReadsBackPlausible)
+{
+    editor->SetCurveCount(6);
+    for (int c = 0; c < 6; ++c)
+        editor->SetCurvePoints(c, CurveShape(c));
+    UnitConfig config = UnitWithoutEngine();
+    config.curveCount = 6;
+    UnitSimulator unit(config);
+    send(unit, LinkTransport::Serial);
+    EXPECT_EQ(read(unit, LinkTransport::Serial).session->outcome(), ReadBackSession::Outcome::Done);
+}

@@ -2,7 +2,10 @@
 // run. Every frame of a run is checked against the reference in the golden
 // frame tests.
 #include "SendSession.h"
+#include "Conversion.h"
+#include "Protocol.h"
 #include "SimulatedRun.h"
+#include "TextSnippets.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,43 @@ TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
                   "The project has 3 curves; a CDI-unit is programmed with 1, 2 or 6.")});
 }
 
+TEST(SendSession, aLimiterLabelThatSaysNothingIsRefusedBeforeAnyWrite)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    for (const QString& label : {QStringLiteral("none "), QStringLiteral("NONE"), QString(),
+                                 QStringLiteral("aus"), QStringLiteral("99999999999")}) {
+        Project p = ProjectFor(2);
+        p.curves[1].limiter = label;
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        UnitSimulator unit(Unit());
+        std::vector<StepResult> steps;
+        RunWithSimulator(session, unit, [&](const StepResult& step) { steps.push_back(step); });
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused) << label.toStdString();
+        EXPECT_EQ(unit.received().size(), 5u) << label.toStdString(); // the reads only
+        EXPECT_EQ(
+            steps.back().messages,
+            QStringList{
+                QStringLiteral("curve 2: the rev limiter \"%1\" is not a number").arg(label)});
+    }
+}
+
+TEST(SendSession, everyLimiterLabelTheProgramWritesIsSent)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    QStringList labels{QStringLiteral("3300"), QStringLiteral("8050"), QStringLiteral("15900"),
+                       QStringLiteral("16000")};
+    for (int language = 0; language < kLanguageCount; ++language)
+        labels << SnippetsFor(language).noneWord;
+    for (const QString& label : labels) {
+        Project p = ProjectFor(6);
+        for (IgnitionCurve& curve : p.curves)
+            curve.limiter = label;
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        RunSend(session, Unit());
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Done) << label.toStdString();
+    }
+}
+
 TEST(SendSession, aUnitWithoutAnEngineNumberTakesAnyEngine)
 {
     const EngineCatalogue catalogue = Catalogue();
@@ -178,4 +218,106 @@ TEST(SendSession, speaksTheDialogsLanguage)
               QStringLiteral("Fertig um Daten zu Schreiben mit einer USB-Schnittstelle."));
     RunSend(session, Unit());
     EXPECT_EQ(session.statusText(), QStringLiteral("Fertig!."));
+}
+
+// ---------------------------------------------------------------- verify and compare
+
+namespace {
+
+// A run of a project of two curves in the given mode; the commands it wrote.
+struct CheckedRun
+{
+    std::vector<StepResult> steps;
+    std::vector<QByteArray> commands;
+};
+
+CheckedRun RunChecked(SendSession& session, UnitSimulator& unit)
+{
+    CheckedRun run;
+    RunWithSimulator(session, unit, [&](const StepResult& step) { run.steps.push_back(step); });
+    run.commands = unit.received();
+    return run;
+}
+
+} // namespace
+
+TEST(SendSession, aVerifyingSendReadsEveryWrittenRegisterBackInThePlansOrder)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(2);
+    SendSession session(p, catalogue, 7, LinkTransport::Usb, 0, SendSession::Mode::SendAndVerify);
+    UnitSimulator unit(Unit());
+    const CheckedRun run = RunChecked(session, unit);
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Done);
+    EXPECT_EQ(session.statusText(), QStringLiteral("Done!."));
+    EXPECT_TRUE(session.differences().empty());
+    const std::vector<RegisterWrite> plan = SendPlan(p, {true, true, 2}, LinkTransport::Usb);
+    ASSERT_EQ(run.commands.size(), 5 + 2 * plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(run.commands[5 + i], WriteCommand(plan[i].reg, plan[i].value)) << i;
+        EXPECT_EQ(run.commands[5 + plan.size() + i], ReadCommand(plan[i].reg)) << i;
+    }
+    // Whole replies for the reads; the progress keeps the send's range over both phases.
+    for (std::size_t i = 5 + plan.size(); i < run.steps.size() - 1; ++i)
+        EXPECT_EQ(run.steps[i].replyLength, 6) << i;
+    EXPECT_EQ(session.progressMaximum(), 647);
+    EXPECT_EQ(session.totalSteps(), 647 + int(plan.size()));
+}
+
+TEST(SendSession, aVerifyNamesEachRegisterTheUnitHoldsOtherwiseAndIsNotDone)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(2);
+    UnitConfig config = Unit();
+    config.stuckRegisters = {{500, 1233}, {Reg::kDigitalStart, 1}};
+    UnitSimulator unit(config);
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0,
+                        SendSession::Mode::SendAndVerify);
+    const CheckedRun run = RunChecked(session, unit);
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Differs);
+    EXPECT_EQ(session.statusText(), QStringLiteral("The unit does not hold what was sent."));
+    EXPECT_EQ(session.differences(), (std::vector<RegisterDifference>{
+                                         {Reg::kDigitalStart, DigitalStartRegisterValue(p), 1},
+                                         {500, TableValue(p, 1, 70), 1233}}));
+    EXPECT_TRUE(run.steps.back().finished);
+    EXPECT_TRUE(run.steps.back().messages.isEmpty()); // the dialog and the tool tell it
+}
+
+TEST(SendSession, aCompareWritesNothingAndNamesTheDifferences)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(2);
+    UnitSimulator unit(Unit());
+    {
+        SendSession send(p, catalogue, 7, LinkTransport::Serial, 0);
+        ASSERT_TRUE(RunWithSimulator(send, unit));
+    }
+    unit.setRegister(510, 1);
+    const std::size_t before = unit.received().size();
+    SendSession compare(p, catalogue, 7, LinkTransport::Serial, 0, SendSession::Mode::Compare);
+    ASSERT_TRUE(RunWithSimulator(compare, unit));
+    EXPECT_EQ(compare.outcome(), SendSession::Outcome::Differs);
+    ASSERT_EQ(compare.differences().size(), 1u);
+    EXPECT_EQ(compare.differences()[0].reg, 510);
+    EXPECT_EQ(compare.differences()[0].held, 1);
+    EXPECT_EQ(compare.differences()[0].sent, TableValue(p, 1, 80));
+    for (std::size_t i = before; i < unit.received().size(); ++i)
+        EXPECT_TRUE(unit.received()[i].startsWith("#l")) << unit.received()[i].constData();
+    EXPECT_EQ(unit.reg(510), 1); // nothing written
+
+    unit.setRegister(510, TableValue(p, 1, 80));
+    SendSession again(p, catalogue, 7, LinkTransport::Serial, 0, SendSession::Mode::Compare);
+    ASSERT_TRUE(RunWithSimulator(again, unit));
+    EXPECT_EQ(again.outcome(), SendSession::Outcome::Done);
+}
+
+TEST(SendSession, aCompareIsRefusedWhereASendWouldBe)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(6);
+    SendSession session(p, catalogue, 7, LinkTransport::Serial, 0, SendSession::Mode::Compare);
+    UnitSimulator unit(Unit(2));
+    RunWithSimulator(session, unit);
+    EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
+    EXPECT_EQ(unit.received().size(), 2u);
 }

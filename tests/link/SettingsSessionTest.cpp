@@ -306,3 +306,30 @@ TEST_F(Settings, aUnitWithoutEngineNamesNone)
         kHead + QStringLiteral("\nBrand: \n\nGraph Count: 2\n")));
     EXPECT_TRUE(run.session->result().motorNotFound);
 }
+
+// ---------------------------------------------------------------- implausible answers
+
+TEST_F(Settings, answersNoUnitGivesAreNamedAndNeverCompleted)
+{
+    const struct
+    {
+        std::map<int, int> registers;
+        const char* named;
+    } cases[] = {
+        {{{101, 300}}, "register 101 (curve count) reads 300"},
+        {{{102, 0x4130}}, "register 102 (power jets) reads 16688"},
+        {{{104, 0xffff}}, "register 104 (tooth angle) reads 65535"},
+        {{{110, 20000}}, "register 110 (program and shift delay time) reads 20000"},
+    };
+    for (const LinkTransport transport : {LinkTransport::Serial, LinkTransport::Usb}) {
+        for (const auto& c : cases) {
+            UnitConfig config = ExampleUnit();
+            config.registers = c.registers;
+            const Run run = query(config, transport);
+            EXPECT_EQ(run.session->outcome(), SettingsSession::Outcome::Implausible) << c.named;
+            ASSERT_EQ(run.steps.back().messages.size(), 1) << c.named;
+            EXPECT_TRUE(run.steps.back().messages[0].contains(QString::fromLatin1(c.named)))
+                << run.steps.back().messages[0].toStdString();
+        }
+    }
+}

@@ -87,6 +87,8 @@ TEST(UnitFile, refusesWhatIsNoUnit)
         {R"({"registers": {"105": "six"}})", "105"},
         {R"({"registers": {"105": 1.5}})", "105"},
         {R"({"registers": [105, 6]})", "registers"},
+        {R"({"stuck_registers": {"500": "x"}})", "500"},
+        {R"({"stuck_registers": 500})", "stuck_registers"},
         // A value of the wrong kind is refused, not read as the default.
         {R"({"motor": "100"})", "motor"},
         {R"({"curves": 2.5})", "curves"},
@@ -147,6 +149,20 @@ TEST(UnitSimulator, keepsWhatIsWrittenAndAnswersShort)
     EXPECT_EQ(unit.respond("#l2000;"), QByteArray("#000c;"));
     EXPECT_EQ(unit.respond("#s 103   -5;"), QByteArray("#00;"));
     EXPECT_EQ(unit.reg(103), -5);
+}
+
+TEST(UnitSimulator, aStuckRegisterKeepsItsValueWhateverIsWritten)
+{
+    QString error;
+    const auto config =
+        Parse(R"({"registers": {"500": 7}, "stuck_registers": {"500": 1233}})", &error);
+    ASSERT_TRUE(config) << error.toStdString();
+    UnitSimulator unit(*config);
+    EXPECT_EQ(unit.respond("#l 500;"), QByteArray("#04d1;"));
+    EXPECT_EQ(unit.respond("#s 500 1234;"), QByteArray("#00;")); // the unit says nothing
+    EXPECT_EQ(unit.reg(500), 1233);
+    EXPECT_EQ(unit.respond("#s 501 1234;"), QByteArray("#00;"));
+    EXPECT_EQ(unit.reg(501), 1234);
 }
 
 TEST(UnitSimulator, staysSilentForWhatIsNoCommandAndLogsEverything)

@@ -231,6 +231,80 @@ TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
     EXPECT_EQ(p().project_file_name, QStringLiteral("foreign.tbp"));
 }
 
+TEST_F(ProjectFileTest, engineZeroOpensWithoutAnEngineAndKeepsCurvesAndOptions)
+{
+    editor->SelectEngineByMotorNr(100);
+    const QByteArray text =
+        "motornr = 0\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
+        "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+        "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
+        "active = curve2\r\ncount = 2 none\r\n0 1.50\r\n16000 1.50\r\n\r\n";
+    EXPECT_EQ(open(text, "engine0.tbp"), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p().motornr, 0);
+    EXPECT_EQ(p().engine_name, kNoEngine);
+    EXPECT_EQ(p().curve_count, 2);
+    EXPECT_EQ(p().valve_control, 1);
+    EXPECT_EQ(p().v, (std::array<int, 4>{3000, 4000, 0, 0}));
+    EXPECT_EQ(curve(0).limiter, QStringLiteral("12000"));
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 5}, {8000, 30.25f}, {16000, 28}}));
+    EXPECT_EQ(curve(1).points, (std::vector<CurvePoint>{{0, 1.5f}, {16000, 1.5f}}));
+    EXPECT_EQ(save("again.tbp"), text); // and it is saved as it was read
+}
+
+TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
+{
+    const QByteArray head = "motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\n";
+    const QByteArray flat = "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 5.00\r\n";
+    const struct
+    {
+        QByteArray text;
+        const char* told;
+    } cases[] = {
+        {"motornr = 100\r\ncurve_count = 7\r\n" + flat, "curve_count 7 -> 6"},
+        {"motornr = 100\r\ncurve_count = 3\r\n" + flat, "curve_count 3 -> 6"},
+        {"motornr = 100\r\ncurve_count = 0\r\n" + flat, "curve_count 0 -> 1"},
+        {head + "v1 = -100\r\n" + flat, "v1 -100 -> 0"},
+        {head + "v4 = 99999\r\n" + flat, "v4 99999 -> 16000"},
+        {head + "gearing = 1\r\ngear_time = 99999\r\nspark = 0\r\n" + flat,
+         "gear_time 99999 -> 1000"},
+        {head + "active = curve1\r\ncount = 2 none\r\n0 1e30\r\n16000 5\r\n",
+         "curve 1 point 1e+30 -> 90"},
+        {head + "active = curve1\r\ncount = 2 none\r\n-50 5\r\n20000 5\r\n",
+         "curve 1 point -50 -> 0; curve 1 point 20000 -> 16000"},
+    };
+    for (const auto& c : cases) {
+        sink.messages.clear();
+        ASSERT_EQ(open(c.text), ProjectEditor::OpenResult::Opened) << c.told;
+        ASSERT_EQ(sink.texts().size(), 1)
+            << c.told << sink.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(sink.texts()[0],
+                  QStringLiteral("%1: values outside their ranges were changed: %2.")
+                      .arg(QDir::toNativeSeparators(path("in.tbp")), QLatin1String(c.told)));
+    }
+    // What was held is what the project has.
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 5}, {16000, 5}}));
+    open(head + "gearing = 1\r\ngear_time = 99999\r\nspark = 0\r\n" + flat);
+    EXPECT_EQ(p().gear_time, 1000);
+    open("motornr = 100\r\ncurve_count = 7\r\n" + flat);
+    EXPECT_EQ(p().curve_count, 6);
+    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+}
+
+TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)
+{
+    editor->SelectEngineByMotorNr(100);
+    editor->SetCurveCount(6);
+    drawSomething();
+    curve(0).points.front() = {0, -90};
+    curve(1).points.back() = {16000, 90};
+    const QByteArray saved = save();
+    sink.messages.clear();
+    ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(save("again.tbp"), saved);
+}
+
 TEST_F(ProjectFileTest, surplusPointsAndUnknownCurvesAreIgnoredAndTold)
 {
     QByteArray text = "motornr = 100\r\ncurve_count = 2\r\nactive = curve1\r\ncount = 600 none\r\n";

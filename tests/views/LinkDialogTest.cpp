@@ -1,16 +1,20 @@
 // The three link dialogs with the simulated unit of the Ports menu: whole
 // runs, their texts and button states, applying results to the window's
 // model, and closing under a run.
+#include "CompareDialog.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
+#include "SendWarning.h"
 #include "WindowFixture.h"
 
 #include <mutex>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 namespace {
 
@@ -275,4 +279,148 @@ TEST_F(LinkDialogTest, withoutTheUsbCableTheDialogSaysSoAndCloses)
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("No USB Interface Connected!")});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// ---------------------------------------------------------------- verify and implausible answers
+
+namespace {
+
+QAction* VerifyItem(QMenu* options)
+{
+    for (QAction* action : options->actions()) {
+        if (action->text() == QStringLiteral("Verify after sending"))
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(LinkDialogTest, verifyAfterSendingIsOnByDefaultAndRememberedPerUser)
+{
+    QAction* verify = VerifyItem(window->optionsMenu());
+    ASSERT_TRUE(verify);
+    EXPECT_TRUE(verify->isCheckable());
+    EXPECT_TRUE(verify->isChecked());
+    EXPECT_TRUE(window->linkContext().verifyAfterSending);
+    verify->trigger();
+    EXPECT_FALSE(window->linkContext().verifyAfterSending);
+    // The next start of the program finds it off.
+    window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+    ASSERT_TRUE(VerifyItem(window->optionsMenu()));
+    EXPECT_FALSE(VerifyItem(window->optionsMenu())->isChecked());
+    EXPECT_FALSE(window->linkContext().verifyAfterSending);
+}
+
+TEST_F(LinkDialogTest, aVerifiedSendToAUnitThatStoresAValueWrongFailsAndNamesIt)
+{
+    UnitConfig unit;
+    unit.motorNr = 215;
+    unit.curveCount = 6;
+    unit.powerJets = 2;
+    unit.stuckRegisters = {{500, 1233}};
+    window->simulatedUnit() = UnitSimulator(unit);
+    int programmed = 0;
+    CProgDlg dialog(window->linkContext(), sink, &programmed);
+    dialog.start();
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("The unit does not hold what was sent."));
+    EXPECT_EQ(dialog.progressMaximum(), 647); // one bar for the writes and the reads
+    EXPECT_EQ(dialog.progressValue(), 0);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("register 500: wrote ")))
+        << sink.messages[0].text.toStdString();
+    EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral(", unit holds 1233")));
+    EXPECT_TRUE(dialog.okButton()->isEnabled());
+}
+
+TEST_F(LinkDialogTest, answersNoUnitGivesKeepSetDataAndSetSettingsOff)
+{
+    UnitConfig unit;
+    unit.motorNr = 215;
+    unit.curveCount = 6;
+    unit.registers = {{101, 300}, {105, 4130}};
+    window->simulatedUnit() = UnitSimulator(unit);
+    CGettingsDlg read(window->linkContext(), sink);
+    read.getData();
+    ASSERT_TRUE(waitForRun(read));
+    EXPECT_FALSE(read.setDataButton()->isEnabled());
+    EXPECT_TRUE(read.reportText().contains(QStringLiteral("register 101 (curve count) reads 300")));
+    EXPECT_TRUE(read.reportText().contains(QStringLiteral("Check the connection and read again.")));
+    read.setData();
+    EXPECT_NE(project().curve_count, 300);
+
+    CSettingsDlg settingsDialog(window->linkContext(), sink);
+    settingsDialog.getSettings();
+    ASSERT_TRUE(waitForRun(settingsDialog));
+    EXPECT_FALSE(settingsDialog.setSettingsButton()->isEnabled());
+    EXPECT_TRUE(sink.messages.back().text.contains(QStringLiteral("cannot be right")));
+}
+
+TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNothing)
+{
+    int programmed = 0;
+    {
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        send.start();
+        ASSERT_TRUE(waitForRun(send));
+        ASSERT_EQ(send.statusText(), QStringLiteral("Done!."));
+    }
+    CCompareDlg same(window->linkContext(), sink);
+    same.compare();
+    ASSERT_TRUE(waitForRun(same));
+    EXPECT_EQ(same.statusText(), QStringLiteral("The unit holds what the project gives."));
+    EXPECT_EQ(same.table()->rowCount(), 0);
+
+    const int held = window->simulatedUnit().reg(510);
+    window->simulatedUnit().setRegister(510, held + 1);
+    const std::size_t before = window->simulatedUnit().received().size();
+    CCompareDlg differs(window->linkContext(), sink);
+    differs.compare();
+    ASSERT_TRUE(waitForRun(differs));
+    ASSERT_EQ(differs.table()->rowCount(), 1);
+    const QStringList row{differs.table()->item(0, 0)->text(), differs.table()->item(0, 1)->text(),
+                          differs.table()->item(0, 2)->text(), differs.table()->item(0, 3)->text()};
+    EXPECT_EQ(row, (QStringList{QStringLiteral("510"), QString::number(held),
+                                QString::number(held + 1), QStringLiteral("curve 2 at 4550 rpm")}));
+    const auto& received = window->simulatedUnit().received();
+    for (std::size_t i = before; i < received.size(); ++i)
+        EXPECT_FALSE(received[i].startsWith("#s")) << received[i].constData();
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
+{
+    LinkContext context = window->linkContext();
+    context.portChoice = kPortNone;
+    ShowCompareDialog(context, sink, window.get());
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, kNoPortSelected);
+}
+
+TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreToldOnceBeforeASendAndTheUserMayStop)
+{
+    EXPECT_TRUE(PointsAboveLimit(project()).isEmpty());
+    project().curve_count = 2;
+    project().curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    EXPECT_EQ(PointsAboveLimit(project()),
+              QStringList{QStringLiteral(
+                  "curve 2 has points above the limit line: the unit gets the limit there")});
+
+    sink.answer = false;
+    int programmed = 0;
+    CProgDlg stopped(window->linkContext(), sink, &programmed);
+    stopped.start();
+    ASSERT_EQ(sink.questions.size(), 1u);
+    EXPECT_TRUE(sink.questions[0].text.endsWith(QStringLiteral("Send anyway?")));
+    EXPECT_FALSE(stopped.isRunning());
+    EXPECT_TRUE(stopped.startButton()->isEnabled());
+    EXPECT_TRUE(window->simulatedUnit().received().empty());
+
+    sink.answer = true;
+    CProgDlg goesOn(window->linkContext(), sink, &programmed);
+    goesOn.start();
+    ASSERT_TRUE(waitForRun(goesOn));
+    EXPECT_EQ(sink.questions.size(), 2u);
+    EXPECT_EQ(goesOn.statusText(), QStringLiteral("Done!."));
 }

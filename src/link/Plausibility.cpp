@@ -1,0 +1,85 @@
+#include "Plausibility.h"
+
+#include "ExpertValues.h"
+#include "ProblemList.h"
+#include "Project.h"
+#include "Protocol.h"
+
+namespace {
+
+constexpr int kMaxTableValue = 16383;
+// A power-jet point counts 50 rpm steps from the table's first rpm.
+constexpr int kMaxJetPoint = (kMaxRpm - kTableBaseRpm) / 50;
+// Two seven-bit limiter codes.
+constexpr int kMaxLimiterPair = 127 + 128 * 127;
+constexpr int kMaxShiftDelayMs = 1000;
+
+bool IsCurveCount(int count)
+{
+    return count == 1 || count == 2 || count == 6;
+}
+
+bool IsOptions(int value)
+{
+    return IsCurveCount(value % 10) && (value / 10) % 10 <= 2 && value / 100 <= 1;
+}
+
+// Only the upper end: a unit without an engine reports 0 (unsupported) or
+// any small angle it was given, which the read-back takes as it is.
+bool InExpertToothRange(int hundredths)
+{
+    return hundredths <= int(kExpertToothRange.high * 100.0f);
+}
+
+struct Bounded
+{
+    const char* name;
+    bool plausible;
+};
+
+Bounded Check(int reg, int value)
+{
+    const int tableEnd = Reg::kTableFirst + kCurveCount * Reg::kTableLength;
+    if (reg == Reg::kCurveCount)
+        return {"curve count", IsCurveCount(value > 10 ? value - 10 : value)};
+    if (reg == Reg::kPowerJets)
+        return {"power jets", (value >= 0 && value <= 2) || (value >= 10 && value <= 12)};
+    if (reg == Reg::kDigitalStart)
+        return {"digital start", kExpertDigitalStartRange.contains(value)};
+    if (reg == Reg::kToothAngle)
+        return {"tooth angle", InExpertToothRange(value)};
+    if (reg == Reg::kOptions)
+        return {"curves in use and shift delay", IsOptions(value)};
+    if ((reg >= Reg::kJet1First && reg < Reg::kJet1First + 4) ||
+        (reg >= Reg::kJet2First && reg < Reg::kJet2First + 4))
+        return {"power jet point", value <= kMaxJetPoint};
+    if (reg == Reg::kProgram)
+        return {"program and shift delay time", value / 10 <= kMaxShiftDelayMs};
+    if (reg >= Reg::kLimiterFirst && reg < Reg::kLimiterFirst + 3)
+        return {"rev limiters", value <= kMaxLimiterPair};
+    if (reg >= Reg::kTableFirst && reg < tableEnd)
+        return {"timing table", value <= kMaxTableValue};
+    return {"", true};
+}
+
+} // namespace
+
+std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable)
+{
+    if (servoTable)
+        return std::nullopt;
+    const Bounded bounded = Check(reg, value);
+    if (bounded.plausible && value >= 0)
+        return std::nullopt;
+    return QStringLiteral("register %1 (%2) reads %3")
+        .arg(reg)
+        .arg(QLatin1String(bounded.name))
+        .arg(value);
+}
+
+QString ImplausibleAnswerText(const QStringList& whats)
+{
+    return QStringLiteral("The unit's answers cannot be right:\n%1\nCheck the connection and "
+                          "read again.")
+        .arg(JoinProblems(whats));
+}

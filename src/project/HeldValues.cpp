@@ -1,0 +1,43 @@
+#include "HeldValues.h"
+
+#include "Numbers.h"
+#include "ProblemList.h"
+
+#include <algorithm>
+#include <cmath>
+
+int HeldValues::hold(const QString& key, int value, int low, int high)
+{
+    const int used = std::clamp(value, low, high);
+    if (used != value)
+        note(key, QString::number(value), QString::number(used));
+    return used;
+}
+
+float HeldValues::hold(const QString& key, float value, float low, float high)
+{
+    // Not a number is below every range.
+    const float used = std::isnan(value) ? low : std::clamp(value, low, high);
+    if (used != value)
+        note(key, FormatGeneral(double(value)), FormatGeneral(double(used)));
+    return used;
+}
+
+int HeldValues::holdCurveCount(int count)
+{
+    const int used = count <= 1 ? 1 : count == 2 ? 2 : 6;
+    if (used != count)
+        note(QStringLiteral("curve_count"), QString::number(count), QString::number(used));
+    return used;
+}
+
+void HeldValues::note(const QString& key, const QString& read, const QString& used)
+{
+    m_changes << QStringLiteral("%1 %2 -> %3").arg(key, read, used);
+}
+
+QString HeldValues::message(const QString& fileName) const
+{
+    return QStringLiteral("%1: values outside their ranges were changed: %2.")
+        .arg(fileName, JoinProblems(m_changes));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a file gave outside the range its control allows, held to that range
+// so that no edit or send starts from a value the program could not have
+// written; each change is noted (key, value read, value used), to be told
+// once for the whole file.
+class HeldValues
+{
+public:
+    int hold(const QString& key, int value, int low, int high);
+    float hold(const QString& key, float value, float low, float high);
+    // A count of curves the unit takes: 1, 2 or 6; 3 to 5 become 6 so that
+    // no curve of the file is lost.
+    int holdCurveCount(int count);
+
+    bool isEmpty() const { return m_changes.isEmpty(); }
+    // "p.tbp: values outside their ranges were changed: gear_time 99999 -> 1000."
+    QString message(const QString& fileName) const;
+
+private:
+    void note(const QString& key, const QString& read, const QString& used);
+
+    QStringList m_changes;
+};
