@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
@@ -52,17 +53,15 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
 {
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
-    // The controls are laid out in the units of an 8-point dialog font: the
-    // band uses a font of that size, whatever the desktop's default.
-    QFont dialogFont = m_graph->font();
-    dialogFont.setPixelSize(11);
-    m_graph->setFont(dialogFont);
+    // The controls are laid out in the units of the dialog font.
+    m_graph->setFont(DialogFont());
     setCentralWidget(m_graph);
     m_band = new ControlBand(m_editor, m_graph);
+    m_graph->setBand(m_band->graphTop(), m_band->colourSquares());
     connectBand();
     buildMenus();
     buildShortcuts();
-    resize(Dlu(0, 0, 558, 246).size() + QSize(0, menuBar()->sizeHint().height()));
+    openFittingTheScreen();
 
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
     connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
@@ -86,6 +85,20 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
 }
 
 CQuorvelDlg::~CQuorvelDlg() = default;
+
+void CQuorvelDlg::openFittingTheScreen()
+{
+    // The band keeps its size; the graph below it takes what the window gains.
+    m_graph->setMinimumWidth(m_band->size().width());
+    const QSize menu(0, menuBar()->sizeHint().height());
+    QSize size = Dlu(0, 0, 558, 246).size() + menu;
+    if (const QScreen* screen = this->screen()) {
+        // The window's frame (title bar, borders) is not known before it is shown.
+        const QSize frame(16, 48);
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    resize(size.expandedTo(minimumSizeHint()));
+}
 
 void CQuorvelDlg::connectBand()
 {
@@ -137,16 +150,16 @@ void CQuorvelDlg::adjustActiveCurve(int sign)
 
 bool CQuorvelDlg::readControls(double* adjustAmount)
 {
+    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
     const std::optional<double> amount = m_band->adjustAmount();
     if (!amount) {
-        m_sink.showMessage({tr("Please enter a number."), MessageIcon::Warning});
+        m_sink.showMessage({texts.enterNumber, MessageIcon::Warning});
         m_band->adjustEdit()->setFocus();
         return false;
     }
     const int gearTime = m_editor.project().gear_time;
     if (gearTime < 0 || gearTime > 1000) {
-        m_sink.showMessage(
-            {tr("Please enter an integer between 0 and 1000."), MessageIcon::Warning});
+        m_sink.showMessage({texts.enterGearTime, MessageIcon::Warning});
         return false;
     }
     if (adjustAmount)
@@ -157,7 +170,7 @@ bool CQuorvelDlg::readControls(double* adjustAmount)
 void CQuorvelDlg::onEngineChosen(const QString& name)
 {
     if (!maySetProjectAside()) {
-        m_band->refreshLists();
+        m_band->restoreProjectEngine();
         return;
     }
     m_editor.OnEngineListSelection(name);
@@ -168,10 +181,12 @@ bool CQuorvelDlg::maySetProjectAside()
 {
     if (!isModified())
         return true;
-    const auto answer =
-        m_sink.askYesNoCancel({tr("The project %1 has changes that are not saved. Save them first?")
-                                   .arg(m_editor.project().project_file_name),
-                               MessageIcon::Warning});
+    // A project never saved is named as the caption names it.
+    QString name = m_editor.project().project_file_name;
+    if (name.trimmed().isEmpty())
+        name = m_editor.texts().untitled;
+    const auto answer = m_sink.askYesNoCancel(
+        {WindowCaptionsFor(m_editor.language()).unsavedQuestion.arg(name), MessageIcon::Warning});
     if (answer == MessageSink::Answer::Cancel)
         return false;
     if (answer == MessageSink::Answer::Yes)
@@ -204,7 +219,9 @@ void CQuorvelDlg::buildMenus()
         m_commands[id] = action;
         return action;
     };
-    auto title = [](QMenu* menu, const QString& text) { menu->addAction(text)->setEnabled(false); };
+    auto title = [&t](QMenu* menu, const QString& text) {
+        menu->addAction(text)->setEnabled(!t.grayedTitles);
+    };
 
     QMenu* file = menuBar()->addMenu(t.fileMenu);
     command(file, 32771, t.newProject, [this] { newProject(); });
@@ -222,15 +239,16 @@ void CQuorvelDlg::buildMenus()
     AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Curve);
     AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Project);
     file->addSeparator();
-    QAction* undo = m_editor.undoStack().createUndoAction(file, tr("Undo"));
+    QAction* undo = m_editor.undoStack().createUndoAction(file, t.undo);
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_editor.undoStack().createRedoAction(file, tr("Redo"));
+    QAction* redo = m_editor.undoStack().createRedoAction(file, t.redo);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     file->addAction(undo);
     file->addAction(redo);
-    m_recentMenu = file->addMenu(tr("Recent projects"));
+    m_recentMenu = file->addMenu(t.recentProjects);
     refreshRecentMenu();
-    file->addSeparator();
+    if (t.separatorBeforeExit)
+        file->addSeparator();
     command(file, 1, t.exit, [this] {
         if (readControls())
             close();
@@ -251,9 +269,9 @@ void CQuorvelDlg::buildMenus()
     // be tried without hardware, and the serial devices present.
     ports->addSeparator();
     command(
-        ports, kSimulatedPortCommand, tr("Simulated unit"), [this] { selectPort(kPortSimulated); },
+        ports, kSimulatedPortCommand, t.simulatedUnit, [this] { selectPort(kPortSimulated); },
         true);
-    command(ports, kSimulatedFileCommand, tr("Simulated unit file..."),
+    command(ports, kSimulatedFileCommand, t.simulatedUnitFile,
             [this] { chooseSimulatedUnitFile(); });
     m_portsMenu = ports;
     m_deviceActions.clear(); // they went with the old menu
@@ -506,6 +524,7 @@ void CQuorvelDlg::setLanguage(int language)
     m_band->applyCaptions();
     StoreLanguage(m_settings.installation.keyName, language);
     refreshControls();
+    m_graph->update(); // the read-out's unit word is the language's
 }
 
 // ---------------------------------------------------------------- help
