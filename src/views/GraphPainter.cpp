@@ -217,7 +217,10 @@ void PaintAxesAndScales(GraphPaint& g)
         const int x = g.gridX(n, n < 10 ? 56.0 : 52.0);
         DrawTextAt(p, g.at(x, 35), QString::number(n));
     }
-    DrawTextAt(p, g.at(g.W - 80, 20), QStringLiteral("x1000 rpm"));
+    // At 80 px from the right edge, or further left where the font is wider.
+    const QString unit = QStringLiteral("x1000 rpm");
+    const int unitX = std::min(g.W - 80, g.W - 5 - p.fontMetrics().horizontalAdvance(unit));
+    DrawTextAt(p, g.at(unitX, 20), unit);
 
     const QStringList labels = AdvanceLabelTexts(g.project);
     for (int j = 0; j < labels.size(); ++j)

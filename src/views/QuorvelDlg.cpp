@@ -92,11 +92,9 @@ void CQuorvelDlg::openFittingTheScreen()
     m_graph->setMinimumWidth(m_band->size().width());
     const QSize menu(0, menuBar()->sizeHint().height());
     QSize size = Dlu(0, 0, 558, 246).size() + menu;
-    if (const QScreen* screen = this->screen()) {
-        // The window's frame (title bar, borders) is not known before it is shown.
-        const QSize frame(16, 48);
-        size = size.boundedTo(screen->availableGeometry().size() - frame);
-    }
+    if (const QScreen* screen = this->screen())
+        // Most of the screen, leaving room for the frame and the desktop's panels.
+        size = screen->availableGeometry().size() * 0.9;
     resize(size.expandedTo(minimumSizeHint()));
 }
 
