@@ -80,6 +80,9 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
         m_band->applyCaptions();
     m_editor.FillBrandList();
     m_editor.InitialProject();
+    // No port chosen ever (none in the standard options): the installation's first port.
+    if (m_editor.portChoice() == kPortNone && settings.installation.firstPort != kPortNone)
+        m_editor.SelectPort(settings.installation.firstPort);
     m_graph->startLogo();
     refreshControls();
 }

@@ -327,3 +327,24 @@ TEST_F(MainWindowTest, opensWithinTheScreen)
     EXPECT_GE(window->width(), least.width());
     EXPECT_GE(window->height(), least.height());
 }
+
+// A first start of an installation with a first port (the demo's simulated
+// unit) takes it; a port in the standard options wins.
+TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
+{
+    struct Case
+    {
+        const char* options; // the standard options file, or none
+        int port;
+    };
+    const Case cases[] = {{nullptr, kPortSimulated}, {"comm_port = 2\r\n", 2}};
+    StartupSettings demo = settings;
+    demo.installation.firstPort = kPortSimulated;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options ? c.options : "none");
+        if (c.options)
+            WriteFile(settings.installation.standardOptionsFile(), c.options);
+        CQuorvelDlg started(demo, catalogue, sink);
+        EXPECT_EQ(started.editor().portChoice(), c.port);
+    }
+}
