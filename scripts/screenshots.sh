@@ -2,12 +2,14 @@
 # Screenshots of the main window in the five languages, with a demo project
 # of six curves open, on a virtual X screen.
 #   scripts/screenshots.sh [folder]     (default: a new temporary folder)
-# SCREEN=1920x1080 picks another screen size; QUORVEL_BUILD=build/test uses
-# an existing build instead of building the dev preset.
+# SCREEN=1920x1080 picks another screen size, DPI=144 another resolution;
+# QUORVEL_BUILD=build/test uses an existing build instead of building the
+# dev preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-$(mktemp -d -t quorvel-screenshots.XXXXXX)}"
 screen="${SCREEN:-1280x800}"
+dpi="${DPI:-96}"
 build="${QUORVEL_BUILD:-}"
 if [ -z "$build" ]; then
   scripts/install-deps.sh
@@ -42,8 +44,8 @@ for language in 0 1 2 3 4; do
   sed "s|^ApplicationDocs=.*|ApplicationDocs=$work/docs/|" "$demo/settings/machine/quorvel.conf" \
     >"$settings/machine/quorvel.conf"
   printf '[General]\nApplicationLang=%s\n' "$language" >"$settings/user/quorvel.conf"
-  shot="$out/main-window-${names[$language]}-$screen.png"
-  QUORVEL_SETTINGS_DIR="$settings" xvfb-run -a -s "-screen 0 ${screen}x24" \
+  shot="$out/main-window-${names[$language]}-$screen-${dpi}dpi.png"
+  QUORVEL_SETTINGS_DIR="$settings" QT_FONT_DPI="$dpi" xvfb-run -a -s "-screen 0 ${screen}x24" \
     bash -c '"$1" "$2" & pid=$!; sleep 6; import -window root "$3"; kill $pid' _ \
     "$program" "$project" "$shot"
   echo "$shot"
