@@ -343,19 +343,20 @@ void ControlBand::nameControls(const WindowCaptions& c)
         m_controls.at(kResetButtons[i])->setAccessibleName(c.resetTip.arg(row));
         m_active[i]->setAccessibleName(c.activeTitle + QLatin1Char(' ') + row);
         m_visible[i]->setAccessibleName(c.visibleTitle + QLatin1Char(' ') + row);
-        m_controls.at(Ctl::kLimiterSpin[i])
-            ->setAccessibleName(c.revLimiterTitle + QLatin1Char(' ') + row);
+        nameSpin(Ctl::kLimiterSpin[i], c.revLimiterTitle + QLatin1Char(' ') + row);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         const QString which = QLatin1Char(' ') + QString::number(i + 1);
         m_v[i]->setAccessibleName(c.dorodOraGroup + QStringLiteral(" 1") + which);
         m_w[i]->setAccessibleName(c.dorodOraGroup + QStringLiteral(" 2") + which);
-        m_jetSpins[0][i]->setAccessibleName(m_v[i]->accessibleName());
-        m_jetSpins[1][i]->setAccessibleName(m_w[i]->accessibleName());
+        m_jetSpins[0][i]->setNames(m_v[i]->accessibleName());
+        m_jetSpins[1][i]->setNames(m_w[i]->accessibleName());
     }
-    m_controls.at(Ctl::kShiftDelaySpin)->setAccessibleName(c.shiftDelayGroup);
+    nameSpin(Ctl::kShiftDelaySpin, c.shiftDelayGroup);
     m_gearTime->setAccessibleName(c.shiftDelayGroup);
     m_adjust->setAccessibleName(c.adjustLabel);
+    m_brands->setAccessibleName(c.brandName);
+    m_engines->setAccessibleName(c.engineName);
 }
 
 void ControlBand::refreshLists()
@@ -382,6 +383,11 @@ void ControlBand::restoreProjectEngine()
     const QString brand = m_brandBeforeChoice.value_or(m_editor.project().brand_name);
     m_brandBeforeChoice.reset();
     run([&] { m_editor.ShowProjectEngine(brand); });
+}
+
+void ControlBand::nameSpin(int id, const QString& name)
+{
+    static_cast<SpinArrows*>(m_controls.at(id))->setNames(name);
 }
 
 void ControlBand::registerControl(int id, QWidget* widget)

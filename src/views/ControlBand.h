@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class SpinArrows;
 
 // The band of controls above the graph: the curve rows, the link and file
 // buttons, the power jets, the shift delay and Project Info, laid out in
@@ -64,6 +65,7 @@ private:
     void buildShiftDelay(QWidget* parent);
     void buildProjectInfo(QWidget* parent);
     void nameControls(const WindowCaptions& captions);
+    void nameSpin(int id, const QString& name);
     void registerControl(int id, QWidget* widget);
     void run(const std::function<void()>& command);
 
@@ -75,7 +77,7 @@ private:
     std::array<QLabel*, 6> m_limiterLabels{};
     std::array<QLineEdit*, 4> m_v{};
     std::array<QLineEdit*, 4> m_w{};
-    std::array<std::array<QWidget*, 4>, 2> m_jetSpins{};
+    std::array<std::array<SpinArrows*, 4>, 2> m_jetSpins{};
     QCheckBox* m_jet1 = nullptr;
     QCheckBox* m_jet2 = nullptr;
     QLineEdit* m_gearTime = nullptr;

@@ -33,6 +33,9 @@ struct WindowCaptions
     // The tips of the small Copy and Reset buttons of curve row %1.
     QString copyTip;
     QString resetTip;
+    // The names of the brand and engine lists, for screen readers.
+    QString brandName;
+    QString engineName;
 };
 
 struct MenuTexts

@@ -5,11 +5,13 @@
 #include "WindowFixture.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -347,4 +349,33 @@ TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
         CQuorvelDlg started(demo, catalogue, sink);
         EXPECT_EQ(started.editor().portChoice(), c.port);
     }
+}
+
+// What shows no text of its own (small buttons, check boxes, arrows, edits,
+// lists) has a name for screen readers, in the window's language; the small
+// Copy and Reset buttons also have a tip.
+TEST_F(MainWindowTest, everyControlHasANameOrAText)
+{
+    for (int language : {0, 2}) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        for (const QWidget* widget : graph()->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const bool control = button || qobject_cast<const QLineEdit*>(widget) ||
+                                 qobject_cast<const QComboBox*>(widget) ||
+                                 widget->inherits("SpinArrows");
+            // The dividers between the jets' columns are decoration.
+            const bool divider = button && !button->isEnabled() && button->text().isEmpty() &&
+                                 widget->objectName().toInt() != 0;
+            if (!control || divider || (button && !button->text().isEmpty()))
+                continue;
+            EXPECT_FALSE(widget->accessibleName().isEmpty())
+                << widget->metaObject()->className() << " at " << widget->x() << ", "
+                << widget->y();
+        }
+    }
+    int tips = 0;
+    for (const QPushButton* button : graph()->findChildren<QPushButton*>())
+        tips += button->toolTip().isEmpty() ? 0 : 1;
+    EXPECT_EQ(tips, 12); // Copy and Reset of six rows
 }
