@@ -598,8 +598,9 @@ void CQuorvelDlg::requestLink(int button)
 
 void CQuorvelDlg::chooseSimulatedUnitFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Simulated unit file"), QString(),
-                                                      tr("Unit files (*.json)"));
+    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
+    const QString path =
+        QFileDialog::getOpenFileName(this, texts.unitFileTitle, QString(), texts.unitFileFilter);
     if (!path.isEmpty() && loadSimulatedUnit(path))
         selectPort(kPortSimulated);
 }
@@ -612,9 +613,9 @@ bool CQuorvelDlg::loadSimulatedUnit(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         config = UnitConfig::FromJson(file.readAll(), &error);
     if (!config) {
-        m_sink.showMessage(
-            {tr("%1 is not a unit file: %2").arg(QDir::toNativeSeparators(path), error),
-             MessageIcon::Error});
+        m_sink.showMessage({WindowCaptionsFor(m_editor.language())
+                                .notAUnitFile.arg(QDir::toNativeSeparators(path), error),
+                            MessageIcon::Error});
         return false;
     }
     m_simulated = UnitSimulator(*config);

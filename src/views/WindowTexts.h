@@ -36,6 +36,11 @@ struct WindowCaptions
     // The names of the brand and engine lists, for screen readers.
     QString brandName;
     QString engineName;
+    // The simulated unit's file dialog (title, filter) and the answer to a
+    // file that is none (%1 the file, %2 why).
+    QString unitFileTitle;
+    QString unitFileFilter;
+    QString notAUnitFile;
 };
 
 struct MenuTexts
