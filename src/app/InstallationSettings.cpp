@@ -140,6 +140,7 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
             fail(MissingValue(QStringLiteral("Version's"), inst.programFolder));
         inst.testMode =
             ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX}, ignored) != 0;
+        inst.firstPort = ReadNumberSetting(*machine, {"FirstPort", 0, 0, 20}, ignored);
     }
 
     if (!ReadLanguage(keyName, user, result, ignored))

@@ -13,6 +13,9 @@ struct Installation
     QString applicationName;
     QString applicationVersion;
     bool testMode = false;
+    // The port a first start uses when the standard options name none (the
+    // demo installation's simulated unit); 0 for none.
+    int firstPort = 0;
     int brandFilter = 0; // bit 0, 1, 2 admit brand categories 0, 1, 2
 
     QString catalogueFile() const

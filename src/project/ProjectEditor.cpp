@@ -242,6 +242,15 @@ void ProjectEditor::SelectBrand(const QString& brand)
     });
 }
 
+void ProjectEditor::ShowProjectEngine(const QString& brand)
+{
+    unrecorded([&] {
+        m_project.brand_name = brand;
+        showEngineInLists(true);
+        refresh();
+    });
+}
+
 void ProjectEditor::OnEngineListSelection(const QString& engineName)
 {
     startAfresh([&] {

@@ -60,6 +60,9 @@ public:
     void SelectBrand(const QString& brand);
     // The user picked an engine in the engine list: a fresh project for it.
     void OnEngineListSelection(const QString& engineName);
+    // The user turned down a new engine: the lists show the project's own
+    // brand (as it was before SelectBrand) and engine again.
+    void ShowProjectEngine(const QString& brand);
 
     // ---- Project and engine
     void InitialProject();

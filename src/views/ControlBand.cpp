@@ -21,6 +21,10 @@ constexpr std::array<int, 6> kCopyButtons = {1009, 1032, 1033, 1034, 1035, 1046}
 constexpr std::array<int, 6> kResetButtons = {1010, 1038, 1039, 1040, 1041, 1048};
 constexpr std::array<int, 6> kLimiterLabels = {1108, 1115, 1116, 1117, 1118, 1119};
 constexpr std::array<int, 6> kSpinY = {27, 36, 46, 56, 66, 76};
+// The groups' height (the Curve Control group's adjust row made it taller)
+// and the Project Info group's width.
+constexpr int kGroupHeight = 107;
+constexpr int kInfoWidth = 236;
 
 QLabel* Label(const QString& text, const QRect& geometry, QWidget* parent,
               Qt::Alignment alignment = Qt::AlignLeft)
@@ -61,7 +65,7 @@ void ControlBand::build(QWidget* band)
 void ControlBand::buildCurveRows(QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(7, 3, 121, 97));
+    group->setGeometry(Dlu(7, 3, 121, kGroupHeight));
     group->lower();
     m_captioned[1133] = group;
     m_captioned[1135] = Label(QString(), Dlu(18, 11, 35, 8), parent, Qt::AlignRight);
@@ -105,20 +109,24 @@ void ControlBand::buildCurveRows(QWidget* parent)
         connect(spin, &SpinArrows::stepped, this,
                 [this, k](int delta) { run([&] { m_editor.StepLimiter(k, delta); }); });
 
-        m_limiterLabels[i] = Label(QString(), Dlu(101, y, 22, 8), parent);
+        // From the arrows to the group's edge: "Nessuno" is the widest word.
+        m_limiterLabels[i] = Label(QString(), Dlu(98, y, 29, 8), parent);
         registerControl(kLimiterLabels[i], m_limiterLabels[i]);
     }
-    m_captioned[1139] = Label(QString(), Dlu(9, 88, 43, 8), parent, Qt::AlignRight);
+    // "Adjust Active Curve:" takes a row of its own above its buttons: no
+    // language's words fit left of them.
+    m_captioned[1139] = Label(QString(), Dlu(10, 87, 115, 8), parent);
+    constexpr int kAdjustY = 97;
     auto* plus = new QPushButton(QStringLiteral("+"), parent);
-    plus->setGeometry(Dlu(55, 88, 9, 8));
+    plus->setGeometry(Dlu(55, kAdjustY + 2, 9, 8));
     connect(plus, &QPushButton::clicked, this, [this] { emit adjustRequested(+1); });
     auto* minus = new QPushButton(QStringLiteral("-"), parent);
-    minus->setGeometry(Dlu(72, 88, 9, 8));
+    minus->setGeometry(Dlu(72, kAdjustY + 2, 9, 8));
     connect(minus, &QPushButton::clicked, this, [this] { emit adjustRequested(-1); });
     m_adjust = new QLineEdit(QStringLiteral("0.0"), parent);
-    m_adjust->setGeometry(Dlu(89, 86, 28, 12));
+    m_adjust->setGeometry(Dlu(89, kAdjustY, 28, 12));
     m_adjust->setAlignment(Qt::AlignRight);
-    Label(QStringLiteral("\u00b0"), Dlu(119, 87, 8, 8), parent);
+    Label(QStringLiteral("\u00b0"), Dlu(119, kAdjustY + 1, 8, 8), parent);
 }
 
 void ControlBand::buildButtons(QWidget* parent)
@@ -133,8 +141,9 @@ void ControlBand::buildButtons(QWidget* parent)
         int icon;
     };
     const Button buttons[] = {
-        {1049, Dlu(131, 9, 59, 23), 172},  {1053, Dlu(190, 9, 59, 23), 177},
-        {1057, Dlu(250, 9, 59, 23), 171},  {1085, Dlu(131, 32, 79, 23), 174},
+        // The upper row as wide as the lower: "Impostazioni" needs it.
+        {1049, Dlu(131, 9, 79, 23), 172},  {1053, Dlu(210, 9, 79, 23), 177},
+        {1057, Dlu(289, 9, 79, 23), 171},  {1085, Dlu(131, 32, 79, 23), 174},
         {1086, Dlu(210, 32, 79, 23), 176}, {1094, Dlu(289, 32, 79, 23), 175},
     };
     for (const Button& b : buttons) {
@@ -159,7 +168,7 @@ void ControlBand::buildButtons(QWidget* parent)
 void ControlBand::buildPowerJets(QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(130, 57, 174, 43));
+    group->setGeometry(Dlu(130, 57, 174, kGroupHeight - 54));
     group->lower();
     registerControl(Ctl::kJetGroup, group);
     m_captioned[1063] = group;
@@ -212,6 +221,7 @@ void ControlBand::buildPowerJets(QWidget* parent)
             auto* spin = new SpinArrows(parent);
             spin->setGeometry(spinRects[which]);
             registerControl(j.spins[i], spin);
+            m_jetSpins[std::size_t(j.jet - 1)][i] = spin;
             connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
                 run([&] { m_editor.StepJetValue(jet, which, delta); });
             });
@@ -222,7 +232,7 @@ void ControlBand::buildPowerJets(QWidget* parent)
 void ControlBand::buildShiftDelay(QWidget* parent)
 {
     auto* group = new QGroupBox(parent);
-    group->setGeometry(Dlu(305, 57, 65, 43));
+    group->setGeometry(Dlu(305, 57, 65, kGroupHeight - 54));
     group->lower();
     registerControl(Ctl::kShiftDelayGroup, group);
     m_captioned[1130] = group;
@@ -241,22 +251,51 @@ void ControlBand::buildShiftDelay(QWidget* parent)
 void ControlBand::buildProjectInfo(QWidget* parent)
 {
     m_projectInfoGroup = new QGroupBox(parent);
-    m_projectInfoGroup->setGeometry(Dlu(372, 3, 178, 97));
+    // Wider than at first: the longest language's lines need it.
+    m_projectInfoGroup->setGeometry(Dlu(372, 3, kInfoWidth, kGroupHeight));
     m_projectInfoGroup->lower();
     m_brands = new QComboBox(parent);
     m_brands->setGeometry(Dlu(374, 13, 50, 12));
     m_engines = new QComboBox(parent);
-    m_engines->setGeometry(Dlu(426, 13, 122, 12));
+    m_engines->setGeometry(Dlu(426, 13, kInfoWidth - 56, 12));
     m_projectInfo = new QLabel(parent);
-    m_projectInfo->setGeometry(Dlu(375, 33, 171, 61));
+    m_projectInfo->setGeometry(Dlu(375, 33, kInfoWidth - 7, 61));
     m_projectInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_projectInfo->setTextFormat(Qt::PlainText);
     connect(m_brands, &QComboBox::activated, this, [this](int index) {
+        if (!m_brandBeforeChoice)
+            m_brandBeforeChoice = m_editor.project().brand_name;
         run([&] { m_editor.SelectBrand(m_brands->itemText(index)); });
         m_engines->showPopup();
     });
-    connect(m_engines, &QComboBox::activated, this,
-            [this](int index) { emit engineChosen(m_engines->itemText(index)); });
+    connect(m_engines, &QComboBox::activated, this, [this](int index) {
+        const QString engine = m_engines->itemText(index);
+        emit engineChosen(engine);
+        m_brandBeforeChoice.reset();
+    });
+}
+
+QSize ControlBand::size() const
+{
+    // A margin of 7 right of the groups, as left of them.
+    return Dlu(0, 0, 372 + kInfoWidth + 7, 3 + kGroupHeight).size();
+}
+
+int ControlBand::graphTop() const
+{
+    // The graph's read-out starts 3 px above its frame, 2 px below the band.
+    return size().height() + 5;
+}
+
+std::array<QRect, kCurveCount> ControlBand::colourSquares() const
+{
+    // Between the Active and Visible check boxes, as high as a row.
+    std::array<QRect, kCurveCount> squares;
+    for (int k = 0; k < kCurveCount; ++k) {
+        const QRect row = Dlu(29, 28 + 10 * k, 8, 8);
+        squares[std::size_t(k)] = QRect(row.topLeft(), QSize(row.height(), row.height()));
+    }
+    return squares;
 }
 
 void ControlBand::applyCaptions()
@@ -288,6 +327,36 @@ void ControlBand::applyCaptions()
     set(1130, c.shiftDelayGroup);
     for (int id : {1044, 1045, 1059, 1060})
         set(id, c.jetReset);
+    nameControls(c);
+}
+
+void ControlBand::nameControls(const WindowCaptions& c)
+{
+    // The small buttons, check boxes and arrows show no text of their own:
+    // a tip and a name for screen readers say what they do.
+    for (int k = 0; k < kCurveCount; ++k) {
+        const auto i = std::size_t(k);
+        const QString row = QString::number(k + 1);
+        m_controls.at(kCopyButtons[i])->setToolTip(c.copyTip.arg(row));
+        m_controls.at(kCopyButtons[i])->setAccessibleName(c.copyTip.arg(row));
+        m_controls.at(kResetButtons[i])->setToolTip(c.resetTip.arg(row));
+        m_controls.at(kResetButtons[i])->setAccessibleName(c.resetTip.arg(row));
+        m_active[i]->setAccessibleName(c.activeTitle + QLatin1Char(' ') + row);
+        m_visible[i]->setAccessibleName(c.visibleTitle + QLatin1Char(' ') + row);
+        nameSpin(Ctl::kLimiterSpin[i], c.revLimiterTitle + QLatin1Char(' ') + row);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const QString which = QLatin1Char(' ') + QString::number(i + 1);
+        m_v[i]->setAccessibleName(c.dorodOraGroup + QStringLiteral(" 1") + which);
+        m_w[i]->setAccessibleName(c.dorodOraGroup + QStringLiteral(" 2") + which);
+        m_jetSpins[0][i]->setNames(m_v[i]->accessibleName());
+        m_jetSpins[1][i]->setNames(m_w[i]->accessibleName());
+    }
+    nameSpin(Ctl::kShiftDelaySpin, c.shiftDelayGroup);
+    m_gearTime->setAccessibleName(c.shiftDelayGroup);
+    m_adjust->setAccessibleName(c.adjustLabel);
+    m_brands->setAccessibleName(c.brandName);
+    m_engines->setAccessibleName(c.engineName);
 }
 
 void ControlBand::refreshLists()
@@ -307,6 +376,18 @@ void ControlBand::refreshLists()
     };
     fill(m_brands, m_editor.brandList());
     fill(m_engines, m_editor.engineList());
+}
+
+void ControlBand::restoreProjectEngine()
+{
+    const QString brand = m_brandBeforeChoice.value_or(m_editor.project().brand_name);
+    m_brandBeforeChoice.reset();
+    run([&] { m_editor.ShowProjectEngine(brand); });
+}
+
+void ControlBand::nameSpin(int id, const QString& name)
+{
+    static_cast<SpinArrows*>(m_controls.at(id))->setNames(name);
 }
 
 void ControlBand::registerControl(int id, QWidget* widget)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProjectEditor.h"
+#include "WindowTexts.h"
 
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class SpinArrows;
 
 // The band of controls above the graph: the curve rows, the link and file
 // buttons, the power jets, the shift delay and Project Info, laid out in
@@ -33,9 +35,16 @@ public:
     // Copies the editor's state into the controls.
     void refresh();
     void refreshLists();
+    // After an engine was turned down: the lists as the project has them.
+    void restoreProjectEngine();
     // The amount in "Adjust Active Curve"; nothing when it is no number.
     std::optional<double> adjustAmount() const;
     QLineEdit* adjustEdit() const { return m_adjust; }
+    // The pixels the band takes: its right and lower edges, where the graph
+    // starts below it, and the colour square of each curve row.
+    QSize size() const;
+    int graphTop() const;
+    std::array<QRect, kCurveCount> colourSquares() const;
 
 signals:
     // An editor command ran: the window shows the model again.
@@ -55,6 +64,8 @@ private:
     void buildPowerJets(QWidget* parent);
     void buildShiftDelay(QWidget* parent);
     void buildProjectInfo(QWidget* parent);
+    void nameControls(const WindowCaptions& captions);
+    void nameSpin(int id, const QString& name);
     void registerControl(int id, QWidget* widget);
     void run(const std::function<void()>& command);
 
@@ -66,6 +77,7 @@ private:
     std::array<QLabel*, 6> m_limiterLabels{};
     std::array<QLineEdit*, 4> m_v{};
     std::array<QLineEdit*, 4> m_w{};
+    std::array<std::array<SpinArrows*, 4>, 2> m_jetSpins{};
     QCheckBox* m_jet1 = nullptr;
     QCheckBox* m_jet2 = nullptr;
     QLineEdit* m_gearTime = nullptr;
@@ -75,4 +87,6 @@ private:
     QComboBox* m_brands = nullptr;
     QComboBox* m_engines = nullptr;
     QLineEdit* m_adjust = nullptr;
+    // The project's brand while another brand's engines are being offered.
+    std::optional<QString> m_brandBeforeChoice;
 };

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
 
-// A rectangle given in dialog units, in pixels. The windows are laid out in
-// the units of an 8-point dialog font ("MS Sans Serif" 8 at 96 dpi): one unit
-// is 1.5 px across and 1.625 px down.
+// The font the windows are laid out for: 8 points of the desktop's face, so
+// that it follows the screen's dpi and scaling.
+QFont DialogFont();
+
+// The size of one dialog unit of a font, in pixels: a quarter of the font's
+// average character width across and an eighth of its height down, the way
+// dialog units are defined, so that boxes grow with the font.
+struct DialogUnitSize
+{
+    double across = 0.0;
+    double down = 0.0;
+};
+DialogUnitSize DialogUnitsOf(const QFont& font);
+
+// A rectangle given in dialog units of DialogFont(), in pixels.
 QRect Dlu(int x, int y, int width, int height);

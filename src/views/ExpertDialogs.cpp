@@ -17,12 +17,10 @@
 
 namespace {
 
-// The dialogs' font: 8 points at 96 dpi, the size their dialog units assume.
+// The font the dialog units are taken from.
 void UseDialogFont(QWidget* dialog)
 {
-    QFont font = dialog->font();
-    font.setPixelSize(11);
-    dialog->setFont(font);
+    dialog->setFont(DialogFont());
 }
 
 QLabel* Static(const QString& text, const QRect& geometry, QWidget* parent,
@@ -157,7 +155,7 @@ COffsetDlg::COffsetDlg(const ExpertValues& opening, const QString& correctionsFo
     m_digitalStart = Edit(Dlu(236, 48, 28, 12), QStringLiteral("digitalStartEdit"), this);
     m_digitalStart->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    Static(QStringLiteral("<= 6900"), Dlu(265, 48, 28, 12), this, left);
+    Static(QStringLiteral("<= 6900"), Dlu(265, 48, 31, 12), this, left);
 
     m_alternative = new WrappingCheckBox(
         QStringLiteral("Enable alternative CDI-program. It uses a more precise method but has a "

@@ -144,8 +144,9 @@ void PaintDigitalStartZone(GraphPaint& g)
         RpmBand(g, kAxisX, IntegerX(g.scale, g.project.expert.digital_start_rpm)));
 }
 
-// The active curve's rpm range above its limiter is a solid block in its
-// colour; the other visible curves show their limiter as a dotted line.
+// The active curve's rpm range above its limiter is a light tint of its
+// colour with a solid edge at the limiter, so that the curve stays visible
+// over it; the other visible curves show their limiter as a dotted line.
 void PaintLimiters(GraphPaint& g)
 {
     const Project& project = g.project;
@@ -156,9 +157,12 @@ void PaintLimiters(GraphPaint& g)
         const int rpm = LimiterRpm(curve.limiter);
         if (i != active || !curve.visible || rpm >= kMaxRpm)
             continue;
+        const int xl = IntegerX(g.scale, rpm);
+        g.painter.setPen(Qt::NoPen);
+        g.painter.setBrush(LimiterTint(i));
+        g.painter.drawPolygon(RpmBand(g, xl, g.plotWidth() + kAxisX));
         g.painter.setPen(SolidPen(CurveColour(i)));
-        g.painter.setBrush(CurveColour(i));
-        g.painter.drawPolygon(RpmBand(g, IntegerX(g.scale, rpm), g.plotWidth() + kAxisX));
+        g.painter.drawLine(g.at(xl, kAxisY), g.at(xl, top));
     }
     for (int i = 0; i < kCurveCount; ++i) {
         const IgnitionCurve& curve = project.curves[std::size_t(i)];
@@ -213,7 +217,10 @@ void PaintAxesAndScales(GraphPaint& g)
         const int x = g.gridX(n, n < 10 ? 56.0 : 52.0);
         DrawTextAt(p, g.at(x, 35), QString::number(n));
     }
-    DrawTextAt(p, g.at(g.W - 80, 20), QStringLiteral("x1000 rpm"));
+    // At 80 px from the right edge, or further left where the font is wider.
+    const QString unit = QStringLiteral("x1000 rpm");
+    const int unitX = std::min(g.W - 80, g.W - 5 - p.fontMetrics().horizontalAdvance(unit));
+    DrawTextAt(p, g.at(unitX, 20), unit);
 
     const QStringList labels = AdvanceLabelTexts(g.project);
     for (int j = 0; j < labels.size(); ++j)
@@ -395,6 +402,13 @@ QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve)
     return polygon;
 }
 
+QColor LimiterTint(int curve)
+{
+    QColor tint = CurveColour(curve);
+    tint.setAlpha(80);
+    return tint;
+}
+
 QRect ColourSquareRect(int curve)
 {
     static constexpr int kTops[kCurveCount] = {46, 62, 78, 94, 111, 127};
@@ -403,8 +417,16 @@ QRect ColourSquareRect(int curve)
 
 void PaintColourSquares(QPainter& painter)
 {
+    std::array<QRect, kCurveCount> squares;
+    for (int i = 0; i < kCurveCount; ++i)
+        squares[std::size_t(i)] = ColourSquareRect(i);
+    PaintColourSquares(painter, squares);
+}
+
+void PaintColourSquares(QPainter& painter, const std::array<QRect, kCurveCount>& squares)
+{
     for (int i = 0; i < kCurveCount; ++i) {
-        const QRect square = ColourSquareRect(i);
+        const QRect& square = squares[std::size_t(i)];
         painter.fillRect(square, CurveColour(i));
         Draw3dFrame(painter, square, Qt::black, Qt::white);
     }

@@ -3,6 +3,8 @@
 #include "GraphGeometry.h"
 #include "GraphView.h"
 
+#include <array>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -54,7 +56,11 @@ QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve);
 // The six 13 x 13 squares in the curve colours that stand between the Active
 // and Visible check boxes, in client pixels of the back buffer (the window
 // copies them into place), with a sunken 3-D frame.
+// The see-through colour of the active curve's range above its limiter.
+QColor LimiterTint(int curve);
 void PaintColourSquares(QPainter& painter);
+// The same at the given squares, one per curve.
+void PaintColourSquares(QPainter& painter, const std::array<QRect, kCurveCount>& squares);
 // Where the square of curve 0 to 5 is painted.
 QRect ColourSquareRect(int curve);
 

@@ -7,11 +7,11 @@
 
 namespace {
 
-// The controls occupy the band above this line; the graph is drawn below it.
-constexpr int kControlBand = 168;
-// The colour squares are painted 19 px to the right of where the graph's
-// routine puts them, between the Active and Visible check boxes.
-constexpr int kSquareShift = 19;
+// The graph's layout is made for a band of controls above y = 168; a taller
+// band moves the whole graph down.
+constexpr int kLayoutBand = 168;
+// Below the band at least this much height stays for a usable plot.
+constexpr int kMinimumPlot = 220;
 
 } // namespace
 
@@ -21,6 +21,8 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
       m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
       m_mouse(editor.project(), view, editor)
 {
+    for (int i = 0; i < kCurveCount; ++i)
+        m_squares[std::size_t(i)] = ColourSquareRect(i).translated(19, 0);
     setMouseTracking(true);
     setAutoFillBackground(false);
     m_logoTimer.setSingleShot(true);
@@ -29,6 +31,21 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
         m_view.showLogo = false;
         update();
     });
+}
+
+void GraphWidget::setBand(int graphTop, const std::array<QRect, kCurveCount>& squares)
+{
+    m_graphTop = graphTop;
+    m_squares = squares;
+    setMinimumHeight(graphTop + kMinimumPlot);
+    updateLayout();
+}
+
+void GraphWidget::updateLayout()
+{
+    m_layout = GraphLayout::FromClient(rect().adjusted(0, m_graphTop - kLayoutBand, 0, 0));
+    m_mouse.setLayout(m_layout);
+    update();
 }
 
 void GraphWidget::startLogo()
@@ -50,16 +67,13 @@ void GraphWidget::render(QPainter& painter, QPoint cursor) const
     const QRect client = rect();
     if (m_view.showLogo) {
         painter.save();
-        painter.setClipRect(QRect(0, kControlBand, client.width(), client.height() - kControlBand));
-        PaintLogo(painter, m_logo, client);
+        painter.setClipRect(QRect(0, m_graphTop, client.width(), client.height() - m_graphTop));
+        PaintLogo(painter, m_logo, client.adjusted(0, m_graphTop - kLayoutBand, 0, 0));
         painter.restore();
     } else {
         PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.texts().rpmUnit, cursor);
     }
-    painter.save();
-    painter.translate(kSquareShift, 0);
-    PaintColourSquares(painter);
-    painter.restore();
+    PaintColourSquares(painter, m_squares);
 }
 
 void GraphWidget::paintEvent(QPaintEvent*)
@@ -71,9 +85,7 @@ void GraphWidget::paintEvent(QPaintEvent*)
 
 void GraphWidget::resizeEvent(QResizeEvent*)
 {
-    m_layout = GraphLayout::FromClient(rect());
-    m_mouse.setLayout(m_layout);
-    update();
+    updateLayout();
 }
 
 void GraphWidget::apply(const MouseEditResult& result)

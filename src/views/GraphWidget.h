@@ -6,6 +6,7 @@
 #include "MouseEditing.h"
 #include "ProjectEditor.h"
 
+#include <array>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +25,10 @@ public:
     // Shows the logo for three seconds (or until the pointer first reaches the plot).
     void startLogo();
     const GraphLayout& layout() const { return m_layout; }
+    // Where the control band ends (the graph's read-out starts 3 px above it)
+    // and where the colour squares of the curve rows lie, both in pixels.
+    void setBand(int graphTop, const std::array<QRect, kCurveCount>& squares);
+    int graphTop() const { return m_graphTop; }
     // Draws what the window shows into any painter (screen, image, printer).
     void render(QPainter& painter, QPoint cursor) const;
 
@@ -35,6 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The graph frame's layout below the band, for the current size.
+    void updateLayout();
     void apply(const MouseEditResult& result);
     PlotMapping mapping() const;
 
@@ -44,5 +51,7 @@ private:
     QImage m_logo;
     QTimer m_logoTimer;
     GraphLayout m_layout;
+    int m_graphTop = 168;
+    std::array<QRect, kCurveCount> m_squares{};
     MouseEditor m_mouse;
 };

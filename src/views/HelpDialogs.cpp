@@ -1,6 +1,7 @@
 #include "HelpDialogs.h"
 
 #include "DialogUnits.h"
+#include "Icons.h"
 #include "InstallationSettings.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +19,15 @@ QDialogButtonBox* OkButton(QDialog* dialog)
     return buttons;
 }
 
+// The program's icon as the boxes show it, top left.
+QLabel* ProgramIcon(QWidget* parent)
+{
+    auto* icon = new QLabel(parent);
+    icon->setPixmap(QuorvelIcon(128).pixmap(Dlu(0, 0, 21, 20).size()));
+    icon->setAccessibleName(QStringLiteral("Quorvel"));
+    return icon;
+}
+
 } // namespace
 
 CTutorialDlg::CTutorialDlg(const Installation& inst, const QString& helpFile,
@@ -31,7 +41,14 @@ CTutorialDlg::CTutorialDlg(const Installation& inst, const QString& helpFile,
     auto* layout = new QVBoxLayout(this);
     auto* edit = new QPlainTextEdit(text, this);
     edit->setReadOnly(true);
-    layout->addWidget(new QLabel(product, this));
+    // The icon and the product on the left, the manual's word in the middle.
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(ProgramIcon(this));
+    heading->addWidget(new QLabel(product, this));
+    auto* manual = new QLabel(manualWord, this);
+    manual->setAlignment(Qt::AlignCenter);
+    heading->addWidget(manual, 1);
+    layout->addLayout(heading);
     layout->addWidget(edit);
     layout->addWidget(OkButton(this));
     resize(Dlu(0, 0, 365, 275).size());
@@ -41,6 +58,7 @@ CInfoDlg::CInfoDlg(const Installation& inst, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - Info"));
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ProgramIcon(this));
     auto* row = new QHBoxLayout;
     auto* left =
         new QLabel(ReadInstallationText(inst.programFolder + QStringLiteral("MF1.mfa")), this);

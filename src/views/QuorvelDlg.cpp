@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
@@ -54,17 +55,15 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
 {
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
-    // The controls are laid out in the units of an 8-point dialog font: the
-    // band uses a font of that size, whatever the desktop's default.
-    QFont dialogFont = m_graph->font();
-    dialogFont.setPixelSize(11);
-    m_graph->setFont(dialogFont);
+    // The controls are laid out in the units of the dialog font.
+    m_graph->setFont(DialogFont());
     setCentralWidget(m_graph);
     m_band = new ControlBand(m_editor, m_graph);
+    m_graph->setBand(m_band->graphTop(), m_band->colourSquares());
     connectBand();
     buildMenus();
     buildShortcuts();
-    resize(Dlu(0, 0, 558, 246).size() + QSize(0, menuBar()->sizeHint().height()));
+    openFittingTheScreen();
 
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
     connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
@@ -83,11 +82,26 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
         m_band->applyCaptions();
     m_editor.FillBrandList();
     m_editor.InitialProject();
+    // No port chosen ever (none in the standard options): the installation's first port.
+    if (m_editor.portChoice() == kPortNone && settings.installation.firstPort != kPortNone)
+        m_editor.SelectPort(settings.installation.firstPort);
     m_graph->startLogo();
     refreshControls();
 }
 
 CQuorvelDlg::~CQuorvelDlg() = default;
+
+void CQuorvelDlg::openFittingTheScreen()
+{
+    // The band keeps its size; the graph below it takes what the window gains.
+    m_graph->setMinimumWidth(m_band->size().width());
+    const QSize menu(0, menuBar()->sizeHint().height());
+    QSize size = Dlu(0, 0, 558, 246).size() + menu;
+    if (const QScreen* screen = this->screen())
+        // Most of the screen, leaving room for the frame and the desktop's panels.
+        size = screen->availableGeometry().size() * 0.9;
+    resize(size.expandedTo(minimumSizeHint()));
+}
 
 void CQuorvelDlg::connectBand()
 {
@@ -139,16 +153,16 @@ void CQuorvelDlg::adjustActiveCurve(int sign)
 
 bool CQuorvelDlg::readControls(double* adjustAmount)
 {
+    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
     const std::optional<double> amount = m_band->adjustAmount();
     if (!amount) {
-        m_sink.showMessage({tr("Please enter a number."), MessageIcon::Warning});
+        m_sink.showMessage({texts.enterNumber, MessageIcon::Warning});
         m_band->adjustEdit()->setFocus();
         return false;
     }
     const int gearTime = m_editor.project().gear_time;
     if (gearTime < 0 || gearTime > 1000) {
-        m_sink.showMessage(
-            {tr("Please enter an integer between 0 and 1000."), MessageIcon::Warning});
+        m_sink.showMessage({texts.enterGearTime, MessageIcon::Warning});
         return false;
     }
     if (adjustAmount)
@@ -159,7 +173,7 @@ bool CQuorvelDlg::readControls(double* adjustAmount)
 void CQuorvelDlg::onEngineChosen(const QString& name)
 {
     if (!maySetProjectAside()) {
-        m_band->refreshLists();
+        m_band->restoreProjectEngine();
         return;
     }
     m_editor.OnEngineListSelection(name);
@@ -170,10 +184,12 @@ bool CQuorvelDlg::maySetProjectAside()
 {
     if (!isModified())
         return true;
-    const auto answer =
-        m_sink.askYesNoCancel({tr("The project %1 has changes that are not saved. Save them first?")
-                                   .arg(m_editor.project().project_file_name),
-                               MessageIcon::Warning});
+    // A project never saved is named as the caption names it.
+    QString name = m_editor.project().project_file_name;
+    if (name.trimmed().isEmpty())
+        name = m_editor.texts().untitled;
+    const auto answer = m_sink.askYesNoCancel(
+        {WindowCaptionsFor(m_editor.language()).unsavedQuestion.arg(name), MessageIcon::Warning});
     if (answer == MessageSink::Answer::Cancel)
         return false;
     if (answer == MessageSink::Answer::Yes)
@@ -206,7 +222,9 @@ void CQuorvelDlg::buildMenus()
         m_commands[id] = action;
         return action;
     };
-    auto title = [](QMenu* menu, const QString& text) { menu->addAction(text)->setEnabled(false); };
+    auto title = [&t](QMenu* menu, const QString& text) {
+        menu->addAction(text)->setEnabled(!t.grayedTitles);
+    };
 
     QMenu* file = menuBar()->addMenu(t.fileMenu);
     command(file, 32771, t.newProject, [this] { newProject(); });
@@ -224,15 +242,16 @@ void CQuorvelDlg::buildMenus()
     AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Curve);
     AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Project);
     file->addSeparator();
-    QAction* undo = m_editor.undoStack().createUndoAction(file, tr("Undo"));
+    QAction* undo = m_editor.undoStack().createUndoAction(file, t.undo);
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_editor.undoStack().createRedoAction(file, tr("Redo"));
+    QAction* redo = m_editor.undoStack().createRedoAction(file, t.redo);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     file->addAction(undo);
     file->addAction(redo);
-    m_recentMenu = file->addMenu(tr("Recent projects"));
+    m_recentMenu = file->addMenu(t.recentProjects);
     refreshRecentMenu();
-    file->addSeparator();
+    if (t.separatorBeforeExit)
+        file->addSeparator();
     command(file, 1, t.exit, [this] {
         if (readControls())
             close();
@@ -253,9 +272,9 @@ void CQuorvelDlg::buildMenus()
     // be tried without hardware, and the serial devices present.
     ports->addSeparator();
     command(
-        ports, kSimulatedPortCommand, tr("Simulated unit"), [this] { selectPort(kPortSimulated); },
+        ports, kSimulatedPortCommand, t.simulatedUnit, [this] { selectPort(kPortSimulated); },
         true);
-    command(ports, kSimulatedFileCommand, tr("Simulated unit file..."),
+    command(ports, kSimulatedFileCommand, t.simulatedUnitFile,
             [this] { chooseSimulatedUnitFile(); });
     m_portsMenu = ports;
     m_deviceActions.clear(); // they went with the old menu
@@ -515,6 +534,7 @@ void CQuorvelDlg::setLanguage(int language)
     m_band->applyCaptions();
     StoreLanguage(m_settings.installation.keyName, language);
     refreshControls();
+    m_graph->update(); // the read-out's unit word is the language's
 }
 
 // ---------------------------------------------------------------- help
@@ -588,8 +608,9 @@ void CQuorvelDlg::requestLink(int button)
 
 void CQuorvelDlg::chooseSimulatedUnitFile()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Simulated unit file"), QString(),
-                                                      tr("Unit files (*.json)"));
+    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
+    const QString path =
+        QFileDialog::getOpenFileName(this, texts.unitFileTitle, QString(), texts.unitFileFilter);
     if (!path.isEmpty() && loadSimulatedUnit(path))
         selectPort(kPortSimulated);
 }
@@ -602,9 +623,9 @@ bool CQuorvelDlg::loadSimulatedUnit(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         config = UnitConfig::FromJson(file.readAll(), &error);
     if (!config) {
-        m_sink.showMessage(
-            {tr("%1 is not a unit file: %2").arg(QDir::toNativeSeparators(path), error),
-             MessageIcon::Error});
+        m_sink.showMessage({WindowCaptionsFor(m_editor.language())
+                                .notAUnitFile.arg(QDir::toNativeSeparators(path), error),
+                            MessageIcon::Error});
         return false;
     }
     m_simulated = UnitSimulator(*config);

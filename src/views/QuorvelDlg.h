@@ -93,6 +93,8 @@ protected:
 
 private:
     void connectBand();
+    // The size of the band and a usable graph at least, at most the screen's.
+    void openFittingTheScreen();
     void buildMenus();
     void buildShortcuts();
     void refreshMenuChecks();

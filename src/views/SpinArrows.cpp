@@ -15,6 +15,13 @@ SpinArrows::SpinArrows(QWidget* parent)
     connect(m_down, &QToolButton::clicked, this, &SpinArrows::stepDown);
 }
 
+void SpinArrows::setNames(const QString& name)
+{
+    setAccessibleName(name);
+    m_up->setAccessibleName(name + QStringLiteral(" +"));
+    m_down->setAccessibleName(name + QStringLiteral(" -"));
+}
+
 void SpinArrows::resizeEvent(QResizeEvent*)
 {
     const int half = height() / 2;

@@ -15,6 +15,8 @@ public:
 
     void stepUp() { emit stepped(1); }
     void stepDown() { emit stepped(-1); }
+    // The name for screen readers, and the arrows' as "name +" and "name -".
+    void setNames(const QString& name);
 
 signals:
     void stepped(int delta);

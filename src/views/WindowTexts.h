@@ -24,6 +24,23 @@ struct WindowCaptions
     QString shiftDelayGroup;
     QString projectInfoGroup;
     QString jetReset;
+    // Added to the window beyond its first texts: the question before a
+    // project with changes is set aside (%1 the project's name) and the
+    // answers to an amount that is no number or a shift delay out of range.
+    QString unsavedQuestion;
+    QString enterNumber;
+    QString enterGearTime;
+    // The tips of the small Copy and Reset buttons of curve row %1.
+    QString copyTip;
+    QString resetTip;
+    // The names of the brand and engine lists, for screen readers.
+    QString brandName;
+    QString engineName;
+    // The simulated unit's file dialog (title, filter) and the answer to a
+    // file that is none (%1 the file, %2 why).
+    QString unitFileTitle;
+    QString unitFileFilter;
+    QString notAUnitFile;
 };
 
 struct MenuTexts
@@ -65,6 +82,16 @@ struct MenuTexts
     QString tutorial;
     QString help;
     QString info;
+    // Some languages leave the headings of the Options submenus enabled, and
+    // German has no separator before Exit.
+    bool grayedTitles;
+    bool separatorBeforeExit;
+    // Items added beyond the first menus.
+    QString undo;
+    QString redo;
+    QString recentProjects;
+    QString simulatedUnit;
+    QString simulatedUnitFile;
 };
 
 const WindowCaptions& WindowCaptionsFor(int language);

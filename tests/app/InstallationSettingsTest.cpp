@@ -109,6 +109,25 @@ TEST_F(InstallationSettingsTest, testModeIsANonZeroNumber)
     }
 }
 
+TEST_F(InstallationSettingsTest, theFirstPortIsAPortNumberOrNone)
+{
+    struct Case
+    {
+        QByteArray line;
+        int firstPort;
+    };
+    const Case cases[] = {{"", 0},
+                          {"FirstPort=20\n", 20},
+                          {"FirstPort=1\n", 1},
+                          {"FirstPort=21\n", 0},
+                          {"FirstPort=x\n", 0}};
+    writeUser("ApplicationLang=0\n");
+    for (const Case& c : cases) {
+        writeMachine(fullMachine() + c.line);
+        EXPECT_EQ(read().installation.firstPort, c.firstPort) << c.line.constData();
+    }
+}
+
 TEST_F(InstallationSettingsTest, eachMissingValueIsToldAndEndsTheProgram)
 {
     writeUser("ApplicationLang=0\n");

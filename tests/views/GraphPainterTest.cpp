@@ -19,6 +19,15 @@ bool IsDark(QRgb pixel)
     return qGray(pixel) < 100;
 }
 
+// A pixel of a limiter block: the curve's colour seen through over the face.
+bool IsTintOf(QRgb pixel, QRgb colour)
+{
+    auto between = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    return pixel != kFace && pixel != colour && between(qRed(pixel), qRed(kFace), qRed(colour)) &&
+           between(qGreen(pixel), qGreen(kFace), qGreen(colour)) &&
+           between(qBlue(pixel), qBlue(kFace), qBlue(colour));
+}
+
 // A 1000 x 700 client area: the graph frame is (0, 175) 995 x 525, so the
 // plot is 920 x 470 pixels and a plot point (x, y) is the pixel (x, 700 - y).
 // Tooth 30 with a margin of 2 puts the limit line inside the plot (28° at
@@ -181,11 +190,11 @@ TEST_F(GraphPainterTest, hiddenCurvesAreLeftOutExceptTheActiveOne)
         SCOPED_TRACE(testing::Message() << "visible " << c.visible << " active " << c.active);
         EXPECT_EQ(image.pixel(onCurve) == kYellow, c.curveDrawn);
         EXPECT_EQ(VerticalRun(image, onCurve, kYellow), c.thickness);
-        EXPECT_EQ(image.pixel(780, 620) == kYellow, c.limiterBlock);
+        EXPECT_EQ(IsTintOf(image.pixel(780, 620), kYellow), c.limiterBlock);
     }
 }
 
-// The active curve's range above its limiter is a block in its colour; labels
+// The active curve's range above its limiter is a tint of its colour; labels
 // that are no number count 0 rpm, the none word of any language and 16000
 // mean no limiter.
 TEST_F(GraphPainterTest, activeLimiterFillsTheRpmRangeAboveIt)
@@ -206,15 +215,27 @@ TEST_F(GraphPainterTest, activeLimiterFillsTheRpmRangeAboveIt)
         SCOPED_TRACE(c.label);
         // 14500 and 2500 rpm, 40 pixels above the rpm axis: below the limit
         // line and clear of curves and grid.
-        EXPECT_EQ(image.pixel(pixel(14500, 0).x(), 620) == kBlue, c.blockAt14500);
-        EXPECT_EQ(image.pixel(pixel(2500, 0).x(), 620) == kBlue, c.blockAt2500);
+        EXPECT_EQ(IsTintOf(image.pixel(pixel(14500, 0).x(), 620), kBlue), c.blockAt14500);
+        EXPECT_EQ(IsTintOf(image.pixel(pixel(2500, 0).x(), 620), kBlue), c.blockAt2500);
     }
-    // The block starts at plot_width x limiter / max_rpm + 60 in whole
-    // pixels: 920 x 12300 / 16000 + 60 = 767.
+    // The block starts with a solid edge at plot_width x limiter / max_rpm + 60
+    // in whole pixels: 920 x 12300 / 16000 + 60 = 767.
     project.curves[1].limiter = QStringLiteral("12300");
     const QImage image = render();
     EXPECT_EQ(image.pixel(767, 620), kBlue);
     EXPECT_NE(image.pixel(766, 620), kBlue);
+    EXPECT_TRUE(IsTintOf(image.pixel(768, 620), kBlue));
+}
+
+// Curve 1 is black like its own block was: over the tint it stays visible.
+TEST_F(GraphPainterTest, theActiveCurveStaysVisibleOverItsLimiterBlock)
+{
+    project.active_curve = 0;
+    project.curves[0].limiter = QStringLiteral("8300");
+    const QImage image = render();
+    const QPoint onCurve = pixel(12000, 6);
+    EXPECT_EQ(image.pixel(onCurve), kBlack);
+    EXPECT_TRUE(IsTintOf(image.pixel(onCurve + QPoint(0, -10)), kBlack));
 }
 
 TEST_F(GraphPainterTest, otherCurvesShowTheirLimiterAsADottedLine)

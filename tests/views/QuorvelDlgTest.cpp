@@ -5,13 +5,19 @@
 #include "WindowFixture.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -193,4 +199,183 @@ TEST_F(MainWindowTest, aScreenshotOfADemoProject)
     shot.save(TestImagePath(QStringLiteral("main-window.png")));
     // The axis is drawn where the layout puts it (between two grid lines).
     EXPECT_EQ(QColor(shot.pixel(graph()->mapTo(window.get(), pixel(3500, 0)))), QColor(Qt::black));
+}
+
+// The File menu of each language: the first items, the export, undo and
+// recent items added after Print Curve, and Exit (German without a
+// separator before it); "-" stands for a separator.
+TEST_F(MainWindowTest, theFileMenuOfEachLanguage)
+{
+    struct Case
+    {
+        int language;
+        QStringList items;
+    };
+    const QString sep = QStringLiteral("-");
+    const Case cases[] = {
+        {0,
+         {u"&New Project"_s, u"&Open Project"_s, u"&Save Project"_s, sep, u"Print Project"_s, sep,
+          u"Open Curve"_s, u"Save Curve"_s, sep, u"Print Curve"_s, u"Export Curve PDF..."_s,
+          u"Export Project PDF..."_s, sep, u"Undo"_s, u"Redo"_s, u"Recent projects"_s, sep,
+          u"E&xit"_s}},
+        {1,
+         {u"&Nieuw Project"_s, u"Project &Openen"_s, u"Project Op&slaan"_s, sep,
+          u"&Print Project"_s, sep, u"Curve Openen"_s, u"Curve Opslaan"_s, sep, u"Print Curve"_s,
+          u"Curve als PDF exporteren..."_s, u"Project als PDF exporteren..."_s, sep,
+          u"Ongedaan maken"_s, u"Opnieuw"_s, u"Recente projecten"_s, sep, u"&Sluiten"_s}},
+        {2,
+         {u"&Neues Projekt"_s, u"&Projekt öffnen"_s, u"Projekt &Speichern"_s, sep,
+          u"Projekt &Drucken"_s, sep, u"Kurve öffnen"_s, u"Kurve Speichern"_s, sep,
+          u"Kurve Drucken"_s, u"Kurve als PDF exportieren..."_s,
+          u"Projekt als PDF exportieren..."_s, sep, u"Rückgängig"_s, u"Wiederholen"_s,
+          u"Letzte Projekte"_s, u"&Ende"_s}},
+        {3,
+         {u"&Nouveau Projet"_s, u"&Ouvre Projet"_s, u"&Sauve Projet"_s, sep, u"&Imprime Projet"_s,
+          sep, u"Ouvre Courbe"_s, u"Sauve Courbe"_s, sep, u"Imprime Courbe"_s,
+          u"Exporter la courbe en PDF..."_s, u"Exporter le projet en PDF..."_s, sep, u"Annuler"_s,
+          u"Rétablir"_s, u"Projets récents"_s, sep, u"&Fermer"_s}},
+        {4,
+         {u"&Nuovo Progetto"_s, u"&Apri Progetto"_s, u"&Salva Progetto"_s, sep,
+          u"Stampa &Progetto"_s, sep, u"Apri Curva"_s, u"Salva Curva"_s, sep, u"Stampa Curva"_s,
+          u"Esporta curva in PDF..."_s, u"Esporta progetto in PDF..."_s, sep, u"Annulla"_s,
+          u"Ripeti"_s, u"Progetti recenti"_s, sep, u"&Esci"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        QStringList items;
+        for (const QAction* action : window->menuBar()->actions().at(0)->menu()->actions())
+            items << (action->isSeparator() ? sep : action->text());
+        EXPECT_EQ(items, c.items);
+    }
+}
+
+// The headings of the Options submenus are greyed where the language's menus
+// grey them; German and Italian leave them enabled.
+TEST_F(MainWindowTest, submenuHeadingsAreGreyedByLanguage)
+{
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        const bool enabled = language == 2 || language == 4;
+        for (const QAction* submenu : window->optionsMenu()->actions()) {
+            if (!submenu->menu() || submenu->menu()->actions().size() < 2 ||
+                !submenu->menu()->actions().at(1)->isSeparator())
+                continue; // the Language submenu has no heading
+            EXPECT_EQ(submenu->menu()->actions().at(0)->isEnabled(), enabled)
+                << submenu->text().toStdString();
+        }
+    }
+}
+
+// Cancel in the save question of an engine change keeps the project, and
+// the lists show its brand and engine again, not the brand looked at.
+TEST_F(MainWindowTest, cancellingAnEngineChangeShowsTheProjectsEngineAgain)
+{
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    window->apply([this] { window->editor().SetCurveCount(6); });
+    sink.threeWayAnswer = MessageSink::Answer::Cancel;
+    chooseEngine(QStringLiteral("Valmora"), QStringLiteral("Sprint 125"));
+    EXPECT_EQ(project().curve_count, 6);
+    EXPECT_EQ(project().brand_name, QStringLiteral("Orvik"));
+    EXPECT_EQ(combo(0)->currentText(), QStringLiteral("Orvik"));
+    EXPECT_EQ(combo(1)->currentText(), QStringLiteral("Trail 200"));
+    // A project never saved is named, never left as a gap in the question.
+    ASSERT_EQ(sink.questions.size(), 1u);
+    EXPECT_FALSE(sink.questions[0].text.contains(QStringLiteral("  ")))
+        << sink.questions[0].text.toStdString();
+}
+
+// The band keeps its place and size; the graph takes what the window gains
+// and keeps a usable plot at the least size.
+TEST_F(MainWindowTest, resizingGivesTheGraphTheSpaceAndKeepsTheBand)
+{
+    const QWidget* adjust = window->findChild<QLineEdit*>();
+    ASSERT_NE(adjust, nullptr);
+    const QRect bandControl = adjust->geometry();
+    struct Case
+    {
+        const char* name;
+        QSize size;
+    };
+    const Case cases[] = {{"least", QSize(1, 1)}, {"large", QSize(3000, 2000)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(c.size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(adjust->geometry(), bandControl);
+        const GraphLayout& layout = graph()->layout();
+        const PlotMapping m =
+            PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
+        EXPECT_FALSE(m.tooSmall()) << m.plotWidth << " x " << m.plotHeight;
+        EXPECT_GE(layout.readoutArea.top(), graph()->graphTop() - 3);
+        EXPECT_EQ(layout.graphFrame.right() + 1, graph()->width() - 5);
+        EXPECT_EQ(layout.graphFrame.bottom() + 1, graph()->height());
+    }
+    // Every control of the band lies above the graph.
+    for (const QWidget* child : graph()->findChildren<QWidget*>())
+        EXPECT_LE(child->geometry().bottom(), graph()->graphTop())
+            << child->metaObject()->className();
+}
+
+// The window opens within the screen's available area, unless the band and
+// a usable graph need more (the test screen is 800 x 600).
+TEST_F(MainWindowTest, opensWithinTheScreen)
+{
+    const QSize available = window->screen()->availableGeometry().size();
+    const QSize least = window->minimumSizeHint();
+    EXPECT_LE(window->width(), std::max(available.width(), least.width()));
+    EXPECT_LE(window->height(), std::max(available.height(), least.height()));
+    EXPECT_GE(window->width(), least.width());
+    EXPECT_GE(window->height(), least.height());
+}
+
+// A first start of an installation with a first port (the demo's simulated
+// unit) takes it; a port in the standard options wins.
+TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
+{
+    struct Case
+    {
+        const char* options; // the standard options file, or none
+        int port;
+    };
+    const Case cases[] = {{nullptr, kPortSimulated}, {"comm_port = 2\r\n", 2}};
+    StartupSettings demo = settings;
+    demo.installation.firstPort = kPortSimulated;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options ? c.options : "none");
+        if (c.options)
+            WriteFile(settings.installation.standardOptionsFile(), c.options);
+        CQuorvelDlg started(demo, catalogue, sink);
+        EXPECT_EQ(started.editor().portChoice(), c.port);
+    }
+}
+
+// What shows no text of its own (small buttons, check boxes, arrows, edits,
+// lists) has a name for screen readers, in the window's language; the small
+// Copy and Reset buttons also have a tip.
+TEST_F(MainWindowTest, everyControlHasANameOrAText)
+{
+    for (int language : {0, 2}) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        for (const QWidget* widget : graph()->findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const bool control = button || qobject_cast<const QLineEdit*>(widget) ||
+                                 qobject_cast<const QComboBox*>(widget) ||
+                                 widget->inherits("SpinArrows");
+            // The dividers between the jets' columns are decoration.
+            const bool divider = button && !button->isEnabled() && button->text().isEmpty() &&
+                                 widget->objectName().toInt() != 0;
+            if (!control || divider || (button && !button->text().isEmpty()))
+                continue;
+            EXPECT_FALSE(widget->accessibleName().isEmpty())
+                << widget->metaObject()->className() << " at " << widget->x() << ", "
+                << widget->y();
+        }
+    }
+    int tips = 0;
+    for (const QPushButton* button : graph()->findChildren<QPushButton*>())
+        tips += button->toolTip().isEmpty() ? 0 : 1;
+    EXPECT_EQ(tips, 12); // Copy and Reset of six rows
 }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Screenshots of the main window in the five languages, with a demo project
+# of six curves open, on a virtual X screen.
+#   scripts/screenshots.sh [folder]     (default: a new temporary folder)
+# SCREEN=1920x1080 picks another screen size, DPI=144 another resolution;
+# QUORVEL_BUILD=build/test uses an existing build instead of building the
+# dev preset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-$(mktemp -d -t quorvel-screenshots.XXXXXX)}"
+screen="${SCREEN:-1280x800}"
+dpi="${DPI:-96}"
+build="${QUORVEL_BUILD:-}"
+if [ -z "$build" ]; then
+  scripts/install-deps.sh
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev
+  build=build/dev
+fi
+program="$PWD/$build/src/gui/quorvel"
+demo="$PWD/$build/demo"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+work="$(mktemp -d -t quorvel-shots-work.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+
+# Orvik Trail 200 of the demo catalogue: both jets, shift delay, six curves.
+project="$work/Trail 200 demo.tbp"
+printf '%s\r\n' "motornr = 215" "curve_count = 6" "valve_control = 3" "gearing = 1" \
+  "gear_time = 60" "spark = 0" "v1 = 6000" "v2 = 9000" "v3 = 0" "v4 = 0" "w1 = 7000" \
+  "w2 = 10000" "w3 = 0" "w4 = 0" "" \
+  "active = curve1" "count = 5 12500" "0 8.00" "2000 10.00" "6000 24.00" "11000 30.00" "16000 26.00" "" \
+  "active = curve2" "count = 3 none" "0 6.00" "7000 20.00" "16000 22.00" "" \
+  "active = curve3" "count = 2 none" "0 4.00" "16000 18.00" "" \
+  "active = curve4" "count = 2 none" "0 2.00" "16000 14.00" "" \
+  "active = curve5" "count = 2 none" "0 1.00" "16000 10.00" "" \
+  "active = curve6" "count = 2 none" "0 0.00" "16000 6.00" >"$project"
+
+names=(en nl de fr it)
+for language in 0 1 2 3 4; do
+  settings="$work/settings-$language"
+  mkdir -p "$settings/machine" "$settings/user" "$work/docs"
+  sed "s|^ApplicationDocs=.*|ApplicationDocs=$work/docs/|" "$demo/settings/machine/quorvel.conf" \
+    >"$settings/machine/quorvel.conf"
+  printf '[General]\nApplicationLang=%s\n' "$language" >"$settings/user/quorvel.conf"
+  shot="$out/main-window-${names[$language]}-$screen-${dpi}dpi.png"
+  QUORVEL_SETTINGS_DIR="$settings" QT_FONT_DPI="$dpi" xvfb-run -a -s "-screen 0 ${screen}x24" \
+    bash -c '"$1" "$2" & pid=$!; sleep 6; import -window root "$3"; kill $pid' _ \
+    "$program" "$project" "$shot"
+  echo "$shot"
+done

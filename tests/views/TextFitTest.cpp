@@ -1,0 +1,141 @@
+// The guard against cut texts: every label, caption, check box, list entry
+// and read-only edit of the windows shows its whole text, in every language.
+#include "ExpertDialogs.h"
+#include "GridDialog.h"
+#include "LinkDialogs.h"
+#include "Ports.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "IconButton.h"
+
+namespace {
+
+QString Plain(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text;
+}
+
+// Whether a text fits a room: tabs expanded as a label shows them, wrapped
+// at word boundaries where the control wraps; a description when it does not.
+QString Cut(const QFontMetrics& metrics, const QString& text, QSize room, bool wrap)
+{
+    if (text.isEmpty())
+        return {};
+    const int flags = Qt::TextExpandTabs | (wrap ? Qt::TextWordWrap : 0);
+    const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, Plain(text));
+    if (need.width() <= room.width() && need.height() <= room.height())
+        return {};
+    return QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
+        .arg(text)
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// What of a widget's text does not fit its box ("" when all of it does).
+QString Overflow(const QWidget* widget)
+{
+    const QFontMetrics metrics(widget->font());
+    // Controls of one line are only measured across.
+    auto across = [&](const QString& text, int room) {
+        return Cut(metrics, text, {room, 100000}, false);
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+        return Cut(metrics, label->text(), room.size() + QSize(0, 2), label->wordWrap());
+    }
+    if (const auto* icon = qobject_cast<const CIconButton*>(widget))
+        // Centred right of the icon, which stands 6 px from the left edge.
+        return across(icon->text(), icon->width() - icon->iconSize().width() - 12);
+    if (const auto* button = qobject_cast<const QPushButton*>(widget))
+        return across(button->text(), button->width() - 6);
+    if (const auto* check = qobject_cast<const QCheckBox*>(widget)) {
+        const int indicator =
+            check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check) +
+            check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, check);
+        // A check box two lines high wraps its text.
+        const bool wraps = check->height() >= 2 * metrics.lineSpacing();
+        return Cut(metrics, check->text(),
+                   {check->width() - indicator, wraps ? check->height() : 100000}, wraps);
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+        return across(group->title(), group->width() - 12);
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            if (QString cut = across(combo->itemText(i), combo->width() - arrow - 8);
+                !cut.isEmpty())
+                return cut;
+        return {};
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly())
+        return across(edit->text(), edit->width() - 6);
+    return {};
+}
+
+// Every cut text under a window, named by widget class and object name.
+QStringList CutTexts(const QWidget* root)
+{
+    QStringList cut;
+    for (const QWidget* widget : root->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(root))
+            continue;
+        if (const QString overflow = Overflow(widget); !overflow.isEmpty())
+            cut << QStringLiteral("%1 %2: %3")
+                       .arg(QString::fromLatin1(widget->metaObject()->className()),
+                            widget->objectName(), overflow);
+    }
+    return cut;
+}
+
+class TextFitTest : public WindowFixture
+{
+protected:
+    void expectFits(const QWidget& shown, const char* name)
+    {
+        const QStringList cut = CutTexts(&shown);
+        EXPECT_TRUE(cut.isEmpty()) << name << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
+{
+    window->selectPort(kPortSimulated);
+    // A project with the longest Project Info lines: both jets, shift delay, six curves.
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        expectFits(*window, "main window");
+
+        int programmed = 0;
+        const CProgDlg send(window->linkContext(), sink, &programmed, window.get());
+        expectFits(send, "send");
+        const CGettingsDlg readBack(window->linkContext(), sink, window.get());
+        expectFits(readBack, "read back");
+        const CSettingsDlg unitSettings(window->linkContext(), sink, window.get());
+        expectFits(unitSettings, "settings");
+        const CGridDlg grid(project(), 0, language, window.get());
+        expectFits(grid, "grid");
+    }
+    const CWarningDlg warning(window.get());
+    expectFits(warning, "expert warning");
+    const COffsetDlg expert(window->editor().expertValues(),
+                            window->editor().installation().correctionsFolder(), sink,
+                            window.get());
+    expectFits(expert, "expert");
+}
