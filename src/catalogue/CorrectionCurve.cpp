@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr qsizetype kMaxPerRead = 298;
 const QByteArray kCountKey = QByteArrayLiteral("count = ");
 
 } // namespace
 
-std::optional<std::vector<CurvePoint>> ParseCorrection(const QByteArray& fileBytes)
+std::optional<std::vector<CurvePoint>> ParseCorrection(const QByteArray& fileBytes,
+                                                       qsizetype lineRead)
 {
-    TextLineReader reader(fileBytes, kMaxPerRead);
+    TextLineReader reader(fileBytes, lineRead);
     std::vector<CurvePoint> points;
     std::optional<int> count;
     bool tooMany = false;

@@ -24,10 +24,17 @@ struct CorrectionCurve
     friend bool operator==(const CorrectionCurve&, const CorrectionCurve&) = default;
 };
 
+// How many bytes of a correction file's line one read takes (the rest of a
+// longer line counts as the next line): the engine's correction is read 298
+// at a time, the read-back's own reader takes 299.
+inline constexpr qsizetype kCorrectionLineRead = 298;
+inline constexpr qsizetype kReadBackCorrectionLineRead = 299;
+
 // Reads the points of a correction file: a "count = N" header and N lines of
 // "rpm correction". Nothing when the count does not match the lines read, no
 // header came before them, or the file holds more points than a table can.
-std::optional<std::vector<CurvePoint>> ParseCorrection(const QByteArray& fileBytes);
+std::optional<std::vector<CurvePoint>> ParseCorrection(const QByteArray& fileBytes,
+                                                       qsizetype lineRead = kCorrectionLineRead);
 
 // Loads correctionsFolder + name into `curve`, or makes it flat. On failure,
 // with `report` set and a name other than "none", the user is told; `name`

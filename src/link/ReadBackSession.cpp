@@ -191,7 +191,8 @@ void ReadBackSession::lookUpEngine()
         return;
     QByteArray text;
     if (ReadTextFile(m_correctionsFolder + m_correctionName, text)) {
-        if (auto points = ParseCorrection(text); points && !points->empty())
+        if (auto points = ParseCorrection(text, kReadBackCorrectionLineRead);
+            points && !points->empty())
             m_engineCorrection = std::move(*points);
     }
 }

@@ -114,3 +114,15 @@ TEST_F(LoadCorrectionTest, reportsOnlyWhenAskedAndNeverForNone)
     EXPECT_FALSE(load(QStringLiteral("missing.cor"), true));
     EXPECT_EQ(sink.messages.size(), 1u);
 }
+
+TEST(ParseCorrection, aLineOf298CharactersFitsOnlyTheReadBacksReader)
+{
+    // "0 1.5" padded with blanks to 298 characters, then its line end.
+    QByteArray first("0 1.5");
+    first.append(298 - first.size(), ' ');
+    const QByteArray text = "count = 2\r\n" + first + "\r\n16000 2\r\n";
+    EXPECT_FALSE(ParseCorrection(text)); // the line end is read as a third point
+    const auto points = ParseCorrection(text, kReadBackCorrectionLineRead);
+    ASSERT_TRUE(points);
+    EXPECT_EQ(*points, (std::vector<CurvePoint>{{0, 1.5f}, {16000, 2}}));
+}
