@@ -331,12 +331,12 @@ void CQuorvelDlg::buildMenus()
             languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); },
             true);
     m_optionsMenu->addSeparator();
-    QAction* verify = m_optionsMenu->addAction(tr("Verify after sending"));
+    QAction* verify = m_optionsMenu->addAction(t.verifyAfterSending);
     verify->setCheckable(true);
     verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
     connect(verify, &QAction::toggled, this,
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
-    connect(m_optionsMenu->addAction(tr("Compare unit with project...")), &QAction::triggered, this,
+    connect(m_optionsMenu->addAction(t.compareUnit), &QAction::triggered, this,
             [this] { ShowCompareDialog(linkContext(), m_sink, this); });
     command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 

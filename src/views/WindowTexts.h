@@ -92,6 +92,8 @@ struct MenuTexts
     QString recentProjects;
     QString simulatedUnit;
     QString simulatedUnitFile;
+    QString verifyAfterSending;
+    QString compareUnit;
 };
 
 const WindowCaptions& WindowCaptionsFor(int language);
