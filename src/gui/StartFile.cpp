@@ -1,7 +1,7 @@
 #include "StartFile.h"
 
-#include "QuorvelDlg.h"
 #include "MessageSink.h"
+#include "QuorvelDlg.h"
 #include "TextSnippets.h"
 
 #include <array>
