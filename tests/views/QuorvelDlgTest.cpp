@@ -268,6 +268,21 @@ TEST_F(MainWindowTest, submenuHeadingsAreGreyedByLanguage)
     }
 }
 
+TEST_F(MainWindowTest, theLinkItemsOfTheOptionsMenuSpeakEachLanguage)
+{
+    const char* const verify[] = {"Verify after sending", "Controleren na verzenden",
+                                  "Nach dem Senden pr\u00fcfen", "V\u00e9rifier apr\u00e8s l'envoi",
+                                  "Verifica dopo l'invio"};
+    for (int language = 0; language < 5; ++language) {
+        window->setLanguage(language);
+        QStringList texts;
+        for (const QAction* action : window->optionsMenu()->actions())
+            texts << action->text();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(verify[language])))
+            << texts.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // Cancel in the save question of an engine change keeps the project, and
 // the lists show its brand and engine again, not the brand looked at.
 TEST_F(MainWindowTest, cancellingAnEngineChangeShowsTheProjectsEngineAgain)
