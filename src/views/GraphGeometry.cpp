@@ -129,3 +129,13 @@ float AdvanceAtHeight(double top, int py, int plotHeight)
         return 0.0f;
     return RoundToQuarter(top * py / plotHeight);
 }
+
+int GridX(const PlotMapping& m, int n, double offset)
+{
+    return TruncToInt(m.plotWidth * 0.0625 * n + offset);
+}
+
+int GridY(const PlotMapping& m, int j, int stepCount, double offset)
+{
+    return TruncToInt(double(m.plotHeight) / stepCount * j + offset);
+}

@@ -53,6 +53,12 @@ struct PlotMapping
     }
 };
 
+// Where the grid lies, in plot coordinates plus `offset` (labels sit a little
+// off their line): vertical line n of the sixteen that divide the rpm axis,
+// and horizontal line j of the `stepCount` steps of the advance axis.
+int GridX(const PlotMapping& m, int n, double offset);
+int GridY(const PlotMapping& m, int j, int stepCount, double offset);
+
 // The pointer snaps to this rpm step.
 inline constexpr int kRpmSnap = 50;
 

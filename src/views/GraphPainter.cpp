@@ -12,7 +12,6 @@
 #include <QList>
 #include <QPainter>
 #include <QPolygon>
-#include <QRegion>
 
 namespace {
 
@@ -61,12 +60,6 @@ QPen DottedPen(const QColor& colour)
     return pen;
 }
 
-// Text is placed by the top-left corner of its cell, not by its baseline.
-void DrawTextAt(QPainter& painter, QPoint topLeft, const QString& text)
-{
-    painter.drawText(topLeft.x(), topLeft.y() + painter.fontMetrics().ascent(), text);
-}
-
 int ExclusiveRight(const QRect& r)
 {
     return r.left() + r.width();
@@ -109,24 +102,24 @@ struct GraphPaint
                                             : project.angle_scale.step_count;
     }
     // Height of a horizontal grid line j; the scale is divided in real numbers.
-    int gridY(int j, int offset) const
-    {
-        return TruncToInt(double(plotHeight()) / stepCount() * j + offset);
-    }
-    int gridX(int n, double offset) const { return TruncToInt(plotWidth() * 0.0625 * n + offset); }
+    int gridY(int j, int offset) const { return GridY(scale, j, stepCount(), offset); }
+    int gridX(int n, double offset) const { return GridX(scale, n, offset); }
     void setTextPen() { painter.setPen(SolidPen(QColor(kAxesRgb))); }
 };
 
 void PaintReadout(GraphPaint& g, const QString& rpmUnit)
 {
     QPainter& p = g.painter;
+    p.save();
+    p.setClipRect(g.layout.readoutArea);
     p.setFont(CellHeightFont(p, kCourierNew, QFont::TypeWriter, 30));
     const int y = g.layout.readoutArea.top();
     const int right = ExclusiveRight(g.layout.readoutArea);
-    DrawTextAt(p, {right - 95, y}, rpmUnit);
-    DrawTextAt(p, {right - 160, y}, ReadoutRpmText(g.view.pointerRpm));
-    DrawTextAt(p, {right - 180, y}, QStringLiteral("°"));
-    DrawTextAt(p, {right - 260, y}, ReadoutAdvanceText(g.view.pointerAdvance));
+    DrawGraphText(p, {right - 95, y}, rpmUnit);
+    DrawGraphText(p, {right - 160, y}, ReadoutRpmText(g.view.pointerRpm));
+    DrawGraphText(p, {right - 180, y}, QStringLiteral("°"));
+    DrawGraphText(p, {right - 260, y}, ReadoutAdvanceText(g.view.pointerAdvance));
+    p.restore();
 }
 
 // A rectangle between two rpm edges over the full height of the plot.
@@ -211,20 +204,20 @@ void PaintAxesAndScales(GraphPaint& g)
     p.drawLine(g.at(kAxisX, kAxisY), g.at(g.W - 15, kAxisY));
     p.drawLine(g.at(kAxisX, kAxisY), g.at(kAxisX, g.H - 15));
 
-    DrawTextAt(p, g.at(58, 35), QStringLiteral("0"));
+    DrawGraphText(p, g.at(58, 35), QStringLiteral("0"));
     for (int n = 1; n <= kRpmGridLines; ++n) {
         // Two-digit numbers start further left so that both sit under their line.
         const int x = g.gridX(n, n < 10 ? 56.0 : 52.0);
-        DrawTextAt(p, g.at(x, 35), QString::number(n));
+        DrawGraphText(p, g.at(x, 35), QString::number(n));
     }
     // At 80 px from the right edge, or further left where the font is wider.
     const QString unit = QStringLiteral("x1000 rpm");
     const int unitX = std::min(g.W - 80, g.W - 5 - p.fontMetrics().horizontalAdvance(unit));
-    DrawTextAt(p, g.at(unitX, 20), unit);
+    DrawGraphText(p, g.at(unitX, 20), unit);
 
     const QStringList labels = AdvanceLabelTexts(g.project);
     for (int j = 0; j < labels.size(); ++j)
-        DrawTextAt(p, g.at(15, g.gridY(j, 45)), labels[j]);
+        DrawGraphText(p, g.at(15, g.gridY(j, 45)), labels[j]);
 }
 
 void PaintGrid(GraphPaint& g)
@@ -295,12 +288,12 @@ void PaintTooltip(GraphPaint& g, QPoint cursor)
     const QPoint first = cursor + QPoint(7, -15);
     const QPoint second = cursor + QPoint(7, 0);
     if (double(g.view.pointerRpm) < g.project.expert.digital_start_rpm) {
-        DrawTextAt(p, first, QStringLiteral("<start digital"));
-        DrawTextAt(p, second, QStringLiteral("fixed ignition point"));
+        DrawGraphText(p, first, QStringLiteral("<start digital"));
+        DrawGraphText(p, second, QStringLiteral("fixed ignition point"));
         return;
     }
-    DrawTextAt(p, first, QString::number(TruncToInt(g.view.pointerRpm)));
-    DrawTextAt(p, second, ReadoutAdvanceText(g.view.pointerAdvance));
+    DrawGraphText(p, first, QString::number(TruncToInt(g.view.pointerRpm)));
+    DrawGraphText(p, second, ReadoutAdvanceText(g.view.pointerAdvance));
 }
 
 // Curve 3 of engine 190 has no unit limit to show, only its reference height.
@@ -345,9 +338,9 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
         PlotMapping::For(frame, project.max_rpm, project.angle_scale.axis_top);
 
     painter.save();
-    // Whatever the values, nothing is drawn over the controls above the graph:
-    // only the graph's frame and the read-out above it are painted.
-    painter.setClipRegion(QRegion(frame).united(layout.readoutArea));
+    // Whatever the values, nothing is drawn outside the graph's frame (the
+    // controls lie above it); the read-out keeps to its own area.
+    painter.setClipRect(frame);
     // Aliased drawing puts every line and dot on the pixel the mapping gives.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
@@ -377,18 +370,18 @@ QFont GraphFont(const QPainter& painter, int cellHeight)
 
 void DrawGraphText(QPainter& painter, QPoint topLeft, const QString& text)
 {
-    DrawTextAt(painter, topLeft, text);
+    painter.drawText(topLeft.x(), topLeft.y() + painter.fontMetrics().ascent(), text);
 }
 
 void DrawGridLines(QPainter& painter, const PlotMapping& m, int stepCount, int graphHeight)
 {
     const int right = m.frame.width() - 15;
     for (int n = 1; n <= kRpmGridLines; ++n) {
-        const int x = TruncToInt(m.plotWidth * 0.0625 * n + kAxisX);
+        const int x = GridX(m, n, kAxisX);
         painter.drawLine(m.toClient(x, kAxisY), m.toClient(x, graphHeight - 15));
     }
     for (int j = 1; j <= stepCount; ++j) {
-        const int y = TruncToInt(double(m.plotHeight) / stepCount * j + kAxisY);
+        const int y = GridY(m, j, stepCount, kAxisY);
         painter.drawLine(m.toClient(kAxisX, y), m.toClient(right, y));
     }
 }

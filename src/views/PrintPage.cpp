@@ -79,12 +79,12 @@ void PaintScales(SheetGraph& g)
     p.setFont(SheetFont(p, kHeadTextHeight));
     DrawGraphText(p, g.at(58, 35), QStringLiteral("0"));
     for (int n = 1; n <= 8; ++n) {
-        const int x = TruncToInt(g.m.plotWidth * 0.125 * n + (n <= 4 ? 5 : 0));
+        const int x = GridX(g.m, 2 * n, n <= 4 ? 5 : 0); // every other line: 2000 rpm
         DrawGraphText(p, g.at(x, 35), QString::number(2000 * n));
     }
     const AngleScale& s = g.project.angle_scale;
     for (int j = 0; s.step_count > 0 && j <= s.step_count; ++j) {
-        const int y = TruncToInt(double(g.m.plotHeight) / s.step_count * j + 45);
+        const int y = GridY(g.m, j, s.step_count, 45);
         DrawGraphText(p, g.at(25 - 90, y + 25), AdvanceLabelText(j, s.grid_step));
     }
 }

@@ -652,3 +652,13 @@ TEST_F(GraphPainterTest, valuesFarOutsideTheScaleNeitherCrashNorPaintOverTheCont
         EXPECT_EQ(Count(image, band, kFace), band.width() * band.height()) << c.what;
     }
 }
+
+TEST_F(GraphPainterTest, theForbiddenAreaStopsAtTheFramesTopEdgeUnderTheReadout)
+{
+    // A first start: tooth 62 degrees on the 35-degree axis, read-out off.
+    project.expert.tooth_angle = 62.0f;
+    const QImage image = render();
+    const GraphLayout layout = GraphLayout::FromClient(image.rect());
+    const QRect aboveFrame(0, 0, image.width(), layout.graphFrame.top());
+    EXPECT_EQ(Count(image, aboveFrame, kFace), aboveFrame.width() * aboveFrame.height());
+}
