@@ -1,6 +1,10 @@
 // A whole six-curve send and read-back over a pseudo-terminal against the
 // simulated unit pacing its bytes at 19200 baud (10 bits a byte, both
-// directions). Reported: wall time / the time the bytes need on the wire.
+// directions). Reported: wall time / the time the bytes need on the wire
+// ("time/wire"), and the same for the program's commands replayed by a bare
+// client that only writes, polls and reads, waiting the same 150 ms after
+// opening ("floor/wire"): what the pseudo-terminal, the simulator and the
+// machine cost by themselves. The program's own share is the difference.
 #include "BenchApp.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
@@ -13,6 +17,12 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -43,16 +53,51 @@ public:
         return count(m_inner.onReply(reply));
     }
     double bytes = 2; // the resync frame
+    std::vector<QByteArray> commands;
 
 private:
     StepResult count(StepResult step)
     {
-        if (step.command)
+        if (step.command) {
             bytes += double(step.command->size());
+            commands.push_back(*step.command);
+        }
         return step;
     }
     SessionDriver& m_inner;
 };
+
+// Plays the commands on the line with nothing but write, poll and read;
+// the seconds it took, or a negative number when the line failed.
+double Replay(const QString& device, const std::vector<QByteArray>& commands)
+{
+    const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    termios raw{};
+    if (fd < 0 || ::tcgetattr(fd, &raw) != 0)
+        return -1;
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+    QElapsedTimer clock;
+    clock.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    bool ok = ::write(fd, "#;", 2) == 2;
+    for (const QByteArray& command : commands) {
+        ok = ok && ::write(fd, command.constData(), std::size_t(command.size())) ==
+                       ssize_t(command.size());
+        char last = 0;
+        while (ok && last != ';') {
+            pollfd poller{fd, POLLIN, 0};
+            char buffer[64];
+            const ssize_t n = ::poll(&poller, 1, 2000) > 0 ? ::read(fd, buffer, sizeof buffer) : -1;
+            ok = n > 0;
+            if (ok)
+                last = buffer[n - 1];
+        }
+    }
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    ::close(fd);
+    return ok ? seconds : -1;
+}
 
 void RunOverPty(benchmark::State& state, bool send)
 {
@@ -74,6 +119,7 @@ void RunOverPty(benchmark::State& state, bool send)
     const QString device = QString::fromUtf8(simulator.readLine().trimmed());
     const EngineCatalogue catalogue = BenchCatalogue();
     double ratio = 0.0;
+    double floor = 0.0;
     for (auto _ : state) {
         Project project = SixCurves();
         SerialChannel line(device);
@@ -105,8 +151,10 @@ void RunOverPty(benchmark::State& state, bool send)
         }
         ratio = seconds / (counting.bytes * kSecondsPerByte);
         state.counters["bytes"] = counting.bytes;
+        floor = Replay(device, counting.commands) / (counting.bytes * kSecondsPerByte);
     }
     state.counters["time/wire"] = ratio;
+    state.counters["floor/wire"] = floor;
     simulator.terminate();
     simulator.waitForFinished(5000);
 }

@@ -6,6 +6,23 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// Writes what the driver takes without waiting; -1 when it takes nothing.
+qsizetype WriteNow(int fd, const QByteArray& bytes)
+{
+    ssize_t written;
+    do {
+        written = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+    } while (written < 0 && errno == EINTR);
+    return qsizetype(written);
+}
+
+} // namespace
+
 SerialChannel::SerialChannel(const QString& device, QObject* parent)
     : Channel(parent), m_device(device), m_port(device)
 {
@@ -33,7 +50,7 @@ bool SerialChannel::open(QString* error)
     m_port.setDataTerminalReady(true); // refused by lines without modem lines; harmless
     m_port.clearError();
     drain();
-    m_port.write(ResyncFrame());
+    send(ResyncFrame());
     return true;
 }
 
@@ -75,8 +92,16 @@ void SerialChannel::close()
 
 void SerialChannel::send(const QByteArray& bytes)
 {
-    // Flushed at once: the unit's reply is the next thing that can happen.
-    if (m_port.write(bytes) != bytes.size() || !m_port.flush())
+    // Straight to the driver: a command is a few bytes that the tty takes at
+    // once, and the port's own write buffer would cost two more turns of the
+    // event loop per command (its write notifier switched on and off). What
+    // the driver does not take goes through the port's buffer, flushed at
+    // once; while that buffer holds bytes, new ones queue behind them.
+    const qsizetype written = m_port.bytesToWrite() == 0 ? WriteNow(m_port.handle(), bytes) : 0;
+    if (written == bytes.size())
+        return;
+    const QByteArray rest = bytes.mid(qMax<qsizetype>(written, 0));
+    if (m_port.write(rest) != rest.size() || !m_port.flush())
         emit lineLost(
             LinkFailure::WriteFailed,
             QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
