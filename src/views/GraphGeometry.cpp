@@ -70,45 +70,6 @@ float ScaleTop(const Project& p)
     return SpecialScaleApplies(p) ? p.special_scale.special_axis_top : p.angle_scale.axis_top;
 }
 
-float UnclampedLimitAt(const Project& p, double rpm)
-{
-    const AngleScale& s = p.angle_scale;
-    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) +
-                     double(p.expert.offset_angle) -
-                     double(s.latency_factor) * rpm * 6.0 / 100000.0 -
-                     double(p.EvaluateCurve(kCurveCount, TruncToInt(rpm)));
-    return ToFloat(a);
-}
-
-namespace {
-
-float Held(const Project& p, float a)
-{
-    if (a > p.expert.tooth_angle)
-        a = p.expert.tooth_angle;
-    if (a < 0.0f)
-        a = 0.0f;
-    return a;
-}
-
-} // namespace
-
-float LimitAt(const Project& p, int rpm)
-{
-    return Held(p, UnclampedLimitAt(p, rpm));
-}
-
-float LimitAtZero(const Project& p)
-{
-    const CurvePoint first =
-        p.correction.points.empty() ? CurvePoint{} : p.correction.points.front();
-    const AngleScale& s = p.angle_scale;
-    const double a =
-        double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
-        double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
-    return Held(p, ToFloat(a));
-}
-
 int SnapRpm(int maxRpm, int px, int plotWidth)
 {
     if (plotWidth <= 0)

@@ -1,6 +1,7 @@
 #include "GraphPainter.h"
 
 #include "CurveColours.h"
+#include "LimitLine.h"
 #include "Numbers.h"
 #include "TextSnippets.h"
 
