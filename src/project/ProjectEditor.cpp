@@ -52,9 +52,6 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The advance a point of a file may have: far beyond any tooth angle, but
-// finite, so that no conversion or drawing starts from 1e30 degrees.
-constexpr float kFileAdvanceLimit = 90.0f;
 constexpr int kMaxShiftDelayMs = 1000;
 
 // Holds a value of a project file to the range its control allows.
@@ -74,16 +71,22 @@ void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& he
         line.value = held.hold(QStringLiteral("gear_time"), line.value, 0, kMaxShiftDelayMs);
         break;
     case FileLine::Key::Point:
-        if (curve) {
-            const QString key = QStringLiteral("curve %1 point").arg(*curve + 1);
-            line.point.rpm = held.hold(key, line.point.rpm, 0.0f, float(kMaxRpm));
-            line.point.advance =
-                held.hold(key, line.point.advance, -kFileAdvanceLimit, kFileAdvanceLimit);
-        }
+        if (curve)
+            line.point =
+                held.holdPoint(QStringLiteral("curve %1 point").arg(*curve + 1), line.point);
         break;
     default:
         break;
     }
+}
+
+// The standard options hold the same keys as a project file; their curve
+// count 0 means that none was chosen yet (the program writes it so) and stays.
+void HoldStandardOption(FileLine& line, HeldValues& held)
+{
+    if (line.key == FileLine::Key::CurveCount && line.value == 0)
+        return;
+    HoldToControlRange(line, std::nullopt, held);
 }
 
 } // namespace
@@ -1195,12 +1198,17 @@ bool ProjectEditor::openCurveFile(const QString& path)
              MessageIcon::Warning});
         return false;
     }
-    curve.points = *content.points;
+    HeldValues held;
+    curve.points.clear();
+    for (const CurvePoint& point : *content.points)
+        curve.points.push_back(held.holdPoint(QStringLiteral("point"), point));
     m_sink.showMessage(
         {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
                         "cause an incorrect operation of the CDI-unit. Fix these "
                         "points manually."),
          MessageIcon::None});
+    if (!held.isEmpty())
+        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     refresh();
     repaint();
     return true;
@@ -1210,10 +1218,13 @@ bool ProjectEditor::openCurveFile(const QString& path)
 
 bool ProjectEditor::ReadStandardOptions()
 {
+    const QString path = m_installation.standardOptionsFile();
     QByteArray text;
-    if (!ReadTextFile(m_installation.standardOptionsFile(), text))
+    if (!ReadTextFile(path, text))
         return false;
-    for (const FileLine& line : ParseStandardOptions(text)) {
+    HeldValues held;
+    for (FileLine line : ParseStandardOptions(text)) {
+        HoldStandardOption(line, held);
         switch (line.key) {
         case FileLine::Key::ValveControl:
             applyValveControl(line.value);
@@ -1240,6 +1251,8 @@ bool ProjectEditor::ReadStandardOptions()
             break;
         }
     }
+    if (!held.isEmpty())
+        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     return true;
 }
 
