@@ -17,7 +17,14 @@ GraphLayout GraphLayout::FromClient(const QRect& client)
                                QPoint(right - 20 - 1, client.top() + 195 - 1));
     layout.graphFrame =
         QRect(QPoint(client.left(), client.top() + 175), QPoint(right - 5 - 1, bottom - 1));
-    const QRect& f = layout.graphFrame;
+    layout.plotArea = ForFrame(layout.graphFrame).plotArea;
+    return layout;
+}
+
+GraphLayout GraphLayout::ForFrame(const QRect& f)
+{
+    GraphLayout layout;
+    layout.graphFrame = f;
     layout.plotArea =
         QRect(QPoint(f.left() + kPlotOriginX, f.top() + 15),
               QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - kPlotOriginY - 1));

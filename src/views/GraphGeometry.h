@@ -14,6 +14,8 @@ struct GraphLayout
 
     // The layout for a client rectangle (the controls take the band above y = 168).
     static GraphLayout FromClient(const QRect& client);
+    // A graph that fills `frame`, without a read-out (a dialog's graph).
+    static GraphLayout ForFrame(const QRect& frame);
 };
 
 // The origin of the plot coordinates: 0 rpm and 0 degrees lie this far right
