@@ -63,8 +63,8 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
     layout->addWidget(m_progress);
-    layout->addWidget(m_table);
-    layout->addWidget(m_graph, 1);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_graph, 2);
     layout->addLayout(buttons);
     resize(560, 360);
     connect(m_compare, &QPushButton::clicked, this, &CCompareDlg::compare);
@@ -119,7 +119,11 @@ void CCompareDlg::showDifferences()
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     m_graph->setUnitCurves(DifferingUnitCurves(*m_context.project, m_transport, differences));
-    m_graph->setVisible(!m_graph->unitCurves().empty());
+    if (m_graph->unitCurves().empty())
+        return;
+    m_graph->show();
+    // Room for the list and the graph both.
+    resize(size().expandedTo(QSize(640, 680)));
 }
 
 QString CCompareDlg::statusText() const

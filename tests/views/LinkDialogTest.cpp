@@ -12,6 +12,7 @@
 #include <mutex>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
@@ -434,6 +435,8 @@ TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
     }
     EXPECT_GT(projectPixels, 50);
     EXPECT_GT(unitPixels, 20);
+    dialog.layout()->activate();
+    dialog.grab().save(TestImagePath(QStringLiteral("compare-dialog.png")));
     dialog.compare();
     ASSERT_TRUE(waitForRun(dialog));
     EXPECT_FALSE(dialog.graph()->isHidden()); // the same difference again
