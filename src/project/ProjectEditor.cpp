@@ -53,6 +53,8 @@ QString Native(const QString& path)
 }
 
 constexpr int kMaxShiftDelayMs = 1000;
+// The curve count of a project while no standard one was chosen.
+constexpr int kBuiltInCurveCount = 2;
 
 // Holds a value of a project file to the range its control allows.
 void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& held)
@@ -308,7 +310,7 @@ void ProjectEditor::InitialProject()
             m_project.power_jet_available = false;
             m_project.valve_control = 0;
             m_project.gearing = 0;
-            m_project.curve_count = 2;
+            m_project.curve_count = kBuiltInCurveCount;
             ClearEngine();
             m_project.angle_scale = AngleScale{};
             m_project.correction.setFlat();
@@ -1230,8 +1232,11 @@ bool ProjectEditor::ReadStandardOptions()
             applyValveControl(line.value);
             break;
         case FileLine::Key::CurveCount:
-            m_project.curve_count = m_standardCurveCount = line.value;
-            if (line.value == 1 || line.value == 2 || line.value == 6)
+            m_standardCurveCount = line.value;
+            // 0, none chosen yet, leaves the project the count it has without
+            // the file: a project of no curves would be saved without its curves.
+            m_project.curve_count = line.value != 0 ? line.value : kBuiltInCurveCount;
+            if (line.value != 0)
                 SetCurveCount(line.value);
             break;
         case FileLine::Key::MotorNr:

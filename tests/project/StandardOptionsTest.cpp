@@ -1,5 +1,6 @@
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
 
 #include <QDir>
 
@@ -154,6 +155,7 @@ TEST_F(StandardOptionsTest, whatTheProgramWritesOpensUnchangedAndSilent)
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(editor->WriteOptionsOnExit());
     EXPECT_EQ(optionsFile(), firstRun);
+    EXPECT_EQ(editor->standardCurveCount(), 0);
 
     for (int count : {1, 2, 6}) {
         editor->SetCurveCount(count);
@@ -163,4 +165,26 @@ TEST_F(StandardOptionsTest, whatTheProgramWritesOpensUnchangedAndSilent)
         EXPECT_TRUE(sink.texts().isEmpty()) << count;
         EXPECT_EQ(editor->project().curve_count, count);
     }
+}
+
+TEST_F(StandardOptionsTest, noStandardCurveCountYetKeepsTheProjectsCurvesWhenSaved)
+{
+    // The first run writes curve count 0; the next start's project is the
+    // first start's, whose curve 1 is saved and opens again unchanged.
+    editor->InitialProject();
+    const int firstStart = editor->project().curve_count;
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    restart();
+    EXPECT_EQ(editor->project().curve_count, firstStart);
+    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
+        EXPECT_FALSE(editor->isChecked(command)) << command;
+
+    SetUpProject(*editor).curves[0].points = {{0, 5}, {8000, 25}, {16000, 20}};
+    const QString path = dir.filePath(QStringLiteral("p.tbp"));
+    ASSERT_TRUE(editor->SaveProject(path));
+    sink.clear();
+    ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(editor->project().curves[0].points,
+              (std::vector<CurvePoint>{{0, 5}, {8000, 25}, {16000, 20}}));
 }
