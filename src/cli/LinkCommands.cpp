@@ -2,6 +2,7 @@
 
 #include "ApplyUnitData.h"
 #include "CliProject.h"
+#include "LimitLine.h"
 #include "NumberSettings.h"
 #include "PortRun.h"
 #include "Protocol.h"
@@ -280,6 +281,9 @@ int Send(const QStringList& args)
     LinkCommand c;
     if (auto status = c.prepare(args, kSendUsage, 1))
         return *status;
+    // What the window asks about before a send; the tool asks nothing and goes on.
+    for (const QString& line : PointsAboveLimit(c.cli.editor->project()))
+        c.cli.sink.showMessage({line, MessageIcon::Warning});
     const auto session = MakeSendSession(c, c.options.verify ? SendSession::Mode::SendAndVerify
                                                              : SendSession::Mode::Send);
     if (!c.run(*session, SessionKind::Send))

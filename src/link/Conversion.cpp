@@ -57,6 +57,19 @@ int ServoTableValue(const Project& p, int j)
     return Hold(double(p.EvaluateCurve(2, r)) * 50.0, kMinServoValue, kMaxTableValue);
 }
 
+float AdvanceOfTableValue(int value, int rpm, float tooth, float offset, float correction)
+{
+    const double advance =
+        (double(tooth) * 100.0 - double(value) / kTimerPerRpm * double(rpm)) / 100.0 -
+        double(offset) - double(correction);
+    return ToFloat(advance);
+}
+
+float AdvanceOfServoValue(int value)
+{
+    return float(double(value) / 50.0);
+}
+
 int AdvanceAt16000Value(const Project& p, int curve)
 {
     return Hold(double(p.EvaluateCurve(curve, kMaxRpm)) * 100.0 +

@@ -18,6 +18,13 @@ int TableValue(const Project& project, int curve, int j);
 // to -9999..16383.
 int ServoTableValue(const Project& project, int j);
 
+// TableValue undone: the advance a timing value stands for at rpm, for a unit
+// with this tooth angle, offset and correction (at that rpm). A read-back and
+// a compare decode the unit's tables with it.
+float AdvanceOfTableValue(int value, int rpm, float tooth, float offset, float correction);
+// ServoTableValue undone: the curve value of a servo position.
+float AdvanceOfServoValue(int value);
+
 // Registers 114..119: advance of curve (0..5) at 16000 rpm in hundredths of a
 // degree, offset and correction included, never below 0.
 int AdvanceAt16000Value(const Project& project, int curve);

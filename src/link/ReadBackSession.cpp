@@ -1,5 +1,6 @@
 #include "ReadBackSession.h"
 
+#include "Conversion.h"
 #include "CorrectionCurve.h"
 #include "Numbers.h"
 #include "Plausibility.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int kFirstSampleStep = 21;
-constexpr double kTimerPerRpm = 1041.6666666;
 // The progress range of a serial run until the unit's curve count is known.
 constexpr int kSerialProgressRange = 255;
 
@@ -216,10 +216,7 @@ void ReadBackSession::chooseDecoding()
 float ReadBackSession::decodeSample(int curve, int rpm, int value) const
 {
     if (m_result.servoTable && curve == 2)
-        return float(double(value) / 50.0);
-    const double correction = m_correction ? double(EvaluateCurve(*m_correction, rpm)) : 0.0;
-    const double advance =
-        (double(m_result.unitTooth) * 100.0 - double(value) / kTimerPerRpm * double(rpm)) / 100.0 -
-        double(m_readOffset) - correction;
-    return ToFloat(advance);
+        return AdvanceOfServoValue(value);
+    const float correction = m_correction ? EvaluateCurve(*m_correction, rpm) : 0.0f;
+    return AdvanceOfTableValue(value, rpm, m_result.unitTooth, m_readOffset, correction);
 }

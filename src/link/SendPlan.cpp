@@ -12,6 +12,11 @@ int SentShiftDelayTime(const Project& project, bool extendedKind)
     return lowered.gear_time;
 }
 
+bool IsServoTable(const Project& project, LinkTransport transport, int curve)
+{
+    return transport == LinkTransport::Usb && project.special_190 && curve == 2;
+}
+
 int SentTableCount(const Project& project, LinkTransport transport)
 {
     if (transport == LinkTransport::Usb && project.special_190)
@@ -45,7 +50,7 @@ std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& 
     }
     const int tables = SentTableCount(p, transport);
     for (int curve = 0; curve < tables; ++curve) {
-        const bool servo = transport == LinkTransport::Usb && p.special_190 && curve == 2;
+        const bool servo = IsServoTable(p, transport, curve);
         for (int j = 0; j < Reg::kTableLength; ++j)
             write(Reg::kTableFirst + Reg::kTableLength * curve + j,
                   servo ? ServoTableValue(p, j) : TableValue(p, curve, j));

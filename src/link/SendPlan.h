@@ -34,5 +34,9 @@ int SentShiftDelayTime(const Project& project, bool extendedKind);
 std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& unit,
                                     LinkTransport transport);
 
+// Whether table `curve` of a send holds servo positions: the third table of
+// the three-curve engine 190 over USB.
+bool IsServoTable(const Project& project, LinkTransport transport, int curve);
+
 // The number of timing tables a send writes.
 int SentTableCount(const Project& project, LinkTransport transport);

@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 #include "ProblemList.h"
+#include "Project.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,14 @@ int HeldValues::holdCurveCount(int count)
     if (used != count)
         note(QStringLiteral("curve_count"), QString::number(count), QString::number(used));
     return used;
+}
+
+CurvePoint HeldValues::holdPoint(const QString& key, CurvePoint point)
+{
+    constexpr float kAdvanceLimit = 90.0f;
+    point.rpm = hold(key, point.rpm, 0.0f, float(kMaxRpm));
+    point.advance = hold(key, point.advance, -kAdvanceLimit, kAdvanceLimit);
+    return point;
 }
 
 void HeldValues::note(const QString& key, const QString& read, const QString& used)

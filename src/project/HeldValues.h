@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CurvePoint.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,10 @@ public:
     // A count of curves the unit takes: 1, 2 or 6; 3 to 5 become 6 so that
     // no curve of the file is lost.
     int holdCurveCount(int count);
+    // A curve point of a file: 0 to 16000 rpm and an advance of at most 90
+    // degrees either way, far beyond any tooth angle but finite, so that no
+    // conversion or drawing starts from 1e30 degrees.
+    CurvePoint holdPoint(const QString& key, CurvePoint point);
 
     bool isEmpty() const { return m_changes.isEmpty(); }
     // "p.tbp: values outside their ranges were changed: gear_time 99999 -> 1000."

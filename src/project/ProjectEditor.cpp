@@ -52,10 +52,9 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// The advance a point of a file may have: far beyond any tooth angle, but
-// finite, so that no conversion or drawing starts from 1e30 degrees.
-constexpr float kFileAdvanceLimit = 90.0f;
 constexpr int kMaxShiftDelayMs = 1000;
+// The curve count of a project while no standard one was chosen.
+constexpr int kBuiltInCurveCount = 2;
 
 // Holds a value of a project file to the range its control allows.
 void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& held)
@@ -74,16 +73,22 @@ void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& he
         line.value = held.hold(QStringLiteral("gear_time"), line.value, 0, kMaxShiftDelayMs);
         break;
     case FileLine::Key::Point:
-        if (curve) {
-            const QString key = QStringLiteral("curve %1 point").arg(*curve + 1);
-            line.point.rpm = held.hold(key, line.point.rpm, 0.0f, float(kMaxRpm));
-            line.point.advance =
-                held.hold(key, line.point.advance, -kFileAdvanceLimit, kFileAdvanceLimit);
-        }
+        if (curve)
+            line.point =
+                held.holdPoint(QStringLiteral("curve %1 point").arg(*curve + 1), line.point);
         break;
     default:
         break;
     }
+}
+
+// The standard options hold the same keys as a project file; their curve
+// count 0 means that none was chosen yet (the program writes it so) and stays.
+void HoldStandardOption(FileLine& line, HeldValues& held)
+{
+    if (line.key == FileLine::Key::CurveCount && line.value == 0)
+        return;
+    HoldToControlRange(line, std::nullopt, held);
 }
 
 } // namespace
@@ -305,7 +310,7 @@ void ProjectEditor::InitialProject()
             m_project.power_jet_available = false;
             m_project.valve_control = 0;
             m_project.gearing = 0;
-            m_project.curve_count = 2;
+            m_project.curve_count = kBuiltInCurveCount;
             ClearEngine();
             m_project.angle_scale = AngleScale{};
             m_project.correction.setFlat();
@@ -1195,12 +1200,17 @@ bool ProjectEditor::openCurveFile(const QString& path)
              MessageIcon::Warning});
         return false;
     }
-    curve.points = *content.points;
+    HeldValues held;
+    curve.points.clear();
+    for (const CurvePoint& point : *content.points)
+        curve.points.push_back(held.holdPoint(QStringLiteral("point"), point));
     m_sink.showMessage(
         {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
                         "cause an incorrect operation of the CDI-unit. Fix these "
                         "points manually."),
          MessageIcon::None});
+    if (!held.isEmpty())
+        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     refresh();
     repaint();
     return true;
@@ -1210,17 +1220,23 @@ bool ProjectEditor::openCurveFile(const QString& path)
 
 bool ProjectEditor::ReadStandardOptions()
 {
+    const QString path = m_installation.standardOptionsFile();
     QByteArray text;
-    if (!ReadTextFile(m_installation.standardOptionsFile(), text))
+    if (!ReadTextFile(path, text))
         return false;
-    for (const FileLine& line : ParseStandardOptions(text)) {
+    HeldValues held;
+    for (FileLine line : ParseStandardOptions(text)) {
+        HoldStandardOption(line, held);
         switch (line.key) {
         case FileLine::Key::ValveControl:
             applyValveControl(line.value);
             break;
         case FileLine::Key::CurveCount:
-            m_project.curve_count = m_standardCurveCount = line.value;
-            if (line.value == 1 || line.value == 2 || line.value == 6)
+            m_standardCurveCount = line.value;
+            // 0, none chosen yet, leaves the project the count it has without
+            // the file: a project of no curves would be saved without its curves.
+            m_project.curve_count = line.value != 0 ? line.value : kBuiltInCurveCount;
+            if (line.value != 0)
                 SetCurveCount(line.value);
             break;
         case FileLine::Key::MotorNr:
@@ -1240,6 +1256,8 @@ bool ProjectEditor::ReadStandardOptions()
             break;
         }
     }
+    if (!held.isEmpty())
+        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     return true;
 }
 

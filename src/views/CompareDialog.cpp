@@ -1,15 +1,41 @@
 #include "CompareDialog.h"
 
+#include "GraphPainter.h"
 #include "RegisterDifference.h"
 #include "SessionTexts.h"
+#include "UnitCurves.h"
+#include "WindowTexts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+CompareGraph::CompareGraph(const Project& project, int language, QWidget* parent)
+    : QWidget(parent), m_project(project), m_language(language)
+{
+    // The least size in which the graph draws its plot.
+    setMinimumSize(500, 260);
+}
+
+void CompareGraph::setUnitCurves(std::vector<UnitCurve> curves)
+{
+    m_curves = std::move(curves);
+    update();
+}
+
+void CompareGraph::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const WindowCaptions& texts = WindowCaptionsFor(m_language);
+    PaintCurveComparison(painter, rect(), m_project, m_curves, texts.legendProject,
+                         texts.legendUnit);
+}
 
 CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent)
@@ -25,6 +51,8 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_graph = new CompareGraph(*m_context.project, language(), this);
+    m_graph->hide();
     m_compare = new QPushButton(tr("Compare"), this);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setDefault(true);
@@ -35,7 +63,8 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
     layout->addWidget(m_progress);
-    layout->addWidget(m_table);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_graph, 2);
     layout->addLayout(buttons);
     resize(560, 360);
     connect(m_compare, &QPushButton::clicked, this, &CCompareDlg::compare);
@@ -49,6 +78,7 @@ void CCompareDlg::compare()
                                               language(), SendSession::Mode::Compare);
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_table->setRowCount(0);
+    m_graph->hide();
     m_compare->setEnabled(false);
     if (!startRun(*m_driver))
         m_compare->setEnabled(true);
@@ -88,6 +118,12 @@ void CCompareDlg::showDifferences()
         for (int column = 0; column < 4; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+    m_graph->setUnitCurves(DifferingUnitCurves(*m_context.project, m_transport, differences));
+    if (m_graph->unitCurves().empty())
+        return;
+    m_graph->show();
+    // Room for the list and the graph both.
+    resize(size().expandedTo(QSize(640, 680)));
 }
 
 QString CCompareDlg::statusText() const

@@ -1,12 +1,35 @@
 #pragma once
 
 #include "LinkDialogs.h"
+#include "UnitCurve.h"
+
+#include <vector>
 
 class QTableWidget;
 
+// The compare dialog's graph: each curve the unit holds otherwise, beside the
+// project's (PaintCurveComparison).
+class CompareGraph : public QWidget
+{
+public:
+    CompareGraph(const Project& project, int language, QWidget* parent = nullptr);
+
+    void setUnitCurves(std::vector<UnitCurve> curves);
+    const std::vector<UnitCurve>& unitCurves() const { return m_curves; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Project& m_project;
+    int m_language;
+    std::vector<UnitCurve> m_curves;
+};
+
 // "Compare unit with project": reads every register a send of the project to
 // the unit would write, writes nothing, and lists each register the unit
-// holds otherwise (register, project value, unit value, meaning).
+// holds otherwise (register, project value, unit value, meaning); where
+// curves differ, both curves in a graph below the table.
 class CCompareDlg : public LinkDialog
 {
     Q_OBJECT
@@ -18,6 +41,8 @@ public:
     QString statusText() const;
     QTableWidget* table() const { return m_table; }
     QPushButton* compareButton() const { return m_compare; }
+    // Shown only after a compare that found curves differing.
+    CompareGraph* graph() const { return m_graph; }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -31,6 +56,7 @@ private:
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QTableWidget* m_table = nullptr;
+    CompareGraph* m_graph = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_ok = nullptr;
 };

@@ -17,7 +17,14 @@ GraphLayout GraphLayout::FromClient(const QRect& client)
                                QPoint(right - 20 - 1, client.top() + 195 - 1));
     layout.graphFrame =
         QRect(QPoint(client.left(), client.top() + 175), QPoint(right - 5 - 1, bottom - 1));
-    const QRect& f = layout.graphFrame;
+    layout.plotArea = ForFrame(layout.graphFrame).plotArea;
+    return layout;
+}
+
+GraphLayout GraphLayout::ForFrame(const QRect& f)
+{
+    GraphLayout layout;
+    layout.graphFrame = f;
     layout.plotArea =
         QRect(QPoint(f.left() + kPlotOriginX, f.top() + 15),
               QPoint(f.left() + f.width() - 15 - 1, f.top() + f.height() - kPlotOriginY - 1));
@@ -68,45 +75,6 @@ bool SpecialScaleApplies(const Project& p)
 float ScaleTop(const Project& p)
 {
     return SpecialScaleApplies(p) ? p.special_scale.special_axis_top : p.angle_scale.axis_top;
-}
-
-float UnclampedLimitAt(const Project& p, double rpm)
-{
-    const AngleScale& s = p.angle_scale;
-    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) +
-                     double(p.expert.offset_angle) -
-                     double(s.latency_factor) * rpm * 6.0 / 100000.0 -
-                     double(p.EvaluateCurve(kCurveCount, TruncToInt(rpm)));
-    return ToFloat(a);
-}
-
-namespace {
-
-float Held(const Project& p, float a)
-{
-    if (a > p.expert.tooth_angle)
-        a = p.expert.tooth_angle;
-    if (a < 0.0f)
-        a = 0.0f;
-    return a;
-}
-
-} // namespace
-
-float LimitAt(const Project& p, int rpm)
-{
-    return Held(p, UnclampedLimitAt(p, rpm));
-}
-
-float LimitAtZero(const Project& p)
-{
-    const CurvePoint first =
-        p.correction.points.empty() ? CurvePoint{} : p.correction.points.front();
-    const AngleScale& s = p.angle_scale;
-    const double a =
-        double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
-        double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
-    return Held(p, ToFloat(a));
 }
 
 int SnapRpm(int maxRpm, int px, int plotWidth)

@@ -14,6 +14,8 @@ struct GraphLayout
 
     // The layout for a client rectangle (the controls take the band above y = 168).
     static GraphLayout FromClient(const QRect& client);
+    // A graph that fills `frame`, without a read-out (a dialog's graph).
+    static GraphLayout ForFrame(const QRect& frame);
 };
 
 // The origin of the plot coordinates: 0 rpm and 0 degrees lie this far right
@@ -82,12 +84,3 @@ float AdvanceAtHeight(double top, int py, int plotHeight);
 bool SpecialScaleApplies(const Project& project);
 // The top of the advance scale in use.
 float ScaleTop(const Project& project);
-
-// The highest advance the unit can realise at an rpm: the tooth angle less
-// the program's margin and latency, plus offset, less correction, held to
-// 0 .. tooth angle.
-float LimitAt(const Project& project, int rpm);
-// The same at 0 rpm, taken from the correction table's first point.
-float LimitAtZero(const Project& project);
-// The limit before it is held to 0 .. tooth angle, at a real rpm (the pointer's).
-float UnclampedLimitAt(const Project& project, double rpm);

@@ -1,6 +1,7 @@
 #include "GraphPainter.h"
 
 #include "CurveColours.h"
+#include "LimitLine.h"
 #include "Numbers.h"
 #include "TextSnippets.h"
 
@@ -51,6 +52,11 @@ QPen SolidPen(const QColor& colour, int width = 1)
     QPen pen(colour, width, Qt::SolidLine);
     pen.setCosmetic(width == 1);
     return pen;
+}
+
+QPen DashedPen(const QColor& colour, int width)
+{
+    return QPen(colour, width, Qt::DashLine);
 }
 
 QPen DottedPen(const QColor& colour)
@@ -313,6 +319,37 @@ void PaintLimit(GraphPaint& g, const QPolygon& limitLine)
     p.drawPolyline(limitLine);
 }
 
+struct LegendEntry
+{
+    QString text;
+    Qt::PenStyle style;
+};
+
+// Line samples in the axes' colour, each with its word, one row each, on a
+// white box so that the grid does not run through the words.
+void PaintLegend(QPainter& p, QPoint topLeft, const std::vector<LegendEntry>& entries)
+{
+    p.setFont(CellHeightFont(p, kArial, QFont::SansSerif, 15));
+    constexpr int kSample = 30;
+    constexpr int kRow = 18;
+    int textWidth = 0;
+    for (const LegendEntry& entry : entries)
+        textWidth = std::max(textWidth, p.fontMetrics().horizontalAdvance(entry.text));
+    const QRect box(topLeft, QSize(kSample + 16 + textWidth, kRow * int(entries.size()) + 6));
+    p.setPen(SolidPen(QColor(kGridRgb)));
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int top = box.top() + 3 + kRow * int(i);
+        const int middle = top + kRow / 2;
+        p.setPen(QPen(QColor(kAxesRgb), 2, entries[i].style));
+        p.drawLine(box.left() + 5, middle, box.left() + 5 + kSample, middle);
+        p.setPen(SolidPen(QColor(kAxesRgb)));
+        DrawGraphText(p, {box.left() + kSample + 10, top + 1}, entries[i].text);
+    }
+}
+
 void Draw3dFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
     const int x = r.x();
@@ -388,11 +425,51 @@ void DrawGridLines(QPainter& painter, const PlotMapping& m, int stepCount, int g
 
 QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve)
 {
+    return CurvePolygon(m, curve.points);
+}
+
+QPolygon CurvePolygon(const PlotMapping& m, const std::vector<CurvePoint>& points)
+{
     QPolygon polygon;
-    polygon.reserve(curve.point_count());
-    for (const CurvePoint& point : curve.points)
+    polygon.reserve(qsizetype(points.size()));
+    for (const CurvePoint& point : points)
         polygon << m.toClient(m.x(point.rpm), m.y(point.advance));
     return polygon;
+}
+
+void PaintCurveComparison(QPainter& painter, const QRect& frame, const Project& project,
+                          const std::vector<UnitCurve>& unitCurves, const QString& projectWord,
+                          const QString& unitWord)
+{
+    // The window's graph without a curve of its own and with nothing being edited.
+    Project background = project;
+    background.active_curve = -1;
+    for (IgnitionCurve& curve : background.curves)
+        curve.visible = false;
+    GraphViewState view;
+    view.showLogo = false;
+    view.whiteBackground = true;
+    view.showCurveValues = false;
+    const GraphLayout layout = GraphLayout::ForFrame(frame);
+    PaintGraph(painter, layout, background, view, QString(), QPoint());
+    const PlotMapping m = PlotMapping::For(frame, project.max_rpm, ScaleTop(background));
+    if (m.tooSmall())
+        return;
+
+    painter.save();
+    painter.setClipRect(frame);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    for (const UnitCurve& unit : unitCurves) {
+        const QColor colour = CurveColour(unit.curve);
+        painter.setPen(SolidPen(colour, 2));
+        DrawThickPolyline(painter, CurvePolygon(m, project.curves.at(std::size_t(unit.curve))));
+        painter.setPen(DashedPen(colour, 2));
+        painter.drawPolyline(CurvePolygon(m, unit.points));
+    }
+    PaintLegend(painter, layout.plotArea.topLeft() + QPoint(10, 8),
+                {{projectWord, Qt::SolidLine}, {unitWord, Qt::DashLine}});
+    painter.restore();
 }
 
 QColor LimiterTint(int curve)

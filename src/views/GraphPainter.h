@@ -2,6 +2,7 @@
 
 #include "GraphGeometry.h"
 #include "GraphView.h"
+#include "UnitCurve.h"
 
 #include <array>
 #include <QColor>
@@ -13,6 +14,7 @@
 #include <QRgb>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -52,6 +54,16 @@ void DrawGraphText(QPainter& painter, QPoint topLeft, const QString& text);
 void DrawGridLines(QPainter& painter, const PlotMapping& m, int stepCount, int graphHeight);
 // A curve's points as pixels of the mapping, in index order.
 QPolygon CurvePolygon(const PlotMapping& m, const IgnitionCurve& curve);
+QPolygon CurvePolygon(const PlotMapping& m, const std::vector<CurvePoint>& points);
+
+// The graph of a compare, filling `frame`: the project's scales, grid and
+// limit line on white, then for each curve the unit holds otherwise the
+// project's curve solid and the unit's dashed, both 2 pixels wide in the
+// curve's colour, and in the plot's top left corner a legend of the two
+// line styles with the given words ("Project", "Unit").
+void PaintCurveComparison(QPainter& painter, const QRect& frame, const Project& project,
+                          const std::vector<UnitCurve>& unitCurves, const QString& projectWord,
+                          const QString& unitWord);
 
 // The six 13 x 13 squares in the curve colours that stand between the Active
 // and Visible check boxes, in client pixels of the back buffer (the window

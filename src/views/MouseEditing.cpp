@@ -1,5 +1,6 @@
 #include "MouseEditing.h"
 
+#include "LimitLine.h"
 #include "Numbers.h"
 
 #include <algorithm>

@@ -41,6 +41,10 @@ struct WindowCaptions
     QString unitFileTitle;
     QString unitFileFilter;
     QString notAUnitFile;
+    // The legend of the compare dialog's graph: the project's curve and the
+    // one the unit holds.
+    QString legendProject;
+    QString legendUnit;
 };
 
 struct MenuTexts

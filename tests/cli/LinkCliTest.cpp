@@ -9,7 +9,9 @@
 namespace {
 
 // The demo program folder with settings and documents of the test's own; a
-// simulated unit of engine 310 ("Régate 300" of the demo catalogue).
+// simulated unit of engine 310 ("Régate 300" of the demo catalogue). The
+// project keeps under the engine's limit line (26.6° at 16000 rpm), so a send
+// has nothing to warn about.
 class LinkCliTest : public ::testing::Test
 {
 protected:
@@ -20,7 +22,7 @@ protected:
             file("p.tbp"),
             "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
             "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
-            "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
+            "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 26.00\r\n\r\n"
             "active = curve2\r\ncount = 2 none\r\n0 0.00\r\n16000 0.00\r\n\r\n");
         writeUnit(
             R"({"motor": 310, "curves": 6, "power_jets": 2, "digital_rpm": 2400, "tooth": 42.5,
@@ -45,7 +47,8 @@ TEST_F(LinkCliTest, sendProgramsAFittingUnit)
     const CliRun run = cli({QStringLiteral("send"), file("p.tbp")});
     EXPECT_EQ(run.status, 0) << run.err.constData();
     EXPECT_EQ(run.out, "Done!.\n");
-    EXPECT_TRUE(run.err.isEmpty()); // no progress bar when stderr is no terminal
+    EXPECT_TRUE(run.err.isEmpty())
+        << run.err.constData(); // no progress bar when stderr is no terminal
 }
 
 TEST_F(LinkCliTest, sendToAnotherEngineIsRefusedWithTheDialogsMessage)
@@ -330,4 +333,28 @@ TEST_F(LinkCliTest, answersNoUnitGivesAreALinkFailureAndNothingIsSaved)
     EXPECT_EQ(settings.status, 3);
     EXPECT_TRUE(settings.out.isEmpty());
     EXPECT_TRUE(settings.err.contains("register 101 (curve count) reads 300"));
+}
+
+TEST_F(LinkCliTest, sendNamesEachCurveAboveTheLimitLineOnceAndGoesOn)
+{
+    WriteFile(file("high.tbp"),
+              "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 0\r\n\r\n"
+              "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 5.00\r\n\r\n"
+              "active = curve2\r\ncount = 3 none\r\n0 0.00\r\n8000 80.00\r\n16000 0.00\r\n\r\n");
+    const QByteArray warning = "quorvel-cli: curve 2 has points above the limit line: the unit "
+                               "gets the limit there\n";
+    for (const char* verify : {"", "--verify"}) {
+        QStringList args{QStringLiteral("send"), file("high.tbp")};
+        if (*verify)
+            args << QString::fromLatin1(verify);
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 0) << verify;
+        EXPECT_EQ(run.out, "Done!.\n") << verify;
+        EXPECT_EQ(run.err, warning) << verify;
+    }
+    // The same project refused: the warning comes first, the status is the refusal's.
+    writeUnit(R"({"motor": 120, "curves": 6})");
+    const CliRun refused = cli({QStringLiteral("send"), file("high.tbp")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.startsWith(warning)) << refused.err.constData();
 }

@@ -47,7 +47,8 @@ protected:
         WriteFile(file("p.tbp"),
                   "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
                   "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
-                  "active = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 30.00\r\n\r\n");
+                  // Under engine 310's limit line: a send has nothing to warn about.
+                  "active = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 25.00\r\n\r\n");
         WriteFile(file("unit.json"),
                   R"({"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5})");
     }

@@ -43,6 +43,26 @@ TEST(TableValue, addsOffsetAndCorrection)
     EXPECT_EQ(TableValue(p, 0, 309), 238);
 }
 
+TEST(TableValue, isUndoneByTheDecodingOfAReadBackOrCompare)
+{
+    Project p = FlatProject(42.5f, 0);
+    p.expert.offset_angle = -1.25f;
+    p.correction.points = {{0, 0}, {8000, 2}, {16000, 3.5f}};
+    for (float advance : {-5.0f, 0.0f, 12.75f, 30.0f}) {
+        p.curves[0].points = {{0, advance}, {16000, advance}};
+        for (int j : {0, 29, 150, 309}) {
+            const int rpm = kTableBaseRpm + 50 * j;
+            // One timer count is rpm / 104166.67 degrees; the value was rounded to the nearest.
+            const float decoded = AdvanceOfTableValue(TableValue(p, 0, j), rpm, 42.5f, -1.25f,
+                                                      p.EvaluateCurve(kCurveCount, rpm));
+            EXPECT_NEAR(decoded, advance, rpm / 104166.67 / 2 + 1e-4)
+                << advance << " deg at " << rpm << " rpm";
+        }
+    }
+    for (int value : {-9999, -1, 0, 733, 16383})
+        EXPECT_FLOAT_EQ(AdvanceOfServoValue(value), float(value) / 50.0f);
+}
+
 TEST(AdvanceAt16000, includesOffsetAndCorrectionAndIsNeverNegative)
 {
     Project p = FlatProject(50, 10.5f);

@@ -2,6 +2,8 @@
 #include "EditorTestAccess.h"
 #include "ProjectFile.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kImportant = QStringLiteral(
@@ -84,6 +86,43 @@ TEST_F(CurveFileTest, moreThanATableHoldsIsRefused)
     EXPECT_FALSE(openText(text));
     EXPECT_EQ(curve(0).points, before);
     EXPECT_TRUE(sink.messages.at(0).text.contains(QStringLiteral("more than 500 points")));
+}
+
+TEST_F(CurveFileTest, pointsOutsideTheGraphAreHeldAndToldOnce)
+{
+    const struct
+    {
+        QByteArray text;
+        std::vector<CurvePoint> points;
+        const char* told;
+    } cases[] = {
+        {"count = 2 none\r\n0 1e30\r\n16000 5\r\n", {{0, 90}, {16000, 5}}, "point 1e+30 -> 90"},
+        {"count = 3 none\r\n-50 5\r\n8000 -200\r\n20000 5\r\n",
+         {{0, 5}, {8000, -90}, {16000, 5}},
+         "point -50 -> 0; point -200 -> -90; point 20000 -> 16000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        sink.clear();
+        ASSERT_TRUE(openText(c.text));
+        EXPECT_EQ(curve(0).points, c.points);
+        EXPECT_EQ(sink.texts(),
+                  (QStringList{
+                      kImportant,
+                      QStringLiteral("%1: values outside their ranges were changed: %2.")
+                          .arg(QDir::toNativeSeparators(path("in.cuv")), QLatin1String(c.told))}));
+    }
+}
+
+TEST_F(CurveFileTest, aCurveAtTheEdgesOfTheGraphOpensUnchangedAndSilent)
+{
+    curve(0).points = {{0, -90}, {8000, 90}, {16000, -12.5f}};
+    ASSERT_TRUE(editor->SaveCurve(path("edge.cuv")));
+    editor->SelectActiveCurve(1);
+    sink.clear();
+    ASSERT_TRUE(editor->OpenCurve(path("edge.cuv")));
+    EXPECT_EQ(curve(1).points, curve(0).points);
+    EXPECT_EQ(sink.texts(), QStringList{kImportant});
 }
 
 TEST(CountLineLabel, takesTheTextAfterTheBlankPastTheCount)

@@ -142,18 +142,20 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_EQ(editor->engineList().selectedText(), u"Twin 120"_s);
 }
 
-TEST_F(ProjectEditorTest, standardOptionsOutsideTheMenuAreStoredWithoutAMark)
+TEST_F(ProjectEditorTest, standardOptionsOutsideTheMenuAreHeldToIt)
 {
     editor->InitialProject();
-    editor->SetCurveCount(6);
+    editor->SetCurveCount(1);
     editor->SetShiftDelayMode(1);
     writeStandardOptions("curve_count = 4\r\ngearing = 7\r\n");
     editor->InitialProject();
 
-    EXPECT_EQ(p().curve_count, 4);
-    EXPECT_EQ(editor->standardCurveCount(), 4);
-    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
-        EXPECT_FALSE(editor->isChecked(command)) << command;
+    // No unit takes 4 curves: 6, so that no curve is lost, with its mark.
+    EXPECT_EQ(p().curve_count, 6);
+    EXPECT_EQ(editor->standardCurveCount(), 6);
+    EXPECT_FALSE(editor->isChecked(Cmd::kCurveCount1));
+    EXPECT_FALSE(editor->isChecked(Cmd::kCurveCount2));
+    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
     EXPECT_EQ(p().gearing, 0);
     EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[0]));
 }

@@ -1,5 +1,8 @@
 #include "ControlIds.h"
 #include "EditorFixture.h"
+#include "EditorTestAccess.h"
+
+#include <QDir>
 
 namespace {
 
@@ -106,4 +109,82 @@ TEST_F(StandardOptionsTest, nothingIsWrittenWithoutADocumentsFolder)
     makeEditor();
     EXPECT_FALSE(editor->WriteOptionsOnExit());
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(StandardOptionsTest, aCurveCountNoUnitTakesIsHeldToTheMenuAndToldOnce)
+{
+    const struct
+    {
+        const char* count;
+        int used;
+    } cases[] = {{"4", 6}, {"3", 6}, {"7", 6}, {"-3", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        writeStandardOptions(QByteArray("motornr = 150\r\ncurve_count = ") + c.count +
+                             "\r\ngearing = 0\r\n");
+        sink.clear();
+        restart();
+        EXPECT_EQ(sink.texts(),
+                  QStringList{QStringLiteral("%1: values outside their ranges were changed: "
+                                             "curve_count %2 -> %3.")
+                                  .arg(QDir::toNativeSeparators(installation.standardOptionsFile()),
+                                       QLatin1String(c.count))
+                                  .arg(c.used)});
+        EXPECT_EQ(editor->project().curve_count, c.used);
+        EXPECT_EQ(editor->standardCurveCount(), c.used);
+        EXPECT_TRUE(editor->isChecked(c.used == 6 ? Cmd::kCurveCount6 : Cmd::kCurveCount1));
+
+        // What the program writes on exit is held already: the next start says nothing.
+        ASSERT_TRUE(editor->WriteOptionsOnExit());
+        sink.clear();
+        restart();
+        EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(editor->project().curve_count, c.used);
+    }
+}
+
+TEST_F(StandardOptionsTest, whatTheProgramWritesOpensUnchangedAndSilent)
+{
+    // The first run's file: no engine and no curve count chosen yet (0).
+    editor->InitialProject();
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    const QByteArray firstRun = optionsFile();
+    ASSERT_TRUE(firstRun.contains("curve_count = 0\r\n"));
+    sink.clear();
+    restart();
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    EXPECT_EQ(optionsFile(), firstRun);
+    EXPECT_EQ(editor->standardCurveCount(), 0);
+
+    for (int count : {1, 2, 6}) {
+        editor->SetCurveCount(count);
+        ASSERT_TRUE(editor->SetAsStandardOptions());
+        sink.clear();
+        restart();
+        EXPECT_TRUE(sink.texts().isEmpty()) << count;
+        EXPECT_EQ(editor->project().curve_count, count);
+    }
+}
+
+TEST_F(StandardOptionsTest, noStandardCurveCountYetKeepsTheProjectsCurvesWhenSaved)
+{
+    // The first run writes curve count 0; the next start's project is the
+    // first start's, whose curve 1 is saved and opens again unchanged.
+    editor->InitialProject();
+    const int firstStart = editor->project().curve_count;
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    restart();
+    EXPECT_EQ(editor->project().curve_count, firstStart);
+    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
+        EXPECT_FALSE(editor->isChecked(command)) << command;
+
+    SetUpProject(*editor).curves[0].points = {{0, 5}, {8000, 25}, {16000, 20}};
+    const QString path = dir.filePath(QStringLiteral("p.tbp"));
+    ASSERT_TRUE(editor->SaveProject(path));
+    sink.clear();
+    ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(editor->project().curves[0].points,
+              (std::vector<CurvePoint>{{0, 5}, {8000, 25}, {16000, 20}}));
 }

@@ -1,5 +1,6 @@
 #include "GraphPainter.h"
 #include "CurveColours.h"
+#include "LimitLine.h"
 
 #include "TestSupport.h"
 

@@ -2,13 +2,17 @@
 // runs, their texts and button states, applying results to the window's
 // model, and closing under a run.
 #include "CompareDialog.h"
+#include "CurveColours.h"
+#include "GraphGeometry.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
 #include "SendWarning.h"
 #include "WindowFixture.h"
 
 #include <mutex>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
@@ -371,6 +375,7 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
     ASSERT_TRUE(waitForRun(same));
     EXPECT_EQ(same.statusText(), QStringLiteral("The unit holds what the project gives."));
     EXPECT_EQ(same.table()->rowCount(), 0);
+    EXPECT_TRUE(same.graph()->isHidden());
 
     const int held = window->simulatedUnit().reg(510);
     window->simulatedUnit().setRegister(510, held + 1);
@@ -383,10 +388,58 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
                           differs.table()->item(0, 2)->text(), differs.table()->item(0, 3)->text()};
     EXPECT_EQ(row, (QStringList{QStringLiteral("510"), QString::number(held),
                                 QString::number(held + 1), QStringLiteral("curve 2 at 4550 rpm")}));
+    EXPECT_FALSE(differs.graph()->isHidden());
     const auto& received = window->simulatedUnit().received();
     for (std::size_t i = before; i < received.size(); ++i)
         EXPECT_FALSE(received[i].startsWith("#s")) << received[i].constData();
     EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
+{
+    project().curves[1].points = {{0, 5}, {6000, 20}, {16000, 18}};
+    UnitConfig unit;
+    unit.motorNr = 215;
+    unit.curveCount = 6;
+    unit.powerJets = 2;
+    unit.stuckRegisters = {{500, 0}}; // curve 2 at 4050 rpm: no delay, the most advance
+    window->simulatedUnit() = UnitSimulator(unit);
+    int programmed = 0;
+    {
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        send.start();
+        ASSERT_TRUE(waitForRun(send));
+    }
+    CCompareDlg dialog(window->linkContext(), sink);
+    EXPECT_TRUE(dialog.graph()->isHidden());
+    dialog.compare();
+    ASSERT_TRUE(waitForRun(dialog));
+    ASSERT_EQ(dialog.table()->rowCount(), 1);
+    EXPECT_FALSE(dialog.graph()->isHidden());
+    ASSERT_EQ(dialog.graph()->unitCurves().size(), 1u);
+    EXPECT_EQ(dialog.graph()->unitCurves()[0].curve, 1);
+
+    dialog.graph()->resize(640, 360);
+    const QImage image = dialog.graph()->grab().toImage();
+    image.save(TestImagePath(QStringLiteral("compare-graph.png"))); // for a person to look at
+    // The project's curve stays below 20 degrees; the unit's rises far above it at 4050 rpm.
+    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm, ScaleTop(project()));
+    const int aboveProject = m.toClient(0, m.y(21.0)).y();
+    int projectPixels = 0;
+    int unitPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = m.toClient(m.x(3000), 0).x(); x < m.toClient(m.x(5000), 0).x(); ++x) {
+            if (image.pixelColor(x, y) == CurveColour(1))
+                ++(y < aboveProject ? unitPixels : projectPixels);
+        }
+    }
+    EXPECT_GT(projectPixels, 50);
+    EXPECT_GT(unitPixels, 20);
+    dialog.layout()->activate();
+    dialog.grab().save(TestImagePath(QStringLiteral("compare-dialog.png")));
+    dialog.compare();
+    ASSERT_TRUE(waitForRun(dialog));
+    EXPECT_FALSE(dialog.graph()->isHidden()); // the same difference again
 }
 
 TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)

@@ -1,6 +1,7 @@
 // The main window driven as a user would, headless: the model it edits is
 // checked, and a screenshot is kept for a person to look at.
 #include "ControlIds.h"
+#include "LimitLine.h"
 #include "PortChoice.h"
 #include "WindowFixture.h"
 

@@ -1,0 +1,70 @@
+#include "LimitLine.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+// Below a hundredth of a degree the unit's timer cannot tell the difference.
+constexpr float kTolerance = 0.005f;
+
+float Held(const Project& p, float a)
+{
+    if (a > p.expert.tooth_angle)
+        a = p.expert.tooth_angle;
+    if (a < 0.0f)
+        a = 0.0f;
+    return a;
+}
+
+bool AboveLimit(const Project& project, const IgnitionCurve& curve)
+{
+    return std::any_of(curve.points.begin(), curve.points.end(), [&](const CurvePoint& point) {
+        const int rpm = std::clamp(int(point.rpm), 0, kMaxRpm);
+        return !(point.advance <= LimitAt(project, rpm) + kTolerance);
+    });
+}
+
+} // namespace
+
+float UnclampedLimitAt(const Project& p, double rpm)
+{
+    const AngleScale& s = p.angle_scale;
+    const double a = double(p.expert.tooth_angle) - double(s.limit_margin) +
+                     double(p.expert.offset_angle) -
+                     double(s.latency_factor) * rpm * 6.0 / 100000.0 -
+                     double(p.EvaluateCurve(kCurveCount, TruncToInt(rpm)));
+    return ToFloat(a);
+}
+
+float LimitAt(const Project& p, int rpm)
+{
+    return Held(p, UnclampedLimitAt(p, rpm));
+}
+
+float LimitAtZero(const Project& p)
+{
+    const CurvePoint first =
+        p.correction.points.empty() ? CurvePoint{} : p.correction.points.front();
+    const AngleScale& s = p.angle_scale;
+    const double a =
+        double(p.expert.tooth_angle) - double(s.limit_margin) + double(p.expert.offset_angle) -
+        double(s.latency_factor) * double(first.rpm) * 6.0 / 100000.0 - double(first.advance);
+    return Held(p, ToFloat(a));
+}
+
+QStringList PointsAboveLimit(const Project& project)
+{
+    QStringList lines;
+    const int curves = std::clamp(project.curve_count, 0, kCurveCount);
+    for (int k = 0; k < curves; ++k) {
+        if (project.special_190 && k == 2)
+            continue;
+        if (AboveLimit(project, project.curves[std::size_t(k)]))
+            lines << QStringLiteral("curve %1 has points above the limit line: the unit gets the "
+                                    "limit there")
+                         .arg(k + 1);
+    }
+    return lines;
+}
