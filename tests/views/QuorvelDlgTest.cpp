@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -343,6 +345,35 @@ TEST_F(MainWindowTest, opensWithinTheScreen)
     EXPECT_LE(window->height(), std::max(available.height(), least.height()));
     EXPECT_GE(window->width(), least.width());
     EXPECT_GE(window->height(), least.height());
+}
+
+// A band wider than the screen (large fonts; here the 800 px test screen)
+// scrolls sideways as a whole: the window fits the screen, the graph starts
+// below the scroll bar, and every control can be scrolled into view. A window
+// wider than the band shows no scroll bar.
+TEST_F(MainWindowTest, aBandWiderThanTheScreenScrollsEveryControlIntoView)
+{
+    auto* scroll = graph()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QWidget* pane = scroll->widget();
+    const int available = window->screen()->availableGeometry().width();
+    ASSERT_GT(pane->width(), available) << "the case needs a band wider than the screen";
+    EXPECT_LE(window->width(), available);
+    EXPECT_LE(window->minimumSizeHint().width(), available);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(graph()->graphTop(), scroll->geometry().bottom() + 1 + 5);
+    EXPECT_GT(scroll->height(), pane->height());
+    for (QWidget* control : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        scroll->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+            << control->metaObject()->className() << " at " << control->x();
+    }
+
+    window->resize(pane->width() + 100, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(graph()->graphTop(), pane->height() + 5);
 }
 
 // A first start of an installation with a first port (the demo's simulated
