@@ -53,6 +53,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     : QMainWindow(parent), m_sink(sink), m_settings(settings),
       m_editor(settings.installation, catalogue, sink)
 {
+    m_editor.SpeakFileFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
     // The controls are laid out in the units of the dialog font.

@@ -376,6 +376,40 @@ TEST_F(MainWindowTest, aBandWiderThanTheScreenScrollsEveryControlIntoView)
     EXPECT_EQ(graph()->graphTop(), pane->height() + 5);
 }
 
+// A file that cannot be saved is told in the window's language; an editor of
+// its own, as the command-line tool has it, keeps to English in any language.
+TEST_F(MainWindowTest, aFileThatCannotBeSavedIsToldInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* said; // after the file's path
+    };
+    const Case cases[] = {
+        {0, " could not be saved: the folder does not exist. The file was not changed."},
+        {1, " kon niet worden opgeslagen: de map bestaat niet. Het bestand is niet gewijzigd."},
+        {2, " konnte nicht gespeichert werden: der Ordner existiert nicht. Die Datei wurde nicht "
+            "verändert."},
+        {3, " n'a pas pu être enregistré : le dossier n'existe pas. Le fichier n'a pas été "
+            "modifié."},
+    };
+    const QString nowhere = dir.filePath(QStringLiteral("missing/p.tbp"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        sink.messages.clear();
+        EXPECT_FALSE(window->editor().SaveProject(nowhere));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(c.said));
+    }
+    ProjectEditor own(settings.installation, catalogue, sink);
+    own.ApplyLanguage(2);
+    sink.messages.clear();
+    EXPECT_FALSE(own.SaveProject(nowhere));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(cases[0].said));
+}
+
 // A first start of an installation with a first port (the demo's simulated
 // unit) takes it; a port in the standard options wins.
 TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
