@@ -25,12 +25,6 @@ UsbTexts UsbTextsOf(SessionKind kind, int language)
 } // namespace
 
 QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure failure,
-                        const QString& detail, int language)
-{
-    return LinkFailureText(kind, transport, failure, detail, language, LineTextsFor(0));
-}
-
-QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure failure,
                         const QString& detail, int language, const LineTexts& line)
 {
     if (transport == LinkTransport::Usb) {
