@@ -45,34 +45,49 @@ QByteArray ToCrLf(const QByteArray& text)
     return out;
 }
 
-QString FileErrorInWords(int errorNumber, const QString& systemText)
+const FileTexts& EnglishFileTexts()
+{
+    static const FileTexts texts{
+        .diskFull = QStringLiteral("the disk is full"),
+        .quotaUsedUp = QStringLiteral("the disk quota is used up"),
+        .tooLarge = QStringLiteral("the file would be larger than this system allows"),
+        .readOnly = QStringLiteral("the disk is read-only"),
+        .noPermission = QStringLiteral("no permission to write there"),
+        .noFolder = QStringLiteral("the folder does not exist"),
+        .isFolder = QStringLiteral("it is a folder"),
+        .notWrittenCompletely = QStringLiteral("the file could not be written completely"),
+        .notSaved = QStringLiteral("%1 could not be saved: %2. The file was not changed.")};
+    return texts;
+}
+
+QString FileErrorInWords(int errorNumber, const QString& systemText, const FileTexts& texts)
 {
     switch (errorNumber) {
     case ENOSPC:
-        return QStringLiteral("the disk is full");
+        return texts.diskFull;
 #ifdef EDQUOT
     case EDQUOT:
-        return QStringLiteral("the disk quota is used up");
+        return texts.quotaUsedUp;
 #endif
     case EFBIG:
-        return QStringLiteral("the file would be larger than this system allows");
+        return texts.tooLarge;
     case EROFS:
-        return QStringLiteral("the disk is read-only");
+        return texts.readOnly;
     case EACCES:
     case EPERM:
-        return QStringLiteral("no permission to write there");
+        return texts.noPermission;
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("the folder does not exist");
+        return texts.noFolder;
     case EISDIR:
-        return QStringLiteral("it is a folder");
+        return texts.isFolder;
     default:
-        return systemText.isEmpty() ? QStringLiteral("the file could not be written completely")
-                                    : systemText;
+        return systemText.isEmpty() ? texts.notWrittenCompletely : systemText;
     }
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason)
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason,
+                         const FileTexts& texts)
 {
     QSaveFile file(path);
     errno = 0;
@@ -80,20 +95,20 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         file.commit())
         return true;
     const int cause = errno;
-    *reason = FileErrorInWords(cause, file.error() == QFileDevice::NoError ? QString()
-                                                                           : file.errorString());
+    *reason = FileErrorInWords(
+        cause, file.error() == QFileDevice::NoError ? QString() : file.errorString(), texts);
     file.cancelWriting();
     return false;
 }
 
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, MessageSink& sink)
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, MessageSink& sink,
+                        const FileTexts& texts)
 {
     QString reason;
-    if (WriteFileAtomically(path, bytes, &reason))
+    if (WriteFileAtomically(path, bytes, &reason, texts))
         return true;
-    sink.showMessage({QStringLiteral("%1 could not be saved: %2. The file was not changed.")
-                          .arg(QDir::toNativeSeparators(path), reason),
-                      MessageIcon::Error});
+    sink.showMessage(
+        {texts.notSaved.arg(QDir::toNativeSeparators(path), reason), MessageIcon::Error});
     return false;
 }
 

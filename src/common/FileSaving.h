@@ -10,17 +10,38 @@
 // always been on the original platform; the bytes are Latin-1.
 QByteArray ToCrLf(const QByteArray& text);
 
+// The words of a failed save in one language: the causes a user can act on,
+// and the sentence that names the file (%1) and the cause (%2).
+struct FileTexts
+{
+    QString diskFull;
+    QString quotaUsedUp;
+    QString tooLarge;
+    QString readOnly;
+    QString noPermission;
+    QString noFolder;
+    QString isFolder;
+    QString notWrittenCompletely;
+    QString notSaved;
+};
+
+// English, the command-line tool's words; the window passes its language's.
+const FileTexts& EnglishFileTexts();
+
 // Replaces the file at path with bytes in one step: the old file stays
 // untouched unless the whole new one was written. On failure `reason` says
 // why in the user's words ("the disk is full") and false is returned.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason);
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason,
+                         const FileTexts& texts = EnglishFileTexts());
 
 // The same, telling the user which file and why when it fails.
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes, MessageSink& sink);
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, MessageSink& sink,
+                        const FileTexts& texts = EnglishFileTexts());
 
 // Why a file operation failed, from the system's error number: the causes a
 // user can act on in plain words, any other one as the system says it.
-QString FileErrorInWords(int errorNumber, const QString& systemText);
+QString FileErrorInWords(int errorNumber, const QString& systemText,
+                         const FileTexts& texts = EnglishFileTexts());
 
 // Why a new file cannot be written at path, checked before any work that
 // would end in writing it: no name, a folder, a folder that does not exist

@@ -22,16 +22,10 @@ UsbTexts UsbTextsOf(SessionKind kind, int language)
     return {SettingsTextsFor(language).noUsb, SettingsTextsFor(language).checkConnection};
 }
 
-QString SerialNoAnswer()
-{
-    return QStringLiteral("The CDI-unit does not answer. Please check the connection of the serial "
-                          "interface and try again.");
-}
-
 } // namespace
 
 QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure failure,
-                        const QString& detail, int language)
+                        const QString& detail, int language, const LineTexts& line)
 {
     if (transport == LinkTransport::Usb) {
         const UsbTexts texts = UsbTextsOf(kind, language);
@@ -53,10 +47,10 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
     case LinkFailure::CannotOpen:
         return detail;
     case LinkFailure::NoAnswer:
-        return SerialNoAnswer();
+        return line.noAnswer;
     case LinkFailure::LineLost:
     case LinkFailure::WriteFailed:
         break;
     }
-    return detail + QLatin1Char('\n') + SerialNoAnswer();
+    return detail + QLatin1Char('\n') + line.noAnswer;
 }

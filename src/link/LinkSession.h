@@ -32,11 +32,16 @@ enum class SessionKind
     Settings = 3
 };
 
+struct LineTexts;
+const LineTexts& LineTextsFor(int language);
+
 // What the user is told when a run fails: the session's own texts in its
-// language where it has them, a fixed English text otherwise. `detail`
-// names the port and the cause where the line says them.
+// language where it has them. `detail` names the port and the cause where the
+// line says them; a serial line's own words are `line` (English by default,
+// the command-line tool's words in every language).
 QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure failure,
-                        const QString& detail, int language);
+                        const QString& detail, int language,
+                        const LineTexts& line = LineTextsFor(0));
 
 // What a session asks of its transport after a step. The sessions know
 // nothing of ports, threads or widgets: they are started, fed each reply,

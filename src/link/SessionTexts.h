@@ -92,7 +92,25 @@ struct SettingsTexts
     QString noUsb;
 };
 
+// What a serial line says when it fails: a port that cannot be opened
+// (%1 the device, %2 why) and the causes a user can act on, a write that
+// failed or a line lost (%1 the device, %2 the system's words), a device
+// that went away (%1), and a unit that does not answer.
+struct LineTexts
+{
+    QString openFailed;
+    QString inUse;
+    QString noPermission; // %1 the system's words
+    QString noSuchDevice;
+    QString writeFailed;
+    QString wentAway;
+    QString connectionLost;
+    QString noAnswer;
+};
+
 const SendTexts& SendTextsFor(int language);
+// English for 0, the command-line tool's words in every language.
+const LineTexts& LineTextsFor(int language);
 const ReadBackTexts& ReadBackTextsFor(int language);
 const SettingsTexts& SettingsTextsFor(int language);
 

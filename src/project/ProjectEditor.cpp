@@ -962,11 +962,17 @@ FileDialogSetup ProjectEditor::curveDialog() const
 
 // ---------------------------------------------------------------- project file
 
+const FileTexts& ProjectEditor::fileTexts() const
+{
+    return m_fileFailuresInLanguage ? texts().files : EnglishFileTexts();
+}
+
 bool ProjectEditor::SaveProject(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (!SaveFileAtomically(path, ToCrLf(ProjectFileText(m_project, m_noneWord)), m_sink))
+    if (!SaveFileAtomically(path, ToCrLf(ProjectFileText(m_project, m_noneWord)), m_sink,
+                            fileTexts()))
         return false;
     m_project.project_file_name = QFileInfo(path).fileName();
     m_caption = m_installation.caption(m_project.project_file_name);
@@ -1162,7 +1168,7 @@ bool ProjectEditor::SaveCurve(const QString& path)
     if (path.isEmpty())
         return false;
     const IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
-    return SaveFileAtomically(path, ToCrLf(CurveBlock(curve, m_noneWord)), m_sink);
+    return SaveFileAtomically(path, ToCrLf(CurveBlock(curve, m_noneWord)), m_sink, fileTexts());
 }
 
 bool ProjectEditor::OpenCurve(const QString& path)
@@ -1266,7 +1272,7 @@ bool ProjectEditor::writeStandardOptions(bool withLanguage)
     // The documents folder is the user's; it may not have been made yet.
     QDir().mkpath(m_installation.docsFolder);
     return SaveFileAtomically(m_installation.standardOptionsFile(),
-                              standardOptionsText(withLanguage), m_sink);
+                              standardOptionsText(withLanguage), m_sink, fileTexts());
 }
 
 QByteArray ProjectEditor::standardOptionsText(bool withLanguage) const

@@ -52,6 +52,10 @@ public:
     void ApplyLanguage(int language);
     const TextSnippets& texts() const { return SnippetsFor(m_language); }
     const QString& noneWord() const { return m_noneWord; }
+    // Why a file could not be saved, in the interface language once the
+    // window asks for it; English by default, the command-line tool's words.
+    void SpeakFileFailuresInLanguage() { m_fileFailuresInLanguage = true; }
+    const FileTexts& fileTexts() const;
 
     // ---- Engine lists
     const SortedList& brandList() const { return m_brandList; }
@@ -250,6 +254,7 @@ private:
     Project m_project;
 
     int m_language = 0;
+    bool m_fileFailuresInLanguage = false;
     QString m_noneWord;
     SortedList m_brandList;
     SortedList m_engineList;

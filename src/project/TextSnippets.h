@@ -1,10 +1,13 @@
 #pragma once
 
+#include "FileSaving.h"
+
 #include <cstddef>
 #include <QString>
 
 // The pieces of text from which the model builds what the window shows
-// (Project Info, the shift-delay state, the name of a new project), in the
+// (Project Info, the shift-delay state, the name of a new project, a file
+// that could not be saved), in the
 // interface language. Index 0 English, 1 Nederlands, 2 Deutsch, 3 Français,
 // 4 Italiano; any other index gives English.
 struct TextSnippets
@@ -35,6 +38,8 @@ struct TextSnippets
     QString helpFileName;
     QString manualWord;
     QString projectInfoGroup;
+    // Added beyond the first texts: why a file could not be saved.
+    FileTexts files;
 };
 
 inline constexpr int kLanguageCount = 5;

@@ -28,14 +28,15 @@ QString ComPortDevice(const QString& keyName, int number, QStringList* ignored)
 
 std::unique_ptr<Channel> MakePortChannel(int portChoice, const QString& keyName,
                                          UnitSimulator* simulated, const QString& device,
-                                         const UsbChannel::CableFactory& makeCable)
+                                         const UsbChannel::CableFactory& makeCable,
+                                         const LineTexts& texts)
 {
     if (portChoice >= 1 && portChoice <= 4)
-        return std::make_unique<SerialChannel>(ComPortDevice(keyName, portChoice));
+        return std::make_unique<SerialChannel>(ComPortDevice(keyName, portChoice), texts);
     if (portChoice == kPortSimulated)
         return simulated ? std::make_unique<SimulatedChannel>(*simulated) : nullptr;
     if (portChoice == kPortDevice)
-        return device.isEmpty() ? nullptr : std::make_unique<SerialChannel>(device);
+        return device.isEmpty() ? nullptr : std::make_unique<SerialChannel>(device, texts);
     if (portChoice > 8)
         return std::make_unique<UsbChannel>(makeCable);
     return nullptr;

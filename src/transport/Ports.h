@@ -3,6 +3,7 @@
 #include "Channel.h"
 #include "LinkSession.h"
 #include "PortChoice.h"
+#include "SessionTexts.h"
 #include "UnitSimulator.h"
 #include "UsbChannel.h"
 
@@ -15,11 +16,13 @@ QString ComPortDevice(const QString& keyName, int number, QStringList* ignored =
 
 // The line of a port choice; the simulated unit is the caller's (it keeps
 // what is written to it), `device` the path for kPortDevice, `makeCable` what
-// stands for the USB cable (tests give a fake one). Nothing for no port.
+// stands for the USB cable (tests give a fake one), `texts` a serial line's
+// words. Nothing for no port.
 std::unique_ptr<Channel>
 MakePortChannel(int portChoice, const QString& keyName, UnitSimulator* simulated,
                 const QString& device = QString(),
-                const UsbChannel::CableFactory& makeCable = MakeLibFtdiCable);
+                const UsbChannel::CableFactory& makeCable = MakeLibFtdiCable,
+                const LineTexts& texts = LineTextsFor(0));
 
 // The serial devices present on this machine, by path.
 QStringList PresentSerialDevices();

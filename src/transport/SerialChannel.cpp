@@ -23,8 +23,8 @@ qsizetype WriteNow(int fd, const QByteArray& bytes)
 
 } // namespace
 
-SerialChannel::SerialChannel(const QString& device, QObject* parent)
-    : Channel(parent), m_device(device), m_port(device)
+SerialChannel::SerialChannel(const QString& device, const LineTexts& texts, QObject* parent)
+    : Channel(parent), m_device(device), m_texts(texts), m_port(device)
 {
     connect(&m_port, &QSerialPort::readyRead, this, [this] { emit received(m_port.readAll()); });
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialChannel::onError);
@@ -43,8 +43,7 @@ bool SerialChannel::open(QString* error)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::HardwareControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        *error =
-            QStringLiteral("The port %1 could not be opened: %2.").arg(m_device, openFailure());
+        *error = m_texts.openFailed.arg(m_device, openFailure());
         return false;
     }
     m_port.setDataTerminalReady(true); // refused by lines without modem lines; harmless
@@ -75,10 +74,10 @@ QString SerialChannel::openFailure() const
     case QSerialPort::PermissionError:
         // The device may be used by this user: someone else holds it.
         if (const QFileInfo device(m_device); device.isReadable() && device.isWritable())
-            return QStringLiteral("the port is in use by another program");
-        return QStringLiteral("no permission to use the port (%1)").arg(m_port.errorString());
+            return m_texts.inUse;
+        return m_texts.noPermission.arg(m_port.errorString());
     case QSerialPort::DeviceNotFoundError:
-        return QStringLiteral("there is no such device");
+        return m_texts.noSuchDevice;
     default:
         return m_port.errorString();
     }
@@ -102,9 +101,8 @@ void SerialChannel::send(const QByteArray& bytes)
         return;
     const QByteArray rest = bytes.mid(qMax<qsizetype>(written, 0));
     if (m_port.write(rest) != rest.size() || !m_port.flush())
-        emit lineLost(
-            LinkFailure::WriteFailed,
-            QStringLiteral("Writing to %1 failed: %2.").arg(m_device, m_port.errorString()));
+        emit lineLost(LinkFailure::WriteFailed,
+                      m_texts.writeFailed.arg(m_device, m_port.errorString()));
 }
 
 void SerialChannel::purge()
@@ -122,9 +120,8 @@ void SerialChannel::onError(QSerialPort::SerialPortError error)
     close();
     // A removed adapter or a closed pseudo-terminal answers every call with
     // an error that names the call, not the cause.
-    const QString what =
-        error == QSerialPort::ResourceError || !QFileInfo::exists(m_device)
-            ? QStringLiteral("The device %1 went away.").arg(m_device)
-            : QStringLiteral("The connection to %1 was lost: %2.").arg(m_device, reason);
+    const QString what = error == QSerialPort::ResourceError || !QFileInfo::exists(m_device)
+                             ? m_texts.wentAway.arg(m_device)
+                             : m_texts.connectionLost.arg(m_device, reason);
     emit lineLost(LinkFailure::LineLost, what);
 }

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "Channel.h"
+#include "SessionTexts.h"
 
 #include <QSerialPort>
 
 // A serial port at 19200 baud, 8 data bits, no parity, one stop bit, RTS/CTS
 // handshaking and DTR on. A line without modem lines (a pseudo-terminal,
-// some adapters) refuses DTR: that is no reason to stop.
+// some adapters) refuses DTR: that is no reason to stop. What goes wrong is
+// said in `texts` (English unless the window gives its language's).
 class SerialChannel : public Channel
 {
     Q_OBJECT
 
 public:
-    explicit SerialChannel(const QString& device, QObject* parent = nullptr);
+    explicit SerialChannel(const QString& device, const LineTexts& texts = LineTextsFor(0),
+                           QObject* parent = nullptr);
     ~SerialChannel() override;
 
     bool open(QString* error) override;
@@ -27,5 +30,6 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QString m_device;
+    LineTexts m_texts;
     QSerialPort m_port;
 };

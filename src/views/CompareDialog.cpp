@@ -40,20 +40,21 @@ void CompareGraph::paintEvent(QPaintEvent*)
 CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent)
 {
-    setWindowTitle(tr("Compare unit with project"));
-    m_status = new QLabel(tr("Reads what the unit holds and compares it with the project; "
-                             "writes nothing."),
-                          this);
+    const CompareTexts& t = CompareTextsFor(language());
+    setWindowTitle(t.title);
+    m_status = new QLabel(t.intro, this);
+    m_status->setWordWrap(true);
     m_progress = new QProgressBar(this);
     m_progress->setTextVisible(false);
     m_table = new QTableWidget(0, 4, this);
-    m_table->setHorizontalHeaderLabels({tr("Register"), tr("Project"), tr("Unit"), tr("Meaning")});
+    m_table->setHorizontalHeaderLabels(
+        {t.registerHeading, t.projectHeading, t.unitHeading, t.meaningHeading});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_graph = new CompareGraph(*m_context.project, language(), this);
     m_graph->hide();
-    m_compare = new QPushButton(tr("Compare"), this);
+    m_compare = new QPushButton(t.compare, this);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -96,7 +97,7 @@ void CCompareDlg::onFinished(LinkFailure failure)
     m_compare->setEnabled(true);
     m_progress->setValue(0);
     if (failure != LinkFailure::None || m_session->outcome() == SendSession::Outcome::Refused) {
-        m_status->setText(tr("Not compared."));
+        m_status->setText(CompareTextsFor(language()).notCompared);
         return;
     }
     showDifferences();
@@ -106,10 +107,11 @@ void CCompareDlg::onFinished(LinkFailure failure)
 void CCompareDlg::showDifferences()
 {
     const std::vector<RegisterDifference>& differences = m_session->differences();
-    m_status->setText(differences.empty()
-                          ? tr("The unit holds what the project gives.")
-                          : tr("%n register(s) of the unit differ from the project.", nullptr,
-                               int(differences.size())));
+    const CompareTexts& t = CompareTextsFor(language());
+    const std::size_t count = differences.size();
+    m_status->setText(count == 0   ? t.identical
+                      : count == 1 ? t.oneDiffers
+                                   : t.manyDiffer.arg(count));
     m_table->setRowCount(int(differences.size()));
     for (int row = 0; row < int(differences.size()); ++row) {
         const RegisterDifference& d = differences[std::size_t(row)];

@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "DialogUnits.h"
+#include "GraphPainter.h"
 #include "IconButton.h"
 #include "Icons.h"
 #include "SpinArrows.h"
@@ -12,7 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -45,12 +50,69 @@ QLineEdit* ReadOnlyEdit(const QRect& geometry, QWidget* parent)
     return edit;
 }
 
+// Between the Active and Visible check boxes, as high as a row.
+std::array<QRect, kCurveCount> ColourSquares()
+{
+    std::array<QRect, kCurveCount> squares;
+    for (int k = 0; k < kCurveCount; ++k) {
+        const QRect row = Dlu(29, 28 + 10 * k, 8, 8);
+        squares[std::size_t(k)] = QRect(row.topLeft(), QSize(row.height(), row.height()));
+    }
+    return squares;
+}
+
+// The controls' pane: transparent but for the curve rows' colour squares,
+// which scroll with their rows.
+class BandPane : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PaintColourSquares(painter, ColourSquares());
+    }
+};
+
 } // namespace
 
 ControlBand::ControlBand(ProjectEditor& editor, QWidget* surface)
-    : QObject(surface), m_editor(editor)
+    : QObject(surface), m_editor(editor), m_scroll(new QScrollArea(surface))
 {
-    build(surface);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* pane = new BandPane(m_scroll->viewport());
+    build(pane);
+    pane->resize(size());
+    m_scroll->setWidget(pane);
+    // The surface's background shows through, as if the controls stood on it.
+    pane->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    surface->installEventFilter(this);
+    place(surface->width());
+}
+
+bool ControlBand::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        place(static_cast<QResizeEvent*>(event)->size().width());
+    return QObject::eventFilter(watched, event);
+}
+
+void ControlBand::place(int surfaceWidth)
+{
+    const bool narrow = surfaceWidth < size().width();
+    const int height = narrow ? mostHeight() : size().height();
+    m_scroll->setGeometry(0, 0, surfaceWidth, height);
+    // The graph's read-out starts 3 px above its frame, 2 px below the band.
+    const int top = height + 5;
+    if (top != m_graphTop) {
+        m_graphTop = top;
+        emit graphTopChanged(top);
+    }
 }
 
 void ControlBand::build(QWidget* band)
@@ -281,21 +343,20 @@ QSize ControlBand::size() const
     return Dlu(0, 0, 372 + kInfoWidth + 7, 3 + kGroupHeight).size();
 }
 
-int ControlBand::graphTop() const
+int ControlBand::leastWidth() const
 {
-    // The graph's read-out starts 3 px above its frame, 2 px below the band.
-    return size().height() + 5;
+    // The Curve Control group and the margins left and right of it.
+    return Dlu(0, 0, 7 + 121 + 7, 0).width();
 }
 
-std::array<QRect, kCurveCount> ControlBand::colourSquares() const
+int ControlBand::mostHeight() const
 {
-    // Between the Active and Visible check boxes, as high as a row.
-    std::array<QRect, kCurveCount> squares;
-    for (int k = 0; k < kCurveCount; ++k) {
-        const QRect row = Dlu(29, 28 + 10 * k, 8, 8);
-        squares[std::size_t(k)] = QRect(row.topLeft(), QSize(row.height(), row.height()));
-    }
-    return squares;
+    return size().height() + m_scroll->horizontalScrollBar()->sizeHint().height();
+}
+
+int ControlBand::graphTop() const
+{
+    return m_graphTop;
 }
 
 void ControlBand::applyCaptions()

@@ -14,20 +14,24 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QWidget;
 class SpinArrows;
 
 // The band of controls above the graph: the curve rows, the link and file
 // buttons, the power jets, the shift delay and Project Info, laid out in
-// dialog units on the graph's surface. It shows the editor's state and runs
-// the editor's commands; what only the window can do (a link dialog, a file,
-// a new engine) it asks for by signal. Lives on the user-interface thread.
+// dialog units on a pane at the top of the graph's surface. Where the surface
+// is narrower than the band (large fonts, a small screen), the pane scrolls
+// sideways as a whole. It shows the editor's state and runs the editor's
+// commands; what only the window can do (a link dialog, a file, a new engine)
+// it asks for by signal. Lives on the user-interface thread.
 class ControlBand : public QObject
 {
     Q_OBJECT
 
 public:
-    // The editor must outlive the band; the controls become children of `surface`.
+    // The editor must outlive the band; the band takes the top of `surface`
+    // and follows its width.
     ControlBand(ProjectEditor& editor, QWidget* surface);
 
     // The captions of the interface language.
@@ -40,15 +44,24 @@ public:
     // The amount in "Adjust Active Curve"; nothing when it is no number.
     std::optional<double> adjustAmount() const;
     QLineEdit* adjustEdit() const { return m_adjust; }
-    // The pixels the band takes: its right and lower edges, where the graph
-    // starts below it, and the colour square of each curve row.
+    // The pixels the controls take: the band's right and lower edges.
     QSize size() const;
+    // The least width the band keeps in view: the curve rows.
+    int leastWidth() const;
+    // The most height the band takes on the surface, with its scroll bar.
+    int mostHeight() const;
+    // Where the graph starts below the band (and its scroll bar, if shown).
     int graphTop() const;
-    std::array<QRect, kCurveCount> colourSquares() const;
+    // The controls, on a pane that scrolls sideways when the surface is narrow.
+    QScrollArea* scrollArea() const { return m_scroll; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // An editor command ran: the window shows the model again.
     void commandRun();
+    // The band's scroll bar came or went: the graph starts elsewhere.
+    void graphTopChanged(int graphTop);
     void linkRequested(int button);
     void openProjectRequested();
     void saveProjectRequested();
@@ -59,6 +72,8 @@ signals:
 
 private:
     void build(QWidget* band);
+    // Spans the band over the surface's width, with a scroll bar where needed.
+    void place(int surfaceWidth);
     void buildCurveRows(QWidget* parent);
     void buildButtons(QWidget* parent);
     void buildPowerJets(QWidget* parent);
@@ -70,6 +85,8 @@ private:
     void run(const std::function<void()>& command);
 
     ProjectEditor& m_editor;
+    QScrollArea* m_scroll = nullptr;
+    int m_graphTop = 0;
     std::unordered_map<int, QWidget*> m_controls;
     std::unordered_map<int, QWidget*> m_captioned;
     std::array<QCheckBox*, 6> m_active{};

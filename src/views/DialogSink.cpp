@@ -20,28 +20,53 @@ QMessageBox::Icon IconOf(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A message box's text wraps only where a line may break: a word longer than
+// the box may grow (a file name without blanks or dashes) would be cut. Such
+// words get a zero-width break opportunity every so many characters.
+QString Breakable(const QString& text)
+{
+    constexpr int kLongest = 40;
+    QString out;
+    out.reserve(text.size() + text.size() / kLongest);
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('-') ? 0 : run + 1;
+        if (run > kLongest) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message,
+                                            QMessageBox::StandardButtons buttons, QWidget* parent)
+{
+    return std::make_unique<QMessageBox>(IconOf(message.icon),
+                                         QApplication::applicationDisplayName(),
+                                         Breakable(message.text), buttons, parent);
+}
 
 void DialogSink::showMessage(const Message& message)
 {
-    QMessageBox box(IconOf(message.icon), QApplication::applicationDisplayName(), message.text,
-                    QMessageBox::Ok, m_parent);
-    box.exec();
+    MakeMessageBox(message, QMessageBox::Ok, m_parent)->exec();
 }
 
 bool DialogSink::askYesNo(const Message& question)
 {
-    QMessageBox box(IconOf(question.icon), QApplication::applicationDisplayName(), question.text,
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
-    return box.exec() == QMessageBox::Yes;
+    return MakeMessageBox(question, QMessageBox::Yes | QMessageBox::No, m_parent)->exec() ==
+           QMessageBox::Yes;
 }
 
 MessageSink::Answer DialogSink::askYesNoCancel(const Message& question)
 {
-    QMessageBox box(IconOf(question.icon), QApplication::applicationDisplayName(), question.text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    switch (box.exec()) {
+    const auto box = MakeMessageBox(
+        question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

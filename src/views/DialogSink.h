@@ -2,7 +2,15 @@
 
 #include "MessageSink.h"
 
+#include <memory>
+#include <QMessageBox>
+
 class QWidget;
+
+// The box a message or question is shown in, with its buttons.
+std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message,
+                                            QMessageBox::StandardButtons buttons,
+                                            QWidget* parent = nullptr);
 
 // The core's messages as message boxes over a window.
 class DialogSink : public MessageSink

@@ -119,12 +119,25 @@ void PaintReadout(GraphPaint& g, const QString& rpmUnit)
     p.save();
     p.setClipRect(g.layout.readoutArea);
     p.setFont(CellHeightFont(p, kCourierNew, QFont::TypeWriter, 30));
-    const int y = g.layout.readoutArea.top();
+    const QFontMetrics metrics = p.fontMetrics();
+    auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+    const QString rpm = ReadoutRpmText(g.view.pointerRpm);
+    const QString degree = QStringLiteral("°");
+    const QString advance = ReadoutAdvanceText(g.view.pointerAdvance);
+    // Each piece at its place, or further left where the font found is wider
+    // than the one the places were made for: the unit (which starts with a
+    // blank) ends within the area, and no piece reaches the next.
+    constexpr int kGap = 3;
     const int right = ExclusiveRight(g.layout.readoutArea);
-    DrawGraphText(p, {right - 95, y}, rpmUnit);
-    DrawGraphText(p, {right - 160, y}, ReadoutRpmText(g.view.pointerRpm));
-    DrawGraphText(p, {right - 180, y}, QStringLiteral("°"));
-    DrawGraphText(p, {right - 260, y}, ReadoutAdvanceText(g.view.pointerAdvance));
+    const int unitX = std::min(right - 95, right - width(rpmUnit));
+    const int rpmX = std::min(right - 160, unitX - width(rpm));
+    const int degreeX = std::min(right - 180, rpmX - kGap - width(degree));
+    const int advanceX = std::min(right - 260, degreeX - width(advance));
+    const int y = g.layout.readoutArea.top();
+    DrawGraphText(p, {unitX, y}, rpmUnit);
+    DrawGraphText(p, {rpmX, y}, rpm);
+    DrawGraphText(p, {degreeX, y}, degree);
+    DrawGraphText(p, {advanceX, y}, advance);
     p.restore();
 }
 
@@ -221,9 +234,13 @@ void PaintAxesAndScales(GraphPaint& g)
     const int unitX = std::min(g.W - 80, g.W - 5 - p.fontMetrics().horizontalAdvance(unit));
     DrawGraphText(p, g.at(unitX, 20), unit);
 
+    // At 15 px from the frame, or further left where the font is wider, so
+    // that a label never reaches the axis.
     const QStringList labels = AdvanceLabelTexts(g.project);
-    for (int j = 0; j < labels.size(); ++j)
-        DrawGraphText(p, g.at(15, g.gridY(j, 45)), labels[j]);
+    for (int j = 0; j < labels.size(); ++j) {
+        const int x = std::min(15, kAxisX - 4 - p.fontMetrics().horizontalAdvance(labels[j]));
+        DrawGraphText(p, g.at(std::max(0, x), g.gridY(j, 45)), labels[j]);
+    }
 }
 
 void PaintGrid(GraphPaint& g)

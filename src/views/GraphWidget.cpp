@@ -2,6 +2,7 @@
 
 #include "GraphPainter.h"
 
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,8 +11,10 @@ namespace {
 // The graph's layout is made for a band of controls above y = 168; a taller
 // band moves the whole graph down.
 constexpr int kLayoutBand = 168;
-// Below the band at least this much height stays for a usable plot.
+// Below the band at least this much height stays for a usable plot, and
+// this much width (a plot of 480 px).
 constexpr int kMinimumPlot = 220;
+constexpr int kMinimumWidth = 560;
 
 } // namespace
 
@@ -21,8 +24,6 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
       m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
       m_mouse(editor.project(), view, editor)
 {
-    for (int i = 0; i < kCurveCount; ++i)
-        m_squares[std::size_t(i)] = ColourSquareRect(i).translated(19, 0);
     setMouseTracking(true);
     setAutoFillBackground(false);
     m_logoTimer.setSingleShot(true);
@@ -33,12 +34,15 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
     });
 }
 
-void GraphWidget::setBand(int graphTop, const std::array<QRect, kCurveCount>& squares)
+void GraphWidget::setGraphTop(int graphTop)
 {
     m_graphTop = graphTop;
-    m_squares = squares;
-    setMinimumHeight(graphTop + kMinimumPlot);
     updateLayout();
+}
+
+void GraphWidget::setLeastBand(QSize band)
+{
+    setMinimumSize(std::max(band.width(), kMinimumWidth), band.height() + 5 + kMinimumPlot);
 }
 
 void GraphWidget::updateLayout()
@@ -73,7 +77,6 @@ void GraphWidget::render(QPainter& painter, QPoint cursor) const
     } else {
         PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.texts().rpmUnit, cursor);
     }
-    PaintColourSquares(painter, m_squares);
 }
 
 void GraphWidget::paintEvent(QPaintEvent*)

@@ -12,8 +12,8 @@
 #include <QWidget>
 
 // The main window's surface: the curve graph below the control band, the
-// colour squares of the curve rows, the start-up logo, and mouse editing of
-// the active curve. The controls are children placed on it.
+// start-up logo, and mouse editing of the active curve. The band is a child
+// placed on its top.
 class GraphWidget : public QWidget
 {
     Q_OBJECT
@@ -25,9 +25,12 @@ public:
     // Shows the logo for three seconds (or until the pointer first reaches the plot).
     void startLogo();
     const GraphLayout& layout() const { return m_layout; }
-    // Where the control band ends (the graph's read-out starts 3 px above it)
-    // and where the colour squares of the curve rows lie, both in pixels.
-    void setBand(int graphTop, const std::array<QRect, kCurveCount>& squares);
+    // Where the graph starts below the control band, in pixels (the graph's
+    // read-out starts 3 px above it).
+    void setGraphTop(int graphTop);
+    // The least size: the least of the band that stays in view (at its
+    // tallest) above a usable plot.
+    void setLeastBand(QSize band);
     int graphTop() const { return m_graphTop; }
     // Draws what the window shows into any painter (screen, image, printer).
     void render(QPainter& painter, QPoint cursor) const;
@@ -52,6 +55,5 @@ private:
     QTimer m_logoTimer;
     GraphLayout m_layout;
     int m_graphTop = 168;
-    std::array<QRect, kCurveCount> m_squares{};
     MouseEditor m_mouse;
 };

@@ -1,6 +1,6 @@
 #include "GridDialog.h"
 
-#include "PrintTexts.h"
+#include "WindowTexts.h"
 
 #include <algorithm>
 #include <QAction>

@@ -52,8 +52,9 @@ bool LinkDialog::startRun(SessionDriver& driver)
 {
     stopRun();
     const QString& key = m_context.installation.keyName;
+    const LineTexts& line = LineTextsFor(language());
     m_channel = MakePortChannel(m_context.portChoice, key, m_context.simulated,
-                                m_context.portDevice, m_context.cableFactory);
+                                m_context.portDevice, m_context.cableFactory, line);
     if (!m_channel) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;
@@ -64,9 +65,9 @@ bool LinkDialog::startRun(SessionDriver& driver)
             [this](LinkFailure failure, const QString& detail) {
                 ++m_finishedRuns;
                 if (failure != LinkFailure::None)
-                    m_sink.showMessage(
-                        {LinkFailureText(m_kind, m_transport, failure, detail, language()),
-                         MessageIcon::Error});
+                    m_sink.showMessage({LinkFailureText(m_kind, m_transport, failure, detail,
+                                                        language(), LineTextsFor(language())),
+                                        MessageIcon::Error});
                 onFinished(failure);
                 emit runFinished(failure);
             });
@@ -74,7 +75,7 @@ bool LinkDialog::startRun(SessionDriver& driver)
     if (m_runner->start(&error))
         return true;
     m_sink.showMessage(
-        {LinkFailureText(m_kind, m_transport, LinkFailure::CannotOpen, error, language()),
+        {LinkFailureText(m_kind, m_transport, LinkFailure::CannotOpen, error, language(), line),
          MessageIcon::Error});
     return false;
 }

@@ -3,9 +3,9 @@
 #include "FileSaving.h"
 #include "GridDialog.h"
 #include "PrintPage.h"
-#include "PrintTexts.h"
 #include "ProjectEditor.h"
 #include "SheetPreview.h"
+#include "WindowTexts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -80,7 +80,7 @@ void ExportSheetPdf(QWidget* parent, const ProjectEditor& editor, MessageSink& s
     const QByteArray pdf =
         SheetPdf(editor.project(), sheet, SheetDocumentName(editor.installation(), sheet));
     if (!pdf.isEmpty())
-        SaveFileAtomically(target, pdf, sink);
+        SaveFileAtomically(target, pdf, sink, editor.fileTexts());
 }
 
 void AddExportPdfItem(QMenu* menu, QWidget* parent, const ProjectEditor& editor, MessageSink& sink,

@@ -53,13 +53,15 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     : QMainWindow(parent), m_sink(sink), m_settings(settings),
       m_editor(settings.installation, catalogue, sink)
 {
+    m_editor.SpeakFileFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
     // The controls are laid out in the units of the dialog font.
     m_graph->setFont(DialogFont());
     setCentralWidget(m_graph);
     m_band = new ControlBand(m_editor, m_graph);
-    m_graph->setBand(m_band->graphTop(), m_band->colourSquares());
+    m_graph->setGraphTop(m_band->graphTop());
+    connect(m_band, &ControlBand::graphTopChanged, m_graph, &GraphWidget::setGraphTop);
     connectBand();
     buildMenus();
     buildShortcuts();
@@ -93,8 +95,9 @@ CQuorvelDlg::~CQuorvelDlg() = default;
 
 void CQuorvelDlg::openFittingTheScreen()
 {
-    // The band keeps its size; the graph below it takes what the window gains.
-    m_graph->setMinimumWidth(m_band->size().width());
+    // The band keeps its size (scrolling sideways where the window is
+    // narrower); the graph below it takes what the window gains.
+    m_graph->setLeastBand({m_band->leastWidth(), m_band->mostHeight()});
     const QSize menu(0, menuBar()->sizeHint().height());
     QSize size = Dlu(0, 0, 558, 246).size() + menu;
     if (const QScreen* screen = this->screen())

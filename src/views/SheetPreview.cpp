@@ -1,7 +1,7 @@
 #include "SheetPreview.h"
 
 #include "PrintPage.h"
-#include "PrintTexts.h"
+#include "WindowTexts.h"
 
 #include <QDialogButtonBox>
 #include <QPrinter>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The main window's captions and menu texts in the five interface languages
+// The main window's texts and those of its own dialogs in the five interface languages
 // (0 English, 1 Nederlands, 2 Deutsch, 3 Français, 4 Italiano; any other
 // index gives English). "\n" splits an icon button's caption in two lines.
 struct WindowCaptions
@@ -100,5 +100,39 @@ struct MenuTexts
     QString compareUnit;
 };
 
+// The texts of the data grid, the print preview and the PDF export. The
+// printed sheets themselves are English in every language.
+struct PrintTexts
+{
+    QString exportProjectPdf; // File menu, after Print Project
+    QString exportCurvePdf;   // File menu, after Print Curve
+    QString pdfFilter;
+    QString copy;
+    QString previewTitle;
+    QString print;
+    QString close;
+    QString zoomIn;
+    QString zoomOut;
+};
+
+// The "Compare unit with project" dialog: its introduction, the table's
+// headings, and what a compare found (%1 the number of registers).
+struct CompareTexts
+{
+    QString title;
+    QString intro;
+    QString registerHeading;
+    QString projectHeading;
+    QString unitHeading;
+    QString meaningHeading;
+    QString compare;
+    QString notCompared;
+    QString identical;
+    QString oneDiffers;
+    QString manyDiffer;
+};
+
 const WindowCaptions& WindowCaptionsFor(int language);
 const MenuTexts& MenuTextsFor(int language);
+const PrintTexts& PrintTextsFor(int language);
+const CompareTexts& CompareTextsFor(int language);

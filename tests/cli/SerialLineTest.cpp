@@ -227,9 +227,13 @@ TEST_F(SerialLineTest, aPortHeldByAnotherProgramIsToldSo)
     ASSERT_TRUE(holder.waitForStarted());
     QThread::msleep(600); // the holder has the port and waits for an answer
     const CliRun run = cli({QStringLiteral("settings")}, line.device());
+    // The tool's words are English in any language of the dialogs' texts.
+    const CliRun german = cli(
+        {QStringLiteral("settings"), QStringLiteral("--lang"), QStringLiteral("2")}, line.device());
     holder.kill();
     holder.waitForFinished();
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "quorvel-cli: The port " + line.device().toUtf8() +
                            " could not be opened: the port is in use by another program.\n");
+    EXPECT_EQ(german.err, run.err);
 }

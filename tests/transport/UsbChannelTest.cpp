@@ -222,4 +222,15 @@ TEST(LinkFailureText, tellsEachFailureInTheSessionsWords)
     EXPECT_TRUE(
         LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::NoAnswer, {}, 0)
             .contains(QStringLiteral("check the connection of the serial interface")));
+    // A serial line's words are English unless the caller gives a language's
+    // (the window does; the command-line tool's stay English under --lang).
+    EXPECT_TRUE(
+        LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::NoAnswer, {}, 2)
+            .contains(QStringLiteral("check the connection of the serial interface")));
+    EXPECT_EQ(LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::LineLost,
+                              QStringLiteral("Das Gerät /dev/ttyUSB0 ist nicht mehr vorhanden."), 2,
+                              LineTextsFor(2)),
+              QStringLiteral("Das Gerät /dev/ttyUSB0 ist nicht mehr vorhanden.\nDer CDI antwortet "
+                             "nicht. Überprüfen Sie bitte die Verbindung der seriellen "
+                             "Schnittstelle und versuchen Sie es noch einmal."));
 }

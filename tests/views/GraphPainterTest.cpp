@@ -3,6 +3,7 @@
 #include "LimitLine.h"
 
 #include "TestSupport.h"
+#include "TextSnippets.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -67,13 +68,12 @@ protected:
         curve.visible = visible;
     }
 
-    QImage render(QSize client = {1000, 700}) const
+    QImage render(QSize client = {1000, 700}, const QString& rpmUnit = QStringLiteral(" RPM")) const
     {
         QImage image(client, QImage::Format_RGB32);
         image.fill(kFace);
         QPainter painter(&image);
-        PaintGraph(painter, GraphLayout::FromClient(image.rect()), project, view,
-                   QStringLiteral(" RPM"), cursor);
+        PaintGraph(painter, GraphLayout::FromClient(image.rect()), project, view, rpmUnit, cursor);
         return image;
     }
 
@@ -425,6 +425,56 @@ TEST_F(GraphPainterTest, readoutAndTooltipFollowTheirOptions)
         EXPECT_EQ(darkIn(image, readout), c.readoutShown) << c.curveValues << c.pointerValues;
         EXPECT_EQ(darkIn(image, tooltip), c.tooltipShown) << c.curveValues << c.pointerValues;
     }
+}
+
+// Whatever font is found (here DejaVu, wider than the fonts the places were
+// made for), the read-out's number and unit stay apart and the unit whole,
+// and no advance label reaches the axis.
+TEST_F(GraphPainterTest, readoutPiecesAndAdvanceLabelsNeverTouch)
+{
+    view.showCurveValues = true;
+    const GraphLayout layout = GraphLayout::FromClient({0, 0, 1000, 700});
+    const QRect area = layout.readoutArea;
+    // The read-out's columns with ink, above the frame where nothing else paints.
+    const auto inkColumns = [&](const QImage& image, const QImage& without) {
+        std::vector<int> columns;
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y < layout.graphFrame.top(); ++y)
+                if (image.pixel(x, y) != without.pixel(x, y)) {
+                    columns.push_back(x);
+                    break;
+                }
+        return columns;
+    };
+    QImage blank({1000, 700}, QImage::Format_RGB32);
+    blank.fill(kFace);
+    for (const float rpm : {0.0f, 7300.0f, 16000.0f}) {
+        view.pointerRpm = rpm;
+        const QImage withoutUnit = render({1000, 700}, QString());
+        const std::vector<int> rest = inkColumns(withoutUnit, blank);
+        ASSERT_FALSE(rest.empty());
+        for (int language = 0; language < kLanguageCount; ++language) {
+            const QString unit = SnippetsFor(language).rpmUnit;
+            SCOPED_TRACE(unit.toStdString() + " at " + std::to_string(rpm));
+            const std::vector<int> unitInk = inkColumns(render({1000, 700}, unit), withoutUnit);
+            ASSERT_FALSE(unitInk.empty());
+            // Its unit starts with a blank: about a character cell apart.
+            EXPECT_GE(unitInk.front() - rest.back(), 10) << "the number touches its unit";
+            EXPECT_LT(unitInk.back(), area.right()) << "the unit is cut";
+        }
+    }
+
+    const QImage image = render();
+    // Left of the advance axis, above the rpm axis (its "0" sits under the corner).
+    const QRect leftOfAxis(kPlotOriginX - 3, layout.graphFrame.top(), 3,
+                           layout.graphFrame.height() - kPlotOriginY);
+    int text = 0; // the labels' grey ink; the curves' dots may reach past the axis
+    for (int y = leftOfAxis.top(); y <= leftOfAxis.bottom(); ++y)
+        for (int x = leftOfAxis.left(); x <= leftOfAxis.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            text += pixel != kFace && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+        }
+    EXPECT_EQ(text, 0) << "a label reaches the axis";
 }
 
 TEST_F(GraphPainterTest, tooltipBelowDigitalStartNamesTheFixedIgnitionPoint)

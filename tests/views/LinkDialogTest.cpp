@@ -442,6 +442,60 @@ TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
     EXPECT_FALSE(dialog.graph()->isHidden()); // the same difference again
 }
 
+// The compare dialog and a serial line's failures speak the window's
+// language; the command-line tool's words stay English (its own tests).
+TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* identical;
+        const char* oneDiffers;
+        const char* noDevice;
+    };
+    const Case cases[] = {
+        {0, "The unit holds what the project gives.",
+         "1 register of the unit differs from the project.",
+         "The port /dev/quorvel-none could not be opened: there is no such device."},
+        {2, "Das Gerät enthält, was das Projekt vorgibt.",
+         "1 Register des Geräts weicht vom Projekt ab.",
+         "Der Anschluss /dev/quorvel-none konnte nicht geöffnet werden: dieses Gerät gibt es "
+         "nicht."},
+        {3, "L'unité contient ce que donne le projet.", "1 registre de l'unité diffère du projet.",
+         "Le port /dev/quorvel-none n'a pas pu être ouvert : ce périphérique n'existe pas."},
+    };
+    const int held = window->simulatedUnit().reg(510);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        window->simulatedUnit().setRegister(510, held);
+        int programmed = 0;
+        {
+            CProgDlg send(window->linkContext(), sink, &programmed);
+            send.start();
+            ASSERT_TRUE(waitForRun(send));
+        }
+        CCompareDlg same(window->linkContext(), sink);
+        same.compare();
+        ASSERT_TRUE(waitForRun(same));
+        EXPECT_EQ(same.statusText(), QString::fromUtf8(c.identical));
+        window->simulatedUnit().setRegister(510, held + 1);
+        CCompareDlg differs(window->linkContext(), sink);
+        differs.compare();
+        ASSERT_TRUE(waitForRun(differs));
+        EXPECT_EQ(differs.statusText(), QString::fromUtf8(c.oneDiffers));
+
+        LinkContext context = window->linkContext();
+        context.portChoice = kPortDevice;
+        context.portDevice = QStringLiteral("/dev/quorvel-none");
+        sink.messages.clear();
+        CSettingsDlg unitSettings(context, sink);
+        unitSettings.getSettings();
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages.back().text, QString::fromUtf8(c.noDevice));
+    }
+}
+
 TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
 {
     LinkContext context = window->linkContext();

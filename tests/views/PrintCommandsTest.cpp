@@ -164,6 +164,9 @@ TEST_F(PrintCommandsTest, exportPdfWritesTheSheetInEnglishInAnyLanguage)
 
     const QString nowhere = dir.filePath(QStringLiteral("missing/folder/p.pdf"));
     ExportSheetPdf(window.get(), window->editor(), sink, PrintSheet::Project, nowhere);
-    EXPECT_EQ(sink.messages.size(), 1u);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(sink.messages[0].text.endsWith(
+        QStringLiteral(": der Ordner existiert nicht. Die Datei wurde nicht verändert.")))
+        << sink.messages[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
 }

@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,6 +346,69 @@ TEST_F(MainWindowTest, opensWithinTheScreen)
     EXPECT_LE(window->height(), std::max(available.height(), least.height()));
     EXPECT_GE(window->width(), least.width());
     EXPECT_GE(window->height(), least.height());
+}
+
+// A band wider than the screen (large fonts; here the 800 px test screen)
+// scrolls sideways as a whole: the window fits the screen, the graph starts
+// below the scroll bar, and every control can be scrolled into view. A window
+// wider than the band shows no scroll bar.
+TEST_F(MainWindowTest, aBandWiderThanTheScreenScrollsEveryControlIntoView)
+{
+    auto* scroll = graph()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QWidget* pane = scroll->widget();
+    const int available = window->screen()->availableGeometry().width();
+    ASSERT_GT(pane->width(), available) << "the case needs a band wider than the screen";
+    EXPECT_LE(window->width(), available);
+    EXPECT_LE(window->minimumSizeHint().width(), available);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(graph()->graphTop(), scroll->geometry().bottom() + 1 + 5);
+    EXPECT_GT(scroll->height(), pane->height());
+    for (QWidget* control : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        scroll->ensureWidgetVisible(control, 0, 0);
+        const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+            << control->metaObject()->className() << " at " << control->x();
+    }
+
+    window->resize(pane->width() + 100, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(graph()->graphTop(), pane->height() + 5);
+}
+
+// A file that cannot be saved is told in the window's language; an editor of
+// its own, as the command-line tool has it, keeps to English in any language.
+TEST_F(MainWindowTest, aFileThatCannotBeSavedIsToldInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* said; // after the file's path
+    };
+    const Case cases[] = {
+        {0, " could not be saved: the folder does not exist. The file was not changed."},
+        {1, " kon niet worden opgeslagen: de map bestaat niet. Het bestand is niet gewijzigd."},
+        {2, " konnte nicht gespeichert werden: der Ordner existiert nicht. Die Datei wurde nicht "
+            "verändert."},
+        {3, " n'a pas pu être enregistré : le dossier n'existe pas. Le fichier n'a pas été "
+            "modifié."},
+    };
+    const QString nowhere = dir.filePath(QStringLiteral("missing/p.tbp"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        sink.messages.clear();
+        EXPECT_FALSE(window->editor().SaveProject(nowhere));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(c.said));
+    }
+    ProjectEditor own(settings.installation, catalogue, sink);
+    own.ApplyLanguage(2);
+    sink.messages.clear();
+    EXPECT_FALSE(own.SaveProject(nowhere));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(cases[0].said));
 }
 
 // A first start of an installation with a first port (the demo's simulated

@@ -1,15 +1,22 @@
 // The guard against cut texts: every label, caption, check box, list entry
-// and read-only edit of the windows shows its whole text, in every language.
+// and read-only edit of the windows and the message boxes shows its whole
+// text, and every menu item has one, in every language.
+#include "DialogSink.h"
 #include "ExpertDialogs.h"
+#include "FileSaving.h"
 #include "GridDialog.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
+#include "SessionTexts.h"
 #include "WindowFixture.h"
+#include "WindowTexts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -100,6 +107,27 @@ QStringList CutTexts(const QWidget* root)
     return cut;
 }
 
+// The items of a menu and its submenus without a text, by their place
+// ("Options > 3"); the menus the program fills as they open are opened.
+QStringList UntitledItems(QMenu* menu, const QString& path)
+{
+    emit menu->aboutToShow();
+    QStringList untitled;
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        const QAction* action = actions[i];
+        if (action->isSeparator())
+            continue;
+        const QString place = path + QStringLiteral(" > ") +
+                              (action->text().isEmpty() ? QString::number(i) : action->text());
+        if (Plain(action->text()).trimmed().isEmpty())
+            untitled << place;
+        if (action->menu())
+            untitled << UntitledItems(action->menu(), place);
+    }
+    return untitled;
+}
+
 class TextFitTest : public WindowFixture
 {
 protected:
@@ -138,4 +166,48 @@ TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
                             window->editor().installation().correctionsFolder(), sink,
                             window.get());
     expectFits(expert, "expert");
+}
+
+TEST_F(TextFitTest, everyMenuItemHasATextInEveryLanguage)
+{
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        QStringList untitled;
+        for (QAction* title : window->menuBar()->actions()) {
+            EXPECT_FALSE(Plain(title->text()).trimmed().isEmpty());
+            untitled << UntitledItems(title->menu(), title->text());
+        }
+        EXPECT_TRUE(untitled.isEmpty()) << untitled.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The longest messages the window builds, with long names in them: a file
+// name without a blank or a dash is wider than a message box may grow.
+TEST_F(TextFitTest, everyMessageBoxShowsItsWholeText)
+{
+    const QString path =
+        QStringLiteral("/home/workshop/Documents/Quorvel/Projects/"
+                       "Orvik_Trail_200_race_setup_for_the_2026_season/"
+                       "curves_with_the_second_jet_and_shift_delay_for_the_long_track_day_in_the_"
+                       "rain_after_the_new_exhaust_and_carburettor_jets.tbp");
+    const QString device =
+        QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        const LineTexts& line = LineTextsFor(language);
+        const QString messages[] = {
+            WindowCaptionsFor(language).unsavedQuestion.arg(QFileInfo(path).fileName()),
+            SnippetsFor(language).files.notSaved.arg(path, SnippetsFor(language).files.noFolder),
+            LinkFailureText(SessionKind::Send, LinkTransport::Serial, LinkFailure::LineLost,
+                            line.wentAway.arg(device), language, line),
+        };
+        for (const QString& text : messages) {
+            const auto box = MakeMessageBox({text, MessageIcon::Error},
+                                            QMessageBox::Yes | QMessageBox::No, window.get());
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+            expectFits(*box, "message box");
+        }
+    }
 }
