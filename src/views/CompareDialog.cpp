@@ -132,13 +132,3 @@ QString CCompareDlg::statusText() const
 {
     return m_status->text();
 }
-
-void ShowCompareDialog(const LinkContext& context, MessageSink& sink, QWidget* parent)
-{
-    if (context.portChoice == kPortNone) {
-        sink.showMessage({kNoPortSelected, MessageIcon::None});
-        return;
-    }
-    CCompareDlg dialog(context, sink, parent);
-    dialog.exec();
-}

@@ -60,6 +60,3 @@ private:
     QPushButton* m_compare = nullptr;
     QPushButton* m_ok = nullptr;
 };
-
-// Opens the dialog for the window's context; without a port, says so.
-void ShowCompareDialog(const LinkContext& context, MessageSink& sink, QWidget* parent);

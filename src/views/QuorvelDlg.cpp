@@ -340,7 +340,7 @@ void CQuorvelDlg::buildMenus()
     connect(verify, &QAction::toggled, this,
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
     connect(m_optionsMenu->addAction(t.compareUnit), &QAction::triggered, this,
-            [this] { ShowCompareDialog(linkContext(), m_sink, this); });
+            [this] { requestLink(kCompareRun); });
     command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 
     QMenu* help = menuBar()->addMenu(t.helpMenu);
@@ -599,7 +599,9 @@ void CQuorvelDlg::requestLink(int button)
         return;
     }
     std::unique_ptr<LinkDialog> dialog;
-    if (button == Ctl::kSendDataButton)
+    if (button == kCompareRun)
+        dialog = std::make_unique<CCompareDlg>(linkContext(), m_sink, this);
+    else if (button == Ctl::kSendDataButton)
         dialog = std::make_unique<CProgDlg>(linkContext(), m_sink, &m_programmedCount, this);
     else if (button == Ctl::kGetDataButton)
         dialog = std::make_unique<CGettingsDlg>(linkContext(), m_sink, this);

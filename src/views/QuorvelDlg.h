@@ -61,7 +61,9 @@ public:
     void showTutorial();
     void openHtmlHelp();
     void showInfo();
-    // Opens the link dialog of a link button for the chosen port.
+    // Opens the link dialog of a link button (or, for kCompareRun, the
+    // compare dialog) for the chosen port; without a port, says so.
+    static constexpr int kCompareRun = -1;
     void requestLink(int button);
     // What the link dialogs work with: the port, the project, and the
     // editor's commands their results go to.

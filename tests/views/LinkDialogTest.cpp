@@ -498,9 +498,8 @@ TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
 
 TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
 {
-    LinkContext context = window->linkContext();
-    context.portChoice = kPortNone;
-    ShowCompareDialog(context, sink, window.get());
+    window->selectPort(kPortNone);
+    window->requestLink(CQuorvelDlg::kCompareRun);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kNoPortSelected);
 }
