@@ -74,8 +74,7 @@ void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& he
         break;
     case FileLine::Key::Point:
         if (curve)
-            line.point =
-                held.holdPoint(QStringLiteral("curve %1 point").arg(*curve + 1), line.point);
+            line.point = held.holdPoint(*curve, line.point);
         break;
     default:
         break;
@@ -962,9 +961,19 @@ FileDialogSetup ProjectEditor::curveDialog() const
 
 // ---------------------------------------------------------------- project file
 
+const TextSnippets& ProjectEditor::fileMessageTexts() const
+{
+    return SnippetsFor(m_fileFailuresInLanguage ? m_language : 0);
+}
+
 const FileTexts& ProjectEditor::fileTexts() const
 {
-    return m_fileFailuresInLanguage ? texts().files : EnglishFileTexts();
+    return fileMessageTexts().files;
+}
+
+const ReadTexts& ProjectEditor::readTexts() const
+{
+    return fileMessageTexts().reading;
 }
 
 bool ProjectEditor::SaveProject(const QString& path)
@@ -1000,8 +1009,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
         return OpenResult::NotOpened;
     }
     if (!ReadTextFile(path, text)) {
-        m_sink.showMessage(
-            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
         showOpenedCurves();
         return OpenResult::NotOpened;
     }
@@ -1021,7 +1029,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
     QStringList problems;
-    HeldValues held;
+    HeldValues held(readTexts());
     for (FileLine line : ParseProjectFile(text, m_noneWord)) {
         HoldToControlRange(line, current, held);
         switch (line.key) {
@@ -1056,7 +1064,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
                           ? std::optional<int>(line.value - 1)
                           : std::nullopt;
             if (!current)
-                problems << QStringLiteral("there is no curve %1").arg(line.value);
+                problems << readTexts().noCurve.arg(line.value);
             break;
         case FileLine::Key::CurveHeader:
             if (current) {
@@ -1093,9 +1101,10 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     p.max_rpm = kMaxRpm;
     showOpenedCurves();
     if (!problems.isEmpty()) {
-        m_sink.showMessage({QStringLiteral("%1 was not read completely: %2.")
-                                .arg(Native(path), JoinProblems(problems)),
-                            MessageIcon::Warning});
+        const ReadTexts& t = readTexts();
+        m_sink.showMessage(
+            {t.notReadCompletely.arg(Native(path), JoinProblems(problems, t.andMore)),
+             MessageIcon::Warning});
     }
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
@@ -1107,7 +1116,7 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
 {
     if (!count) {
         if (!points.empty())
-            problems << QStringLiteral("curve %1 has points without a count line").arg(k + 1);
+            problems << readTexts().pointsWithoutCount.arg(k + 1);
         return;
     }
     const auto read = qsizetype(points.size());
@@ -1116,8 +1125,7 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
         curve.points = points;
         return;
     }
-    problems
-        << QStringLiteral("curve %1 says %2 points and has %3").arg(k + 1).arg(*count).arg(read);
+    problems << readTexts().countDiffers.arg(k + 1).arg(*count).arg(read);
     // Never more points than the count says, never points that were not read.
     const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
     if (taken >= 2)
@@ -1133,7 +1141,7 @@ void ProjectEditor::takePoint(std::vector<CurvePoint>& points, int curve, CurveP
         points.push_back(point);
         return;
     }
-    const QString problem = QStringLiteral("curve %1 has more than 500 points").arg(curve + 1);
+    const QString problem = readTexts().tooManyPoints.arg(curve + 1);
     if (!problems.contains(problem))
         problems << problem;
 }
@@ -1184,8 +1192,7 @@ bool ProjectEditor::openCurveFile(const QString& path)
     if (path.isEmpty())
         return false;
     if (!ReadTextFile(path, text)) {
-        m_sink.showMessage(
-            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
         return false;
     }
     const CurveFileContent content = ParseCurveFile(text, m_noneWord);
@@ -1195,21 +1202,19 @@ bool ProjectEditor::openCurveFile(const QString& path)
         refresh();
     }
     if (!content.points) {
-        const QString why = content.tooManyPoints ? QStringLiteral("it holds more than 500 points")
-                            : content.headerCount < 0
-                                ? QStringLiteral("it has no count line")
-                                : QStringLiteral("it says %1 points and holds %2")
-                                      .arg(content.headerCount)
-                                      .arg(content.pointLines);
-        m_sink.showMessage(
-            {QStringLiteral("The points of %1 were not taken: %2.").arg(Native(path), why),
-             MessageIcon::Warning});
+        const ReadTexts& t = readTexts();
+        const QString why =
+            content.tooManyPoints ? t.fileTooManyPoints
+            : content.headerCount < 0
+                ? t.fileNoCountLine
+                : t.fileCountDiffers.arg(content.headerCount).arg(content.pointLines);
+        m_sink.showMessage({t.pointsNotTaken.arg(Native(path), why), MessageIcon::Warning});
         return false;
     }
-    HeldValues held;
+    HeldValues held(readTexts());
     curve.points.clear();
     for (const CurvePoint& point : *content.points)
-        curve.points.push_back(held.holdPoint(QStringLiteral("point"), point));
+        curve.points.push_back(held.holdPoint(std::nullopt, point));
     m_sink.showMessage(
         {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
                         "cause an incorrect operation of the CDI-unit. Fix these "
@@ -1230,7 +1235,7 @@ bool ProjectEditor::ReadStandardOptions()
     QByteArray text;
     if (!ReadTextFile(path, text))
         return false;
-    HeldValues held;
+    HeldValues held(readTexts());
     for (FileLine line : ParseStandardOptions(text)) {
         HoldStandardOption(line, held);
         switch (line.key) {
