@@ -52,7 +52,10 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: values outside their ranges were changed: %2."_s,
           .curvePointKey = u"curve %1 point"_s,
           .pointKey = u"point"_s,
-          .andMore = u" and %1 more"_s}},
+          .andMore = u" and %1 more"_s},
+         {.aboveLimit =
+              u"curve %1 has points above the limit line: the unit gets the limit there"_s,
+          .sendAnyway = u"Send anyway?"_s}},
         {u"# Curves: "_s,
          u"Nok: "_s,
          u"Offset Waarde: "_s,
@@ -101,7 +104,10 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: waarden buiten hun bereik zijn aangepast: %2."_s,
           .curvePointKey = u"curve %1 punt"_s,
           .pointKey = u"punt"_s,
-          .andMore = u" en nog %1"_s}},
+          .andMore = u" en nog %1"_s},
+         {.aboveLimit =
+              u"curve %1 heeft punten boven de grenslijn: de unit krijgt daar de grenswaarde"_s,
+          .sendAnyway = u"Toch verzenden?"_s}},
         {u"# Curves: "_s,
          u"Zahn: "_s,
          u"Offsetwert: "_s,
@@ -151,7 +157,10 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: Werte außerhalb ihres Bereichs wurden geändert: %2."_s,
           .curvePointKey = u"Kurve %1 Punkt"_s,
           .pointKey = u"Punkt"_s,
-          .andMore = u" und %1 weitere"_s}},
+          .andMore = u" und %1 weitere"_s},
+         {.aboveLimit =
+              u"Kurve %1 hat Punkte über der Grenzlinie: das Gerät erhält dort den Grenzwert"_s,
+          .sendAnyway = u"Trotzdem senden?"_s}},
         {u"# Courbes: "_s,
          u"Dent: "_s,
          u"Valeur Excentrée: "_s,
@@ -200,7 +209,10 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1 : des valeurs hors de leurs plages ont été modifiées : %2."_s,
           .curvePointKey = u"courbe %1 point"_s,
           .pointKey = u"point"_s,
-          .andMore = u" et %1 de plus"_s}},
+          .andMore = u" et %1 de plus"_s},
+         {.aboveLimit =
+              u"la courbe %1 a des points au-dessus de la ligne limite : l'unité y reçoit la limite"_s,
+          .sendAnyway = u"Envoyer quand même ?"_s}},
         {u"# Curve: "_s,
          u"Dente: "_s,
          u"Valore Offset: "_s,
@@ -249,7 +261,10 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: i valori fuori dal loro intervallo sono stati modificati: %2."_s,
           .curvePointKey = u"curva %1 punto"_s,
           .pointKey = u"punto"_s,
-          .andMore = u" e altri %1"_s}},
+          .andMore = u" e altri %1"_s},
+         {.aboveLimit =
+              u"la curva %1 ha punti sopra la linea limite: l'unità riceve lì il limite"_s,
+          .sendAnyway = u"Inviare comunque?"_s}},
     }};
     return table;
 }

@@ -25,9 +25,17 @@ struct ReadTexts
     QString andMore;          // %1 the problems not named
 };
 
+// The curves with points above the limit line (%1 the curve), and the
+// question before a send that goes on all the same.
+struct LimitTexts
+{
+    QString aboveLimit;
+    QString sendAnyway;
+};
+
 // The pieces of text from which the model builds what the window shows
 // (Project Info, the shift-delay state, the name of a new project, a file
-// that could not be saved or read), in the
+// that could not be saved or read, the curves above the limit line), in the
 // interface language. Index 0 English, 1 Nederlands, 2 Deutsch, 3 Français,
 // 4 Italiano; any other index gives English.
 struct TextSnippets
@@ -58,10 +66,11 @@ struct TextSnippets
     QString helpFileName;
     QString manualWord;
     QString projectInfoGroup;
-    // Added beyond the first texts: why a file could not be saved or read.
-    // The command-line tool keeps English.
+    // Added beyond the first texts: why a file could not be saved or read,
+    // and the limit line's warning. The command-line tool keeps English.
     FileTexts files;
     ReadTexts reading;
+    LimitTexts limit;
 };
 
 inline constexpr int kLanguageCount = 5;

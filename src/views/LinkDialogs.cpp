@@ -6,6 +6,7 @@
 #include "Ports.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
+#include "TextSnippets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -143,7 +144,7 @@ void CProgDlg::start()
 {
     if (isRunning())
         return;
-    if (!AcceptPointsAboveLimit(*m_context.project, m_sink))
+    if (!AcceptPointsAboveLimit(*m_context.project, m_sink, SnippetsFor(language()).limit))
         return;
     const auto mode =
         m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;

@@ -1,5 +1,5 @@
 // The words this program adds to the model's texts: what opening or saving a
-// file found, in every language.
+// file found and the limit line's warning, in every language.
 #include "TextSnippets.h"
 #include "TestSupport.h"
 
@@ -35,6 +35,8 @@ std::vector<NamedText> AddedTexts(int language)
         all.push_back({"read field " + std::to_string(i), t.reading.*readFields[i]});
     for (std::size_t i = 0; i < fileFields.size(); ++i)
         all.push_back({"file field " + std::to_string(i), t.files.*fileFields[i]});
+    all.push_back({"above limit", t.limit.aboveLimit});
+    all.push_back({"send anyway", t.limit.sendAnyway});
     return all;
 }
 

@@ -496,6 +496,38 @@ TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
     }
 }
 
+// Before a send, the curves above the limit line are asked about in the
+// window's language.
+TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreAskedAboutInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* question;
+    };
+    const Case cases[] = {
+        {0, "curve 2 has points above the limit line: the unit gets the limit there\n\n"
+            "Send anyway?"},
+        {1, "curve 2 heeft punten boven de grenslijn: de unit krijgt daar de grenswaarde\n\n"
+            "Toch verzenden?"},
+        {3, "la courbe 2 a des points au-dessus de la ligne limite : l'unité y reçoit la "
+            "limite\n\nEnvoyer quand même ?"},
+    };
+    project().curve_count = 2;
+    project().curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    sink.answer = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        sink.questions.clear();
+        int programmed = 0;
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        send.start();
+        ASSERT_EQ(sink.questions.size(), 1u);
+        EXPECT_EQ(sink.questions[0].text, QString::fromUtf8(c.question));
+    }
+}
+
 TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
 {
     LinkContext context = window->linkContext();
