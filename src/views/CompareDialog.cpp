@@ -74,9 +74,9 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
 
 void CCompareDlg::compare()
 {
-    m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
-                                              m_context.installation.brandFilter, m_transport,
-                                              language(), SendSession::Mode::Compare);
+    m_session = std::make_unique<SendSession>(
+        *m_context.project, *m_context.catalogue, m_context.installation.brandFilter, m_transport,
+        language(), SendSession::Mode::Compare, UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_table->setRowCount(0);
     m_graph->hide();
@@ -116,7 +116,8 @@ void CCompareDlg::showDifferences()
     for (int row = 0; row < int(differences.size()); ++row) {
         const RegisterDifference& d = differences[std::size_t(row)];
         const QString cells[] = {QString::number(d.reg), QString::number(d.sent),
-                                 QString::number(d.held), RegisterMeaning(d.reg)};
+                                 QString::number(d.held),
+                                 RegisterMeaning(d.reg, UnitCheckTextsFor(language()))};
         for (int column = 0; column < 4; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -150,7 +150,7 @@ void CProgDlg::start()
         m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;
     m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
                                               m_context.installation.brandFilter, m_transport,
-                                              language(), mode);
+                                              language(), mode, UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
@@ -205,7 +205,9 @@ void CProgDlg::onFinished(LinkFailure failure)
         return; // the status keeps its last progress text
     showState();
     if (m_session->outcome() == SendSession::Outcome::Differs)
-        m_sink.showMessage({VerifyFailureText(m_session->differences()), MessageIcon::Error});
+        m_sink.showMessage(
+            {VerifyFailureText(m_session->differences(), UnitCheckTextsFor(language())),
+             MessageIcon::Error});
     beep();
     if (m_transport != LinkTransport::Usb)
         return;
@@ -265,9 +267,9 @@ void CGettingsDlg::getData()
     if (isRunning())
         return;
     const Installation& inst = m_context.installation;
-    m_session = std::make_unique<ReadBackSession>(*m_context.project, *m_context.catalogue,
-                                                  inst.brandFilter, inst.correctionsFolder(),
-                                                  m_transport, language());
+    m_session = std::make_unique<ReadBackSession>(
+        *m_context.project, *m_context.catalogue, inst.brandFilter, inst.correctionsFolder(),
+        m_transport, language(), UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<ReadBackSession>>(*m_session);
     // No earlier result may be applied while a new one is being read.
     m_setData->setEnabled(false);
@@ -347,7 +349,8 @@ void CSettingsDlg::getSettings()
         return;
     const Installation& inst = m_context.installation;
     m_session = std::make_unique<SettingsSession>(*m_context.catalogue, m_transport, language(),
-                                                  inst.applicationName + inst.applicationVersion);
+                                                  inst.applicationName + inst.applicationVersion,
+                                                  UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<SettingsSession>>(*m_session);
     // One run per opening of the dialog.
     m_getSettings->setEnabled(false);
