@@ -49,6 +49,8 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     m_table = new QTableWidget(0, 4, this);
     m_table->setHorizontalHeaderLabels(
         {t.registerHeading, t.projectHeading, t.unitHeading, t.meaningHeading});
+    // The numbers take what they need, the meaning the rest: it is the longest.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
