@@ -33,6 +33,33 @@ struct LimitTexts
     QString sendAnyway;
 };
 
+// The names of the undo steps, shown in the Undo and Redo items.
+struct UndoTexts
+{
+    QString engine;
+    QString angleScale;
+    QString unitSettings;
+    QString expertSettings;
+    QString projectInfo;
+    QString copyCurve;
+    QString resetCurve;
+    QString revLimiter;
+    QString adjustCurve;
+    QString insertPoint;
+    QString movePoint;
+    QString deletePoint;
+    QString curve;
+    QString curveCount;
+    QString dorodOra;
+    QString shiftDelay;
+    QString spark;
+    QString resetDorodOra;
+    QString shiftDelayLowered;
+    QString openCurve;
+    QString setData;
+    QString setSettings;
+};
+
 // The pieces of text from which the model builds what the window shows
 // (Project Info, the shift-delay state, the name of a new project, a file
 // that could not be saved or read, the curves above the limit line), in the
@@ -71,6 +98,7 @@ struct TextSnippets
     FileTexts files;
     ReadTexts reading;
     LimitTexts limit;
+    UndoTexts steps;
 };
 
 inline constexpr int kLanguageCount = 5;

@@ -1,5 +1,6 @@
 // The words this program adds to the model's texts: what opening or saving a
-// file found and the limit line's warning, in every language.
+// file found, the limit line's warning and the undo steps' names, in every
+// language.
 #include "TextSnippets.h"
 #include "TestSupport.h"
 
@@ -29,6 +30,30 @@ std::vector<NamedText> AddedTexts(int language)
         &FileTexts::readOnly, &FileTexts::noPermission,         &FileTexts::noFolder,
         &FileTexts::isFolder, &FileTexts::notWrittenCompletely, &FileTexts::notSaved,
     };
+    const std::vector<QString UndoTexts::*> undoFields = {
+        &UndoTexts::engine,
+        &UndoTexts::angleScale,
+        &UndoTexts::unitSettings,
+        &UndoTexts::expertSettings,
+        &UndoTexts::projectInfo,
+        &UndoTexts::copyCurve,
+        &UndoTexts::resetCurve,
+        &UndoTexts::revLimiter,
+        &UndoTexts::adjustCurve,
+        &UndoTexts::insertPoint,
+        &UndoTexts::movePoint,
+        &UndoTexts::deletePoint,
+        &UndoTexts::curve,
+        &UndoTexts::curveCount,
+        &UndoTexts::dorodOra,
+        &UndoTexts::shiftDelay,
+        &UndoTexts::spark,
+        &UndoTexts::resetDorodOra,
+        &UndoTexts::shiftDelayLowered,
+        &UndoTexts::openCurve,
+        &UndoTexts::setData,
+        &UndoTexts::setSettings,
+    };
     const TextSnippets& t = SnippetsFor(language);
     std::vector<NamedText> all;
     for (std::size_t i = 0; i < readFields.size(); ++i)
@@ -37,6 +62,8 @@ std::vector<NamedText> AddedTexts(int language)
         all.push_back({"file field " + std::to_string(i), t.files.*fileFields[i]});
     all.push_back({"above limit", t.limit.aboveLimit});
     all.push_back({"send anyway", t.limit.sendAnyway});
+    for (std::size_t i = 0; i < undoFields.size(); ++i)
+        all.push_back({"undo field " + std::to_string(i), t.steps.*undoFields[i]});
     return all;
 }
 

@@ -4,6 +4,7 @@
 #include "LimitLine.h"
 #include "PortChoice.h"
 #include "WindowFixture.h"
+#include "WindowTexts.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -474,6 +475,42 @@ TEST_F(MainWindowTest, whatAFileLeftOutOrHeldIsToldInTheWindowsLanguage)
     ProjectEditor own(settings.installation, catalogue, sink);
     own.ApplyLanguage(2);
     EXPECT_EQ(told(own), expected(cases[0]));
+}
+
+// The Undo and Redo items name the step in the window's language.
+TEST_F(MainWindowTest, undoAndRedoNameTheStepInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* limiter;
+        const char* curveCount;
+    };
+    const Case cases[] = {
+        {0, "Rev limiter", "Number of curves"},
+        {2, "Drehzahlbegrenzer", "Anzahl der Kurven"},
+        {3, "Limiteur de régime", "Nombre de courbes"},
+    };
+    // The menus are built anew for each language.
+    auto item = [&](const QString& start) -> QString {
+        for (const QAction* action : window->menuBar()->actions().at(0)->menu()->actions())
+            if (action->text().startsWith(start))
+                return action->text();
+        return {};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        const MenuTexts& menu = MenuTextsFor(c.language);
+        window->editor().StepLimiter(0, -1);
+        window->editor().SetCurveCount(6);
+        window->editor().SetCurveCount(2);
+        window->undoStack().undo();
+        EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.curveCount));
+        EXPECT_EQ(item(menu.redo), menu.redo + u' ' + QString::fromUtf8(c.curveCount));
+        window->undoStack().undo();
+        EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.limiter));
+    }
 }
 
 // A first start of an installation with a first port (the demo's simulated
