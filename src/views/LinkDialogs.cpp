@@ -60,7 +60,8 @@ bool LinkDialog::startRun(SessionDriver& driver)
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;
     }
-    m_runner = std::make_unique<SessionRunner>(*m_channel, driver, ReadReplyTimeoutMs(key, m_sink));
+    m_runner = std::make_unique<SessionRunner>(
+        *m_channel, driver, ReadReplyTimeoutMs(key, m_sink, IgnoredTextsFor(language())));
     connect(m_runner.get(), &SessionRunner::stepped, this, &LinkDialog::onStep);
     connect(m_runner.get(), &SessionRunner::finished, this,
             [this](LinkFailure failure, const QString& detail) {

@@ -359,9 +359,9 @@ TEST_F(LinkCliTest, sendNamesEachCurveAboveTheLimitLineOnceAndGoesOn)
     EXPECT_TRUE(refused.err.startsWith(warning)) << refused.err.constData();
 }
 
-// What the tool says of a unit's answers, a verify, a compare, the limit line
-// and a project no unit takes is the same English in every language of the
-// dialogs' texts: scripts read these lines.
+// What the tool says of a unit's answers, a verify, a compare, the limit line,
+// a project no unit takes and a setting it ignores is the same English in
+// every language of the dialogs' texts: scripts read these lines.
 TEST_F(LinkCliTest, theToolsOwnWordsStayEnglishUnderAnyLanguage)
 {
     WriteFile(file("high.tbp"),
@@ -413,4 +413,12 @@ TEST_F(LinkCliTest, theToolsOwnWordsStayEnglishUnderAnyLanguage)
             EXPECT_EQ(run.*c.stream, english) << language;
         }
     }
+    // And a reply time-out it cannot use.
+    WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+              "[General]\nApplicationLang=0\nLinkReplyTimeout=abc\n");
+    const QByteArray told = cli({QStringLiteral("settings")}).err;
+    EXPECT_TRUE(told.contains("Settings ignored: LinkReplyTimeout \"abc\" is not a whole number"))
+        << told.constData();
+    EXPECT_EQ(cli({QStringLiteral("settings"), QStringLiteral("--lang"), QStringLiteral("2")}).err,
+              told);
 }

@@ -571,6 +571,38 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
     }
 }
 
+// A reply time-out the program cannot use is named, as a run starts, in the
+// window's language; the command-line tool names it in English (its tests).
+TEST_F(LinkDialogTest, anUnusableReplyTimeOutIsNamedInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* told;
+    };
+    const Case cases[] = {
+        {0, "Settings ignored: LinkReplyTimeout \"abc\" is not a whole number from 10 to "
+            "600000; 1000 is used."},
+        {1, "Genegeerde instellingen: LinkReplyTimeout \"abc\" is geen geheel getal van 10 tot "
+            "600000; 1000 wordt gebruikt."},
+        {4, "Impostazioni ignorate: LinkReplyTimeout \"abc\" non è un numero intero da 10 a "
+            "600000; si usa 1000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  QByteArrayLiteral("[General]\nApplicationLang=") +
+                      QByteArray::number(c.language) + "\nLinkReplyTimeout=abc\n");
+        sink.messages.clear();
+        CSettingsDlg unitSettings(window->linkContext(), sink);
+        unitSettings.getSettings();
+        ASSERT_TRUE(waitForRun(unitSettings));
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(c.told));
+    }
+}
+
 // Before a send, the curves above the limit line are asked about in the
 // window's language.
 TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreAskedAboutInTheWindowsLanguage)
