@@ -7,6 +7,24 @@
 #include <QString>
 #include <QStringList>
 
+// How ignored settings are named: the message (%1 the settings), one setting
+// (%1 its key, %2 the value found, %3 what is allowed, %4 what is used), what
+// a whole-number setting allows (%1, %2 its range), and the count of those
+// not named. English by default, the command-line tool's words and the
+// start-up's; the window gives its language's for what it reads as it runs.
+struct IgnoredTexts
+{
+    QString told;
+    QString setting;
+    QString wholeNumber;
+    QString wholeNumberFrom;
+    QString andMore;
+};
+
+// Index 0 English, 1 Nederlands, 2 Deutsch, 3 Français, 4 Italiano; any other
+// index gives English.
+const IgnoredTexts& IgnoredTextsFor(int language);
+
 // A whole-number setting and the values the program can work with.
 struct NumberSetting
 {
@@ -27,17 +45,19 @@ std::optional<int> SettingNumber(const QVariant& stored);
 // it is unreadable or out of range (a hand-edited "abc" must not become 0).
 // In the latter case a description of what was ignored is added to
 // `ignored`, for TellIgnoredSettings.
-int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting,
-                      QStringList& ignored);
+int ReadNumberSetting(const QSettings& settings, const NumberSetting& setting, QStringList& ignored,
+                      const IgnoredTexts& texts = IgnoredTextsFor(0));
 
 // The description ReadNumberSetting adds, for settings read by other rules.
 QString IgnoredSettingText(const QString& key, const QVariant& stored, const QString& allowed,
-                           const QString& used);
+                           const QString& used, const IgnoredTexts& texts = IgnoredTextsFor(0));
 
 // Tells the user once about every setting that was ignored; nothing when
 // none was.
-void TellIgnoredSettings(const QStringList& ignored, MessageSink& sink);
+void TellIgnoredSettings(const QStringList& ignored, MessageSink& sink,
+                         const IgnoredTexts& texts = IgnoredTextsFor(0));
 
 // The reply time-out of the user's settings under the key, telling the user
 // when a stored value was ignored.
-int ReadReplyTimeoutMs(const QString& keyName, MessageSink& sink);
+int ReadReplyTimeoutMs(const QString& keyName, MessageSink& sink,
+                       const IgnoredTexts& texts = IgnoredTextsFor(0));

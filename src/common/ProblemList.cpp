@@ -1,9 +1,9 @@
 #include "ProblemList.h"
 
-QString JoinProblems(const QStringList& problems, qsizetype named)
+QString JoinProblems(const QStringList& problems, const QString& andMore, qsizetype named)
 {
     QString text = problems.mid(0, named).join(QStringLiteral("; "));
     if (problems.size() > named)
-        text += QStringLiteral(" and %1 more").arg(problems.size() - named);
+        text += andMore.arg(problems.size() - named);
     return text;
 }

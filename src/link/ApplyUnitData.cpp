@@ -180,12 +180,12 @@ void SetData(ProjectEditor& editor, const ReadBackResult& r)
 {
     if (r.unsupported())
         return;
-    editor.RunAsOneStep(QStringLiteral("Set Data"), [&] { ApplyReadBack(editor, r); });
+    editor.RunAsOneStep(editor.texts().steps.setData, [&] { ApplyReadBack(editor, r); });
 }
 
 void SetSettings(ProjectEditor& editor, const SettingsResult& r)
 {
     if (r.unsupported())
         return;
-    editor.RunAsOneStep(QStringLiteral("Set Settings"), [&] { ApplySettings(editor, r); });
+    editor.RunAsOneStep(editor.texts().steps.setSettings, [&] { ApplySettings(editor, r); });
 }

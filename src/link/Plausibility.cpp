@@ -33,7 +33,7 @@ bool InExpertToothRange(int hundredths)
 
 struct Bounded
 {
-    const char* name;
+    QString UnitCheckTexts::*name; // none for a register without a name
     bool plausible;
 };
 
@@ -41,45 +41,42 @@ Bounded Check(int reg, int value)
 {
     const int tableEnd = Reg::kTableFirst + kCurveCount * Reg::kTableLength;
     if (reg == Reg::kCurveCount)
-        return {"curve count", IsCurveCount(value > 10 ? value - 10 : value)};
+        return {&UnitCheckTexts::curveCountName, IsCurveCount(value > 10 ? value - 10 : value)};
     if (reg == Reg::kPowerJets)
-        return {"power jets", (value >= 0 && value <= 2) || (value >= 10 && value <= 12)};
+        return {&UnitCheckTexts::powerJetsName,
+                (value >= 0 && value <= 2) || (value >= 10 && value <= 12)};
     if (reg == Reg::kDigitalStart)
-        return {"digital start", kExpertDigitalStartRange.contains(value)};
+        return {&UnitCheckTexts::digitalStart, kExpertDigitalStartRange.contains(value)};
     if (reg == Reg::kToothAngle)
-        return {"tooth angle", InExpertToothRange(value)};
+        return {&UnitCheckTexts::toothAngle, InExpertToothRange(value)};
     if (reg == Reg::kOptions)
-        return {"curves in use and shift delay", IsOptions(value)};
+        return {&UnitCheckTexts::optionsName, IsOptions(value)};
     if ((reg >= Reg::kJet1First && reg < Reg::kJet1First + 4) ||
         (reg >= Reg::kJet2First && reg < Reg::kJet2First + 4))
-        return {"power jet point", value <= kMaxJetPoint};
+        return {&UnitCheckTexts::jetPointName, value <= kMaxJetPoint};
     if (reg == Reg::kProgram)
-        return {"program and shift delay time", value / 10 <= kMaxShiftDelayMs};
+        return {&UnitCheckTexts::program, value / 10 <= kMaxShiftDelayMs};
     if (reg >= Reg::kLimiterFirst && reg < Reg::kLimiterFirst + 3)
-        return {"rev limiters", value <= kMaxLimiterPair};
+        return {&UnitCheckTexts::limitersName, value <= kMaxLimiterPair};
     if (reg >= Reg::kTableFirst && reg < tableEnd)
-        return {"timing table", value <= kMaxTableValue};
-    return {"", true};
+        return {&UnitCheckTexts::tableName, value <= kMaxTableValue};
+    return {nullptr, true};
 }
 
 } // namespace
 
-std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable)
+std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable,
+                                         const UnitCheckTexts& texts)
 {
     if (servoTable)
         return std::nullopt;
     const Bounded bounded = Check(reg, value);
     if (bounded.plausible && value >= 0)
         return std::nullopt;
-    return QStringLiteral("register %1 (%2) reads %3")
-        .arg(reg)
-        .arg(QLatin1String(bounded.name))
-        .arg(value);
+    return texts.readsAs.arg(reg).arg(bounded.name ? texts.*bounded.name : QString()).arg(value);
 }
 
-QString ImplausibleAnswerText(const QStringList& whats)
+QString ImplausibleAnswerText(const QStringList& whats, const UnitCheckTexts& texts)
 {
-    return QStringLiteral("The unit's answers cannot be right:\n%1\nCheck the connection and "
-                          "read again.")
-        .arg(JoinProblems(whats));
+    return texts.implausible.arg(JoinProblems(whats, texts.andMore));
 }

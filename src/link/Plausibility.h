@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SessionTexts.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,11 @@
 // a shifted or stale reply shows only as a value no unit holds.
 // Names the register and the value when the answer cannot be right, nothing
 // when it can. `servoTable`: the register is in the servo table of engine
-// 190 read over USB, whose values are not timer counts.
-std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable = false);
+// 190 read over USB, whose values are not timer counts. In the words of
+// `texts` (English unless the window gives its language's), as below.
+std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable = false,
+                                         const UnitCheckTexts& texts = UnitCheckTextsFor(0));
 
 // The message of a run that got such answers, naming them.
-QString ImplausibleAnswerText(const QStringList& whats);
+QString ImplausibleAnswerText(const QStringList& whats,
+                              const UnitCheckTexts& texts = UnitCheckTextsFor(0));

@@ -26,10 +26,11 @@ const QString kSerialNoAnswer =
 
 ReadBackSession::ReadBackSession(const Project& project, const EngineCatalogue& catalogue,
                                  int brandFilter, const QString& correctionsFolder,
-                                 LinkTransport transport, int language)
+                                 LinkTransport transport, int language,
+                                 const UnitCheckTexts& checks)
     : m_project(project), m_catalogue(catalogue), m_brandFilter(brandFilter),
       m_correctionsFolder(correctionsFolder), m_transport(transport), m_language(language),
-      m_texts(ReadBackTextsFor(language)),
+      m_texts(ReadBackTextsFor(language)), m_checks(checks),
       m_report(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial),
       m_engineCorrection(CorrectionCurve::FlatPoints())
 {
@@ -62,7 +63,7 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
         const int servoFirst = Reg::kTableFirst + 2 * Reg::kTableLength;
         const bool servo = m_result.servoTable && m_lastReg >= servoFirst &&
                            m_lastReg < servoFirst + Reg::kTableLength;
-        if (const auto what = ImplausibleAnswer(m_lastReg, value, servo))
+        if (const auto what = ImplausibleAnswer(m_lastReg, value, servo, m_checks))
             m_implausible << *what;
         decode(m_w, value);
     }
@@ -92,7 +93,7 @@ StepResult ReadBackSession::finish()
     const bool unsupported = m_result.unsupported();
     if (!m_implausible.isEmpty()) {
         m_outcome = Outcome::Implausible;
-        m_report = ImplausibleAnswerText(m_implausible);
+        m_report = ImplausibleAnswerText(m_implausible, m_checks);
         result.messages << m_report;
     } else {
         m_outcome = unsupported ? Outcome::Unsupported : Outcome::Done;

@@ -62,8 +62,11 @@ public:
 
     // The project gives the offset and correction for a unit without an
     // engine number; correctionsFolder holds the engines' correction files.
+    // Answers no unit gives are told in `checks` (English unless the window
+    // gives its language's words).
     ReadBackSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
-                    const QString& correctionsFolder, LinkTransport transport, int language);
+                    const QString& correctionsFolder, LinkTransport transport, int language,
+                    const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
     StepResult start();
     StepResult onReply(const QByteArray& reply);
@@ -94,6 +97,7 @@ private:
     LinkTransport m_transport;
     int m_language;
     const ReadBackTexts& m_texts;
+    const UnitCheckTexts& m_checks;
 
     int m_w = 0;
     int m_lastReg = 0; // the register the awaited reply answers

@@ -11,69 +11,66 @@ bool UnitHolds(int written, int answered)
 
 namespace {
 
-QString TableMeaning(int reg)
+QString TableMeaning(int reg, const UnitCheckTexts& texts)
 {
     const int index = reg - Reg::kTableFirst;
-    return QStringLiteral("curve %1 at %2 rpm")
-        .arg(index / Reg::kTableLength + 1)
+    return texts.tableAt.arg(index / Reg::kTableLength + 1)
         .arg(kTableBaseRpm + 50 * (index % Reg::kTableLength));
 }
 
-QString JetMeaning(int jet, int point)
+QString JetMeaning(int jet, int point, const UnitCheckTexts& texts)
 {
-    static const char* const kPoints[] = {"on", "off", "second on", "second off"};
-    return QStringLiteral("power jet %1 %2 point").arg(jet).arg(QLatin1String(kPoints[point]));
+    static constexpr QString UnitCheckTexts::*kPoints[] = {
+        &UnitCheckTexts::jetOn, &UnitCheckTexts::jetOff, &UnitCheckTexts::jetSecondOn,
+        &UnitCheckTexts::jetSecondOff};
+    return (texts.*kPoints[point]).arg(jet);
 }
 
 } // namespace
 
-QString RegisterMeaning(int reg)
+QString RegisterMeaning(int reg, const UnitCheckTexts& texts)
 {
     const int tableEnd = Reg::kTableFirst + kCurveCount * Reg::kTableLength;
     if (reg >= Reg::kTableFirst && reg < tableEnd)
-        return TableMeaning(reg);
+        return TableMeaning(reg, texts);
     if (reg >= Reg::kJet1First && reg < Reg::kJet1First + 4)
-        return JetMeaning(1, reg - Reg::kJet1First);
+        return JetMeaning(1, reg - Reg::kJet1First, texts);
     if (reg >= Reg::kJet2First && reg < Reg::kJet2First + 4)
-        return JetMeaning(2, reg - Reg::kJet2First);
+        return JetMeaning(2, reg - Reg::kJet2First, texts);
     if (reg >= Reg::kLimiterFirst && reg < Reg::kLimiterFirst + 3) {
         const int first = 2 * (reg - Reg::kLimiterFirst) + 1;
-        return QStringLiteral("rev limiters of curves %1 and %2").arg(first).arg(first + 1);
+        return texts.limiterPair.arg(first).arg(first + 1);
     }
     if (reg >= Reg::kAdvanceAt16000First && reg < Reg::kAdvanceAt16000First + kCurveCount)
-        return QStringLiteral("curve %1 at 16000 rpm").arg(reg - Reg::kAdvanceAt16000First + 1);
+        return texts.tableAt.arg(reg - Reg::kAdvanceAt16000First + 1).arg(kMaxRpm);
     switch (reg) {
     case Reg::kLimiterMode:
-        return QStringLiteral("rev limiter mode");
+        return texts.limiterMode;
     case Reg::kDigitalStart:
-        return QStringLiteral("digital start");
+        return texts.digitalStart;
     case Reg::kToothAngle:
-        return QStringLiteral("tooth angle");
+        return texts.toothAngle;
     case Reg::kOptions:
-        return QStringLiteral("curves in use, shift delay and spark");
+        return texts.curvesInUse;
     case Reg::kProgram:
-        return QStringLiteral("program and shift delay time");
+        return texts.program;
     default:
         return QString();
     }
 }
 
-QString VerifyLine(const RegisterDifference& d)
+QString VerifyLine(const RegisterDifference& d, const UnitCheckTexts& texts)
 {
-    return QStringLiteral("register %1: wrote %2, unit holds %3")
-        .arg(d.reg)
-        .arg(d.sent)
-        .arg(d.held);
+    return texts.verifyLine.arg(d.reg).arg(d.sent).arg(d.held);
 }
 
-QString VerifyFailureText(const std::vector<RegisterDifference>& differences)
+QString VerifyFailureText(const std::vector<RegisterDifference>& differences,
+                          const UnitCheckTexts& texts)
 {
     QStringList lines;
     for (const RegisterDifference& d : differences)
-        lines << VerifyLine(d);
-    return QStringLiteral("The unit does not hold what was sent: %1. Send again; if it still "
-                          "differs, check the connection and the unit.")
-        .arg(JoinProblems(lines));
+        lines << VerifyLine(d, texts);
+    return texts.verifyFailed.arg(JoinProblems(lines, texts.andMore));
 }
 
 QString CompareLine(const RegisterDifference& d)

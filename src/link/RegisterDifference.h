@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SessionTexts.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -20,14 +22,18 @@ struct RegisterDifference
 bool UnitHolds(int written, int answered);
 
 // What a register of the send means to a tuner ("curve 2 at 4550 rpm", "rev
-// limiters of curves 1 and 2"); empty where nothing is known.
-QString RegisterMeaning(int reg);
+// limiters of curves 1 and 2"); empty where nothing is known. These texts are
+// English unless the window gives its language's words.
+QString RegisterMeaning(int reg, const UnitCheckTexts& texts = UnitCheckTextsFor(0));
 
 // "register 500: wrote 1234, unit holds 1233"
-QString VerifyLine(const RegisterDifference& difference);
+QString VerifyLine(const RegisterDifference& difference,
+                   const UnitCheckTexts& texts = UnitCheckTextsFor(0));
 
 // The message of a verify that found differences, naming at most ten.
-QString VerifyFailureText(const std::vector<RegisterDifference>& differences);
+QString VerifyFailureText(const std::vector<RegisterDifference>& differences,
+                          const UnitCheckTexts& texts = UnitCheckTextsFor(0));
 
-// "register 500: project 1234, unit 1233 (curve 2 at 4550 rpm)"
+// "register 500: project 1234, unit 1233 (curve 2 at 4550 rpm)", the
+// command-line tool's line, English in every language.
 QString CompareLine(const RegisterDifference& difference);

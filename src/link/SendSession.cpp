@@ -29,9 +29,10 @@ int ScaledProgress(int step, int maximum, int totalSteps)
 } // namespace
 
 SendSession::SendSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
-                         LinkTransport transport, int language, Mode mode)
+                         LinkTransport transport, int language, Mode mode,
+                         const UnitCheckTexts& checks)
     : m_project(project), m_catalogue(catalogue), m_brandFilter(brandFilter),
-      m_transport(transport), m_texts(SendTextsFor(language)), m_mode(mode),
+      m_transport(transport), m_texts(SendTextsFor(language)), m_checks(checks), m_mode(mode),
       m_progressMaximum(transport == LinkTransport::Usb ? kInitialProgressMaximum
                                                         : kSerialRangeBeforeCountIsKnown),
       m_status(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial)
@@ -92,9 +93,7 @@ void SendSession::finish(StepResult& result)
     if (m_outcome == Outcome::Done)
         m_status = m_texts.done + QLatin1Char('.');
     else if (m_outcome == Outcome::Differs)
-        m_status = m_mode == Mode::Compare
-                       ? QStringLiteral("The unit differs from the project.")
-                       : QStringLiteral("The unit does not hold what was sent.");
+        m_status = m_mode == Mode::Compare ? m_checks.differsFromProject : m_checks.notHeld;
     m_progress = 0;
     result.finished = true;
     result.beep = true;
@@ -126,10 +125,7 @@ void SendSession::checkReply(int value, StepResult& result)
                    result);
         } else if (p.curve_count != 1 && p.curve_count != 2 && p.curve_count != 6) {
             // A project from a file may say any count; the unit takes these three.
-            refuse(QStringLiteral(
-                       "The project has %1 curves; a CDI-unit is programmed with 1, 2 or 6.")
-                       .arg(p.curve_count),
-                   result);
+            refuse(m_checks.badCurveCount.arg(p.curve_count), result);
         } else {
             m_totalSteps = StepsFor(SentTableCount(p, m_transport));
             m_progressMaximum = m_totalSteps;
@@ -168,9 +164,7 @@ void SendSession::refuseUnreadableLimiters(StepResult& result)
     for (int k = 0; k < kCurveCount; ++k) {
         const QString& label = m_project.curves.at(std::size_t(k)).limiter;
         if (!IsReadableLimiterLabel(label))
-            unreadable << QStringLiteral("curve %1: the rev limiter \"%2\" is not a number")
-                              .arg(k + 1)
-                              .arg(label);
+            unreadable << m_checks.limiterNotNumber.arg(k + 1).arg(label);
     }
     if (!unreadable.isEmpty())
         refuse(unreadable.join(QLatin1Char('\n')), result);

@@ -38,9 +38,13 @@ public:
     // The progress range a dialog shows before the unit told its curve count.
     static constexpr int kInitialProgressMaximum = 1872;
 
-    // Project and catalogue must outlive the session.
+    // Project and catalogue must outlive the session. What this program adds
+    // to the dialog's texts (a project no unit takes, what a verify or compare
+    // found) is said in `checks`: English unless the window gives its
+    // language's words.
     SendSession(const Project& project, const EngineCatalogue& catalogue, int brandFilter,
-                LinkTransport transport, int language, Mode mode = Mode::Send);
+                LinkTransport transport, int language, Mode mode = Mode::Send,
+                const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
     // Step 0: the first read. The transport has written the resync frame.
     StepResult start();
@@ -83,6 +87,7 @@ private:
     int m_brandFilter;
     LinkTransport m_transport;
     const SendTexts& m_texts;
+    const UnitCheckTexts& m_checks;
     Mode m_mode;
 
     int m_step = 0;

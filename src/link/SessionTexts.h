@@ -108,9 +108,47 @@ struct LineTexts
     QString noAnswer;
 };
 
+// What this program says of a unit's answers beyond the dialogs' own texts:
+// answers no unit gives (%1 the register, %2 what it holds, %3 the value),
+// what a register means to a tuner, what a verify or a compare found, and a
+// project no unit takes.
+struct UnitCheckTexts
+{
+    QString implausible; // %1 the answers, one a line
+    QString readsAs;
+    // What a register holds, in an answer no unit gives.
+    QString curveCountName;
+    QString powerJetsName;
+    QString jetPointName;
+    QString limitersName;
+    QString tableName;
+    QString optionsName;
+    // What a register means: %1 the curve (or power jet), %2 the rpm or the
+    // pair's second curve.
+    QString tableAt;
+    QString jetOn;
+    QString jetOff;
+    QString jetSecondOn;
+    QString jetSecondOff;
+    QString limiterPair;
+    QString limiterMode;
+    QString digitalStart;
+    QString toothAngle;
+    QString curvesInUse;
+    QString program;
+    QString verifyLine;   // %1 the register, %2 written, %3 held
+    QString verifyFailed; // %1 the registers
+    QString differsFromProject;
+    QString notHeld;
+    QString badCurveCount;    // %1 the project's count
+    QString limiterNotNumber; // %1 the curve, %2 its label
+    QString andMore;          // %1 the registers not named
+};
+
 const SendTexts& SendTextsFor(int language);
 // English for 0, the command-line tool's words in every language.
 const LineTexts& LineTextsFor(int language);
+const UnitCheckTexts& UnitCheckTextsFor(int language);
 const ReadBackTexts& ReadBackTextsFor(int language);
 const SettingsTexts& SettingsTextsFor(int language);
 

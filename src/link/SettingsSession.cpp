@@ -36,9 +36,10 @@ int RegisterOf(int step)
 } // namespace
 
 SettingsSession::SettingsSession(const EngineCatalogue& catalogue, LinkTransport transport,
-                                 int language, const QString& programName)
+                                 int language, const QString& programName,
+                                 const UnitCheckTexts& checks)
     : m_catalogue(catalogue), m_transport(transport), m_texts(SettingsTextsFor(language)),
-      m_programName(programName),
+      m_checks(checks), m_programName(programName),
       m_overview(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial)
 {
 }
@@ -68,7 +69,7 @@ StepResult SettingsSession::onReply(const QByteArray& reply)
     const bool read = m_step >= 1 && m_step <= 6;
     const int value = read ? DecodeReplyValue(reply) : 0;
     if (read) {
-        if (const auto what = ImplausibleAnswer(RegisterOf(m_step), value))
+        if (const auto what = ImplausibleAnswer(RegisterOf(m_step), value, false, m_checks))
             m_implausible << *what;
     }
     return readStep(value);
@@ -186,7 +187,7 @@ StepResult SettingsSession::finish()
     if (!m_implausible.isEmpty()) {
         // The overview stays: it shows the user what was read.
         m_outcome = Outcome::Implausible;
-        result.messages << ImplausibleAnswerText(m_implausible);
+        result.messages << ImplausibleAnswerText(m_implausible, m_checks);
     } else if (m_result.unsupported()) {
         m_overview =
             m_transport == LinkTransport::Usb

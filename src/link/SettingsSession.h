@@ -44,9 +44,12 @@ public:
     };
 
     // programName (application name and version) is named in the probe's
-    // compatibility line. The catalogue must outlive the session.
+    // compatibility line. The catalogue must outlive the session. Answers no
+    // unit gives are told in `checks` (English unless the window gives its
+    // language's words).
     SettingsSession(const EngineCatalogue& catalogue, LinkTransport transport, int language,
-                    const QString& programName);
+                    const QString& programName,
+                    const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
     StepResult start();
     StepResult onReply(const QByteArray& reply);
@@ -70,6 +73,7 @@ private:
     const EngineCatalogue& m_catalogue;
     LinkTransport m_transport;
     const SettingsTexts& m_texts;
+    const UnitCheckTexts& m_checks;
     QString m_programName;
     int m_step = 0;
     bool m_probing = false;

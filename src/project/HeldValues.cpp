@@ -32,8 +32,9 @@ int HeldValues::holdCurveCount(int count)
     return used;
 }
 
-CurvePoint HeldValues::holdPoint(const QString& key, CurvePoint point)
+CurvePoint HeldValues::holdPoint(std::optional<int> curve, CurvePoint point)
 {
+    const QString key = curve ? m_texts->curvePointKey.arg(*curve + 1) : m_texts->pointKey;
     constexpr float kAdvanceLimit = 90.0f;
     point.rpm = hold(key, point.rpm, 0.0f, float(kMaxRpm));
     point.advance = hold(key, point.advance, -kAdvanceLimit, kAdvanceLimit);
@@ -47,6 +48,5 @@ void HeldValues::note(const QString& key, const QString& read, const QString& us
 
 QString HeldValues::message(const QString& fileName) const
 {
-    return QStringLiteral("%1: values outside their ranges were changed: %2.")
-        .arg(fileName, JoinProblems(m_changes));
+    return m_texts->valuesHeld.arg(fileName, JoinProblems(m_changes, m_texts->andMore));
 }

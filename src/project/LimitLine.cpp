@@ -54,7 +54,7 @@ float LimitAtZero(const Project& p)
     return Held(p, ToFloat(a));
 }
 
-QStringList PointsAboveLimit(const Project& project)
+QStringList PointsAboveLimit(const Project& project, const LimitTexts& texts)
 {
     QStringList lines;
     const int curves = std::clamp(project.curve_count, 0, kCurveCount);
@@ -62,9 +62,7 @@ QStringList PointsAboveLimit(const Project& project)
         if (project.special_190 && k == 2)
             continue;
         if (AboveLimit(project, project.curves[std::size_t(k)]))
-            lines << QStringLiteral("curve %1 has points above the limit line: the unit gets the "
-                                    "limit there")
-                         .arg(k + 1);
+            lines << texts.aboveLimit.arg(k + 1);
     }
     return lines;
 }

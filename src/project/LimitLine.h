@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "TextSnippets.h"
 
 #include <QStringList>
 
@@ -18,5 +19,7 @@ float UnclampedLimitAt(const Project& project, double rpm);
 
 // The curves in use with a point above the limit line, one line each
 // ("curve 2 has points above the limit line: the unit gets the limit
-// there"); empty when none has. The servo curve of engine 190 has no limit.
-QStringList PointsAboveLimit(const Project& project);
+// there", English unless the window gives its language's words); empty when
+// none has. The servo curve of engine 190 has no limit.
+QStringList PointsAboveLimit(const Project& project,
+                             const LimitTexts& texts = SnippetsFor(0).limit);

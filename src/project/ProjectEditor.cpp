@@ -74,8 +74,7 @@ void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& he
         break;
     case FileLine::Key::Point:
         if (curve)
-            line.point =
-                held.holdPoint(QStringLiteral("curve %1 point").arg(*curve + 1), line.point);
+            line.point = held.holdPoint(*curve, line.point);
         break;
     default:
         break;
@@ -347,7 +346,7 @@ bool ProjectEditor::applyMatchingEngines(const std::function<bool(const CEngine&
 bool ProjectEditor::SelectEngineByName(const QString& name)
 {
     bool matched = false;
-    record(tr("Engine"), [&] {
+    record(texts().steps.engine, [&] {
         matched = applyMatchingEngines([&](const CEngine& r) { return r.engine_name == name; });
         if (!matched)
             return;
@@ -361,7 +360,7 @@ bool ProjectEditor::SelectEngineByName(const QString& name)
 
 void ProjectEditor::SelectEngineByMotorNr(int motornr)
 {
-    record(tr("Engine"), [&] {
+    record(texts().steps.engine, [&] {
         if (applyMatchingEngines([&](const CEngine& r) { return r.motor_nr == motornr; })) {
             UpdateAngleScale();
             showEngineInLists(true);
@@ -424,7 +423,7 @@ void ProjectEditor::afterEngineSelection()
 
 void ProjectEditor::ClearEngine()
 {
-    record(tr("Engine"), [&] {
+    record(texts().steps.engine, [&] {
         Project& p = m_project;
         p.motornr = 0;
         p.engine_name = kNoEngine;
@@ -452,7 +451,7 @@ void ProjectEditor::ClearEngine()
 
 void ProjectEditor::UpdateAngleScale()
 {
-    record(tr("Angle scale"), [&] {
+    record(texts().steps.angleScale, [&] {
         ApplyProgramMargins(m_project.angle_scale, m_project.expert.program_variant, -2.0f);
         ApplyToothScale(m_project.angle_scale, m_project.expert.tooth_angle);
         repaint();
@@ -462,7 +461,7 @@ void ProjectEditor::UpdateAngleScale()
 void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm,
                                             int programVariant)
 {
-    record(tr("Unit settings"), [&] {
+    record(texts().steps.unitSettings, [&] {
         ExpertSettings& expert = m_project.expert;
         expert.tooth_angle = toothAngle;
         expert.digital_start_rpm = digitalStartRpm;
@@ -489,7 +488,7 @@ ExpertValues ProjectEditor::expertValues() const
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
 {
-    record(tr("Expert settings"), [&] {
+    record(texts().steps.expertSettings, [&] {
         Project& p = m_project;
         p.expert.offset_angle = values.offset;
         p.expert.digital_start_rpm = values.digitalStart;
@@ -515,7 +514,7 @@ void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepte
 
 void ProjectEditor::UpdateProjectInfo()
 {
-    record(tr("Project Info"), [&] {
+    record(texts().steps.projectInfo, [&] {
         const Project& p = m_project;
         m_projectInfo = ProjectInfoText(p, texts());
 
@@ -647,7 +646,7 @@ void ProjectEditor::ToggleCurveVisible(int k)
 
 void ProjectEditor::CopyActiveCurveTo(int k)
 {
-    record(tr("Copy curve"), [&] {
+    record(texts().steps.copyCurve, [&] {
         if (k < 0 || k >= kCurveCount || m_project.active_curve == k)
             return;
         const IgnitionCurve& active = m_project.curves[std::size_t(m_project.active_curve)];
@@ -661,7 +660,7 @@ void ProjectEditor::CopyActiveCurveTo(int k)
 
 void ProjectEditor::ResetCurve(int k)
 {
-    record(tr("Reset curve"), [&] {
+    record(texts().steps.resetCurve, [&] {
         if (k < 0 || k >= kCurveCount)
             return;
         m_project.curves[std::size_t(k)].reset(m_noneWord);
@@ -672,7 +671,7 @@ void ProjectEditor::ResetCurve(int k)
 
 void ProjectEditor::StepLimiter(int k, int delta)
 {
-    record(tr("Rev limiter"), [&] {
+    record(texts().steps.revLimiter, [&] {
         if (k < 0 || k >= kCurveCount)
             return;
         QString& label = m_project.curves[std::size_t(k)].limiter;
@@ -690,7 +689,7 @@ void ProjectEditor::StepLimiter(int k, int delta)
 
 void ProjectEditor::AdjustActiveCurve(int sign, double amount)
 {
-    record(tr("Adjust curve"), [&] {
+    record(texts().steps.adjustCurve, [&] {
         for (CurvePoint& point : m_project.curves[std::size_t(m_project.active_curve)].points)
             point.advance = ToFloat(double(point.advance) + sign * amount);
         repaint();
@@ -708,7 +707,7 @@ void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
     if (index < 0 || index > int(points.size()) || int(points.size()) >= kMaxCurvePoints)
         return;
     record(
-        tr("Insert point"),
+        texts().steps.insertPoint,
         [&] {
             points.insert(points.begin() + index, point);
             repaint();
@@ -722,7 +721,7 @@ void ProjectEditor::MovePoint(int index, float advance, int gesture)
     if (index < 0 || index >= int(points.size()))
         return;
     record(
-        tr("Move point"),
+        texts().steps.movePoint,
         [&] {
             points[std::size_t(index)].advance = advance;
             repaint();
@@ -736,7 +735,7 @@ void ProjectEditor::DeletePoint(int index)
     // The first and the last point stay, so a curve keeps its rpm range.
     if (index <= 0 || index >= int(points.size()) - 1)
         return;
-    record(tr("Delete point"), [&] {
+    record(texts().steps.deletePoint, [&] {
         points.erase(points.begin() + index);
         repaint();
     });
@@ -746,7 +745,7 @@ void ProjectEditor::SetLimiterLabel(int k, const QString& label)
 {
     if (k < 0 || k >= kCurveCount)
         return;
-    record(tr("Rev limiter"), [&] {
+    record(texts().steps.revLimiter, [&] {
         m_project.curves[std::size_t(k)].limiter = label;
         refresh();
     });
@@ -756,7 +755,7 @@ void ProjectEditor::SetCurvePoints(int k, const std::vector<CurvePoint>& points)
 {
     if (k < 0 || k >= kCurveCount || points.size() < 2 || points.size() > kMaxCurvePoints)
         return;
-    record(tr("Curve"), [&] {
+    record(texts().steps.curve, [&] {
         m_project.curves[std::size_t(k)].points = points;
         repaint();
     });
@@ -768,7 +767,7 @@ void ProjectEditor::SetCurvePoints(int k, const std::vector<CurvePoint>& points)
 
 void ProjectEditor::SetCurveCount(int n)
 {
-    record(tr("Number of curves"), [&] {
+    record(texts().steps.curveCount, [&] {
         Project& p = m_project;
         p.active_curve = 0;
         p.curve_count = n;
@@ -790,7 +789,7 @@ void ProjectEditor::SetCurveCount(int n)
 
 void ProjectEditor::TogglePowerJet()
 {
-    record(tr("Dorod Ora"), [&] {
+    record(texts().steps.dorodOra, [&] {
         Project& p = m_project;
         p.power_jet_available = !p.power_jet_available;
         p.valve_control = valveControlOfJets();
@@ -812,7 +811,7 @@ void ProjectEditor::ToggleJet2()
 
 void ProjectEditor::toggleJet(int& inUse)
 {
-    record(tr("Dorod Ora"), [&] {
+    record(texts().steps.dorodOra, [&] {
         inUse = !inUse;
         m_project.valve_control = valveControlOfJets();
         applyPowerJetMarks();
@@ -828,7 +827,7 @@ int ProjectEditor::valveControlOfJets() const
 
 void ProjectEditor::SetShiftDelayMode(int mode)
 {
-    record(tr("Shift delay"), [&] {
+    record(texts().steps.shiftDelay, [&] {
         Project& p = m_project;
         p.gearing = mode;
         for (int m = 0; m < 3; ++m)
@@ -844,7 +843,7 @@ void ProjectEditor::SetShiftDelayMode(int mode)
 
 void ProjectEditor::SetShiftDelaySpark(bool retarded)
 {
-    record(tr("Spark"), [&] {
+    record(texts().steps.spark, [&] {
         Project& p = m_project;
         p.spark = retarded;
         setChecked(Cmd::kRetarded, retarded);
@@ -858,7 +857,7 @@ void ProjectEditor::SetShiftDelaySpark(bool retarded)
 
 void ProjectEditor::StepJetValue(int jet, int which, int delta)
 {
-    record(tr("Dorod Ora"), [&] {
+    record(texts().steps.dorodOra, [&] {
         StepJetThreshold(jet == 1 ? m_project.v : m_project.w, which, delta, m_project.max_rpm);
         refresh();
     });
@@ -866,7 +865,7 @@ void ProjectEditor::StepJetValue(int jet, int which, int delta)
 
 void ProjectEditor::ResetJet(int jet)
 {
-    record(tr("Reset Dorod Ora"), [&] {
+    record(texts().steps.resetDorodOra, [&] {
         (jet == 1 ? m_project.v : m_project.w) = {};
         refresh();
     });
@@ -874,7 +873,7 @@ void ProjectEditor::ResetJet(int jet)
 
 void ProjectEditor::ResetJetWindowB(int jet)
 {
-    record(tr("Reset Dorod Ora"), [&] {
+    record(texts().steps.resetDorodOra, [&] {
         JetThresholds& t = jet == 1 ? m_project.v : m_project.w;
         t[2] = 0;
         t[3] = 0;
@@ -884,7 +883,7 @@ void ProjectEditor::ResetJetWindowB(int jet)
 
 void ProjectEditor::StepGearTime(int delta)
 {
-    record(tr("Shift delay"), [&] {
+    record(texts().steps.shiftDelay, [&] {
         int& time = m_project.gear_time;
         const int t = time + delta;
         if (time > 1000 || t < 0)
@@ -899,7 +898,7 @@ void ProjectEditor::StepGearTime(int delta)
 
 void ProjectEditor::SetJetFlags(int jet1On, int jet2On, int valveControl)
 {
-    record(tr("Dorod Ora"), [&] {
+    record(texts().steps.dorodOra, [&] {
         m_project.jet1_on = jet1On;
         m_project.jet2_on = jet2On;
         m_project.valve_control = valveControl;
@@ -909,7 +908,7 @@ void ProjectEditor::SetJetFlags(int jet1On, int jet2On, int valveControl)
 
 void ProjectEditor::SetJetThresholds(const JetThresholds& jet1, const JetThresholds& jet2)
 {
-    record(tr("Dorod Ora"), [&] {
+    record(texts().steps.dorodOra, [&] {
         m_project.v = jet1;
         m_project.w = jet2;
         refresh();
@@ -918,7 +917,7 @@ void ProjectEditor::SetJetThresholds(const JetThresholds& jet1, const JetThresho
 
 void ProjectEditor::SetShiftDelayTime(int ms)
 {
-    record(tr("Shift delay"), [&] {
+    record(texts().steps.shiftDelay, [&] {
         m_project.gear_time = ms;
         refresh();
     });
@@ -926,7 +925,7 @@ void ProjectEditor::SetShiftDelayTime(int ms)
 
 void ProjectEditor::SetShiftDelayInput(int gearing)
 {
-    record(tr("Shift delay"), [&] {
+    record(texts().steps.shiftDelay, [&] {
         m_project.gearing = gearing;
         refresh();
     });
@@ -934,7 +933,7 @@ void ProjectEditor::SetShiftDelayInput(int gearing)
 
 void ProjectEditor::ApplySentShiftDelayTime(int ms)
 {
-    record(tr("Shift delay lowered for the unit"), [&] {
+    record(texts().steps.shiftDelayLowered, [&] {
         m_project.gear_time = ms;
         refresh();
     });
@@ -962,9 +961,19 @@ FileDialogSetup ProjectEditor::curveDialog() const
 
 // ---------------------------------------------------------------- project file
 
+const TextSnippets& ProjectEditor::fileMessageTexts() const
+{
+    return SnippetsFor(m_fileFailuresInLanguage ? m_language : 0);
+}
+
 const FileTexts& ProjectEditor::fileTexts() const
 {
-    return m_fileFailuresInLanguage ? texts().files : EnglishFileTexts();
+    return fileMessageTexts().files;
+}
+
+const ReadTexts& ProjectEditor::readTexts() const
+{
+    return fileMessageTexts().reading;
 }
 
 bool ProjectEditor::SaveProject(const QString& path)
@@ -1000,8 +1009,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
         return OpenResult::NotOpened;
     }
     if (!ReadTextFile(path, text)) {
-        m_sink.showMessage(
-            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
         showOpenedCurves();
         return OpenResult::NotOpened;
     }
@@ -1021,7 +1029,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
     QStringList problems;
-    HeldValues held;
+    HeldValues held(readTexts());
     for (FileLine line : ParseProjectFile(text, m_noneWord)) {
         HoldToControlRange(line, current, held);
         switch (line.key) {
@@ -1056,7 +1064,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
                           ? std::optional<int>(line.value - 1)
                           : std::nullopt;
             if (!current)
-                problems << QStringLiteral("there is no curve %1").arg(line.value);
+                problems << readTexts().noCurve.arg(line.value);
             break;
         case FileLine::Key::CurveHeader:
             if (current) {
@@ -1093,9 +1101,10 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     p.max_rpm = kMaxRpm;
     showOpenedCurves();
     if (!problems.isEmpty()) {
-        m_sink.showMessage({QStringLiteral("%1 was not read completely: %2.")
-                                .arg(Native(path), JoinProblems(problems)),
-                            MessageIcon::Warning});
+        const ReadTexts& t = readTexts();
+        m_sink.showMessage(
+            {t.notReadCompletely.arg(Native(path), JoinProblems(problems, t.andMore)),
+             MessageIcon::Warning});
     }
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
@@ -1107,7 +1116,7 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
 {
     if (!count) {
         if (!points.empty())
-            problems << QStringLiteral("curve %1 has points without a count line").arg(k + 1);
+            problems << readTexts().pointsWithoutCount.arg(k + 1);
         return;
     }
     const auto read = qsizetype(points.size());
@@ -1116,8 +1125,7 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
         curve.points = points;
         return;
     }
-    problems
-        << QStringLiteral("curve %1 says %2 points and has %3").arg(k + 1).arg(*count).arg(read);
+    problems << readTexts().countDiffers.arg(k + 1).arg(*count).arg(read);
     // Never more points than the count says, never points that were not read.
     const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
     if (taken >= 2)
@@ -1133,7 +1141,7 @@ void ProjectEditor::takePoint(std::vector<CurvePoint>& points, int curve, CurveP
         points.push_back(point);
         return;
     }
-    const QString problem = QStringLiteral("curve %1 has more than 500 points").arg(curve + 1);
+    const QString problem = readTexts().tooManyPoints.arg(curve + 1);
     if (!problems.contains(problem))
         problems << problem;
 }
@@ -1174,7 +1182,7 @@ bool ProjectEditor::SaveCurve(const QString& path)
 bool ProjectEditor::OpenCurve(const QString& path)
 {
     bool opened = false;
-    record(tr("Open curve"), [&] { opened = openCurveFile(path); });
+    record(texts().steps.openCurve, [&] { opened = openCurveFile(path); });
     return opened;
 }
 
@@ -1184,8 +1192,7 @@ bool ProjectEditor::openCurveFile(const QString& path)
     if (path.isEmpty())
         return false;
     if (!ReadTextFile(path, text)) {
-        m_sink.showMessage(
-            {QStringLiteral("%1 could not be opened.").arg(Native(path)), MessageIcon::Error});
+        m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
         return false;
     }
     const CurveFileContent content = ParseCurveFile(text, m_noneWord);
@@ -1195,21 +1202,19 @@ bool ProjectEditor::openCurveFile(const QString& path)
         refresh();
     }
     if (!content.points) {
-        const QString why = content.tooManyPoints ? QStringLiteral("it holds more than 500 points")
-                            : content.headerCount < 0
-                                ? QStringLiteral("it has no count line")
-                                : QStringLiteral("it says %1 points and holds %2")
-                                      .arg(content.headerCount)
-                                      .arg(content.pointLines);
-        m_sink.showMessage(
-            {QStringLiteral("The points of %1 were not taken: %2.").arg(Native(path), why),
-             MessageIcon::Warning});
+        const ReadTexts& t = readTexts();
+        const QString why =
+            content.tooManyPoints ? t.fileTooManyPoints
+            : content.headerCount < 0
+                ? t.fileNoCountLine
+                : t.fileCountDiffers.arg(content.headerCount).arg(content.pointLines);
+        m_sink.showMessage({t.pointsNotTaken.arg(Native(path), why), MessageIcon::Warning});
         return false;
     }
-    HeldValues held;
+    HeldValues held(readTexts());
     curve.points.clear();
     for (const CurvePoint& point : *content.points)
-        curve.points.push_back(held.holdPoint(QStringLiteral("point"), point));
+        curve.points.push_back(held.holdPoint(std::nullopt, point));
     m_sink.showMessage(
         {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
                         "cause an incorrect operation of the CDI-unit. Fix these "
@@ -1230,7 +1235,7 @@ bool ProjectEditor::ReadStandardOptions()
     QByteArray text;
     if (!ReadTextFile(path, text))
         return false;
-    HeldValues held;
+    HeldValues held(readTexts());
     for (FileLine line : ParseStandardOptions(text)) {
         HoldStandardOption(line, held);
         switch (line.key) {

@@ -52,10 +52,11 @@ public:
     void ApplyLanguage(int language);
     const TextSnippets& texts() const { return SnippetsFor(m_language); }
     const QString& noneWord() const { return m_noneWord; }
-    // Why a file could not be saved, in the interface language once the
-    // window asks for it; English by default, the command-line tool's words.
+    // Why a file could not be saved or read, in the interface language once
+    // the window asks for it; English by default, the command-line tool's words.
     void SpeakFileFailuresInLanguage() { m_fileFailuresInLanguage = true; }
     const FileTexts& fileTexts() const;
+    const ReadTexts& readTexts() const;
 
     // ---- Engine lists
     const SortedList& brandList() const { return m_brandList; }
@@ -202,6 +203,9 @@ private:
     friend class Step;
     // Test code reaches the project through this door only.
     friend struct EditorTestAccess;
+
+    // The texts of what happened to a file: the language's or English.
+    const TextSnippets& fileMessageTexts() const;
 
     // Runs `change` as the first redo() of one undo step named `text`; inside
     // another step it simply runs. A step that leaves the project as it was

@@ -5,9 +5,64 @@
 #include <cstddef>
 #include <QString>
 
+// What opening a file found: a file that cannot be read, what of it was not
+// read, the values held to their controls' ranges (each named by its key).
+struct ReadTexts
+{
+    QString notOpened;          // %1 the file
+    QString notReadCompletely;  // %1 the file, %2 the problems
+    QString noCurve;            // %1 the curve number the file gives
+    QString pointsWithoutCount; // %1 the curve
+    QString countDiffers;       // %1 the curve, %2 the points said, %3 those read
+    QString tooManyPoints;      // %1 the curve
+    QString pointsNotTaken;     // %1 the curve file, %2 why
+    QString fileTooManyPoints;
+    QString fileNoCountLine;
+    QString fileCountDiffers; // %1 the points said, %2 those held
+    QString valuesHeld;       // %1 the file, %2 the changes
+    QString curvePointKey;    // %1 the curve
+    QString pointKey;         // a point of a curve file
+    QString andMore;          // %1 the problems not named
+};
+
+// The curves with points above the limit line (%1 the curve), and the
+// question before a send that goes on all the same.
+struct LimitTexts
+{
+    QString aboveLimit;
+    QString sendAnyway;
+};
+
+// The names of the undo steps, shown in the Undo and Redo items.
+struct UndoTexts
+{
+    QString engine;
+    QString angleScale;
+    QString unitSettings;
+    QString expertSettings;
+    QString projectInfo;
+    QString copyCurve;
+    QString resetCurve;
+    QString revLimiter;
+    QString adjustCurve;
+    QString insertPoint;
+    QString movePoint;
+    QString deletePoint;
+    QString curve;
+    QString curveCount;
+    QString dorodOra;
+    QString shiftDelay;
+    QString spark;
+    QString resetDorodOra;
+    QString shiftDelayLowered;
+    QString openCurve;
+    QString setData;
+    QString setSettings;
+};
+
 // The pieces of text from which the model builds what the window shows
 // (Project Info, the shift-delay state, the name of a new project, a file
-// that could not be saved), in the
+// that could not be saved or read, the curves above the limit line), in the
 // interface language. Index 0 English, 1 Nederlands, 2 Deutsch, 3 Français,
 // 4 Italiano; any other index gives English.
 struct TextSnippets
@@ -38,8 +93,12 @@ struct TextSnippets
     QString helpFileName;
     QString manualWord;
     QString projectInfoGroup;
-    // Added beyond the first texts: why a file could not be saved.
+    // Added beyond the first texts: why a file could not be saved or read,
+    // and the limit line's warning. The command-line tool keeps English.
     FileTexts files;
+    ReadTexts reading;
+    LimitTexts limit;
+    UndoTexts steps;
 };
 
 inline constexpr int kLanguageCount = 5;

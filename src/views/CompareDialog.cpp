@@ -49,6 +49,8 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     m_table = new QTableWidget(0, 4, this);
     m_table->setHorizontalHeaderLabels(
         {t.registerHeading, t.projectHeading, t.unitHeading, t.meaningHeading});
+    // The numbers take what they need, the meaning the rest: it is the longest.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,9 +76,9 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
 
 void CCompareDlg::compare()
 {
-    m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
-                                              m_context.installation.brandFilter, m_transport,
-                                              language(), SendSession::Mode::Compare);
+    m_session = std::make_unique<SendSession>(
+        *m_context.project, *m_context.catalogue, m_context.installation.brandFilter, m_transport,
+        language(), SendSession::Mode::Compare, UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_table->setRowCount(0);
     m_graph->hide();
@@ -116,7 +118,8 @@ void CCompareDlg::showDifferences()
     for (int row = 0; row < int(differences.size()); ++row) {
         const RegisterDifference& d = differences[std::size_t(row)];
         const QString cells[] = {QString::number(d.reg), QString::number(d.sent),
-                                 QString::number(d.held), RegisterMeaning(d.reg)};
+                                 QString::number(d.held),
+                                 RegisterMeaning(d.reg, UnitCheckTextsFor(language()))};
         for (int column = 0; column < 4; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -6,6 +6,7 @@
 #include "Ports.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
+#include "TextSnippets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,7 +60,8 @@ bool LinkDialog::startRun(SessionDriver& driver)
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;
     }
-    m_runner = std::make_unique<SessionRunner>(*m_channel, driver, ReadReplyTimeoutMs(key, m_sink));
+    m_runner = std::make_unique<SessionRunner>(
+        *m_channel, driver, ReadReplyTimeoutMs(key, m_sink, IgnoredTextsFor(language())));
     connect(m_runner.get(), &SessionRunner::stepped, this, &LinkDialog::onStep);
     connect(m_runner.get(), &SessionRunner::finished, this,
             [this](LinkFailure failure, const QString& detail) {
@@ -143,13 +145,13 @@ void CProgDlg::start()
 {
     if (isRunning())
         return;
-    if (!AcceptPointsAboveLimit(*m_context.project, m_sink))
+    if (!AcceptPointsAboveLimit(*m_context.project, m_sink, SnippetsFor(language()).limit))
         return;
     const auto mode =
         m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;
     m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
                                               m_context.installation.brandFilter, m_transport,
-                                              language(), mode);
+                                              language(), mode, UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
@@ -204,7 +206,9 @@ void CProgDlg::onFinished(LinkFailure failure)
         return; // the status keeps its last progress text
     showState();
     if (m_session->outcome() == SendSession::Outcome::Differs)
-        m_sink.showMessage({VerifyFailureText(m_session->differences()), MessageIcon::Error});
+        m_sink.showMessage(
+            {VerifyFailureText(m_session->differences(), UnitCheckTextsFor(language())),
+             MessageIcon::Error});
     beep();
     if (m_transport != LinkTransport::Usb)
         return;
@@ -264,9 +268,9 @@ void CGettingsDlg::getData()
     if (isRunning())
         return;
     const Installation& inst = m_context.installation;
-    m_session = std::make_unique<ReadBackSession>(*m_context.project, *m_context.catalogue,
-                                                  inst.brandFilter, inst.correctionsFolder(),
-                                                  m_transport, language());
+    m_session = std::make_unique<ReadBackSession>(
+        *m_context.project, *m_context.catalogue, inst.brandFilter, inst.correctionsFolder(),
+        m_transport, language(), UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<ReadBackSession>>(*m_session);
     // No earlier result may be applied while a new one is being read.
     m_setData->setEnabled(false);
@@ -346,7 +350,8 @@ void CSettingsDlg::getSettings()
         return;
     const Installation& inst = m_context.installation;
     m_session = std::make_unique<SettingsSession>(*m_context.catalogue, m_transport, language(),
-                                                  inst.applicationName + inst.applicationVersion);
+                                                  inst.applicationName + inst.applicationVersion,
+                                                  UnitCheckTextsFor(language()));
     m_driver = std::make_unique<DriverFor<SettingsSession>>(*m_session);
     // One run per opening of the dialog.
     m_getSettings->setEnabled(false);

@@ -79,3 +79,20 @@ TEST_F(NumberSettingsTest, startUpNamesEveryIgnoredValueInOneMessage)
                              "is used; ApplicationLang \"de\" is not a language from 0 to 4; "
                              "English is used."));
 }
+
+// How an ignored setting is named, in every language: each text there, naming
+// every value the English one names.
+TEST(IgnoredTexts, everyLanguageNamesWhatTheEnglishNames)
+{
+    const QString IgnoredTexts::*const fields[] = {
+        &IgnoredTexts::told, &IgnoredTexts::setting, &IgnoredTexts::wholeNumber,
+        &IgnoredTexts::wholeNumberFrom, &IgnoredTexts::andMore};
+    for (int language = 1; language < 5; ++language) {
+        for (std::size_t i = 0; i < std::size(fields); ++i) {
+            SCOPED_TRACE(std::to_string(language) + " field " + std::to_string(i));
+            const QString& own = IgnoredTextsFor(language).*fields[i];
+            EXPECT_FALSE(own.isEmpty());
+            EXPECT_EQ(Placeholders(own), Placeholders(IgnoredTextsFor(0).*fields[i]));
+        }
+    }
+}

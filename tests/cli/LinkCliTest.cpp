@@ -358,3 +358,67 @@ TEST_F(LinkCliTest, sendNamesEachCurveAboveTheLimitLineOnceAndGoesOn)
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.startsWith(warning)) << refused.err.constData();
 }
+
+// What the tool says of a unit's answers, a verify, a compare, the limit line,
+// a project no unit takes and a setting it ignores is the same English in
+// every language of the dialogs' texts: scripts read these lines.
+TEST_F(LinkCliTest, theToolsOwnWordsStayEnglishUnderAnyLanguage)
+{
+    WriteFile(file("high.tbp"),
+              "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 0\r\n\r\n"
+              "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 5.00\r\n\r\n"
+              "active = curve2\r\ncount = 3 none\r\n0 0.00\r\n8000 80.00\r\n16000 0.00\r\n\r\n");
+    WriteFile(file("aus.tbp"), "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 0\r\n\r\n"
+                               "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 5.00\r\n\r\n"
+                               "active = curve2\r\ncount = 2 aus\r\n0 0.00\r\n16000 0.00\r\n\r\n");
+    const QByteArray unit = R"({"motor": 310, "curves": 6, "power_jets": 2, "digital_rpm": 2400,
+                                "tooth": 42.5)";
+    struct Case
+    {
+        QStringList args;
+        QByteArray unit;
+        QByteArray CliRun::*stream;
+        const char* english; // a piece of what the stream says
+    };
+    const Case cases[] = {
+        {{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--verify")},
+         unit + R"(, "stuck_registers": {"500": 1233}})",
+         &CliRun::err,
+         ", unit holds 1233\n"},
+        {{QStringLiteral("compare"), file("p.tbp")},
+         unit + "}",
+         &CliRun::out,
+         " (curve 1 at 550 rpm)\n"},
+        {{QStringLiteral("send"), file("high.tbp")},
+         unit + "}",
+         &CliRun::err,
+         "curve 2 has points above the limit line: the unit gets the limit there\n"},
+        {{QStringLiteral("send"), file("aus.tbp")},
+         unit + "}",
+         &CliRun::err,
+         "curve 2: the rev limiter \"aus\" is not a number\n"},
+        {{QStringLiteral("read")},
+         unit + R"(, "registers": {"101": 300}})",
+         &CliRun::err,
+         "The unit's answers cannot be right:\nregister 101 (curve count) reads 300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        writeUnit(c.unit);
+        const QByteArray english = cli(c.args).*c.stream;
+        EXPECT_TRUE(english.contains(c.english)) << english.constData();
+        for (const char* language : {"2", "3"}) {
+            const CliRun run = cli(QStringList(c.args)
+                                   << QStringLiteral("--lang") << QString::fromLatin1(language));
+            EXPECT_EQ(run.*c.stream, english) << language;
+        }
+    }
+    // And a reply time-out it cannot use.
+    WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+              "[General]\nApplicationLang=0\nLinkReplyTimeout=abc\n");
+    const QByteArray told = cli({QStringLiteral("settings")}).err;
+    EXPECT_TRUE(told.contains("Settings ignored: LinkReplyTimeout \"abc\" is not a whole number"))
+        << told.constData();
+    EXPECT_EQ(cli({QStringLiteral("settings"), QStringLiteral("--lang"), QStringLiteral("2")}).err,
+              told);
+}

@@ -62,6 +62,32 @@ TEST_F(ProjectCliTest, infoSpeaksTheUsersLanguage)
     EXPECT_TRUE(run.out.contains("curve 2 limiter none\n")); // a saved label stays as written
 }
 
+// What opening a file left out or held is told in English, whatever the
+// user's language: scripts read these lines.
+TEST_F(ProjectCliTest, whatAFileLeftOutOrHeldIsToldInEnglishInAnyLanguage)
+{
+    WriteFile(file("held.tbp"),
+              "motornr = 310\r\ncurve_count = 1\r\ngearing = 1\r\ngear_time = 99999\r\n"
+              "spark = 0\r\nactive = curve9\r\nactive = curve1\r\ncount = 3 none\r\n"
+              "0 5\r\n20000 5\r\n");
+    const QByteArray path = QDir::toNativeSeparators(file("held.tbp")).toUtf8();
+    const QByteArray english =
+        "quorvel-cli: " + path +
+        " was not read completely: there is no curve 9; curve 1 says 3 points and has 2.\n"
+        "quorvel-cli: " +
+        path +
+        ": values outside their ranges were changed: gear_time 99999 -> 1000; curve 1 point "
+        "20000 -> 16000.\n";
+    for (int language : {0, 2, 3}) {
+        SCOPED_TRACE(language);
+        writeSettings(language);
+        const CliRun run =
+            cli({QStringLiteral("project"), QStringLiteral("info"), file("held.tbp")});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, english);
+    }
+}
+
 TEST_F(ProjectCliTest, exportWritesEveryFiftyRpmOfTheCurvesInUse)
 {
     const QString out = file("out.csv");

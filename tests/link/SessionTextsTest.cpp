@@ -1,4 +1,5 @@
 #include "SessionTexts.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -305,5 +306,51 @@ TEST(SessionTexts, powerJetLabelsFollowJetAndWindowOrder)
         EXPECT_NE(U16(texts.jet2OnB), U16(texts.jet2OffB));
         EXPECT_EQ(U16(QString(texts.jet1OnA).replace(u'1', u'2')), U16(texts.jet2OnA));
         EXPECT_EQ(U16(QString(texts.jet1OffB).replace(u'1', u'2')), U16(texts.jet2OffB));
+    }
+}
+
+// The words this program adds to the dialogs' texts (a serial line's
+// failures, what a unit's answers, a verify or a compare showed): a text in
+// every language, naming every value the English one names.
+TEST(SessionTexts, theAddedTextsOfEveryLanguageNameWhatTheEnglishOnesName)
+{
+    const std::vector<QString UnitCheckTexts::*> checkFields = {
+        &UnitCheckTexts::implausible,      &UnitCheckTexts::readsAs,
+        &UnitCheckTexts::curveCountName,   &UnitCheckTexts::powerJetsName,
+        &UnitCheckTexts::jetPointName,     &UnitCheckTexts::limitersName,
+        &UnitCheckTexts::tableName,        &UnitCheckTexts::optionsName,
+        &UnitCheckTexts::tableAt,          &UnitCheckTexts::jetOn,
+        &UnitCheckTexts::jetOff,           &UnitCheckTexts::jetSecondOn,
+        &UnitCheckTexts::jetSecondOff,     &UnitCheckTexts::limiterPair,
+        &UnitCheckTexts::limiterMode,      &UnitCheckTexts::digitalStart,
+        &UnitCheckTexts::toothAngle,       &UnitCheckTexts::curvesInUse,
+        &UnitCheckTexts::program,          &UnitCheckTexts::verifyLine,
+        &UnitCheckTexts::verifyFailed,     &UnitCheckTexts::differsFromProject,
+        &UnitCheckTexts::notHeld,          &UnitCheckTexts::badCurveCount,
+        &UnitCheckTexts::limiterNotNumber, &UnitCheckTexts::andMore,
+    };
+    const std::vector<QString LineTexts::*> lineFields = {
+        &LineTexts::openFailed,     &LineTexts::inUse,       &LineTexts::noPermission,
+        &LineTexts::noSuchDevice,   &LineTexts::writeFailed, &LineTexts::wentAway,
+        &LineTexts::connectionLost, &LineTexts::noAnswer,
+    };
+    std::vector<NamedText> english;
+    std::vector<NamedText> translated;
+    for (int language = 0; language < kLanguages; ++language) {
+        auto& into = language == 0 ? english : translated;
+        for (std::size_t i = 0; i < checkFields.size(); ++i)
+            into.push_back(
+                {"check field " + std::to_string(i), UnitCheckTextsFor(language).*checkFields[i]});
+        for (std::size_t i = 0; i < lineFields.size(); ++i)
+            into.push_back(
+                {"line field " + std::to_string(i), LineTextsFor(language).*lineFields[i]});
+    }
+    ASSERT_EQ(translated.size(), 4 * english.size());
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        const NamedText& own = translated[i];
+        const NamedText& theirs = english[i % english.size()];
+        const std::string where = own.name + " language " + std::to_string(1 + i / english.size());
+        EXPECT_FALSE(own.text.isEmpty()) << where;
+        EXPECT_EQ(Placeholders(own.text), Placeholders(theirs.text)) << where;
     }
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 QStringList RecordingSink::texts() const
@@ -36,6 +37,16 @@ QString TestImagePath(const QString& fileName)
     const QString folder = QDir::temp().filePath(QStringLiteral("quorvel-test-images"));
     QDir().mkpath(folder);
     return QDir(folder).filePath(fileName);
+}
+
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
 }
 
 double Along(const std::vector<CurvePoint>& points, double rpm)

@@ -43,6 +43,10 @@ QByteArray ReadFile(const QString& path);
 // system's temporary folder, never the working tree.
 QString TestImagePath(const QString& fileName);
 
+// The places a text fills with QString::arg ("%1", "%2", ...), sorted: a
+// translation must keep those of the English text, or a value goes missing.
+QStringList Placeholders(const QString& text);
+
 // The value of a polyline at an rpm, by straight lines between its points.
 double Along(const std::vector<CurvePoint>& points, double rpm);
 

@@ -496,6 +496,145 @@ TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
     }
 }
 
+// What a verify, a compare and a read of answers no unit gives found is told in
+// the window's language; the command-line tool's words stay English (its own
+// tests).
+TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* notHeld;      // the send dialog's status
+        const char* verifyFailed; // the message, up to the first register
+        const char* wrote;        // register 500's line, up to the value written
+        const char* holds;        // and after it
+        const char* meaning;      // of register 510 in the compare table
+        const char* implausible;  // the read-back's report, up to the first answer
+        const char* curveCount;   // register 101's answer
+    };
+    const Case cases[] = {
+        {0, "The unit does not hold what was sent.", "The unit does not hold what was sent: ",
+         "register 500: wrote ", ", unit holds 1233", "curve 2 at 4550 rpm",
+         "The unit's answers cannot be right:\n", "register 101 (curve count) reads 300"},
+        {2, "Das Gerät enthält nicht, was gesendet wurde.",
+         "Das Gerät enthält nicht, was gesendet wurde: ", "Register 500: geschrieben ",
+         ", Gerät enthält 1233", "Kurve 2 bei 4550 U/min",
+         "Die Antworten des Geräts können nicht stimmen:\n",
+         "Register 101 (Anzahl der Kurven) liefert 300"},
+        {4, "L'unità non contiene ciò che è stato inviato.",
+         "L'unità non contiene ciò che è stato inviato: ", "registro 500: scritto ",
+         ", l'unità contiene 1233", "curva 2 a 4550 giri/min",
+         "Le risposte dell'unità non possono essere corrette:\n",
+         "il registro 101 (numero di curve) indica 300"},
+    };
+    UnitConfig stuck;
+    stuck.motorNr = 215;
+    stuck.curveCount = 6;
+    stuck.powerJets = 2;
+    stuck.stuckRegisters = {{500, 1233}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        window->simulatedUnit() = UnitSimulator(stuck);
+        sink.messages.clear();
+        int programmed = 0;
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        send.start();
+        ASSERT_TRUE(waitForRun(send));
+        EXPECT_EQ(send.statusText(), QString::fromUtf8(c.notHeld));
+        ASSERT_EQ(sink.messages.size(), 1u);
+        const QString told = sink.messages[0].text;
+        EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.verifyFailed))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.wrote))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromUtf8(c.holds))) << told.toStdString();
+
+        window->simulatedUnit().setRegister(510, window->simulatedUnit().reg(510) + 1);
+        CCompareDlg compare(window->linkContext(), sink);
+        compare.compare();
+        ASSERT_TRUE(waitForRun(compare));
+        QStringList meanings;
+        for (int row = 0; row < compare.table()->rowCount(); ++row)
+            meanings << compare.table()->item(row, 3)->text();
+        EXPECT_TRUE(meanings.contains(QString::fromUtf8(c.meaning)))
+            << meanings.join(u'|').toStdString();
+
+        UnitConfig implausible = stuck;
+        implausible.registers = {{101, 300}};
+        window->simulatedUnit() = UnitSimulator(implausible);
+        CGettingsDlg read(window->linkContext(), sink);
+        read.getData();
+        ASSERT_TRUE(waitForRun(read));
+        EXPECT_TRUE(read.reportText().startsWith(QString::fromUtf8(c.implausible)))
+            << read.reportText().toStdString();
+        EXPECT_TRUE(read.reportText().contains(QString::fromUtf8(c.curveCount)))
+            << read.reportText().toStdString();
+    }
+}
+
+// A reply time-out the program cannot use is named, as a run starts, in the
+// window's language; the command-line tool names it in English (its tests).
+TEST_F(LinkDialogTest, anUnusableReplyTimeOutIsNamedInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* told;
+    };
+    const Case cases[] = {
+        {0, "Settings ignored: LinkReplyTimeout \"abc\" is not a whole number from 10 to "
+            "600000; 1000 is used."},
+        {1, "Genegeerde instellingen: LinkReplyTimeout \"abc\" is geen geheel getal van 10 tot "
+            "600000; 1000 wordt gebruikt."},
+        {4, "Impostazioni ignorate: LinkReplyTimeout \"abc\" non è un numero intero da 10 a "
+            "600000; si usa 1000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
+                  QByteArrayLiteral("[General]\nApplicationLang=") +
+                      QByteArray::number(c.language) + "\nLinkReplyTimeout=abc\n");
+        sink.messages.clear();
+        CSettingsDlg unitSettings(window->linkContext(), sink);
+        unitSettings.getSettings();
+        ASSERT_TRUE(waitForRun(unitSettings));
+        ASSERT_FALSE(sink.messages.empty());
+        EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(c.told));
+    }
+}
+
+// Before a send, the curves above the limit line are asked about in the
+// window's language.
+TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreAskedAboutInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* question;
+    };
+    const Case cases[] = {
+        {0, "curve 2 has points above the limit line: the unit gets the limit there\n\n"
+            "Send anyway?"},
+        {1, "curve 2 heeft punten boven de grenslijn: de unit krijgt daar de grenswaarde\n\n"
+            "Toch verzenden?"},
+        {3, "la courbe 2 a des points au-dessus de la ligne limite : l'unité y reçoit la "
+            "limite\n\nEnvoyer quand même ?"},
+    };
+    project().curve_count = 2;
+    project().curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    sink.answer = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        sink.questions.clear();
+        int programmed = 0;
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        send.start();
+        ASSERT_EQ(sink.questions.size(), 1u);
+        EXPECT_EQ(sink.questions[0].text, QString::fromUtf8(c.question));
+    }
+}
+
 TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
 {
     window->selectPort(kPortNone);

@@ -4,6 +4,7 @@
 #include "LimitLine.h"
 #include "PortChoice.h"
 #include "WindowFixture.h"
+#include "WindowTexts.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -409,6 +410,107 @@ TEST_F(MainWindowTest, aFileThatCannotBeSavedIsToldInTheWindowsLanguage)
     EXPECT_FALSE(own.SaveProject(nowhere));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(cases[0].said));
+}
+
+// What opening a file left out or held to a range, and a file that cannot be
+// read, are told in the window's language; an editor of its own, as the
+// command-line tool has it, keeps to English in any language.
+TEST_F(MainWindowTest, whatAFileLeftOutOrHeldIsToldInTheWindowsLanguage)
+{
+    WriteFile(dir.filePath(QStringLiteral("held.tbp")),
+              "motornr = 310\r\ncurve_count = 1\r\ngearing = 1\r\ngear_time = 99999\r\n"
+              "spark = 0\r\nactive = curve9\r\nactive = curve1\r\ncount = 3 none\r\n"
+              "0 5\r\n20000 5\r\n");
+    WriteFile(dir.filePath(QStringLiteral("short.cuv")), "count = 4 none\r\n0 5\r\n16000 6\r\n");
+    struct Case
+    {
+        int language;
+        const char* notRead;   // after the project's path
+        const char* held;      // after the project's path
+        const char* notTaken;  // %1 the curve file's path
+        const char* notOpened; // %1 the missing file's path
+    };
+    const Case cases[] = {
+        {0, " was not read completely: there is no curve 9; curve 1 says 3 points and has 2.",
+         ": values outside their ranges were changed: gear_time 99999 -> 1000; curve 1 point "
+         "20000 -> 16000.",
+         "The points of %1 were not taken: it says 4 points and holds 2.",
+         "%1 could not be opened."},
+        {2,
+         " wurde nicht vollständig gelesen: es gibt keine Kurve 9; Kurve 1 nennt 3 Punkte und "
+         "hat 2.",
+         ": Werte außerhalb ihres Bereichs wurden geändert: gear_time 99999 -> 1000; Kurve 1 "
+         "Punkt 20000 -> 16000.",
+         "Die Punkte von %1 wurden nicht übernommen: sie nennt 4 Punkte und enthält 2.",
+         "%1 konnte nicht geöffnet werden."},
+        {4,
+         " non è stato letto completamente: non esiste la curva 9; la curva 1 indica 3 punti e "
+         "ne ha 2.",
+         ": i valori fuori dal loro intervallo sono stati modificati: gear_time 99999 -> 1000; "
+         "curva 1 punto 20000 -> 16000.",
+         "I punti di %1 non sono stati acquisiti: indica 4 punti e ne contiene 2.",
+         "Impossibile aprire %1."},
+    };
+    const QString project = QDir::toNativeSeparators(dir.filePath(QStringLiteral("held.tbp")));
+    const QString curveFile = QDir::toNativeSeparators(dir.filePath(QStringLiteral("short.cuv")));
+    const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.tbp")));
+    auto told = [&](ProjectEditor& editor) {
+        sink.messages.clear();
+        editor.OpenProject(project);
+        editor.OpenCurve(curveFile);
+        editor.OpenProject(missing);
+        return sink.texts();
+    };
+    auto expected = [&](const Case& c) {
+        return QStringList{project + QString::fromUtf8(c.notRead),
+                           project + QString::fromUtf8(c.held),
+                           QString::fromUtf8(c.notTaken).arg(curveFile),
+                           QString::fromUtf8(c.notOpened).arg(missing)};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        EXPECT_EQ(told(window->editor()), expected(c));
+    }
+    ProjectEditor own(settings.installation, catalogue, sink);
+    own.ApplyLanguage(2);
+    EXPECT_EQ(told(own), expected(cases[0]));
+}
+
+// The Undo and Redo items name the step in the window's language.
+TEST_F(MainWindowTest, undoAndRedoNameTheStepInTheWindowsLanguage)
+{
+    struct Case
+    {
+        int language;
+        const char* limiter;
+        const char* curveCount;
+    };
+    const Case cases[] = {
+        {0, "Rev limiter", "Number of curves"},
+        {2, "Drehzahlbegrenzer", "Anzahl der Kurven"},
+        {3, "Limiteur de régime", "Nombre de courbes"},
+    };
+    // The menus are built anew for each language.
+    auto item = [&](const QString& start) -> QString {
+        for (const QAction* action : window->menuBar()->actions().at(0)->menu()->actions())
+            if (action->text().startsWith(start))
+                return action->text();
+        return {};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window->setLanguage(c.language);
+        const MenuTexts& menu = MenuTextsFor(c.language);
+        window->editor().StepLimiter(0, -1);
+        window->editor().SetCurveCount(6);
+        window->editor().SetCurveCount(2);
+        window->undoStack().undo();
+        EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.curveCount));
+        EXPECT_EQ(item(menu.redo), menu.redo + u' ' + QString::fromUtf8(c.curveCount));
+        window->undoStack().undo();
+        EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.limiter));
+    }
 }
 
 // A first start of an installation with a first port (the demo's simulated

@@ -1,6 +1,7 @@
 // The guard against cut texts: every label, caption, check box, list entry
 // and read-only edit of the windows and the message boxes shows its whole
 // text, and every menu item has one, in every language.
+#include "CompareDialog.h"
 #include "DialogSink.h"
 #include "ExpertDialogs.h"
 #include "FileSaving.h"
@@ -13,13 +14,17 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 
 #include "IconButton.h"
 
@@ -166,6 +171,46 @@ TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
                             window->editor().installation().correctionsFolder(), sink,
                             window.get());
     expectFits(expert, "expert");
+}
+
+// The compare dialog, shown, as its layout takes effect only then: its status,
+// buttons and every meaning in its table, before and after a compare with a
+// unit that holds nothing of the project (every kind of register differs,
+// the graph shows).
+TEST_F(TextFitTest, theCompareDialogShowsItsWholeTextInEveryLanguage)
+{
+    window->selectPort(kPortSimulated);
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    UnitConfig empty;
+    empty.motorNr = 215;
+    empty.curveCount = 6;
+    empty.powerJets = 2;
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        window->simulatedUnit() = UnitSimulator(empty);
+        CCompareDlg compare(window->linkContext(), sink, window.get());
+        compare.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&compare));
+        expectFits(compare, "compare");
+
+        QSignalSpy finished(&compare, &LinkDialog::runFinished);
+        compare.compare();
+        ASSERT_TRUE(finished.wait(20000));
+        ASSERT_FALSE(compare.graph()->isHidden());
+        QCoreApplication::processEvents(); // the table's columns follow its new width
+        expectFits(compare, "compared");
+        const QTableWidget& table = *compare.table();
+        const QFontMetrics metrics(table.font());
+        QStringList cut;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QString meaning = table.item(row, 3)->text();
+            if (QString c = Cut(metrics, meaning, {table.columnWidth(3) - 8, 100000}, false);
+                !c.isEmpty() && !cut.contains(c))
+                cut << c;
+        }
+        EXPECT_TRUE(cut.isEmpty()) << cut.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(TextFitTest, everyMenuItemHasATextInEveryLanguage)
