@@ -210,9 +210,16 @@ void PaintForbiddenArea(GraphPaint& g, const QPolygon& limitLine)
     area << m.toClient(kAxisX, m.y(g.project.expert.tooth_angle));
     area += limitLine;
     area << m.toClient(IntegerX(m, kMaxRpm), top) << m.toClient(kAxisX, top);
+    // A tooth angle above the scale's top starts the area above the plot; it
+    // ends at the plot's top, where the read-out stands in the frame's margin.
+    QRect belowPlotTop = g.layout.graphFrame;
+    belowPlotTop.setTop(g.layout.plotArea.top());
+    g.painter.save();
+    g.painter.setClipRect(belowPlotTop, Qt::IntersectClip);
     g.painter.setPen(SolidPen(QColor(kLightOrangeRgb)));
     g.painter.setBrush(QColor(kLightOrangeRgb));
     g.painter.drawPolygon(area);
+    g.painter.restore();
 }
 
 void PaintAxesAndScales(GraphPaint& g)

@@ -704,12 +704,18 @@ TEST_F(GraphPainterTest, valuesFarOutsideTheScaleNeitherCrashNorPaintOverTheCont
     }
 }
 
-TEST_F(GraphPainterTest, theForbiddenAreaStopsAtTheFramesTopEdgeUnderTheReadout)
+TEST_F(GraphPainterTest, theForbiddenAreaStopsAtThePlotsTopUnderTheReadout)
 {
     // A first start: tooth 62 degrees on the 35-degree axis, read-out off.
     project.expert.tooth_angle = 62.0f;
     const QImage image = render();
     const GraphLayout layout = GraphLayout::FromClient(image.rect());
+    // The limit lies above the whole scale, so nothing of the plot is
+    // forbidden: no orange in the frame's margin above the plot either, where
+    // the read-out's lower half stands.
     const QRect aboveFrame(0, 0, image.width(), layout.graphFrame.top());
     EXPECT_EQ(Count(image, aboveFrame, kFace), aboveFrame.width() * aboveFrame.height());
+    const QRect margin(layout.plotArea.left(), layout.graphFrame.top(), layout.plotArea.width(),
+                       layout.plotArea.top() - layout.graphFrame.top());
+    EXPECT_EQ(Count(image, margin, kLightOrangeRgb), 0);
 }
