@@ -4,7 +4,8 @@
 // ("time/wire"), and the same for the program's commands replayed by a bare
 // client that only writes, polls and reads, waiting the same 150 ms after
 // opening ("floor/wire"): what the pseudo-terminal, the simulator and the
-// machine cost by themselves. The program's own share is the difference.
+// machine cost by themselves. The program's own share ("program") is the
+// difference of each pair. Three pairs, medians reported.
 #include "BenchApp.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -99,6 +101,15 @@ double Replay(const QString& device, const std::vector<QByteArray>& commands)
     return ok ? seconds : -1;
 }
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 void RunOverPty(benchmark::State& state, bool send)
 {
     EnsureBenchApplication();
@@ -118,9 +129,16 @@ void RunOverPty(benchmark::State& state, bool send)
     }
     const QString device = QString::fromUtf8(simulator.readLine().trimmed());
     const EngineCatalogue catalogue = BenchCatalogue();
-    double ratio = 0.0;
-    double floor = 0.0;
+    std::vector<double> ratios;
+    std::vector<double> floors;
+    std::vector<QByteArray> commands; // the same in every run: one project, one unit
+    double replayed = 0.0;
     for (auto _ : state) {
+        // Every other pair replays first, so that neither side always runs
+        // on a line that the other has just warmed up.
+        const bool replayFirst = !commands.empty() && ratios.size() % 2 == 1;
+        if (replayFirst)
+            replayed = Replay(device, commands);
         Project project = SixCurves();
         SerialChannel line(device);
         SendSession sendSession(project, catalogue, 7, LinkTransport::Serial, 0);
@@ -149,12 +167,21 @@ void RunOverPty(benchmark::State& state, bool send)
             state.SkipWithError("the run failed");
             break;
         }
-        ratio = seconds / (counting.bytes * kSecondsPerByte);
+        commands = counting.commands;
+        if (!replayFirst)
+            replayed = Replay(device, commands);
+        const double wire = counting.bytes * kSecondsPerByte;
+        ratios.push_back(seconds / wire);
+        floors.push_back(replayed / wire);
         state.counters["bytes"] = counting.bytes;
-        floor = Replay(device, counting.commands) / (counting.bytes * kSecondsPerByte);
     }
-    state.counters["time/wire"] = ratio;
-    state.counters["floor/wire"] = floor;
+    // Medians: one stall of a shared machine moves a single run by hundredths.
+    std::vector<double> shares;
+    for (std::size_t i = 0; i < ratios.size(); ++i)
+        shares.push_back(ratios[i] - floors[i]);
+    state.counters["time/wire"] = Median(ratios);
+    state.counters["floor/wire"] = Median(floors);
+    state.counters["program"] = Median(shares);
     simulator.terminate();
     simulator.waitForFinished(5000);
 }
@@ -163,12 +190,12 @@ void BM_SixCurveSendOverPty(benchmark::State& state)
 {
     RunOverPty(state, true);
 }
-BENCHMARK(BM_SixCurveSendOverPty)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SixCurveSendOverPty)->Iterations(3)->Unit(benchmark::kSecond);
 
 void BM_SixCurveReadBackOverPty(benchmark::State& state)
 {
     RunOverPty(state, false);
 }
-BENCHMARK(BM_SixCurveReadBackOverPty)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SixCurveReadBackOverPty)->Iterations(3)->Unit(benchmark::kSecond);
 
 } // namespace
