@@ -470,6 +470,15 @@ void PaintCurveComparison(QPainter& painter, const QRect& frame, const Project& 
     background.active_curve = -1;
     for (IgnitionCurve& curve : background.curves)
         curve.visible = false;
+    // Engine 190's third curve holds servo positions on their own 0-60 scale:
+    // where it differs, the comparison is drawn on that scale, as the window
+    // draws it while it is active (left without points: the comparison draws it).
+    const bool servo = std::any_of(unitCurves.begin(), unitCurves.end(),
+                                   [](const UnitCurve& unit) { return unit.curve == 2; });
+    if (project.special_190 && servo) {
+        background.active_curve = 2;
+        background.curves[2].points.clear();
+    }
     GraphViewState view;
     view.showLogo = false;
     view.whiteBackground = true;

@@ -354,6 +354,27 @@ TEST_F(GraphPainterTest, engine190CurveThreeUsesItsOwnScale)
                            u"60.0°"_s}));
 }
 
+TEST_F(GraphPainterTest, aComparisonOfEngine190sServoCurveIsDrawnOnItsOwnScale)
+{
+    project.special_190 = true;
+    setCurve(2, {{0, 20}, {16000, 20}}, true);
+    const UnitCurve unit{2, {{0, 50}, {16000, 50}}};
+    QImage image(1000, 700, QImage::Format_RGB32);
+    image.fill(kFace);
+    QPainter painter(&image);
+    PaintCurveComparison(painter, GraphLayout::FromClient(image.rect()).graphFrame, project, {unit},
+                         u"Project"_s, u"Unit"_s);
+    painter.end();
+
+    // On the 60-degree scale the unit's 50 degrees lie inside the plot, the
+    // project's 20 a third of the way up, and the blue line marks 60.
+    project.active_curve = 2;
+    const int unitY = pixel(8000, 50).y();
+    EXPECT_GT(Count(image, QRect(100, unitY - 1, 800, 3), kRed), 100);
+    EXPECT_GT(Count(image, QRect(100, pixel(8000, 20).y() - 1, 800, 3), kRed), 700);
+    EXPECT_EQ(image.pixel(500, pixel(8000, 60).y()), kBlue);
+}
+
 TEST_F(GraphPainterTest, pointedAtAndDraggedPointsGetARing)
 {
     struct Case
