@@ -102,7 +102,7 @@ QString ReadFallbackText(const QString& programFolder)
 }
 
 StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,
-                                    MessageSink& sink, UserSettings user)
+                                    MessageSink& sink, UserSettings user, StartupWords words)
 {
     StartupSettings result;
     Installation& inst = result.installation;
@@ -111,6 +111,12 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
         sink.showMessage(message);
         result.endRequested = true;
     };
+    // The language first, so that what is ignored can be told in it; its own
+    // fault is told last, as it names the program folder read below.
+    QStringList languageIgnored;
+    const bool languageFound = ReadLanguage(keyName, user, result, languageIgnored);
+    const IgnoredTexts& texts = IgnoredTextsFor(
+        words == StartupWords::UsersLanguage && result.applyLanguage ? result.language : 0);
     // Values that are there but cannot be used: told once, at the end.
     QStringList ignored;
 
@@ -138,14 +144,14 @@ StartupSettings ReadStartupSettings(const QString& keyName, const QString& maker
             fail(MissingValue(QStringLiteral("Name's"), inst.programFolder));
         if (!read("ApplicationVersion", inst.applicationVersion))
             fail(MissingValue(QStringLiteral("Version's"), inst.programFolder));
-        inst.testMode =
-            ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX}, ignored) != 0;
-        inst.firstPort = ReadNumberSetting(*machine, {"FirstPort", 0, 0, 20}, ignored);
+        inst.testMode = ReadNumberSetting(*machine, {"ApplicationTest", 0, INT_MIN, INT_MAX},
+                                          ignored, texts) != 0;
+        inst.firstPort = ReadNumberSetting(*machine, {"FirstPort", 0, 0, 20}, ignored, texts);
     }
 
-    if (!ReadLanguage(keyName, user, result, ignored))
+    if (!languageFound)
         fail(MissingValue(QStringLiteral("Language's"), inst.programFolder));
-    TellIgnoredSettings(ignored, sink);
+    TellIgnoredSettings(ignored + languageIgnored, sink, texts);
     return result;
 }
 

@@ -49,12 +49,21 @@ enum class UserSettings
     ReadOnly
 };
 
+// In which words the values ignored at start-up are told: the window's
+// user reads them in the stored language, the command-line tool in English.
+enum class StartupWords
+{
+    English,
+    UsersLanguage
+};
+
 // Reads the installation and the user's language, telling the user about
 // every missing value. A user without settings starts in English; the
 // program makes the settings then, the command-line tool writes nothing.
 StartupSettings ReadStartupSettings(const QString& keyName, const QString& makerUrl,
                                     MessageSink& sink,
-                                    UserSettings user = UserSettings::CreateWhenMissing);
+                                    UserSettings user = UserSettings::CreateWhenMissing,
+                                    StartupWords words = StartupWords::English);
 
 // A folder value starting with "~/" lies in the user's home: one machine-wide
 // value then gives every user documents of their own.

@@ -24,7 +24,8 @@ int CQuorvelApp::run(const StartArguments& arguments)
     DialogSink sink;
     const QString keyName = KeyNameFromExecutable(applicationFilePath());
     const StartupSettings settings =
-        ReadStartupSettings(keyName, QStringLiteral(QUORVEL_MAKER_URL), sink);
+        ReadStartupSettings(keyName, QStringLiteral(QUORVEL_MAKER_URL), sink,
+                            UserSettings::CreateWhenMissing, StartupWords::UsersLanguage);
     if (!settings.endRequested)
         CreateDocumentsFolder(settings.installation);
     EngineCatalogue catalogue;

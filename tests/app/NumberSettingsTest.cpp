@@ -80,6 +80,36 @@ TEST_F(NumberSettingsTest, startUpNamesEveryIgnoredValueInOneMessage)
                              "English is used."));
 }
 
+// The window tells what start-up ignored in the user's language; the
+// command-line tool, reading the same settings, keeps to English.
+TEST_F(NumberSettingsTest, startUpTellsIgnoredValuesInTheWordsAskedFor)
+{
+    WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")),
+              "[General]\nApplicationDocs=/d/\nApplicationPath=/p/\nApplicationName=Q\n"
+              "ApplicationVersion=1\nFirstPort=99\n");
+    writeUser("ApplicationLang=2\n");
+    struct Case
+    {
+        StartupWords words;
+        const char* told;
+    };
+    const Case cases[] = {
+        {StartupWords::English, "Settings ignored: FirstPort \"99\" is not a whole number from 0 "
+                                "to 20; 0 is used."},
+        {StartupWords::UsersLanguage, "Ignorierte Einstellungen: FirstPort \"99\" ist keine ganze "
+                                      "Zahl von 0 bis 20; 0 wird verwendet."},
+    };
+    for (const Case& c : cases) {
+        sink.clear();
+        const StartupSettings s = ReadStartupSettings(QStringLiteral("quorvel"), QString(), sink,
+                                                      UserSettings::ReadOnly, c.words);
+        EXPECT_EQ(s.language, 2);
+        EXPECT_EQ(s.installation.firstPort, 0);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(c.told));
+    }
+}
+
 // How an ignored setting is named, in every language: each text there, naming
 // every value the English one names.
 TEST(IgnoredTexts, everyLanguageNamesWhatTheEnglishNames)
