@@ -90,8 +90,7 @@ void CCompareDlg::compare()
 void CCompareDlg::onStep(const StepResult& step)
 {
     showMessages(step);
-    m_progress->setRange(0, m_session->progressMaximum());
-    m_progress->setValue(m_session->progress());
+    ShowProgress(*m_progress, *m_session);
 }
 
 void CCompareDlg::onFinished(LinkFailure failure)

@@ -172,8 +172,7 @@ void CProgDlg::showState()
     if (!m_session)
         return;
     m_status->setText(m_session->statusText());
-    m_progress->setRange(0, m_session->progressMaximum());
-    m_progress->setValue(m_session->progress());
+    ShowProgress(*m_progress, *m_session);
 }
 
 void CProgDlg::onStep(const StepResult& step)
@@ -290,8 +289,7 @@ void CGettingsDlg::onStep(const StepResult& step)
 {
     showMessages(step);
     m_report->setPlainText(m_session->reportText());
-    m_progress->setRange(0, m_session->progressMaximum());
-    m_progress->setValue(m_session->progress());
+    ShowProgress(*m_progress, *m_session);
 }
 
 void CGettingsDlg::onFinished(LinkFailure failure)

@@ -14,11 +14,11 @@
 #include <memory>
 #include <QDialog>
 #include <QFont>
+#include <QProgressBar>
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class UnitSimulator;
 
@@ -51,6 +51,14 @@ struct LinkContext
 // while a run is under way stops the run and closes the line first, so
 // nothing reports after the dialog is gone and nothing reports success that
 // did not happen.
+// A session's progress on its bar; the maximum may grow as the session
+// learns the unit, so both are set each time.
+template <typename Session> void ShowProgress(QProgressBar& bar, const Session& session)
+{
+    bar.setRange(0, session.progressMaximum());
+    bar.setValue(session.progress());
+}
+
 class LinkDialog : public QDialog
 {
     Q_OBJECT
