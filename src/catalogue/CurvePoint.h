@@ -15,6 +15,9 @@ struct CurvePoint
 
 // A curve or correction table holds at most this many points.
 inline constexpr int kMaxCurvePoints = 500;
+// A curve's advance lies within this many degrees either way: far beyond
+// any tooth angle, but finite, so no conversion or drawing starts from 1e30.
+inline constexpr float kMaxAdvance = 90.0f;
 
 // The value of a curve at an engine speed by linear interpolation between the
 // neighbouring points. The search is linear on purpose: tables are taken as

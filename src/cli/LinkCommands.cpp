@@ -288,6 +288,9 @@ int Send(const QStringList& args)
                                                              : SendSession::Mode::Send);
     if (!c.run(*session, SessionKind::Send))
         return kExitLinkFailed;
+    // Answers no unit gives mean a bad line (the message is on stderr).
+    if (session->outcome() == SendSession::Outcome::Implausible)
+        return kExitLinkFailed;
     if (session->outcome() == SendSession::Outcome::Differs) {
         for (const RegisterDifference& difference : session->differences())
             std::fprintf(stderr, "%s\n", VerifyLine(difference).toUtf8().constData());
@@ -306,6 +309,8 @@ int Compare(const QStringList& args)
         return *status;
     const auto session = MakeSendSession(c, SendSession::Mode::Compare);
     if (!c.run(*session, SessionKind::Send))
+        return kExitLinkFailed;
+    if (session->outcome() == SendSession::Outcome::Implausible)
         return kExitLinkFailed;
     if (session->outcome() == SendSession::Outcome::Refused)
         return kExitRefused;

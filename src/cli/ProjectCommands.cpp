@@ -2,10 +2,9 @@
 
 #include "CliProject.h"
 #include "FileSaving.h"
+#include "Numbers.h"
 #include "SheetCommands.h"
 
-#include <array>
-#include <charconv>
 
 namespace {
 
@@ -32,14 +31,6 @@ const char kExportUsage[] =
 int CurvesInUse(const Project& project)
 {
     return qBound(0, project.curve_count, kCurveCount);
-}
-
-// The shortest text that reads back as the same float.
-QByteArray FloatText(float value)
-{
-    std::array<char, 32> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return QByteArray(buffer.data(), error == std::errc() ? qsizetype(end - buffer.data()) : 0);
 }
 
 int Info(const QStringList& args)
@@ -90,7 +81,7 @@ int Export(const QStringList& args)
     for (int rpm = 0; rpm <= kMaxRpm; rpm += 50) {
         text += QByteArray::number(rpm);
         for (int k = 0; k < CurvesInUse(p); ++k)
-            text += ',' + FloatText(p.EvaluateCurve(k, rpm));
+            text += ',' + ShortestText(p.EvaluateCurve(k, rpm));
         text += '\n';
     }
     return SaveFileAtomically(out, text, cli.sink) ? kExitOk : kExitUsage;

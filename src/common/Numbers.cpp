@@ -140,6 +140,13 @@ QString FormatGeneral(double value)
     return text;
 }
 
+QByteArray ShortestText(float value)
+{
+    std::array<char, 32> buffer{};
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QByteArray(buffer.data(), error == std::errc() ? qsizetype(end - buffer.data()) : 0);
+}
+
 float ToFloat(double value)
 {
     constexpr double kMax = std::numeric_limits<float>::max();

@@ -35,6 +35,9 @@ QString FormatFixed(double value, int precision, int width = 0);
 // printf's "%g".
 QString FormatGeneral(double value);
 
+// The shortest text that reads back as the same float ("42.5", "0.1").
+QByteArray ShortestText(float value);
+
 // Conversions that hold an out-of-range value to the target's range instead
 // of leaving the result undefined: catalogue and files may hold anything.
 float ToFloat(double value);

@@ -40,15 +40,22 @@ int TableRpm(const Project& p, int j)
 
 } // namespace
 
-int TableValue(const Project& p, int curve, int j)
+int TableValueOfAdvance(float advance, int rpm, float tooth, float offset, float correction)
 {
-    const int r = TableRpm(p, j);
-    const double a = double(p.expert.tooth_angle) * 100.0;
-    const double b = double(p.EvaluateCurve(curve, r)) + double(p.expert.offset_angle);
-    const double c = double(p.EvaluateCurve(kCurveCount, r));
+    const int r = std::max(rpm, 1);
+    const double a = double(tooth) * 100.0;
+    const double b = double(advance) + double(offset);
+    const double c = double(correction);
     const float x = ToFloat((a - (c + b) * 100.0) * (kTimerPerRpm / double(r)));
     const float y = ToFloat(double(x) + double(0.4999999f));
     return TruncToInt(std::clamp(double(y), 0.0, double(kMaxTableValue)));
+}
+
+int TableValue(const Project& p, int curve, int j)
+{
+    const int r = TableRpm(p, j);
+    return TableValueOfAdvance(p.EvaluateCurve(curve, r), r, p.expert.tooth_angle,
+                               p.expert.offset_angle, p.EvaluateCurve(kCurveCount, r));
 }
 
 int ServoTableValue(const Project& p, int j)

@@ -13,6 +13,10 @@
 // delay from the trigger tooth to the spark in units of 1.6 us, 0..16383.
 int TableValue(const Project& project, int curve, int j);
 
+// The same for one advance at rpm, for a unit with this tooth angle, offset
+// and correction (at that rpm).
+int TableValueOfAdvance(float advance, int rpm, float tooth, float offset, float correction);
+
 // The third table of the three-curve engine 190 over USB: servo positions,
 // the curve's value x 50, without tooth angle, offset or correction; held
 // to -9999..16383.

@@ -39,6 +39,8 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
         case LinkFailure::NoAnswer:
         case LinkFailure::LineLost:
             return texts.checkConnection;
+        case LinkFailure::ExtraReply:
+            return line.extraReply;
         }
     }
     switch (failure) {
@@ -48,6 +50,8 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
         return detail;
     case LinkFailure::NoAnswer:
         return line.noAnswer;
+    case LinkFailure::ExtraReply:
+        return line.extraReply;
     case LinkFailure::LineLost:
     case LinkFailure::WriteFailed:
         break;

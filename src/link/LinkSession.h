@@ -22,6 +22,7 @@ enum class LinkFailure
     NoAnswer,    // the unit stayed silent past the reply time-out
     LineLost,    // the line went away under the run
     WriteFailed, // a command could not be written
+    ExtraReply,  // more than one answer to a command: the line is not clean
 };
 
 // The three sessions, numbered as their USB write-failure codes are.

@@ -1,5 +1,6 @@
 #include "Plausibility.h"
 
+#include "Conversion.h"
 #include "ExpertValues.h"
 #include "ProblemList.h"
 #include "Project.h"
@@ -37,7 +38,19 @@ struct Bounded
     bool plausible;
 };
 
-Bounded Check(int reg, int value)
+// The timing values this program writes for advances of -90 to 90 degrees
+// at the entry's rpm: a higher advance is a shorter delay, a lower value.
+bool DecodesToACurveValue(int reg, int value, const TableDecoding& d)
+{
+    const int rpm = kTableBaseRpm + 50 * ((reg - Reg::kTableFirst) % Reg::kTableLength);
+    const float correction = d.correction ? EvaluateCurve(*d.correction, rpm) : 0.0f;
+    const auto valueOf = [&](float advance) {
+        return TableValueOfAdvance(advance, rpm, d.tooth, d.offset, correction);
+    };
+    return value >= valueOf(kMaxAdvance) && value <= valueOf(-kMaxAdvance);
+}
+
+Bounded Check(int reg, int value, const std::optional<TableDecoding>& tables)
 {
     const int tableEnd = Reg::kTableFirst + kCurveCount * Reg::kTableLength;
     if (reg == Reg::kCurveCount)
@@ -59,18 +72,20 @@ Bounded Check(int reg, int value)
     if (reg >= Reg::kLimiterFirst && reg < Reg::kLimiterFirst + 3)
         return {&UnitCheckTexts::limitersName, value <= kMaxLimiterPair};
     if (reg >= Reg::kTableFirst && reg < tableEnd)
-        return {&UnitCheckTexts::tableName, value <= kMaxTableValue};
+        return {&UnitCheckTexts::tableName,
+                value <= kMaxTableValue && (!tables || DecodesToACurveValue(reg, value, *tables))};
     return {nullptr, true};
 }
 
 } // namespace
 
 std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable,
-                                         const UnitCheckTexts& texts)
+                                         const UnitCheckTexts& texts,
+                                         const std::optional<TableDecoding>& tables)
 {
     if (servoTable)
         return std::nullopt;
-    const Bounded bounded = Check(reg, value);
+    const Bounded bounded = Check(reg, value, tables);
     if (bounded.plausible && value >= 0)
         return std::nullopt;
     return texts.readsAs.arg(reg).arg(bounded.name ? texts.*bounded.name : QString()).arg(value);

@@ -63,7 +63,11 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
         const int servoFirst = Reg::kTableFirst + 2 * Reg::kTableLength;
         const bool servo = m_result.servoTable && m_lastReg >= servoFirst &&
                            m_lastReg < servoFirst + Reg::kTableLength;
-        if (const auto what = ImplausibleAnswer(m_lastReg, value, servo, m_checks))
+        const std::optional<TableDecoding> tables =
+            m_lastReg >= Reg::kTableFirst
+                ? std::optional<TableDecoding>({m_result.unitTooth, m_readOffset, m_correction})
+                : std::nullopt;
+        if (const auto what = ImplausibleAnswer(m_lastReg, value, servo, m_checks, tables))
             m_implausible << *what;
         decode(m_w, value);
     }

@@ -1,6 +1,7 @@
 #include "SendSession.h"
 
 #include "Conversion.h"
+#include "Plausibility.h"
 #include "Protocol.h"
 #include "TextSnippets.h"
 
@@ -57,10 +58,17 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
         return result;
     }
     const int value = DecodeReplyValue(reply.value_or(QByteArray()));
-    if (m_step >= 1 && m_step <= kFirstWrite)
-        checkReply(value, result);
-    else if (m_firstCheckStep && m_step > *m_firstCheckStep)
-        checkHeld(m_plan.at(std::size_t(m_step - 1 - *m_firstCheckStep)), value);
+    if (m_step >= 1 && m_step <= kFirstWrite) {
+        // Nothing is written after an answer no unit gives.
+        if (isPlausible(Reg::kMotorNr + m_step - 1, value))
+            checkReply(value, result);
+        else
+            m_aborted = true;
+    } else if (m_firstCheckStep && m_step > *m_firstCheckStep) {
+        const RegisterWrite& write = m_plan.at(std::size_t(m_step - 1 - *m_firstCheckStep));
+        if (isPlausible(write.reg, value))
+            checkHeld(write, value);
+    }
 
     if (m_step >= m_totalSteps || m_aborted) {
         finish(result);
@@ -82,8 +90,39 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
     return result;
 }
 
+bool SendSession::isPlausible(int reg, int value)
+{
+    const int tableIndex = (reg - Reg::kTableFirst) / Reg::kTableLength;
+    const bool servo = reg >= Reg::kTableFirst && IsServoTable(m_project, m_transport, tableIndex);
+    const auto what = ImplausibleAnswer(reg, value, servo, m_checks, tableDecoding());
+    if (what)
+        m_implausible << *what;
+    return !what;
+}
+
+TableDecoding SendSession::tableDecoding() const
+{
+    // A compare reads the tables with the tooth angle the unit reported; after
+    // a send the unit holds the project's.
+    const Project& p = m_project;
+    const float tooth = m_mode == Mode::Compare
+                            ? m_unitTooth
+                            : float(double(ToothRegisterValue(p)) / 100.0);
+    return {tooth, p.expert.offset_angle, &p.correction.points};
+}
+
 void SendSession::finish(StepResult& result)
 {
+    if (!m_implausible.isEmpty()) {
+        // A bad line, not a unit that differs: nothing the run found counts.
+        m_outcome = Outcome::Implausible;
+        m_status = m_checks.badAnswers;
+        result.messages << ImplausibleAnswerText(m_implausible, m_checks);
+        m_progress = 0;
+        result.finished = true;
+        result.beep = true;
+        return;
+    }
     if (m_aborted)
         m_outcome = Outcome::Refused;
     else
@@ -114,6 +153,10 @@ void SendSession::checkReply(int value, StepResult& result)
         // A unit without an engine number takes any engine.
         if (value != p.motornr && value != 0)
             refuse(wrongEngineText(), result);
+        // Without an engine the tooth angle, digital start and program would be
+        // mere defaults: the unit would be rewritten with values nobody chose.
+        else if (p.motornr == 0 && !p.expert.own_values)
+            refuse(m_checks.noEngineValues, result);
         break;
     case 2:
         m_extendedKind = value > 10;
@@ -134,7 +177,7 @@ void SendSession::checkReply(int value, StepResult& result)
     case 3:
         m_shiftDelayAvailable = value > 9;
         m_powerJets = m_shiftDelayAvailable ? value - 10 : value;
-        if (m_powerJets * m_powerJets < p.valve_control) {
+        if (std::int64_t(m_powerJets) * m_powerJets < p.valve_control) {
             refuse(QStringList{m_texts.jets1, QString::number(m_powerJets), m_texts.jets2,
                                QString::number(std::min(p.valve_control, 2)), m_texts.jets3}
                        .join(QLatin1Char(' ')),

@@ -2,6 +2,7 @@
 
 #include "EngineCatalogue.h"
 #include "LinkSession.h"
+#include "Plausibility.h"
 #include "Project.h"
 #include "RegisterDifference.h"
 #include "SendPlan.h"
@@ -25,7 +26,10 @@ public:
         Done,
         Refused,
         // The unit holds other values than the plan's (differences() names them).
-        Differs
+        Differs,
+        // Answers no unit of this kind gives: a bad line. The message names
+        // them; nothing the run found counts.
+        Implausible
     };
 
     enum class Mode
@@ -75,6 +79,9 @@ private:
     StepResult advance(const std::optional<QByteArray>& reply);
     void checkReply(int value, StepResult& result);
     void checkHeld(const RegisterWrite& write, int value);
+    // Notes an answer no unit gives; false for such an answer.
+    bool isPlausible(int reg, int value);
+    TableDecoding tableDecoding() const;
     QByteArray command();
     void startPlan();
     void finish(StepResult& result);
@@ -112,4 +119,5 @@ private:
     // The step of the first read of the plan's registers; none before the plan.
     std::optional<int> m_firstCheckStep;
     std::vector<RegisterDifference> m_differences;
+    QStringList m_implausible;
 };

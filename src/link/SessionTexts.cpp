@@ -529,7 +529,8 @@ const LineTexts& LineTextsFor(int language)
          .wentAway = u"The device %1 went away."_s,
          .connectionLost = u"The connection to %1 was lost: %2."_s,
          .noAnswer = u"The CDI-unit does not answer. Please check the connection of the serial "
-                     u"interface and try again."_s},
+                     u"interface and try again."_s,
+         .extraReply = u"The CDI-unit answered one command more than once: the line is not clean. Check the connection and try again."_s},
         {.openFailed = u"De poort %1 kon niet worden geopend: %2."_s,
          .inUse = u"de poort is in gebruik door een ander programma"_s,
          .noPermission = u"geen toestemming om de poort te gebruiken (%1)"_s,
@@ -538,7 +539,8 @@ const LineTexts& LineTextsFor(int language)
          .wentAway = u"Het apparaat %1 is verdwenen."_s,
          .connectionLost = u"De verbinding met %1 is verbroken: %2."_s,
          .noAnswer = u"De CDI antwoordt niet. Controleer de verbinding van de seriële interface "
-                     u"en probeer het opnieuw."_s},
+                     u"en probeer het opnieuw."_s,
+         .extraReply = u"De CDI antwoordde meer dan eens op één opdracht: de verbinding is niet schoon. Controleer de verbinding en probeer het opnieuw."_s},
         {.openFailed = u"Der Anschluss %1 konnte nicht geöffnet werden: %2."_s,
          .inUse = u"der Anschluss wird von einem anderen Programm benutzt"_s,
          .noPermission = u"keine Berechtigung für den Anschluss (%1)"_s,
@@ -547,7 +549,8 @@ const LineTexts& LineTextsFor(int language)
          .wentAway = u"Das Gerät %1 ist nicht mehr vorhanden."_s,
          .connectionLost = u"Die Verbindung zu %1 wurde unterbrochen: %2."_s,
          .noAnswer = u"Der CDI antwortet nicht. Überprüfen Sie bitte die Verbindung der seriellen "
-                     u"Schnittstelle und versuchen Sie es noch einmal."_s},
+                     u"Schnittstelle und versuchen Sie es noch einmal."_s,
+         .extraReply = u"Der CDI hat auf einen Befehl mehr als einmal geantwortet: Die Verbindung ist gestört. Überprüfen Sie die Verbindung und versuchen Sie es noch einmal."_s},
         {.openFailed = u"Le port %1 n'a pas pu être ouvert : %2."_s,
          .inUse = u"le port est utilisé par un autre programme"_s,
          .noPermission = u"pas d'autorisation d'utiliser le port (%1)"_s,
@@ -556,7 +559,8 @@ const LineTexts& LineTextsFor(int language)
          .wentAway = u"Le périphérique %1 a disparu."_s,
          .connectionLost = u"La connexion à %1 a été perdue : %2."_s,
          .noAnswer = u"Le CDI ne répond pas. Veuillez vérifier la connexion de l'interface série "
-                     u"et réessayer."_s},
+                     u"et réessayer."_s,
+         .extraReply = u"Le CDI a répondu plus d'une fois à une commande : la liaison est perturbée. Vérifiez la connexion et réessayez."_s},
         {.openFailed = u"Impossibile aprire la porta %1: %2."_s,
          .inUse = u"la porta è usata da un altro programma"_s,
          .noPermission = u"nessun permesso di usare la porta (%1)"_s,
@@ -565,7 +569,8 @@ const LineTexts& LineTextsFor(int language)
          .wentAway = u"Il dispositivo %1 è stato scollegato."_s,
          .connectionLost = u"La connessione con %1 si è interrotta: %2."_s,
          .noAnswer = u"La centralina CDI non risponde. Controllare il collegamento "
-                     u"dell'interfaccia seriale e riprovare."_s},
+                     u"dell'interfaccia seriale e riprovare."_s,
+         .extraReply = u"La centralina CDI ha risposto più di una volta a un comando: il collegamento è disturbato. Controllare il collegamento e riprovare."_s},
     }};
     return table[LanguageIndex(language)];
 }
@@ -597,7 +602,9 @@ const UnitCheckTexts& UnitCheckTextsFor(int language)
          .verifyFailed = u"The unit does not hold what was sent: %1. Send again; if it still differs, check the connection and the unit."_s,
          .differsFromProject = u"The unit differs from the project."_s,
          .notHeld = u"The unit does not hold what was sent."_s,
+         .badAnswers = u"The unit's answers cannot be right."_s,
          .badCurveCount = u"The project has %1 curves; a CDI-unit is programmed with 1, 2 or 6."_s,
+         .noEngineValues = u"The project has no engine and no tooth angle of its own: choose the engine, or read the unit back and send that project, or enter the tooth angle in the expert settings."_s,
          .limiterNotNumber = u"curve %1: the rev limiter \"%2\" is not a number"_s,
          .andMore = u" and %1 more"_s},
         // Nederlands
@@ -624,7 +631,9 @@ const UnitCheckTexts& UnitCheckTextsFor(int language)
          .verifyFailed = u"De unit bevat niet wat is verzonden: %1. Verzend opnieuw; wijkt het dan nog af, controleer dan de verbinding en de unit."_s,
          .differsFromProject = u"De unit wijkt af van het project."_s,
          .notHeld = u"De unit bevat niet wat is verzonden."_s,
+         .badAnswers = u"De antwoorden van de unit kunnen niet kloppen."_s,
          .badCurveCount = u"Het project heeft %1 curves; een CDI wordt geprogrammeerd met 1, 2 of 6."_s,
+         .noEngineValues = u"Het project heeft geen motor en geen eigen tandhoek: kies de motor, of lees de unit uit en verstuur dat project, of vul de tandhoek in bij de expertinstellingen."_s,
          .limiterNotNumber = u"curve %1: de toerenbegrenzer \"%2\" is geen getal"_s,
          .andMore = u" en nog %1"_s},
         // Deutsch
@@ -651,7 +660,9 @@ const UnitCheckTexts& UnitCheckTextsFor(int language)
          .verifyFailed = u"Das Gerät enthält nicht, was gesendet wurde: %1. Senden Sie erneut; weicht es dann noch ab, überprüfen Sie die Verbindung und das Gerät."_s,
          .differsFromProject = u"Das Gerät weicht vom Projekt ab."_s,
          .notHeld = u"Das Gerät enthält nicht, was gesendet wurde."_s,
+         .badAnswers = u"Die Antworten des Geräts können nicht stimmen."_s,
          .badCurveCount = u"Das Projekt hat %1 Kurven; ein CDI wird mit 1, 2 oder 6 programmiert."_s,
+         .noEngineValues = u"Das Projekt hat keinen Motor und keinen eigenen Zahnwinkel: Wählen Sie den Motor, lesen Sie das Gerät aus und senden Sie dieses Projekt, oder geben Sie den Zahnwinkel in den Experteneinstellungen ein."_s,
          .limiterNotNumber = u"Kurve %1: der Drehzahlbegrenzer \"%2\" ist keine Zahl"_s,
          .andMore = u" und %1 weitere"_s},
         // Français
@@ -678,7 +689,9 @@ const UnitCheckTexts& UnitCheckTextsFor(int language)
          .verifyFailed = u"L'unité ne contient pas ce qui a été envoyé : %1. Envoyez à nouveau ; si la différence persiste, vérifiez la connexion et l'unité."_s,
          .differsFromProject = u"L'unité diffère du projet."_s,
          .notHeld = u"L'unité ne contient pas ce qui a été envoyé."_s,
+         .badAnswers = u"Les réponses de l'unité ne peuvent pas être justes."_s,
          .badCurveCount = u"Le projet a %1 courbes ; une unité CDI se programme avec 1, 2 ou 6."_s,
+         .noEngineValues = u"Le projet n'a ni moteur ni angle de dent propre : choisissez le moteur, ou relisez l'unité et envoyez ce projet, ou saisissez l'angle de dent dans les réglages experts."_s,
          .limiterNotNumber = u"courbe %1 : le limiteur de régime « %2 » n'est pas un nombre"_s,
          .andMore = u" et %1 de plus"_s},
         // Italiano
@@ -705,7 +718,9 @@ const UnitCheckTexts& UnitCheckTextsFor(int language)
          .verifyFailed = u"L'unità non contiene ciò che è stato inviato: %1. Inviare di nuovo; se la differenza rimane, controllare il collegamento e l'unità."_s,
          .differsFromProject = u"L'unità differisce dal progetto."_s,
          .notHeld = u"L'unità non contiene ciò che è stato inviato."_s,
+         .badAnswers = u"Le risposte dell'unità non possono essere corrette."_s,
          .badCurveCount = u"Il progetto ha %1 curve; una centralina CDI si programma con 1, 2 o 6."_s,
+         .noEngineValues = u"Il progetto non ha né motore né un angolo del dente proprio: scegliere il motore, oppure rileggere l'unità e inviare quel progetto, oppure inserire l'angolo del dente nelle impostazioni esperte."_s,
          .limiterNotNumber = u"curva %1: il limitatore di giri \"%2\" non è un numero"_s,
          .andMore = u" e altri %1"_s},
     }};

@@ -106,6 +106,7 @@ struct LineTexts
     QString wentAway;
     QString connectionLost;
     QString noAnswer;
+    QString extraReply;
 };
 
 // What this program says of a unit's answers beyond the dialogs' own texts:
@@ -140,7 +141,9 @@ struct UnitCheckTexts
     QString verifyFailed; // %1 the registers
     QString differsFromProject;
     QString notHeld;
+    QString badAnswers; // the status of a run that got answers no unit gives
     QString badCurveCount;    // %1 the project's count
+    QString noEngineValues;   // a project without an engine whose values are the defaults
     QString limiterNotNumber; // %1 the curve, %2 its label
     QString andMore;          // %1 the registers not named
 };

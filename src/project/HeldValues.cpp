@@ -35,9 +35,8 @@ int HeldValues::holdCurveCount(int count)
 CurvePoint HeldValues::holdPoint(std::optional<int> curve, CurvePoint point)
 {
     const QString key = curve ? m_texts->curvePointKey.arg(*curve + 1) : m_texts->pointKey;
-    constexpr float kAdvanceLimit = 90.0f;
     point.rpm = hold(key, point.rpm, 0.0f, float(kMaxRpm));
-    point.advance = hold(key, point.advance, -kAdvanceLimit, kAdvanceLimit);
+    point.advance = hold(key, point.advance, -kMaxAdvance, kMaxAdvance);
     return point;
 }
 

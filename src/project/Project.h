@@ -43,6 +43,10 @@ struct ExpertSettings
     int digital_start_rpm = 1000;
     int program_variant = 0;
     QString correction_name = QStringLiteral("none");
+    // Without an engine (number 0) there is no catalogue record to bring these
+    // values: true once a unit, the expert dialog or the project file gave
+    // them, false while they are the defaults, which no unit may receive.
+    bool own_values = false;
 
     friend bool operator==(const ExpertSettings&, const ExpertSettings&) = default;
 };

@@ -72,6 +72,22 @@ void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& he
     case FileLine::Key::GearTime:
         line.value = held.hold(QStringLiteral("gear_time"), line.value, 0, kMaxShiftDelayMs);
         break;
+    case FileLine::Key::ToothAngle:
+        // A unit without an engine may hold a small angle the dialog would not take.
+        line.real = held.hold(QStringLiteral("tooth_angle"), float(line.real), 0.01f,
+                              kExpertToothRange.high);
+        break;
+    case FileLine::Key::DigitalStart:
+        line.value = held.hold(QStringLiteral("digital_start"), line.value,
+                               kExpertDigitalStartRange.low, kExpertDigitalStartRange.high);
+        break;
+    case FileLine::Key::Program:
+        line.value = held.hold(QStringLiteral("program"), line.value, 0, 9);
+        break;
+    case FileLine::Key::OffsetAngle:
+        line.real = held.hold(QStringLiteral("offset_angle"), float(line.real),
+                              kExpertOffsetRange.low, kExpertOffsetRange.high);
+        break;
     case FileLine::Key::Point:
         if (curve)
             line.point = held.holdPoint(*curve, line.point);
@@ -434,6 +450,7 @@ void ProjectEditor::ClearEngine()
         p.power_jet_available = false;
         p.valve_control = 0;
         p.expert.digital_start_rpm = 1000;
+        p.expert.own_values = false;
         p.limiter_mode = 0;
         // No engine is not the three-curve engine: a send must not treat curve 3
         // as the raw servo table of engine 190.
@@ -462,7 +479,18 @@ void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRp
                                             int programVariant)
 {
     record(texts().steps.unitSettings, [&] {
-        ExpertSettings& expert = m_project.expert;
+        Project& p = m_project;
+        // The unit has no engine number: the project is one without an engine
+        // too, whose values are the unit's (offset and correction stay: the
+        // read-back decoded the unit's tables with them).
+        p.motornr = 0;
+        p.engine_name = kNoEngine;
+        p.limiter_mode = 0;
+        setSpecial190(false);
+        if (!m_engineList.items.isEmpty())
+            m_engineList.selected = 0;
+        ExpertSettings& expert = p.expert;
+        expert.own_values = true;
         expert.tooth_angle = toothAngle;
         expert.digital_start_rpm = digitalStartRpm;
         expert.program_variant = programVariant;
@@ -495,6 +523,7 @@ void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepte
         p.expert.tooth_angle = values.tooth;
         // The dialog's check box knows only two programs: variant 2 comes back as 1.
         p.expert.program_variant = values.alternativeProgram ? 1 : 0;
+        p.expert.own_values = true;
         if (accepted) {
             // The values no longer come from a catalogue record.
             p.engine_name = kDetachedEngine;
@@ -1028,6 +1057,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     std::array<PendingCurve, kCurveCount> pending;
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
+    bool ownEngineValues = false;
     QStringList problems;
     HeldValues held(readTexts());
     for (FileLine line : ParseProjectFile(text, m_noneWord)) {
@@ -1089,9 +1119,21 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
             if (current)
                 takePoint(pending[std::size_t(*current)].points, *current, line.point, problems);
             break;
+        case FileLine::Key::ToothAngle:
+        case FileLine::Key::DigitalStart:
+        case FileLine::Key::Program:
+        case FileLine::Key::OffsetAngle:
+        case FileLine::Key::Correction:
+            ownEngineValues = applyOwnEngineLine(line, problems) || ownEngineValues;
+            break;
         case FileLine::Key::CommPort:
+        case FileLine::Key::CommDevice:
             break;
         }
+    }
+    if (ownEngineValues) {
+        UpdateAngleScale();
+        UpdateProjectInfo();
     }
 
     for (int k = 0; k < kCurveCount; ++k)
@@ -1109,6 +1151,43 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     return OpenResult::Opened;
+}
+
+bool ProjectEditor::applyOwnEngineLine(const FileLine& line, QStringList& problems)
+{
+    // A project with an engine takes these values from the catalogue, never from a file.
+    Project& p = m_project;
+    if (p.motornr != 0)
+        return false;
+    ExpertSettings& e = p.expert;
+    switch (line.key) {
+    case FileLine::Key::ToothAngle:
+        e.tooth_angle = float(line.real);
+        break;
+    case FileLine::Key::DigitalStart:
+        e.digital_start_rpm = line.value;
+        break;
+    case FileLine::Key::Program:
+        e.program_variant = line.value;
+        break;
+    case FileLine::Key::OffsetAngle:
+        e.offset_angle = float(line.real);
+        break;
+    case FileLine::Key::Correction:
+        // Only a file of the corrections folder: a project file names no other path.
+        if (!IsPlainFileName(line.label)) {
+            problems << readTexts().correctionNotInFolder.arg(line.label);
+            return false;
+        }
+        e.correction_name = line.label;
+        LoadCorrection(m_installation.correctionsFolder(), e.correction_name, true, p.correction,
+                       m_sink);
+        break;
+    default:
+        return false;
+    }
+    e.own_values = true;
+    return true;
 }
 
 void ProjectEditor::takePendingCurve(int k, std::optional<int> count,

@@ -20,6 +20,8 @@
 #include <QUndoStack>
 #include <vector>
 
+struct FileLine;
+
 // The model behind the main window: the one project, the engine lists, the
 // unit options and everything the window shows about them (menu check marks,
 // enabled controls, Project Info, captions), as plain data. Every rule of the
@@ -220,6 +222,9 @@ private:
     void restoreState(const State& state);
     std::vector<CurvePoint>& activePoints();
     OpenResult openProjectFile(const QString& path);
+    // A line that gives a project without an engine its own values; false
+    // when the project has an engine or the line was refused.
+    bool applyOwnEngineLine(const FileLine& line, QStringList& problems);
     bool openCurveFile(const QString& path);
 
     bool applyMatchingEngines(const std::function<bool(const CEngine&)>& matches);

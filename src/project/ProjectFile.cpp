@@ -33,6 +33,11 @@ const KeyText kProjectKeys[] = {
     {"gearing = ", Key::Gearing},
     {"gear_time = ", Key::GearTime},
     {"spark = ", Key::Spark},
+    {"tooth_angle = ", Key::ToothAngle},
+    {"digital_start = ", Key::DigitalStart},
+    {"program = ", Key::Program},
+    {"offset_angle = ", Key::OffsetAngle},
+    {"correction = ", Key::Correction},
 };
 
 const KeyText kStandardOptionKeys[] = {
@@ -40,6 +45,7 @@ const KeyText kStandardOptionKeys[] = {
     {"curve_count = ", Key::CurveCount},
     {"motornr = ", Key::MotorNr},
     {"comm_port = ", Key::CommPort},
+    {"comm_device = ", Key::CommDevice},
     {"gearing = ", Key::Gearing},
     {"spark = ", Key::Spark},
 };
@@ -53,8 +59,12 @@ std::optional<FileLine> KeyValueLine(const QByteArray& line, const KeyText (&key
         if (line.startsWith(k.text)) {
             FileLine read;
             read.key = k.key;
-            read.value = LeadingInt(View(line).substr(qstrlen(k.text)));
+            const std::string_view rest = View(line).substr(qstrlen(k.text));
+            read.value = LeadingInt(rest);
+            read.real = LeadingDouble(rest);
             read.index = k.index;
+            if (k.key == Key::Correction || k.key == Key::CommDevice)
+                read.label = QString::fromLatin1(line.mid(qsizetype(qstrlen(k.text)))).trimmed();
             return read;
         }
     }
@@ -68,7 +78,29 @@ QByteArray Line(const char* key, int value)
     return QByteArray(key) + QByteArray::number(value);
 }
 
+// A project without an engine carries what a catalogue record would bring,
+// so that a send gives the unit what a read-back found in it. The lines
+// stand among the options, before the first curve: a reader that does not
+// know them takes them as points of a curve whose count line comes later.
+QByteArray OwnEngineLines(const ExpertSettings& e)
+{
+    QByteArray text = "\ntooth_angle = " + ShortestText(e.tooth_angle) +
+                      "\ndigital_start = " + QByteArray::number(e.digital_start_rpm) +
+                      "\nprogram = " + QByteArray::number(e.program_variant) +
+                      "\noffset_angle = " + ShortestText(e.offset_angle);
+    // A correction chosen elsewhere in the expert dialog is no file of the folder.
+    if (e.correction_name != QLatin1String("none") && IsPlainFileName(e.correction_name))
+        text += "\ncorrection = " + e.correction_name.toLatin1();
+    return text;
+}
+
 } // namespace
+
+bool IsPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
 
 QString SavedLimiterLabel(const QString& label, const QString& noneWord)
 {
@@ -114,6 +146,8 @@ QByteArray ProjectFileText(const Project& p, const QString& noneWord)
         text += '\n' + Line("w1 = ", p.w[0]) + '\n' + Line("w2 = ", p.w[1]) + '\n' +
                 Line("w3 = ", p.w[2]) + '\n' + Line("w4 = ", p.w[3]);
     }
+    if (p.motornr == 0 && p.expert.own_values)
+        text += OwnEngineLines(p.expert);
     text += "\n\n";
     const int curves = qBound(0, p.curve_count, kCurveCount);
     for (int k = 0; k < curves; ++k) {

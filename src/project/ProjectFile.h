@@ -23,6 +23,9 @@ QString LimiterLabelOfCountLine(const QByteArray& line, const QString& noneWord)
 // "count = N label" and the point lines of a curve.
 QByteArray CurveBlock(const IgnitionCurve& curve, const QString& noneWord);
 
+// A name of a file in a folder the program knows, never a path elsewhere.
+bool IsPlainFileName(const QString& name);
+
 // The whole project file: options, thresholds, then curves 1 to curve_count.
 QByteArray ProjectFileText(const Project& project, const QString& noneWord);
 
@@ -54,12 +57,19 @@ struct FileLine
         GearTime,     // "gear_time = "
         Spark,        // "spark = "
         CommPort,     // "comm_port = " (standard options only)
+        CommDevice,   // "comm_device = ": the serial device of the Ports menu (standard options)
+        ToothAngle,   // "tooth_angle = ", and the three below: a project without an engine
+        DigitalStart, // "digital_start = "
+        Program,      // "program = "
+        OffsetAngle,  // "offset_angle = "
+        Correction,   // "correction = ": a file name in the corrections folder
         Point,        // any other line while a curve is current: "rpm advance"
     };
     Key key = Key::Point;
     int value = 0;
+    double real = 0.0; // the same number read as a real, for the angles
     int index = 0;
-    QString label;
+    QString label; // the limiter label, the correction or device name
     CurvePoint point;
 };
 

@@ -52,7 +52,8 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: values outside their ranges were changed: %2."_s,
           .curvePointKey = u"curve %1 point"_s,
           .pointKey = u"point"_s,
-          .andMore = u" and %1 more"_s},
+          .andMore = u" and %1 more"_s,
+          .correctionNotInFolder = u"the correction %1 is not a file of the corrections folder"_s},
          {.aboveLimit =
               u"curve %1 has points above the limit line: the unit gets the limit there"_s,
           .sendAnyway = u"Send anyway?"_s},
@@ -126,7 +127,8 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: waarden buiten hun bereik zijn aangepast: %2."_s,
           .curvePointKey = u"curve %1 punt"_s,
           .pointKey = u"punt"_s,
-          .andMore = u" en nog %1"_s},
+          .andMore = u" en nog %1"_s,
+          .correctionNotInFolder = u"de correctie %1 is geen bestand van de correctiemap"_s},
          {.aboveLimit =
               u"curve %1 heeft punten boven de grenslijn: de unit krijgt daar de grenswaarde"_s,
           .sendAnyway = u"Toch verzenden?"_s},
@@ -201,7 +203,8 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: Werte außerhalb ihres Bereichs wurden geändert: %2."_s,
           .curvePointKey = u"Kurve %1 Punkt"_s,
           .pointKey = u"Punkt"_s,
-          .andMore = u" und %1 weitere"_s},
+          .andMore = u" und %1 weitere"_s,
+          .correctionNotInFolder = u"die Korrektur %1 ist keine Datei des Korrekturordners"_s},
          {.aboveLimit =
               u"Kurve %1 hat Punkte über der Grenzlinie: das Gerät erhält dort den Grenzwert"_s,
           .sendAnyway = u"Trotzdem senden?"_s},
@@ -275,7 +278,8 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1 : des valeurs hors de leurs plages ont été modifiées : %2."_s,
           .curvePointKey = u"courbe %1 point"_s,
           .pointKey = u"point"_s,
-          .andMore = u" et %1 de plus"_s},
+          .andMore = u" et %1 de plus"_s,
+          .correctionNotInFolder = u"la correction %1 n'est pas un fichier du dossier des corrections"_s},
          {.aboveLimit =
               u"la courbe %1 a des points au-dessus de la ligne limite : l'unité y reçoit la limite"_s,
           .sendAnyway = u"Envoyer quand même ?"_s},
@@ -349,7 +353,8 @@ const std::array<TextSnippets, kLanguageCount>& Table()
           .valuesHeld = u"%1: i valori fuori dal loro intervallo sono stati modificati: %2."_s,
           .curvePointKey = u"curva %1 punto"_s,
           .pointKey = u"punto"_s,
-          .andMore = u" e altri %1"_s},
+          .andMore = u" e altri %1"_s,
+          .correctionNotInFolder = u"la correzione %1 non è un file della cartella delle correzioni"_s},
          {.aboveLimit =
               u"la curva %1 ha punti sopra la linea limite: l'unità riceve lì il limite"_s,
           .sendAnyway = u"Inviare comunque?"_s},

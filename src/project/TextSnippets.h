@@ -23,6 +23,7 @@ struct ReadTexts
     QString curvePointKey;    // %1 the curve
     QString pointKey;         // a point of a curve file
     QString andMore;          // %1 the problems not named
+    QString correctionNotInFolder; // %1 the name a project file gives
 };
 
 // The curves with points above the limit line (%1 the curve), and the

@@ -11,7 +11,8 @@ constexpr qsizetype kMaxPending = 64;
 
 std::optional<QByteArray> ReplyCollector::feed(const QByteArray& bytes)
 {
-    for (char c : bytes) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
         m_text += c;
         if (m_text.size() > kMaxPending)
             m_text.remove(0, m_text.size() - kMaxPending);
@@ -19,6 +20,7 @@ std::optional<QByteArray> ReplyCollector::feed(const QByteArray& bytes)
             continue;
         if (auto frame = CompleteReply(m_text)) {
             m_text.clear();
+            m_moreFollowed = bytes.indexOf('#', i + 1) >= 0;
             return frame;
         }
     }

@@ -11,9 +11,17 @@ class ReplyCollector
 public:
     // The frame completed by these bytes, if any; the collector then starts afresh.
     std::optional<QByteArray> feed(const QByteArray& bytes);
-    void clear() { m_text.clear(); }
+    // Whether the bytes that completed the last frame went on with another
+    // one: two answers to one command, which no unit gives on a clean line.
+    bool moreFollowed() const { return m_moreFollowed; }
+    void clear()
+    {
+        m_text.clear();
+        m_moreFollowed = false;
+    }
     const QByteArray& pending() const { return m_text; }
 
 private:
     QByteArray m_text;
+    bool m_moreFollowed = false;
 };

@@ -2,10 +2,9 @@
 
 SessionRunner::SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
                              QObject* parent)
-    : QObject(parent), m_channel(channel), m_driver(driver)
+    : QObject(parent), m_channel(channel), m_driver(driver), m_replyTimeoutMs(replyTimeoutMs)
 {
     m_timer.setSingleShot(true);
-    m_timer.setInterval(replyTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &SessionRunner::onTimeout);
     connect(&m_channel, &Channel::received, this, &SessionRunner::onReceived);
     connect(&m_channel, &Channel::lineLost, this,
@@ -23,6 +22,7 @@ SessionRunner::~SessionRunner()
 bool SessionRunner::start(QString* error)
 {
     m_collector.clear();
+    m_lastStep.reset();
     if (!m_channel.open(error))
         return false;
     m_running = true;
@@ -41,34 +41,53 @@ void SessionRunner::cancel()
 
 void SessionRunner::handle(const StepResult& step)
 {
+    if (!step.command) {
+        settle(step);
+        return;
+    }
     emit stepped(step);
     if (!m_running)
         return; // cancelled by whoever watched the step
-    if (!step.command) {
-        end(LinkFailure::None, QString());
-        return;
-    }
     if (step.purgeFirst)
         m_channel.purge();
     m_collector.clear();
-    m_timer.start();
+    m_timer.start(m_replyTimeoutMs);
     m_channel.send(*step.command);
+}
+
+void SessionRunner::settle(const StepResult& last)
+{
+    m_lastStep = last;
+    m_collector.clear();
+    m_timer.start(kSettleMs);
 }
 
 void SessionRunner::onReceived(const QByteArray& bytes)
 {
     if (!m_running || !m_timer.isActive())
         return;
-    if (auto frame = m_collector.feed(bytes)) {
-        m_timer.stop();
-        handle(m_driver.onReply(*frame));
+    auto frame = m_collector.feed(bytes);
+    if (!frame)
+        return;
+    if (m_lastStep || m_collector.moreFollowed()) {
+        end(LinkFailure::ExtraReply, QString());
+        return;
     }
+    m_timer.stop();
+    handle(m_driver.onReply(*frame));
 }
 
 void SessionRunner::onTimeout()
 {
     if (!m_running)
         return;
+    if (m_lastStep) {
+        const StepResult last = *m_lastStep;
+        emit stepped(last);
+        if (m_running)
+            end(LinkFailure::None, QString());
+        return;
+    }
     if (m_driver.acceptsSilence()) {
         handle(m_driver.onSilence());
         return;

@@ -45,11 +45,18 @@ private:
 // command, collects the reply until a whole frame has arrived and feeds it to
 // the session. A unit that stays silent longer than the reply time-out, or a
 // line that fails, ends the run with a message; it never waits for ever.
+// The protocol has no checksum: a second answer to one command shifts every
+// answer after it. Two frames in one reply, or a frame that still arrives
+// after the last reply (kSettleMs), end the run as a line fault instead of
+// its last step.
 class SessionRunner : public QObject
 {
     Q_OBJECT
 
 public:
+    // How long the line must stay quiet after the last reply.
+    static constexpr int kSettleMs = 50;
+
     // Channel and driver must outlive the runner.
     SessionRunner(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
                   QObject* parent = nullptr);
@@ -74,10 +81,14 @@ private:
     void onReceived(const QByteArray& bytes);
     void onTimeout();
     void end(LinkFailure failure, const QString& detail);
+    void settle(const StepResult& last);
 
     Channel& m_channel;
     SessionDriver& m_driver;
     ReplyCollector m_collector;
     QTimer m_timer;
+    int m_replyTimeoutMs;
     bool m_running = false;
+    // The session's last step, held back until the line stayed quiet.
+    std::optional<StepResult> m_lastStep;
 };

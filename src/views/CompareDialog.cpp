@@ -97,7 +97,9 @@ void CCompareDlg::onFinished(LinkFailure failure)
 {
     m_compare->setEnabled(true);
     m_progress->setValue(0);
-    if (failure != LinkFailure::None || m_session->outcome() == SendSession::Outcome::Refused) {
+    const SendSession::Outcome outcome = m_session->outcome();
+    if (failure != LinkFailure::None || outcome == SendSession::Outcome::Refused ||
+        outcome == SendSession::Outcome::Implausible) {
         m_status->setText(CompareTextsFor(language()).notCompared);
         return;
     }

@@ -728,6 +728,8 @@ TEST_F(ReadBack, answersNoUnitGivesAreNamedAndNeverDone)
 
 TEST_F(ReadBack, aSentProjectReadsBackPlausible)
 {
+    // A project without an engine is sent only with values of its own.
+    editor->ApplyUnitEngineSettings(30.0f, 1000, 0);
     editor->SetCurveCount(6);
     for (int c = 0; c < 6; ++c)
         editor->SetCurvePoints(c, CurveShape(c));

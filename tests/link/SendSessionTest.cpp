@@ -269,7 +269,7 @@ TEST(SendSession, aVerifyNamesEachRegisterTheUnitHoldsOtherwiseAndIsNotDone)
     const EngineCatalogue catalogue = Catalogue();
     Project p = ProjectFor(2);
     UnitConfig config = Unit();
-    config.stuckRegisters = {{500, 1233}, {Reg::kDigitalStart, 1}};
+    config.stuckRegisters = {{500, 1233}, {Reg::kDigitalStart, 4321}};
     UnitSimulator unit(config);
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0,
                         SendSession::Mode::SendAndVerify);
@@ -277,7 +277,7 @@ TEST(SendSession, aVerifyNamesEachRegisterTheUnitHoldsOtherwiseAndIsNotDone)
     EXPECT_EQ(session.outcome(), SendSession::Outcome::Differs);
     EXPECT_EQ(session.statusText(), QStringLiteral("The unit does not hold what was sent."));
     EXPECT_EQ(session.differences(), (std::vector<RegisterDifference>{
-                                         {Reg::kDigitalStart, DigitalStartRegisterValue(p), 1},
+                                         {Reg::kDigitalStart, DigitalStartRegisterValue(p), 4321},
                                          {500, TableValue(p, 1, 70), 1233}}));
     EXPECT_TRUE(run.steps.back().finished);
     EXPECT_TRUE(run.steps.back().messages.isEmpty()); // the dialog and the tool tell it

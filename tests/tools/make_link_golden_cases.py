@@ -221,7 +221,7 @@ case("12_open_curve_ends_unit_motor_0",
      "curve starting at 1000 rpm and ending at 15000 rpm (end points held); "
      "tooth 35, flat engine; unit reports motor 0 (accepted) and 1 curve",
      120, save_project(120, curves((C_OPEN_ENDS, "3250")), curve_count=1),
-     "0,1,0,0,0")
+     "0,1,0,1000,3500")
 
 case("13_float_precision_tooth_27_3",
      "tooth 27.3 (104 = 2729), offset 0.7, 5-point correction, 2-decimal "
