@@ -116,6 +116,7 @@ void SendSession::finish(StepResult& result)
     if (!m_implausible.isEmpty()) {
         // A bad line, not a unit that differs: nothing the run found counts.
         m_outcome = Outcome::Implausible;
+        m_differences.clear();
         m_status = m_checks.badAnswers;
         result.messages << ImplausibleAnswerText(m_implausible, m_checks);
         m_progress = 0;

@@ -1,6 +1,7 @@
 // What a unit of this kind can hold, register by register: the edges of each
 // range, and the servo table that is not checked.
 #include "Plausibility.h"
+#include "Conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,39 @@ TEST(Plausibility, eachBoundedRegisterAtItsEdges)
                 << what->toStdString();
         }
     }
+}
+
+TEST(Plausibility, aTimingValueMustDecodeToAnAdvanceACurveCanHold)
+{
+    // The edges are what this program writes for -90 and 90 degrees at the
+    // entry's rpm, with the unit's tooth angle, the offset and the correction.
+    const std::vector<CurvePoint> correction{{0.0f, 0.0f}, {16000.0f, 2.0f}};
+    const TableDecoding decoding{42.5f, 1.5f, &correction};
+    const struct
+    {
+        int j; // table entry: 550 + 50 j rpm
+    } entries[] = {{0}, {49}, {149}, {309}};
+    for (const auto& e : entries) {
+        const int rpm = 550 + 50 * e.j;
+        const float corr = EvaluateCurve(correction, rpm);
+        const int lowest = TableValueOfAdvance(90.0f, rpm, 42.5f, 1.5f, corr);
+        const int highest = TableValueOfAdvance(-90.0f, rpm, 42.5f, 1.5f, corr);
+        const int reg = 120 + 310 + e.j; // curve 2
+        EXPECT_FALSE(ImplausibleAnswer(reg, lowest, false, UnitCheckTextsFor(0), decoding)) << rpm;
+        EXPECT_FALSE(ImplausibleAnswer(reg, highest, false, UnitCheckTextsFor(0), decoding)) << rpm;
+        if (lowest > 0) {
+            EXPECT_TRUE(ImplausibleAnswer(reg, lowest - 1, false, UnitCheckTextsFor(0), decoding))
+                << rpm;
+        }
+        if (highest < 16383) {
+            EXPECT_TRUE(ImplausibleAnswer(reg, highest + 1, false, UnitCheckTextsFor(0), decoding))
+                << rpm;
+        }
+    }
+    // What the read-back once saved as "3000 -429.75".
+    const TableDecoding plain{42.5f, 0.0f, nullptr};
+    EXPECT_TRUE(ImplausibleAnswer(120 + 49, 16383, false, UnitCheckTextsFor(0), plain));
+    EXPECT_FALSE(ImplausibleAnswer(120 + 49, 16383)); // without the decoding: the register's range
 }
 
 TEST(Plausibility, theServoTableIsNotATimerTable)

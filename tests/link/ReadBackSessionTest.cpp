@@ -2,8 +2,11 @@
 // back as, the decoding of every register, the order and form of the reads,
 // unsupported units, and the "CDI-unit overview".
 #include "ReadBackSession.h"
+#include "ApplyUnitData.h"
+#include "Conversion.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "Protocol.h"
 #include "SendSession.h"
 #include "SessionTexts.h"
 #include "SimulatedRun.h"
@@ -738,4 +741,75 @@ TEST_F(ReadBack, aSentProjectReadsBackPlausible)
     UnitSimulator unit(config);
     send(unit, LinkTransport::Serial);
     EXPECT_EQ(read(unit, LinkTransport::Serial).session->outcome(), ReadBackSession::Outcome::Done);
+}
+
+TEST_F(ReadBack, aTableValueNoCurveCanHoldIsAnImplausibleAnswer)
+{
+    // 16383 at 3000 rpm with a tooth angle of 30 degrees decodes to some -440 degrees.
+    const Run run = read(UnitWithoutEngine({{Reg::kTableFirst + 49, 16383}}));
+    EXPECT_EQ(run.session->outcome(), ReadBackSession::Outcome::Implausible);
+    EXPECT_TRUE(run.session->reportText().contains(QStringLiteral("register 169")));
+}
+
+TEST_F(ReadBack, aUnitWithoutEngineReadSavedAndSentBackIsLeftAsItWas)
+{
+    // The project the unit is read into: none, or an engine with an offset and
+    // a correction, with which the unit's tables are decoded and sent again.
+    for (int readInto : {0, 100}) {
+        makeEditor();
+        editor->InitialProject();
+        if (readInto != 0)
+            editor->SelectEngineByMotorNr(readInto);
+        UnitConfig config = UnitWithoutEngine();
+        config.toothHundredths = 4250;
+        config.digitalRpm = 2400;
+        config.programVariant = 1;
+        config.curveCount = 2;
+        config.powerJets = 0;
+        config.shiftDelayInput = false;
+        UnitSimulator unit(config);
+        // Tables as a send of two bent curves made them.
+        for (int j = 0; j < Reg::kTableLength; ++j) {
+            const int rpm = 550 + 50 * j;
+            const float advance = rpm < 3000 ? 10.0f : rpm < 8000 ? 10.0f + 0.004f * float(rpm - 3000) : 30.0f;
+            for (int c = 0; c < 2; ++c)
+                unit.setRegister(Reg::kTableFirst + Reg::kTableLength * c + j,
+                                 TableValueOfAdvance(advance - float(c), rpm, 42.5f, 0.0f, 0.0f));
+        }
+        const Run first = read(unit, LinkTransport::Serial);
+        ASSERT_EQ(first.session->outcome(), ReadBackSession::Outcome::Done) << readInto;
+        SetData(*editor, first.session->result());
+        const QString path = dir.filePath(QStringLiteral("m0.tbp"));
+        ASSERT_TRUE(editor->SaveProject(path)) << readInto;
+        EXPECT_TRUE(ReadFile(path).contains("tooth_angle = 42.5\r\ndigital_start = 2400\r\nprogram = 1"))
+            << readInto;
+
+        makeEditor();
+        editor->InitialProject();
+        ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened) << readInto;
+        const std::map<int, int> before{{Reg::kDigitalStart, unit.reg(Reg::kDigitalStart)},
+                                        {Reg::kToothAngle, unit.reg(Reg::kToothAngle)},
+                                        {Reg::kProgram, unit.reg(Reg::kProgram)}};
+        send(unit, LinkTransport::Serial);
+        for (const auto& [reg, value] : before)
+            EXPECT_EQ(unit.reg(reg), value) << readInto << " register " << reg;
+        const Run second = read(unit, LinkTransport::Serial);
+        // The unit's settings read as before; its curves as far as the rebuild
+        // of a read-back follows them: within a tolerance, corners on quarter
+        // degrees, flat below the digital start.
+        const QStringList was = first.session->reportText().split(QStringLiteral("\r\n"));
+        const QStringList is = second.session->reportText().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(is.size(), was.size()) << readInto;
+        const qsizetype curves = was.indexOf(QStringLiteral("Curve 1:"));
+        ASSERT_GT(curves, 0);
+        EXPECT_EQ(is.mid(0, curves), was.mid(0, curves)) << readInto;
+        for (qsizetype i = curves; i < was.size(); ++i) {
+            if (!was[i].contains(QLatin1Char(':')) || was[i].startsWith(QLatin1String("Curve")) ||
+                550 + 50 * was[i].section(QLatin1Char(':'), 0, 0).toInt() < 2400)
+                continue;
+            EXPECT_NEAR(is[i].section(QLatin1Char(':'), 1).toDouble(),
+                        was[i].section(QLatin1Char(':'), 1).toDouble(), 0.25)
+                << readInto << " " << was[i].toStdString();
+        }
+    }
 }

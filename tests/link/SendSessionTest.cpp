@@ -8,6 +8,7 @@
 #include "TextSnippets.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -309,6 +310,79 @@ TEST(SendSession, aCompareWritesNothingAndNamesTheDifferences)
     SendSession again(p, catalogue, 7, LinkTransport::Serial, 0, SendSession::Mode::Compare);
     ASSERT_TRUE(RunWithSimulator(again, unit));
     EXPECT_EQ(again.outcome(), SendSession::Outcome::Done);
+}
+
+TEST(SendSession, answersNoUnitGivesEndEveryModeAsABadLine)
+{
+    // The protocol has no checksum: an impossible answer is a bad line, never
+    // a unit that differs, and nothing is written after one at the start.
+    using Mode = SendSession::Mode;
+    const EngineCatalogue catalogue = Catalogue();
+    const Project p = ProjectFor(2);
+    const struct
+    {
+        const char* name;
+        Mode mode;
+        std::map<int, int> registers;
+        std::map<int, int> stuck;
+        const char* named;
+    } cases[] = {
+        {"curve count 17, send", Mode::Send, {{Reg::kCurveCount, 17}}, {}, "register 101"},
+        {"curve count 17, compare", Mode::Compare, {{Reg::kCurveCount, 17}}, {}, "register 101"},
+        // Once multiplied by itself in an int.
+        {"power jets 0xffff, send", Mode::Send, {{Reg::kPowerJets, 0xffff}}, {}, "register 102"},
+        {"digital start 0, verify", Mode::SendAndVerify, {{Reg::kDigitalStart, 0}}, {},
+         "register 103"},
+        {"tooth angle 0xffff, compare", Mode::Compare, {{Reg::kToothAngle, 0xffff}}, {},
+         "register 104"},
+        // 16383 at 4050 rpm is a delay of some 637 degrees.
+        {"table value, compare", Mode::Compare, {{500, 16383}}, {}, "register 500"},
+        {"table value, verify", Mode::SendAndVerify, {}, {{500, 16383}}, "register 500"},
+    };
+    for (const auto& c : cases) {
+        UnitConfig config = Unit();
+        config.registers = c.registers;
+        config.stuckRegisters = c.stuck;
+        UnitSimulator unit(config);
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0, c.mode);
+        const CheckedRun run = RunChecked(session, unit);
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Implausible) << c.name;
+        EXPECT_TRUE(session.differences().empty()) << c.name;
+        EXPECT_EQ(session.statusText(), QStringLiteral("The unit's answers cannot be right."))
+            << c.name;
+        ASSERT_FALSE(run.steps.back().messages.isEmpty()) << c.name;
+        EXPECT_TRUE(run.steps.back().messages.back().contains(QLatin1String(c.named)))
+            << c.name << run.steps.back().messages.back().toStdString();
+        const bool atStart = c.registers.begin() != c.registers.end() &&
+                             c.registers.begin()->first < Reg::kTableFirst;
+        for (const QByteArray& command : run.commands)
+            EXPECT_TRUE(!atStart || command.startsWith("#l")) << c.name << command.constData();
+    }
+}
+
+TEST(SendSession, aProjectWithoutAnEngineIsSentOnlyWithValuesOfItsOwn)
+{
+    const EngineCatalogue catalogue = Catalogue();
+    Project p = ProjectFor(1);
+    p.motornr = 0;
+    p.engine_name = kNoEngine;
+    UnitConfig config = Unit();
+    config.motorNr = 0;
+    for (bool own : {false, true}) {
+        p.expert.own_values = own;
+        UnitSimulator unit(config);
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        const CheckedRun run = RunChecked(session, unit);
+        if (own) {
+            EXPECT_EQ(session.outcome(), SendSession::Outcome::Done);
+            continue;
+        }
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
+        EXPECT_EQ(run.steps.back().messages,
+                  QStringList{UnitCheckTextsFor(0).noEngineValues});
+        for (const QByteArray& command : run.commands)
+            EXPECT_FALSE(command.startsWith("#s")) << command.constData();
+    }
 }
 
 TEST(SendSession, aCompareIsRefusedWhereASendWouldBe)

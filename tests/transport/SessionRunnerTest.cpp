@@ -197,3 +197,62 @@ TEST_F(SessionRunnerTest, silenceAnswersTheUsbProbes)
     EXPECT_EQ(settings.outcome(), SettingsSession::Outcome::Probed);
     EXPECT_TRUE(settings.overviewText().contains(QStringLiteral("But is Locked.")));
 }
+
+TEST_F(SessionRunnerTest, aSecondAnswerToOneCommandIsALineFault)
+{
+    // The protocol has no checksum: an extra frame would shift every answer after it.
+    const struct
+    {
+        const char* name;
+        QList<QList<QByteArray>> answers;
+        int repliesTaken;
+    } cases[] = {
+        {"two frames in one reply", {{"#0001;"}, {"#0ff0;#0002;"}, {"#0003;"}}, 1},
+        {"a frame after the last reply", {{"#0001;"}, {"#0002;"}, {"#0003;", "#0004;"}}, 3},
+    };
+    for (const auto& c : cases) {
+        ScriptedChannel line;
+        ThreeReads reads;
+        line.answers = c.answers;
+        SessionRunner runner(line, reads, 1000);
+        Outcome outcome;
+        bool lastStepShown = false;
+        QEventLoop loop;
+        QObject::connect(&runner, &SessionRunner::stepped,
+                         [&](const StepResult& step) { lastStepShown = !step.command; });
+        QObject::connect(&runner, &SessionRunner::finished,
+                         [&](LinkFailure failure, const QString& detail) {
+                             outcome = {true, failure, detail};
+                             loop.quit();
+                         });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        QString error;
+        ASSERT_TRUE(runner.start(&error)) << c.name;
+        loop.exec();
+        EXPECT_EQ(outcome.failure, LinkFailure::ExtraReply) << c.name;
+        EXPECT_EQ(reads.replies.size(), c.repliesTaken) << c.name;
+        // The session's end is not shown as if the run had been clean.
+        EXPECT_FALSE(lastStepShown) << c.name;
+        EXPECT_FALSE(line.opened) << c.name;
+    }
+}
+
+TEST_F(SessionRunnerTest, theLastStepIsShownOnceTheLineStaysQuiet)
+{
+    channel.answers = {{"#0001;"}, {"#0002;"}, {"#0003;"}};
+    SessionRunner runner(channel, session, 1000);
+    int lastSteps = 0;
+    bool finishedAfterLastStep = false;
+    QObject::connect(&runner, &SessionRunner::stepped, [&](const StepResult& step) {
+        lastSteps += step.command ? 0 : 1;
+    });
+    QObject::connect(&runner, &SessionRunner::finished,
+                     [&] { finishedAfterLastStep = lastSteps == 1; });
+    QString error;
+    ASSERT_TRUE(runner.start(&error));
+    QEventLoop loop;
+    QObject::connect(&runner, &SessionRunner::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(finishedAfterLastStep);
+}
