@@ -20,15 +20,15 @@ const char kCatalogueUsage[] =
     "Run 'quorvel-cli catalogue <command> --help' for one command.\n";
 
 const char kScrambleUsage[] = "usage: quorvel-cli catalogue scramble IN OUT\n"
-                              "Writes IN scrambled with this build's catalogue key to OUT.\n";
+                              "Writes IN scrambled with this build's catalogue key to OUT (- for standard output).\n";
 const char kUnscrambleUsage[] = "usage: quorvel-cli catalogue unscramble IN OUT\n"
-                                "Writes the plain text of the catalogue file IN to OUT.\n";
+                                "Writes the plain text of the catalogue file IN to OUT (- for standard output).\n";
 const char kListUsage[] =
     "usage: quorvel-cli catalogue list FILE\n"
     "Prints one line per record of the catalogue file FILE in motor-number order: motor\n"
     "number, brand, engine name, tooth angle, correction file, program variant, offset\n"
     "angle, option flags, digital start rpm, limiter mode and brand category, separated by\n"
-    "tabs.\n";
+    "tabs, in UTF-8.\n";
 
 bool ReadWhole(const QString& path, QByteArray& bytes)
 {
@@ -54,9 +54,13 @@ int Transform(const QStringList& args, const char* usage)
     QByteArray bytes;
     if (!ReadWhole(args[0], bytes))
         return kExitUsage;
+    const QByteArray out = ScrambleCatalogue(std::move(bytes), BuildCatalogueKey());
+    if (args[1] == QLatin1String("-")) {
+        PrintOut(out);
+        return kExitOk;
+    }
     QString reason;
-    if (!WriteFileAtomically(args[1], ScrambleCatalogue(std::move(bytes), BuildCatalogueKey()),
-                             &reason))
+    if (!WriteFileAtomically(args[1], out, &reason))
         return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], reason));
     return kExitOk;
 }
@@ -75,8 +79,8 @@ QByteArray RecordLine(const CEngine& r)
                                      QString::number(r.limiter_mode),
                                      QString::number(r.brand_category)}
                              .join(QLatin1Char('\t'));
-    // Strings go out as the catalogue holds them.
-    return line.toLatin1() + '\n';
+    // UTF-8, as every other output of the tool.
+    return line.toUtf8() + '\n';
 }
 
 int List(const QStringList& args)

@@ -2,7 +2,9 @@
 
 #include "FileSaving.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 void StderrSink::showMessage(const Message& message)
 {
@@ -38,10 +40,41 @@ bool WantsHelp(const QStringList& args)
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
+namespace {
+
+const QString kStandardOutput = QStringLiteral("-");
+
+} // namespace
+
 bool OutputPathUsable(const QString& path, const QString& label)
 {
+    if (path == kStandardOutput)
+        return true;
     const auto problem = OutputPathProblem(path);
     if (problem)
         Fail(QStringLiteral("%1: %2").arg(label, *problem));
     return !problem;
+}
+
+bool WriteOutput(const QString& path, const QByteArray& bytes)
+{
+    if (path == kStandardOutput) {
+        PrintOut(bytes);
+        return true;
+    }
+    StderrSink sink;
+    return SaveFileAtomically(path, bytes, sink);
+}
+
+bool StandardOutputWritten()
+{
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && std::ferror(stdout) == 0)
+        return true;
+    const int cause = errno;
+    Fail(QStringLiteral("standard output could not be written: %1")
+             .arg(cause != 0 ? QString::fromLocal8Bit(std::strerror(cause))
+                             : QStringLiteral("a write failed")));
+    return false;
 }

@@ -30,5 +30,11 @@ int Fail(const QString& text);
 bool WantsHelp(const QStringList& args);
 // Whether an output file can be written at path, checked before the work
 // starts; when not, "<label>: <why>" is on stderr (label: the option or
-// argument that named it).
+// argument that named it). "-" is standard output and always usable.
 bool OutputPathUsable(const QString& path, const QString& label);
+// The one output file of a command: "-" writes the bytes to standard output,
+// any other path is replaced atomically; false (and told) when that fails.
+bool WriteOutput(const QString& path, const QByteArray& bytes);
+// Flushes standard output: false, with one line on stderr, when anything
+// written to it was lost (a full disk, a closed pipe).
+bool StandardOutputWritten();

@@ -25,7 +25,7 @@ const char kInfoUsage[] =
     "followed by its points, one \"rpm advance\" line each, and an empty line.\n";
 const char kExportUsage[] =
     "usage: quorvel-cli project export FILE.tbp --csv OUT\n"
-    "Writes OUT: a header row \"rpm,curve1,...\" and the advance in degrees of every curve in\n"
+    "Writes OUT (- for standard output): a header row \"rpm,curve1,...\" and the advance in degrees of every curve in\n"
     "use at 0, 50, ... 16000 rpm.\n";
 
 int CurvesInUse(const Project& project)
@@ -84,7 +84,7 @@ int Export(const QStringList& args)
             text += ',' + ShortestText(p.EvaluateCurve(k, rpm));
         text += '\n';
     }
-    return SaveFileAtomically(out, text, cli.sink) ? kExitOk : kExitUsage;
+    return WriteOutput(out, text) ? kExitOk : kExitUsage;
 }
 
 } // namespace

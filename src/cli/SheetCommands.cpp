@@ -19,7 +19,8 @@ const char kGridUsage[] =
 const char kPrintUsage[] =
     "usage: quorvel-cli project print FILE.tbp --pdf OUT.pdf [--sheet curve|project]\n"
     "Writes the printed sheet as a PDF: the active curve's (curve) or the whole project's\n"
-    "(project, the default), with every page its tables take.\n";
+    "(project, the default), with every page its tables take. OUT.pdf - writes it to\n"
+    "standard output.\n";
 
 // A file name and options that each take a value, in any order.
 struct Arguments
@@ -109,6 +110,9 @@ int RunPrintCommand(const QStringList& args)
     if (!sheet)
         return Fail(
             QStringLiteral("--sheet takes curve or project, not '%1'").arg(sheetOption->second));
+    const QString out = parsed->options.at(QStringLiteral("--pdf"));
+    if (!OutputPathUsable(out, QStringLiteral("--pdf")))
+        return kExitUsage;
     CliProject cli;
     if (!cli.start() || !cli.open(parsed->file))
         return kExitUsage;
@@ -116,6 +120,5 @@ int RunPrintCommand(const QStringList& args)
                                     SheetDocumentName(cli.editor->installation(), *sheet));
     if (pdf.isEmpty())
         return Fail(QStringLiteral("cannot draw the sheet"));
-    const QString out = parsed->options.at(QStringLiteral("--pdf"));
-    return SaveFileAtomically(out, pdf, cli.sink) ? kExitOk : kExitUsage;
+    return WriteOutput(out, pdf) ? kExitOk : kExitUsage;
 }

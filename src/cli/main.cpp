@@ -27,12 +27,8 @@ const char kUsage[] =
     "3 the link failed, 4 the unit holds other values than the project (send --verify,\n"
     "compare). Run 'quorvel-cli <group> --help' for a group's commands.\n";
 
-} // namespace
-
-int main(int argc, char* argv[])
+int Run(const QStringList& args)
 {
-    const auto app = MakeCliApplication(argc, argv);
-    const QStringList args = app->arguments().mid(1);
     if (args.isEmpty())
         return Fail(QStringLiteral("missing command (see 'quorvel-cli --help')"));
     if (args[0] == QLatin1String("--help") || args[0] == QLatin1String("-h")) {
@@ -53,4 +49,17 @@ int main(int argc, char* argv[])
             return run(args.mid(1));
     }
     return Fail(QStringLiteral("unknown command '%1' (see 'quorvel-cli --help')").arg(args[0]));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const auto app = MakeCliApplication(argc, argv);
+    const int status = Run(app->arguments().mid(1));
+    // What a script reads must not vanish on a full disk or a closed pipe
+    // while the tool says it succeeded.
+    if (!StandardOutputWritten())
+        return status == kExitOk ? kExitUsage : status;
+    return status;
 }

@@ -55,6 +55,7 @@ const FileTexts& EnglishFileTexts()
         .noPermission = QStringLiteral("no permission to write there"),
         .noFolder = QStringLiteral("the folder does not exist"),
         .isFolder = QStringLiteral("it is a folder"),
+        .notRegularFile = QStringLiteral("it is not a regular file"),
         .notWrittenCompletely = QStringLiteral("the file could not be written completely"),
         .notSaved = QStringLiteral("%1 could not be saved: %2. The file was not changed.")};
     return texts;
@@ -89,6 +90,11 @@ QString FileErrorInWords(int errorNumber, const QString& systemText, const FileT
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* reason,
                          const FileTexts& texts)
 {
+    // A device, a pipe or a socket would be replaced by a regular file.
+    if (const QFileInfo existing(path); existing.exists() && !existing.isFile()) {
+        *reason = existing.isDir() ? texts.isFolder : texts.notRegularFile;
+        return false;
+    }
     QSaveFile file(path);
     errno = 0;
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) &&
@@ -119,6 +125,9 @@ std::optional<QString> OutputPathProblem(const QString& path)
         return QStringLiteral("no file name was given");
     if (file.isDir())
         return QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path));
+    // Writing replaces the file: a device or a pipe must never become one.
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(QDir::toNativeSeparators(path));
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
         return QStringLiteral("the folder %1 does not exist")

@@ -21,6 +21,7 @@ struct FileTexts
     QString noPermission;
     QString noFolder;
     QString isFolder;
+    QString notRegularFile;
     QString notWrittenCompletely;
     QString notSaved;
 };
@@ -44,6 +45,7 @@ QString FileErrorInWords(int errorNumber, const QString& systemText,
                          const FileTexts& texts = EnglishFileTexts());
 
 // Why a new file cannot be written at path, checked before any work that
-// would end in writing it: no name, a folder, a folder that does not exist
-// or may not be written. Nothing when it looks writable.
+// would end in writing it: no name, a folder, a device or pipe (anything but
+// a regular file), a folder that does not exist or may not be written.
+// Nothing when it looks writable.
 std::optional<QString> OutputPathProblem(const QString& path);

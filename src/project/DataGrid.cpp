@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -48,7 +49,11 @@ QString GridValueText(float advance)
 {
     const float magnitude = std::fabs(advance);
     const int whole = TruncToInt(magnitude);
-    const int hundredths = TruncToInt((magnitude - float(whole)) * 100.0f);
+    // Past the int range the whole part is saturated, and so is the text: no
+    // fraction is made of the rest.
+    const bool saturated = magnitude >= 2147483648.0f;
+    const int hundredths =
+        saturated ? 0 : std::clamp(TruncToInt((magnitude - float(whole)) * 100.0f), 0, 99);
     return (advance < 0.0f ? QStringLiteral("-") : QString()) + QString::number(whole) +
            QLatin1Char('.') + QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
 }

@@ -21,7 +21,9 @@ float Held(const Project& p, float a)
 bool AboveLimit(const Project& project, const IgnitionCurve& curve)
 {
     return std::any_of(curve.points.begin(), curve.points.end(), [&](const CurvePoint& point) {
-        const int rpm = std::clamp(int(point.rpm), 0, kMaxRpm);
+        // Compared as a float: a NaN or huge rpm must not become an int first.
+        const float held = std::clamp(point.rpm, 0.0f, float(kMaxRpm));
+        const int rpm = held >= 0.0f ? int(held) : 0;
         return !(point.advance <= LimitAt(project, rpm) + kTolerance);
     });
 }

@@ -565,9 +565,10 @@ void ProjectEditor::UpdateProjectInfo()
 
 // ---------------------------------------------------------------- marks and controls
 
-void ProjectEditor::SelectPort(int port)
+void ProjectEditor::SelectPort(int port, const QString& device)
 {
     m_portChoice = port;
+    m_portDevice = port == kPortDevice ? device : QString();
     for (int i = 0; i < int(Cmd::kComPort.size()); ++i)
         setChecked(Cmd::kComPort[std::size_t(i)], port == i + 1);
     setChecked(Cmd::kUsbPort, port == kPortUsb);
@@ -719,8 +720,10 @@ void ProjectEditor::StepLimiter(int k, int delta)
 void ProjectEditor::AdjustActiveCurve(int sign, double amount)
 {
     record(texts().steps.adjustCurve, [&] {
+        // Held as a file's points are: a curve never leaves -90..90 degrees.
         for (CurvePoint& point : m_project.curves[std::size_t(m_project.active_curve)].points)
-            point.advance = ToFloat(double(point.advance) + sign * amount);
+            point.advance = ToFloat(std::clamp(double(point.advance) + sign * amount,
+                                               -double(kMaxAdvance), double(kMaxAdvance)));
         repaint();
     });
 }
@@ -1060,7 +1063,9 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     bool ownEngineValues = false;
     QStringList problems;
     HeldValues held(readTexts());
-    for (FileLine line : ParseProjectFile(text, m_noneWord)) {
+    bool unsupported = false;
+    // Line by line: a huge file never becomes a list of every line it holds.
+    ParseProjectFile(text, m_noneWord, [&](FileLine line) {
         HoldToControlRange(line, current, held);
         switch (line.key) {
         case FileLine::Key::ValveControl:
@@ -1076,14 +1081,8 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
             // Engine 0 is no engine (a read-back of such a unit saves it): the
             // project opens without one.
             if (p.engine_name == kNoEngine && line.value != 0) {
-                SelectEngineByMotorNr(previousMotor);
-                m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
-                                                   "isn't supported by this program."),
-                                    MessageIcon::None});
-                SelectActiveCurve(0);
-                refresh();
-                repaint();
-                return OpenResult::Unsupported;
+                unsupported = true;
+                return false;
             }
             break;
         case FileLine::Key::Threshold:
@@ -1130,6 +1129,17 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
         case FileLine::Key::CommDevice:
             break;
         }
+        return true;
+    });
+    if (unsupported) {
+        SelectEngineByMotorNr(previousMotor);
+        m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
+                                           "isn't supported by this program."),
+                            MessageIcon::None});
+        SelectActiveCurve(0);
+        refresh();
+        repaint();
+        return OpenResult::Unsupported;
     }
     if (ownEngineValues) {
         UpdateAngleScale();
@@ -1315,6 +1325,7 @@ bool ProjectEditor::ReadStandardOptions()
     if (!ReadTextFile(path, text))
         return false;
     HeldValues held(readTexts());
+    QString device;
     for (FileLine line : ParseStandardOptions(text)) {
         HoldStandardOption(line, held);
         switch (line.key) {
@@ -1336,6 +1347,9 @@ bool ProjectEditor::ReadStandardOptions()
         case FileLine::Key::CommPort:
             SelectPort(line.value);
             break;
+        case FileLine::Key::CommDevice:
+            device = line.label;
+            break;
         case FileLine::Key::Gearing:
             SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
             break;
@@ -1348,7 +1362,22 @@ bool ProjectEditor::ReadStandardOptions()
     }
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
+    selectStandardDevice(device, path);
     return true;
+}
+
+void ProjectEditor::selectStandardDevice(const QString& device, const QString& optionsFile)
+{
+    if (m_portChoice != kPortDevice)
+        return;
+    if (!device.isEmpty() && QFileInfo::exists(device)) {
+        SelectPort(kPortDevice, device);
+        return;
+    }
+    // Told once: the next exit saves no port, and the next start is silent.
+    SelectPort(kPortNone);
+    m_sink.showMessage(
+        {readTexts().deviceMissing.arg(Native(optionsFile), device), MessageIcon::Warning});
 }
 
 bool ProjectEditor::writeStandardOptions(bool withLanguage)
@@ -1366,6 +1395,10 @@ QByteArray ProjectEditor::standardOptionsText(bool withLanguage) const
                       "\ncurve_count = " + QByteArray::number(m_standardCurveCount) +
                       "\nvalve_control = " + QByteArray::number(p.valve_control) +
                       "\ncomm_port = " + QByteArray::number(m_portChoice) +
+                      // A line older readers skip: the device of the Ports menu.
+                      (m_portChoice == kPortDevice && !m_portDevice.isEmpty()
+                           ? "\ncomm_device = " + m_portDevice.toLatin1()
+                           : QByteArray()) +
                       "\ngearing = " + QByteArray::number(p.gearing) +
                       "\nspark = " + QByteArray::number(p.spark ? 1 : 0);
     if (withLanguage)

@@ -180,7 +180,9 @@ public:
 
     // ---- Port (PortChoice.h)
     int portChoice() const { return m_portChoice; }
-    void SelectPort(int port);
+    // The serial device's path when the choice is kPortDevice.
+    const QString& portDevice() const { return m_portDevice; }
+    void SelectPort(int port, const QString& device = QString());
 
     // ---- What the window shows
     bool isChecked(int command) const { return m_controls.isChecked(command); }
@@ -225,6 +227,8 @@ private:
     // A line that gives a project without an engine its own values; false
     // when the project has an engine or the line was refused.
     bool applyOwnEngineLine(const FileLine& line, QStringList& problems);
+    // The serial device the standard options chose, when it is present.
+    void selectStandardDevice(const QString& device, const QString& optionsFile);
     bool openCurveFile(const QString& path);
 
     bool applyMatchingEngines(const std::function<bool(const CEngine&)>& matches);
@@ -268,6 +272,7 @@ private:
     SortedList m_brandList;
     SortedList m_engineList;
     int m_portChoice = 0;
+    QString m_portDevice;
     int m_standardMotorNr = 0;
     int m_standardCurveCount = 0;
 

@@ -186,9 +186,9 @@ CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& none
     return content;
 }
 
-std::vector<FileLine> ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord)
+void ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord,
+                      const std::function<bool(FileLine)>& take)
 {
-    std::vector<FileLine> lines;
     bool inCurve = true; // before any "active" line, points belong to curve 1
     TextLineReader reader(fileBytes, kMaxFileLineRead);
     QByteArray line;
@@ -200,14 +200,15 @@ std::vector<FileLine> ParseProjectFile(const QByteArray& fileBytes, const QStrin
                 inCurve = read->value >= 1 && read->value <= kCurveCount;
             if (read->key == Key::CurveHeader)
                 read->label = LimiterLabelOfCountLine(line, noneWord);
-            lines.push_back(*read);
+            if (!take(std::move(*read)))
+                return;
         } else if (inCurve) {
             FileLine point;
             point.point = ParsePointLine(line);
-            lines.push_back(point);
+            if (!take(std::move(point)))
+                return;
         }
     }
-    return lines;
 }
 
 std::vector<FileLine> ParseStandardOptions(const QByteArray& fileBytes)

@@ -2,6 +2,7 @@
 
 #include "Project.h"
 
+#include <functional>
 #include <optional>
 #include <QByteArray>
 #include <QString>
@@ -73,9 +74,11 @@ struct FileLine
     CurvePoint point;
 };
 
-// The lines of a project file that mean something, in file order; empty
-// lines and point lines before any curve are left out.
-std::vector<FileLine> ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord);
+// The lines of a project file that mean something, handed to `take` one at a
+// time in file order (it returns false to stop); empty lines and point lines
+// of no curve are left out.
+void ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord,
+                      const std::function<bool(FileLine)>& take);
 
 // The lines of the standard-options file that mean something, in file order.
 std::vector<FileLine> ParseStandardOptions(const QByteArray& fileBytes);

@@ -24,6 +24,7 @@ struct ReadTexts
     QString pointKey;         // a point of a curve file
     QString andMore;          // %1 the problems not named
     QString correctionNotInFolder; // %1 the name a project file gives
+    QString deviceMissing;         // %1 the standard options file, %2 the device
 };
 
 // The curves with points above the limit line (%1 the curve), and the

@@ -1,6 +1,7 @@
 #include "ControlBand.h"
 
 #include "ControlIds.h"
+#include "CurvePoint.h"
 #include "DialogUnits.h"
 #include "GraphPainter.h"
 #include "IconButton.h"
@@ -8,6 +9,7 @@
 #include "SpinArrows.h"
 #include "WindowTexts.h"
 
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -486,7 +488,10 @@ std::optional<double> ControlBand::adjustAmount() const
     QString text = m_adjust->text().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     const double amount = text.toDouble(&ok);
-    return ok ? std::optional<double>(amount) : std::nullopt;
+    // More than a whole curve's range (-90 to 90 degrees) cannot be used.
+    if (!ok || !(std::fabs(amount) <= 2.0 * double(kMaxAdvance)))
+        return std::nullopt;
+    return amount;
 }
 
 void ControlBand::run(const std::function<void()>& command)

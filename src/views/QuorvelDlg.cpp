@@ -491,13 +491,16 @@ void CQuorvelDlg::selectPort(int port)
     m_editor.SelectPort(port);
     refreshMenuChecks();
     for (QAction* action : std::as_const(m_deviceActions))
-        action->setChecked(port == kPortDevice && action->data().toString() == m_portDevice);
+        action->setChecked(port == kPortDevice &&
+                           action->data().toString() == m_editor.portDevice());
 }
 
 void CQuorvelDlg::selectDevice(const QString& device)
 {
-    m_portDevice = device;
-    selectPort(kPortDevice);
+    m_editor.SelectPort(kPortDevice, device);
+    refreshMenuChecks();
+    for (QAction* action : std::as_const(m_deviceActions))
+        action->setChecked(action->data().toString() == device);
 }
 
 void CQuorvelDlg::refreshDeviceActions()
@@ -514,7 +517,7 @@ void CQuorvelDlg::refreshDeviceActions()
         QAction* action = m_portsMenu->addAction(device);
         action->setCheckable(true);
         action->setData(device);
-        action->setChecked(m_editor.portChoice() == kPortDevice && device == m_portDevice);
+        action->setChecked(m_editor.portChoice() == kPortDevice && device == m_editor.portDevice());
         connect(action, &QAction::triggered, this, [this, device] { selectDevice(device); });
         m_deviceActions << action;
     }
@@ -571,7 +574,7 @@ LinkContext CQuorvelDlg::linkContext()
 {
     LinkContext context;
     context.portChoice = m_editor.portChoice();
-    context.portDevice = m_portDevice;
+    context.portDevice = m_editor.portDevice();
     context.simulated = &m_simulated;
     context.cableFactory = m_cableFactory;
     context.language = m_editor.language();

@@ -80,7 +80,7 @@ public:
     int programmedCount() const { return m_programmedCount; }
     // Chooses a serial device by its path as the port.
     void selectDevice(const QString& device);
-    const QString& portDevice() const { return m_portDevice; }
+    const QString& portDevice() const { return m_editor.portDevice(); }
     // What stands for the USB cable (the real one unless a test gives a fake).
     void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
     const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
@@ -114,7 +114,6 @@ private:
     bool m_refreshing = false;
     bool m_refreshPending = false;
     UnitSimulator m_simulated;
-    QString m_portDevice;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     QMenu* m_portsMenu = nullptr;
     QList<QAction*> m_deviceActions;

@@ -26,8 +26,8 @@ TEST(CatalogueCli, listPrintsElevenTabSeparatedFieldsInMotorNumberOrder)
     ASSERT_EQ(lines.size(), 17); // sixteen records and the final line feed
     EXPECT_EQ(lines[0], "105\tTEST\tBench A\t35\tflat-rise.cor\t0\t0\t0\t550\t0\t0");
     EXPECT_EQ(lines[1], "120\tValmora\tSprint 125\t35\tvalmora-2t.cor\t0\t1.5\t1\t1200\t1\t0");
-    // Strings come out as the catalogue holds them, Latin-1 included.
-    EXPECT_TRUE(run.out.contains("\tR\xe9gate 300\t42.5\t"));
+    // Strings come out in UTF-8, as every other output of the tool.
+    EXPECT_TRUE(run.out.contains("\tR\xc3\xa9gate 300\t42.5\t"));
     int previous = 0;
     for (const QByteArray& line : lines.mid(0, 16)) {
         EXPECT_EQ(line.count('\t'), 10) << line.constData();

@@ -431,7 +431,11 @@ TEST(ProjectFileParse, linesKeepTheirOrderAndPointsOfNoCurveAreLeftOut)
                             "active = curve1\r\ncount = 2 9900\r\n0 5\r\n16000 20\r\n"
                             "active = curve9\r\ncount = 2\r\n0 1\r\nspark = 1\r\n";
     using K = FileLine::Key;
-    const std::vector<FileLine> lines = ParseProjectFile(text, QStringLiteral("none"));
+    std::vector<FileLine> lines;
+    ParseProjectFile(text, QStringLiteral("none"), [&](FileLine line) {
+        lines.push_back(std::move(line));
+        return true;
+    });
     std::vector<K> keys;
     for (const FileLine& line : lines)
         keys.push_back(line.key);
