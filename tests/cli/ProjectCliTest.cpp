@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -229,4 +232,58 @@ TEST_F(ProjectCliTest, printRefusesBadUsageAndFilesWithStatusTwo)
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(ProjectCliTest, anOutputThatIsNoRegularFileIsRefusedBeforeTheWork)
+{
+    // A pipe stands for any device: writing must never replace one by a file.
+    const QString fifo = file("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QList<QStringList> commands = {
+        {QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"), QStringLiteral("--csv"),
+         fifo},
+        {QStringLiteral("project"), QStringLiteral("print"), file("p.tbp"), QStringLiteral("--pdf"),
+         fifo},
+        {QStringLiteral("catalogue"), QStringLiteral("unscramble"),
+         QStringLiteral(QUORVEL_DEMO_ROOT "/program/Quorvel.eHmd"), fifo},
+    };
+    for (const QStringList& args : commands) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains("is not a regular file")) << run.err.constData();
+        EXPECT_FALSE(QFileInfo(fifo).isFile()) << args.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(ProjectCliTest, aDashWritesTheOneOutputFileToStandardOutput)
+{
+    const CliRun run = cli({QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
+                            QStringLiteral("--csv"), QStringLiteral("-")});
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_TRUE(run.out.startsWith("rpm,curve1,curve2\n0,5,0\n")) << run.out.left(40).constData();
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("-"))));
+}
+
+TEST_F(ProjectCliTest, aStandardOutputThatCannotTakeTheTextEndsWithAFailure)
+{
+    // A full disk: what a script reads must not vanish with status 0.
+    const QList<QStringList> commands = {
+        {QStringLiteral("project"), QStringLiteral("info"), file("p.tbp")},
+        {QStringLiteral("catalogue"), QStringLiteral("list"),
+         QStringLiteral(QUORVEL_DEMO_ROOT "/program/Quorvel.eHmd")},
+    };
+    for (const QStringList& args : commands) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"),
+                           dir.filePath(QStringLiteral("settings")));
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(QUORVEL_CLI), args);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_NE(process.exitCode(), 0) << args.join(QLatin1Char(' ')).toStdString();
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_TRUE(err.contains("standard output could not be written")) << err.constData();
+        EXPECT_EQ(err.count('\n'), 1) << err.constData();
+    }
 }

@@ -66,7 +66,7 @@ TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
     }
 }
 
-TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithoutLimits)
+TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithinPlusMinusNinety)
 {
     curve(0).points = {{0, 1}, {16000, 34}};
     editor->AdjustActiveCurve(+1, 2.5);
@@ -74,6 +74,11 @@ TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithoutLimits)
     editor->AdjustActiveCurve(-1, 5);
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, -1.5f}, {16000, 31.5f}}));
     EXPECT_EQ(curve(1).points, IgnitionCurve::StraightPoints());
+    // Held as a file's points are: what is saved opens unchanged.
+    editor->AdjustActiveCurve(+1, 80);
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 78.5f}, {16000, 90}}));
+    editor->AdjustActiveCurve(-1, 1e30);
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, -90}, {16000, -90}}));
 }
 
 TEST_F(CurveRowsTest, undoStateBringsBackOptionsAndCurvesButNotTheFileName)

@@ -97,3 +97,10 @@ TEST(DataGrid, copyTextIsTabSeparatedWithTheHeadingsOfTheChosenCells)
     EXPECT_EQ(GridCopyText(grid, {{11, 1}, {0, 5}, {99, 1}}),
               QStringLiteral("RPM\t0\n500\t5.00\n"));
 }
+
+TEST(DataGrid, aValueTooLargeForTheCellIsShownSaturatedNeverAsGarbage)
+{
+    EXPECT_EQ(GridValueText(1e30f), QStringLiteral("2147483647.00"));
+    EXPECT_EQ(GridValueText(-1e30f), QStringLiteral("-2147483647.00"));
+    EXPECT_EQ(GridValueText(12.349f), QStringLiteral("12.34"));
+}

@@ -252,6 +252,47 @@ TEST_F(ProjectFileTest, engineZeroOpensWithoutAnEngineAndKeepsCurvesAndOptions)
     EXPECT_EQ(save("again.tbp"), text); // and it is saved as it was read
 }
 
+TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
+{
+    // What a read-back of a unit without an engine number takes from the unit.
+    const QByteArray options = "motornr = 0\r\ncurve_count = 1\r\nvalve_control = 0\r\n"
+                               "gearing = 0\r\ngear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\n"
+                               "v3 = 0\r\nv4 = 0";
+    const QByteArray curves = "\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 1.50\r\n"
+                              "16000 1.50\r\n\r\n";
+    const QByteArray own = "\r\ntooth_angle = 42.5\r\ndigital_start = 2400\r\nprogram = 1\r\n"
+                           "offset_angle = 0.3\r\ncorrection = corr-a.cor";
+    EXPECT_EQ(open(options + own + curves), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(p().expert.own_values);
+    EXPECT_FLOAT_EQ(p().expert.tooth_angle, 42.5f);
+    EXPECT_EQ(p().expert.digital_start_rpm, 2400);
+    EXPECT_EQ(p().expert.program_variant, 1);
+    EXPECT_EQ(p().expert.offset_angle, 0.3f); // exactly: the shortest text of the float
+    EXPECT_EQ(p().correction.points.size(), 3u);
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 1.5f}, {16000, 1.5f}}));
+    EXPECT_EQ(save("again.tbp"), options + own + curves);
+
+    // Without values of its own (the defaults of no engine) nothing is written.
+    editor->ClearEngine();
+    curve(0).points = {{0, 1.5f}, {16000, 1.5f}};
+    EXPECT_EQ(save("plain.tbp"), options + curves);
+
+    // An engine brings its values from the catalogue; a file cannot change them,
+    // and a correction is only ever a file of the corrections folder.
+    sink.messages.clear();
+    const QByteArray engine = QByteArray(options).replace("motornr = 0", "motornr = 100");
+    EXPECT_EQ(open(engine + own + curves), ProjectEditor::OpenResult::Opened);
+    EXPECT_FLOAT_EQ(p().expert.tooth_angle, 35.0f);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(open(options + "\r\ntooth_angle = 30\r\ncorrection = ../x.cor" + curves),
+              ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(p().expert.correction_name, QStringLiteral("none"));
+    EXPECT_TRUE(sink.texts().join(QLatin1Char('|')).contains(
+        QStringLiteral("the correction ../x.cor is not a file of the corrections folder")))
+        << sink.texts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
 {
     const QByteArray head = "motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\n";

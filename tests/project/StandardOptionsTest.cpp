@@ -3,6 +3,7 @@
 #include "EditorTestAccess.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -35,6 +36,32 @@ TEST_F(StandardOptionsTest, theFirstRunRemembersThePortAndTheNextStartUsesIt)
     EXPECT_EQ(editor->project().engine_name, QStringLiteral(" none"));
     EXPECT_EQ(editor->project().project_file_name, QStringLiteral("Untitled"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - Untitled.tbp"));
+}
+
+TEST_F(StandardOptionsTest, aSerialDeviceOfThePortsMenuIsChosenAgainWhenPresent)
+{
+    const QString device = dir.filePath(QStringLiteral("ttyUSB0")); // a path that exists
+    WriteFile(device, QByteArray());
+    editor->InitialProject();
+    editor->SelectPort(kPortDevice, device);
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    EXPECT_TRUE(optionsFile().contains("comm_port = 30\r\ncomm_device = " + device.toLatin1() +
+                                       "\r\n"));
+    restart();
+    EXPECT_EQ(editor->portChoice(), kPortDevice);
+    EXPECT_EQ(editor->portDevice(), device);
+    EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+
+    // Gone by the next start: no port, said once.
+    QFile::remove(device);
+    restart();
+    EXPECT_EQ(editor->portChoice(), kPortNone);
+    ASSERT_EQ(sink.texts().size(), 1);
+    EXPECT_TRUE(sink.texts()[0].contains(device)) << sink.texts()[0].toStdString();
+    ASSERT_TRUE(editor->WriteOptionsOnExit());
+    sink.messages.clear();
+    restart();
+    EXPECT_TRUE(sink.texts().isEmpty());
 }
 
 TEST_F(StandardOptionsTest, engineAndCurveCountChangeOnlyOnRequest)
