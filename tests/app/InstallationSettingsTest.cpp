@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -24,20 +26,29 @@ class InstallationSettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        qputenv("QUORVEL_SETTINGS_DIR", dir.path().toLocal8Bit());
+        useSettingsFolder(QStringLiteral("settings"));
         program = dir.filePath(QStringLiteral("program")) + QLatin1Char('/');
         WriteFile(program + QStringLiteral("MF3.mfa"), "www.fallback.example\r\n");
     }
     void TearDown() override { qunsetenv("QUORVEL_SETTINGS_DIR"); }
 
+    // Each case of a table gets settings files of its own. Qt keeps a file
+    // it has read and reads it again only when its size or time stamp
+    // changed: a file rewritten with a value of the same length within the
+    // stamp's resolution would read as before.
+    void useSettingsFolder(const QString& name)
+    {
+        settingsFolder = dir.filePath(name);
+        qputenv("QUORVEL_SETTINGS_DIR", settingsFolder.toLocal8Bit());
+    }
+    QString machineFile() const { return settingsFolder + QStringLiteral("/machine/quorvel.conf"); }
+    QString userFile() const { return settingsFolder + QStringLiteral("/user/quorvel.conf"); }
+
     void writeMachine(const QByteArray& values)
     {
-        WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")), "[General]\n" + values);
+        WriteFile(machineFile(), "[General]\n" + values);
     }
-    void writeUser(const QByteArray& values)
-    {
-        WriteFile(dir.filePath(QStringLiteral("user/quorvel.conf")), "[General]\n" + values);
-    }
+    void writeUser(const QByteArray& values) { WriteFile(userFile(), "[General]\n" + values); }
     QByteArray fullMachine() const
     {
         return "ApplicationDocs=/docs/\nApplicationPath=" + program.toUtf8() +
@@ -46,6 +57,7 @@ protected:
     StartupSettings read() { return ReadStartupSettings(kKey, kUrl, sink); }
 
     QTemporaryDir dir;
+    QString settingsFolder;
     QString program;
     RecordingSink sink;
 };
@@ -102,11 +114,32 @@ TEST_F(InstallationSettingsTest, testModeIsANonZeroNumber)
                           {"ApplicationTest=1\n", true},
                           {"ApplicationTest=12\n", true},
                           {"ApplicationTest=x\n", false}};
-    writeUser("ApplicationLang=0\n");
+    int n = 0;
     for (const Case& c : cases) {
+        useSettingsFolder(QStringLiteral("case%1").arg(++n));
+        writeUser("ApplicationLang=0\n");
         writeMachine(fullMachine() + c.line);
         EXPECT_EQ(read().installation.testMode, c.testMode) << c.line.constData();
     }
+}
+
+// The installer may change the machine-wide values between two starts: the
+// next reading takes the changed file, even one of the same size.
+TEST_F(InstallationSettingsTest, aChangedInstallationIsReadAnew)
+{
+    writeUser("ApplicationLang=0\n");
+    writeMachine(fullMachine() + "ApplicationTest=0\n");
+    EXPECT_FALSE(read().installation.testMode);
+
+    writeMachine(fullMachine() + "ApplicationTest=1\n");
+    // As a later start finds it: stamped after the first reading, whatever
+    // the clock's resolution.
+    QFile file(machineFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime written = file.fileTime(QFileDevice::FileModificationTime);
+    ASSERT_TRUE(file.setFileTime(written.addSecs(2), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_TRUE(read().installation.testMode);
 }
 
 TEST_F(InstallationSettingsTest, theFirstPortIsAPortNumberOrNone)
@@ -121,8 +154,10 @@ TEST_F(InstallationSettingsTest, theFirstPortIsAPortNumberOrNone)
                           {"FirstPort=1\n", 1},
                           {"FirstPort=21\n", 0},
                           {"FirstPort=x\n", 0}};
-    writeUser("ApplicationLang=0\n");
+    int n = 0;
     for (const Case& c : cases) {
+        useSettingsFolder(QStringLiteral("case%1").arg(++n));
+        writeUser("ApplicationLang=0\n");
         writeMachine(fullMachine() + c.line);
         EXPECT_EQ(read().installation.firstPort, c.firstPort) << c.line.constData();
     }
@@ -130,7 +165,6 @@ TEST_F(InstallationSettingsTest, theFirstPortIsAPortNumberOrNone)
 
 TEST_F(InstallationSettingsTest, eachMissingValueIsToldAndEndsTheProgram)
 {
-    writeUser("ApplicationLang=0\n");
     const QString fallback = QStringLiteral(":www.fallback.example\n");
     struct Case
     {
@@ -146,6 +180,8 @@ TEST_F(InstallationSettingsTest, eachMissingValueIsToldAndEndsTheProgram)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.drop.constData());
+        useSettingsFolder(QString::fromLatin1(c.drop));
+        writeUser("ApplicationLang=0\n");
         QByteArray values;
         for (const QByteArray& line : fullMachine().split('\n'))
             if (!line.startsWith(c.drop) && !line.isEmpty())
@@ -185,8 +221,7 @@ TEST_F(InstallationSettingsTest, aNewUserStartsInEnglishAndGetsSettings)
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(s.endRequested);
     EXPECT_EQ(s.language, 0);
-    EXPECT_TRUE(
-        ReadFile(dir.filePath(QStringLiteral("user/quorvel.conf"))).contains("ApplicationLang=0"));
+    EXPECT_TRUE(ReadFile(userFile()).contains("ApplicationLang=0"));
 }
 
 TEST_F(InstallationSettingsTest, storedLanguageOutsideTheFiveRunsNoLanguageCommand)
@@ -244,8 +279,7 @@ TEST_F(InstallationSettingsTest, thePackagedSettingsNeedNothingElse)
 {
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", dir.filePath(QStringLiteral("home")).toLocal8Bit());
-    WriteFile(dir.filePath(QStringLiteral("machine/quorvel.conf")),
-              ReadFile(QStringLiteral(QUORVEL_PACKAGED_SETTINGS)));
+    WriteFile(machineFile(), ReadFile(QStringLiteral(QUORVEL_PACKAGED_SETTINGS)));
     const StartupSettings s = read();
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_FALSE(s.endRequested);

@@ -24,8 +24,14 @@ ProgramRun RunQuorvel(const QStringList& arguments, const QString& platform = QS
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUORVEL_GUI), arguments);
     ProgramRun run;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(60000)) {
+        // Not started, or not ended within the minute: said, and not waited for.
+        run.err = "quorvel " + arguments.join(u' ').toLocal8Bit() + ": " +
+                  process.errorString().toLocal8Bit();
+        process.kill();
+        process.waitForFinished();
         return run;
+    }
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -17,7 +19,12 @@ namespace {
 class StartFileTest : public WindowFixture
 {
 protected:
-    // Chooses `path` in File > `command`'s file dialog, as a user would.
+    // Chooses `path` in File > `command`'s file dialog: types it as the file
+    // name and clicks Open. Whether the dialog's name field has the focus yet
+    // depends on when the window system activates the dialog, so the name is
+    // typed into the field itself; QFileDialog::selectFile() leaves a focused
+    // field alone. Any other window, or a dialog that does not take the file,
+    // fails the test and is closed, so that the command always returns.
     void openThroughMenu(const QString& command, const QString& path)
     {
         QAction* action = nullptr;
@@ -27,16 +34,46 @@ protected:
                 action = candidate;
         }
         ASSERT_NE(action, nullptr) << command.toStdString();
+        QFileDialog* answered = nullptr;
+        bool opening = false;
         QTimer chooser;
         QObject::connect(&chooser, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
-                // QFileDialog checks the choice in its accept(), as for a click on Open.
-                static_cast<QDialog*>(dialog)->accept();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* name =
+                dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (name && !answered) {
+                answered = dialog;
+                name->setText(path);
+                // Queued: QFileDialog checks the choice in its accept(), as for a
+                // click on Open, and may tell why not in a message box, which
+                // must not run inside this timer's slot.
+                QMetaObject::invokeMethod(
+                    dialog,
+                    [dialog, &opening] {
+                        opening = true;
+                        static_cast<QDialog*>(dialog)->accept();
+                    },
+                    Qt::QueuedConnection);
+                return;
             }
+            if (!opening)
+                return; // the click on Open is on its way
+            const auto* box = qobject_cast<QMessageBox*>(modal);
+            ADD_FAILURE() << "left open while choosing " << path.toStdString() << ": "
+                          << modal->metaObject()->className() << " \""
+                          << modal->windowTitle().toStdString() << "\" "
+                          << (box ? box->text().toStdString() : std::string());
+            if (auto* other = qobject_cast<QDialog*>(modal))
+                other->reject();
+            else
+                modal->close();
         });
         chooser.start(10);
         action->trigger();
+        EXPECT_NE(answered, nullptr) << command.toStdString() << " opened no file dialog";
     }
 
     // What the user saw and what the window holds afterwards.

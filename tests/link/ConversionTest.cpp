@@ -127,6 +127,28 @@ TEST(RegisterValues, packTheUnitOptions)
     EXPECT_EQ(ProgramRegisterValue(p, true), 2501);
 }
 
+// A unit not of the extended kind takes at most 250 ms; the edge and the
+// values just past it, which still fit a register, must come down too.
+TEST(ShiftDelayTime, isLoweredOnlyAbove250MsAndOnlyForAUnitNotOfTheExtendedKind)
+{
+    struct Case
+    {
+        int gearTime;
+        bool extendedKind;
+        int sent;
+    };
+    const Case cases[] = {
+        {249, false, 249}, {250, false, 250}, {251, false, 250},
+        {255, false, 250}, {251, true, 251},  {255, true, 255},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        p.gear_time = c.gearTime;
+        LowerShiftDelayTimeFor(p, c.extendedKind);
+        EXPECT_EQ(p.gear_time, c.sent) << c.gearTime << (c.extendedKind ? " extended" : "");
+    }
+}
+
 TEST(ServoTable, isTheThirdCurveTimesFiftyTruncatedTowardZero)
 {
     Project p;

@@ -6,7 +6,9 @@
 #include "SimulatedRun.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -94,4 +96,64 @@ TEST(SendPlan, theSessionReportsALoweredShiftDelayOnlyOnceItWasSent)
     UnitSimulator extendedUnit(extended);
     RunWithSimulator(other, extendedUnit, [](const StepResult&) {});
     EXPECT_EQ(other.loweredShiftDelayTime(), std::nullopt);
+}
+
+// The edge of what a unit not of the extended kind takes: the unit gets 250
+// ms, and the session tells the user exactly when that is less than the
+// project's time.
+TEST(SendPlan, aShiftDelayJustAbove250MsIsLoweredForAUnitNotOfTheExtendedKind)
+{
+    struct Case
+    {
+        int gearTime;
+        std::optional<int> told;
+    };
+    const Case cases[] = {{250, std::nullopt}, {251, 250}, {255, 250}};
+    EngineCatalogue catalogue;
+    UnitConfig plain;
+    plain.motorNr = 150;
+    plain.extendedKind = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gearTime);
+        Project p = SixCurves();
+        p.gear_time = c.gearTime;
+        EXPECT_EQ(ValueOf(SendPlan(p, {false, true, 2}, LinkTransport::Serial), Reg::kProgram),
+                  2500);
+
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        UnitSimulator unit(plain);
+        RunWithSimulator(session, unit);
+        ASSERT_EQ(session.outcome(), SendSession::Outcome::Done);
+        EXPECT_EQ(unit.reg(Reg::kProgram), 2500);
+        EXPECT_EQ(session.loweredShiftDelayTime(), c.told);
+    }
+}
+
+// Bit 1 of the valve control switches power jet 1, bit 2 power jet 2; an
+// output that is off gets zeros for its points.
+TEST(SendPlan, eachPowerJetFollowsItsOwnFlag)
+{
+    struct Case
+    {
+        int valveControl;
+        bool jet1;
+        bool jet2;
+    };
+    const Case cases[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}};
+    const std::array<int, 4> jet1Values{20, 40, 60, 80}; // (rpm - 550) / 50
+    const std::array<int, 4> jet2Values{100, 120, 140, 160};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.valveControl);
+        Project p = SixCurves();
+        p.valve_control = c.valveControl;
+        p.v = {1550, 2550, 3550, 4550};
+        p.w = {5550, 6550, 7550, 8550};
+        const std::vector<RegisterWrite> plan = SendPlan(p, {true, true, 2}, LinkTransport::Serial);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(ValueOf(plan, Reg::kJet1First + i), c.jet1 ? jet1Values[std::size_t(i)] : 0)
+                << i;
+            EXPECT_EQ(ValueOf(plan, Reg::kJet2First + i), c.jet2 ? jet2Values[std::size_t(i)] : 0)
+                << i;
+        }
+    }
 }

@@ -395,3 +395,35 @@ TEST(SendSession, aCompareIsRefusedWhereASendWouldBe)
     EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
     EXPECT_EQ(unit.received().size(), 2u);
 }
+
+// ---------------------------------------------------------------- shift-delay input
+
+// Register 102 is the number of power jets, plus 10 when the unit has a
+// shift-delay input; only such a unit gets the project's shift delay time.
+TEST(SendSession, aShiftDelayInputIsARegister102OfTenOrMore)
+{
+    struct Case
+    {
+        int reg102;
+        bool shiftDelayInput;
+        int powerJets;
+    };
+    const Case cases[] = {{0, false, 0}, {2, false, 2}, {9, false, 9},
+                          {10, true, 0}, {11, true, 1}, {12, true, 2}};
+    const EngineCatalogue catalogue = Catalogue();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reg102);
+        Project p = ProjectFor(1);
+        p.gear_time = 300;
+        p.expert.program_variant = 1;
+        UnitConfig config = Unit();
+        config.registers = {{Reg::kPowerJets, c.reg102}};
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
+        UnitSimulator unit(config);
+        ASSERT_TRUE(RunWithSimulator(session, unit));
+        EXPECT_EQ(session.outcome(), SendSession::Outcome::Done);
+        EXPECT_EQ(session.unitShiftDelayInput(), c.shiftDelayInput);
+        EXPECT_EQ(session.unitPowerJets(), c.powerJets);
+        EXPECT_EQ(unit.reg(Reg::kProgram), c.shiftDelayInput ? 1 + 10 * 300 : 1);
+    }
+}
