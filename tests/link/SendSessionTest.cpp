@@ -408,8 +408,9 @@ TEST(SendSession, aShiftDelayInputIsARegister102OfTenOrMore)
         bool shiftDelayInput;
         int powerJets;
     };
-    const Case cases[] = {{0, false, 0}, {2, false, 2}, {9, false, 9},
-                          {10, true, 0}, {11, true, 1}, {12, true, 2}};
+    // 3 to 9 is no answer a unit gives (a bad line, as any other impossible answer).
+    const Case cases[] = {{0, false, 0},  {2, false, 2}, {10, true, 0},
+                          {11, true, 1}, {12, true, 2}};
     const EngineCatalogue catalogue = Catalogue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reg102);
