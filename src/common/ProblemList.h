@@ -9,3 +9,22 @@
 // window gives its language's), so that it stays readable.
 QString JoinProblems(const QStringList& problems,
                      const QString& andMore = QStringLiteral(" and %1 more"), qsizetype named = 10);
+
+// Problems as they are found, keeping only the ones a message names: a file
+// with millions of them costs no more memory than one with ten.
+class ProblemList
+{
+public:
+    void add(const QString& problem);
+    // Adds a problem that stands for many alike, once however often it occurs.
+    void addOnce(const QString& problem);
+    bool isEmpty() const { return m_named.isEmpty(); }
+    // As JoinProblems joins them.
+    QString joined(const QString& andMore = QStringLiteral(" and %1 more")) const;
+
+private:
+    static constexpr qsizetype kNamed = 10;
+    QStringList m_named;
+    QStringList m_once;
+    qsizetype m_more = 0;
+};

@@ -11,8 +11,41 @@ TextLineReader::TextLineReader(const QByteArray& fileBytes, qsizetype maxPerRead
         m_text.replace("\r\n", "\n");
 }
 
+TextLineReader::TextLineReader(QIODevice& device, qsizetype maxPerRead, qint64 limit)
+    : m_maxPerRead(maxPerRead > 1 ? maxPerRead : 2), m_device(&device), m_unread(limit)
+{
+}
+
+void TextLineReader::fill()
+{
+    constexpr qint64 kChunk = 64 * 1024;
+    if (!m_device || m_text.size() - m_pos > m_maxPerRead)
+        return;
+    // What was read is dropped, so the buffer stays a few chunks long.
+    m_text.remove(0, m_pos);
+    m_pos = 0;
+    while (m_text.size() <= m_maxPerRead) {
+        QByteArray chunk = m_device->read(qMin(kChunk, m_unread));
+        if (chunk.isEmpty())
+            break;
+        m_unread -= chunk.size();
+        if (m_heldCr)
+            chunk.prepend('\r');
+        m_heldCr = chunk.endsWith('\r');
+        if (m_heldCr)
+            chunk.chop(1);
+        chunk.replace("\r\n", "\n");
+        m_text += chunk;
+    }
+    if (m_text.size() <= m_maxPerRead && m_heldCr) {
+        m_text += '\r'; // the file ends with it
+        m_heldCr = false;
+    }
+}
+
 bool TextLineReader::next(QByteArray& line)
 {
+    fill();
     if (m_pos >= m_text.size())
         return false;
     const qsizetype take = qMin(m_maxPerRead, m_text.size() - m_pos);

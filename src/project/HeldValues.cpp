@@ -42,10 +42,10 @@ CurvePoint HeldValues::holdPoint(std::optional<int> curve, CurvePoint point)
 
 void HeldValues::note(const QString& key, const QString& read, const QString& used)
 {
-    m_changes << QStringLiteral("%1 %2 -> %3").arg(key, read, used);
+    m_changes.add(QStringLiteral("%1 %2 -> %3").arg(key, read, used));
 }
 
 QString HeldValues::message(const QString& fileName) const
 {
-    return m_texts->valuesHeld.arg(fileName, JoinProblems(m_changes, m_texts->andMore));
+    return m_texts->valuesHeld.arg(fileName, m_changes.joined(m_texts->andMore));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurvePoint.h"
+#include "ProblemList.h"
 #include "TextSnippets.h"
 
 #include <optional>
@@ -36,5 +37,5 @@ private:
     void note(const QString& key, const QString& read, const QString& used);
 
     const ReadTexts* m_texts;
-    QStringList m_changes;
+    ProblemList m_changes;
 };

@@ -1035,12 +1035,12 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
 ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
 {
     const int previousMotor = m_project.motornr;
-    QByteArray text;
     if (path.isEmpty()) {
         showOpenedCurves();
         return OpenResult::NotOpened;
     }
-    if (!ReadTextFile(path, text)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
         showOpenedCurves();
         return OpenResult::NotOpened;
@@ -1061,11 +1061,12 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     std::optional<int> current = 0;
     int rememberedGearTime = 0;
     bool ownEngineValues = false;
-    QStringList problems;
+    ProblemList problems;
     HeldValues held(readTexts());
     bool unsupported = false;
-    // Line by line: a huge file never becomes a list of every line it holds.
-    ParseProjectFile(text, m_noneWord, [&](FileLine line) {
+    // Line by line from the disk: a huge file is never held whole in memory.
+    TextLineReader lines(file, kMaxFileLineRead);
+    ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
         HoldToControlRange(line, current, held);
         switch (line.key) {
         case FileLine::Key::ValveControl:
@@ -1093,7 +1094,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
                           ? std::optional<int>(line.value - 1)
                           : std::nullopt;
             if (!current)
-                problems << readTexts().noCurve.arg(line.value);
+                problems.add(readTexts().noCurve.arg(line.value));
             break;
         case FileLine::Key::CurveHeader:
             if (current) {
@@ -1155,7 +1156,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     if (!problems.isEmpty()) {
         const ReadTexts& t = readTexts();
         m_sink.showMessage(
-            {t.notReadCompletely.arg(Native(path), JoinProblems(problems, t.andMore)),
+            {t.notReadCompletely.arg(Native(path), problems.joined(t.andMore)),
              MessageIcon::Warning});
     }
     if (!held.isEmpty())
@@ -1163,7 +1164,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     return OpenResult::Opened;
 }
 
-bool ProjectEditor::applyOwnEngineLine(const FileLine& line, QStringList& problems)
+bool ProjectEditor::applyOwnEngineLine(const FileLine& line, ProblemList& problems)
 {
     // A project with an engine takes these values from the catalogue, never from a file.
     Project& p = m_project;
@@ -1186,7 +1187,7 @@ bool ProjectEditor::applyOwnEngineLine(const FileLine& line, QStringList& proble
     case FileLine::Key::Correction:
         // Only a file of the corrections folder: a project file names no other path.
         if (!IsPlainFileName(line.label)) {
-            problems << readTexts().correctionNotInFolder.arg(line.label);
+            problems.add(readTexts().correctionNotInFolder.arg(line.label));
             return false;
         }
         e.correction_name = line.label;
@@ -1201,11 +1202,11 @@ bool ProjectEditor::applyOwnEngineLine(const FileLine& line, QStringList& proble
 }
 
 void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
-                                     const std::vector<CurvePoint>& points, QStringList& problems)
+                                     const std::vector<CurvePoint>& points, ProblemList& problems)
 {
     if (!count) {
         if (!points.empty())
-            problems << readTexts().pointsWithoutCount.arg(k + 1);
+            problems.add(readTexts().pointsWithoutCount.arg(k + 1));
         return;
     }
     const auto read = qsizetype(points.size());
@@ -1214,7 +1215,7 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
         curve.points = points;
         return;
     }
-    problems << readTexts().countDiffers.arg(k + 1).arg(*count).arg(read);
+    problems.add(readTexts().countDiffers.arg(k + 1).arg(*count).arg(read));
     // Never more points than the count says, never points that were not read.
     const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
     if (taken >= 2)
@@ -1224,15 +1225,13 @@ void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
 }
 
 void ProjectEditor::takePoint(std::vector<CurvePoint>& points, int curve, CurvePoint point,
-                              QStringList& problems)
+                              ProblemList& problems)
 {
     if (points.size() < std::size_t(kMaxCurvePoints)) {
         points.push_back(point);
         return;
     }
-    const QString problem = readTexts().tooManyPoints.arg(curve + 1);
-    if (!problems.contains(problem))
-        problems << problem;
+    problems.addOnce(readTexts().tooManyPoints.arg(curve + 1));
 }
 
 void ProjectEditor::applyValveControl(int flags)

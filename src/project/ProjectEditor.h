@@ -20,6 +20,7 @@
 #include <QUndoStack>
 #include <vector>
 
+class ProblemList;
 struct FileLine;
 
 // The model behind the main window: the one project, the engine lists, the
@@ -226,7 +227,7 @@ private:
     OpenResult openProjectFile(const QString& path);
     // A line that gives a project without an engine its own values; false
     // when the project has an engine or the line was refused.
-    bool applyOwnEngineLine(const FileLine& line, QStringList& problems);
+    bool applyOwnEngineLine(const FileLine& line, ProblemList& problems);
     // The serial device the standard options chose, when it is present.
     void selectStandardDevice(const QString& device, const QString& optionsFile);
     bool openCurveFile(const QString& path);
@@ -255,9 +256,9 @@ private:
     void applyValveControl(int flags);
     void showOpenedCurves();
     void takePoint(std::vector<CurvePoint>& points, int curve, CurvePoint point,
-                   QStringList& problems);
+                   ProblemList& problems);
     void takePendingCurve(int k, std::optional<int> count, const std::vector<CurvePoint>& points,
-                          QStringList& problems);
+                          ProblemList& problems);
     QByteArray standardOptionsText(bool withLanguage) const;
     bool writeStandardOptions(bool withLanguage);
 

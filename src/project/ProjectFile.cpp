@@ -189,8 +189,14 @@ CurveFileContent ParseCurveFile(const QByteArray& fileBytes, const QString& none
 void ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord,
                       const std::function<bool(FileLine)>& take)
 {
-    bool inCurve = true; // before any "active" line, points belong to curve 1
     TextLineReader reader(fileBytes, kMaxFileLineRead);
+    ParseProjectFile(reader, noneWord, take);
+}
+
+void ParseProjectFile(TextLineReader& reader, const QString& noneWord,
+                      const std::function<bool(FileLine)>& take)
+{
+    bool inCurve = true; // before any "active" line, points belong to curve 1
     QByteArray line;
     while (reader.next(line)) {
         if (line.isEmpty())

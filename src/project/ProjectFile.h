@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "TextLines.h"
 
 #include <functional>
 #include <optional>
@@ -77,6 +78,8 @@ struct FileLine
 // The lines of a project file that mean something, handed to `take` one at a
 // time in file order (it returns false to stop); empty lines and point lines
 // of no curve are left out.
+void ParseProjectFile(TextLineReader& lines, const QString& noneWord,
+                      const std::function<bool(FileLine)>& take);
 void ParseProjectFile(const QByteArray& fileBytes, const QString& noneWord,
                       const std::function<bool(FileLine)>& take);
 
