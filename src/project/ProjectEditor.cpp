@@ -141,6 +141,7 @@ public:
         m_editor.m_inStep = true;
         m_change();
         m_editor.m_inStep = false;
+        m_editor.applyDocumentMarks();
         // The command may refer to its caller's values: it runs once, now.
         m_change = nullptr;
         m_after = m_editor.state();
@@ -569,10 +570,15 @@ void ProjectEditor::SelectPort(int port, const QString& device)
 {
     m_portChoice = port;
     m_portDevice = port == kPortDevice ? device : QString();
-    for (int i = 0; i < int(Cmd::kComPort.size()); ++i)
-        setChecked(Cmd::kComPort[std::size_t(i)], port == i + 1);
-    setChecked(Cmd::kUsbPort, port == kPortUsb);
+    applyPortMarks();
     refresh();
+}
+
+void ProjectEditor::applyPortMarks()
+{
+    for (int i = 0; i < int(Cmd::kComPort.size()); ++i)
+        setChecked(Cmd::kComPort[std::size_t(i)], m_portChoice == i + 1);
+    setChecked(Cmd::kUsbPort, m_portChoice == kPortUsb);
 }
 
 void ProjectEditor::applyPowerJetMarks()
@@ -612,7 +618,7 @@ QString ProjectEditor::shiftDelayText() const
 ProjectEditor::State ProjectEditor::state() const
 {
     return {m_project,   m_controls,   m_projectInfo, m_projectInfoCaption,
-            m_brandList, m_engineList, m_portChoice};
+            m_brandList, m_engineList};
 }
 
 void ProjectEditor::restoreState(const State& state)
@@ -625,10 +631,29 @@ void ProjectEditor::restoreState(const State& state)
     m_projectInfoCaption = state.projectInfoCaption;
     m_brandList = state.brandList;
     m_engineList = state.engineList;
-    m_portChoice = state.portChoice;
+    // The port is a choice of the user's, not of the document: undo leaves it.
+    applyPortMarks();
+    applyDocumentMarks();
     emit editingStateReset();
     refresh();
     repaint();
+}
+
+void ProjectEditor::applyDocumentMarks()
+{
+    // What the unit options show follows from the project alone, as after
+    // opening a file of it: no command path can leave one mark behind.
+    const Project& p = m_project;
+    applyPowerJetMarks();
+    for (int mode = 0; mode < 3; ++mode)
+        setChecked(Cmd::kShiftDelayMode[std::size_t(mode)], mode == p.gearing);
+    setEnabled(Ctl::kShiftDelayText, p.gearing != 0);
+    setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
+    setChecked(Cmd::kRetarded, p.spark);
+    setChecked(Cmd::kNoSpark, !p.spark);
+    setChecked(Cmd::kCurveCount1, p.curve_count == 1);
+    setChecked(Cmd::kCurveCount2, p.curve_count == 2);
+    setChecked(Cmd::kCurveCount6, p.curve_count == 6);
 }
 
 // ---------------------------------------------------------------- curve rows

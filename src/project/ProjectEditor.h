@@ -175,7 +175,6 @@ public:
         QString projectInfoCaption;
         SortedList brandList;
         SortedList engineList;
-        int portChoice = 0;
     };
     State state() const;
 
@@ -228,6 +227,9 @@ private:
     // A line that gives a project without an engine its own values; false
     // when the project has an engine or the line was refused.
     bool applyOwnEngineLine(const FileLine& line, ProblemList& problems);
+    // The marks and enabled states that follow from the project, set anew.
+    void applyDocumentMarks();
+    void applyPortMarks();
     // The serial device the standard options chose, when it is present.
     void selectStandardDevice(const QString& device, const QString& optionsFile);
     bool openCurveFile(const QString& path);
