@@ -1057,20 +1057,49 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
     return result;
 }
 
+// What opening a project file gathers until the whole file has been read.
+struct ProjectEditor::FileReading
+{
+    explicit FileReading(const ReadTexts& texts) : held(texts) {}
+
+    std::array<PendingCurve, kCurveCount> pending;
+    std::optional<int> current = 0; // the curve the point lines belong to
+    int rememberedGearTime = 0;
+    bool ownEngineValues = false;
+    bool unsupported = false;
+    ProblemList problems;
+    HeldValues held;
+};
+
 ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
 {
     const int previousMotor = m_project.motornr;
-    if (path.isEmpty()) {
-        showOpenedCurves();
-        return OpenResult::NotOpened;
-    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        if (!path.isEmpty())
+            m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
         showOpenedCurves();
         return OpenResult::NotOpened;
     }
+    prepareForFile(path);
+    FileReading reading(readTexts());
+    // Line by line from the disk: a huge file is never held whole in memory.
+    TextLineReader lines(file, kMaxFileLineRead);
+    ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
+        HoldToControlRange(line, reading.current, reading.held);
+        applyFileLine(line, reading);
+        return !reading.unsupported;
+    });
+    if (reading.unsupported) {
+        bringBackEngine(previousMotor);
+        return OpenResult::Unsupported;
+    }
+    finishFile(path, reading);
+    return OpenResult::Opened;
+}
 
+void ProjectEditor::prepareForFile(const QString& path)
+{
     Project& p = m_project;
     p.gearing = 0;
     p.gear_time = 0;
@@ -1081,112 +1110,110 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     setChecked(Cmd::kDorodOra, false);
     for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
         setChecked(command, false);
+}
 
-    std::array<PendingCurve, kCurveCount> pending;
-    std::optional<int> current = 0;
-    int rememberedGearTime = 0;
-    bool ownEngineValues = false;
-    ProblemList problems;
-    HeldValues held(readTexts());
-    bool unsupported = false;
-    // Line by line from the disk: a huge file is never held whole in memory.
-    TextLineReader lines(file, kMaxFileLineRead);
-    ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
-        HoldToControlRange(line, current, held);
-        switch (line.key) {
-        case FileLine::Key::ValveControl:
-            applyValveControl(line.value);
-            break;
-        case FileLine::Key::CurveCount:
-            p.curve_count = line.value;
-            SetCurveCount(line.value);
-            break;
-        case FileLine::Key::MotorNr:
-            p.motornr = line.value;
-            SelectEngineByMotorNr(line.value);
-            // Engine 0 is no engine (a read-back of such a unit saves it): the
-            // project opens without one.
-            if (p.engine_name == kNoEngine && line.value != 0) {
-                unsupported = true;
-                return false;
-            }
-            break;
-        case FileLine::Key::Threshold:
-            (line.index < 4 ? p.v : p.w)[std::size_t(line.index % 4)] = line.value;
-            break;
-        case FileLine::Key::ActiveCurve:
-            current = line.value >= 1 && line.value <= kCurveCount
-                          ? std::optional<int>(line.value - 1)
-                          : std::nullopt;
-            if (!current)
-                problems.add(readTexts().noCurve.arg(line.value));
-            break;
-        case FileLine::Key::CurveHeader:
-            if (current) {
-                PendingCurve& block = pending[std::size_t(*current)];
-                block.count = line.value;
-                block.points.clear();
-                p.curves[std::size_t(*current)].limiter = line.label;
-                refresh();
-            }
-            break;
-        case FileLine::Key::Gearing:
-            SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
-            break;
-        case FileLine::Key::GearTime:
-            rememberedGearTime = line.value;
-            break;
-        case FileLine::Key::Spark:
-            SetShiftDelaySpark(line.value != 0);
-            p.gear_time = rememberedGearTime;
-            break;
-        case FileLine::Key::Point:
-            if (current)
-                takePoint(pending[std::size_t(*current)].points, *current, line.point, problems);
-            break;
-        case FileLine::Key::ToothAngle:
-        case FileLine::Key::DigitalStart:
-        case FileLine::Key::Program:
-        case FileLine::Key::OffsetAngle:
-        case FileLine::Key::Correction:
-            ownEngineValues = applyOwnEngineLine(line, problems) || ownEngineValues;
-            break;
-        case FileLine::Key::CommPort:
-        case FileLine::Key::CommDevice:
-            break;
-        }
-        return true;
-    });
-    if (unsupported) {
-        SelectEngineByMotorNr(previousMotor);
-        m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
-                                           "isn't supported by this program."),
-                            MessageIcon::None});
-        SelectActiveCurve(0);
-        refresh();
-        repaint();
-        return OpenResult::Unsupported;
+void ProjectEditor::applyFileLine(const FileLine& line, FileReading& r)
+{
+    Project& p = m_project;
+    switch (line.key) {
+    case FileLine::Key::ValveControl:
+        applyValveControl(line.value);
+        break;
+    case FileLine::Key::CurveCount:
+        p.curve_count = line.value;
+        SetCurveCount(line.value);
+        break;
+    case FileLine::Key::MotorNr:
+        p.motornr = line.value;
+        SelectEngineByMotorNr(line.value);
+        // Engine 0 is no engine (a read-back of such a unit saves it): the
+        // project opens without one.
+        r.unsupported = p.engine_name == kNoEngine && line.value != 0;
+        break;
+    case FileLine::Key::Threshold:
+        (line.index < 4 ? p.v : p.w)[std::size_t(line.index % 4)] = line.value;
+        break;
+    case FileLine::Key::ActiveCurve:
+        r.current = line.value >= 1 && line.value <= kCurveCount
+                        ? std::optional<int>(line.value - 1)
+                        : std::nullopt;
+        if (!r.current)
+            r.problems.add(readTexts().noCurve.arg(line.value));
+        break;
+    case FileLine::Key::CurveHeader:
+        startCurveBlock(line, r);
+        break;
+    case FileLine::Key::Gearing:
+        SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
+        break;
+    case FileLine::Key::GearTime:
+        r.rememberedGearTime = line.value;
+        break;
+    case FileLine::Key::Spark:
+        SetShiftDelaySpark(line.value != 0);
+        p.gear_time = r.rememberedGearTime;
+        break;
+    case FileLine::Key::Point:
+        if (r.current)
+            takePoint(r.pending[std::size_t(*r.current)].points, *r.current, line.point,
+                      r.problems);
+        break;
+    case FileLine::Key::ToothAngle:
+    case FileLine::Key::DigitalStart:
+    case FileLine::Key::Program:
+    case FileLine::Key::OffsetAngle:
+    case FileLine::Key::Correction:
+        r.ownEngineValues = applyOwnEngineLine(line, r.problems) || r.ownEngineValues;
+        break;
+    case FileLine::Key::CommPort:
+    case FileLine::Key::CommDevice:
+        break;
     }
-    if (ownEngineValues) {
+}
+
+void ProjectEditor::startCurveBlock(const FileLine& line, FileReading& r)
+{
+    if (!r.current)
+        return;
+    PendingCurve& block = r.pending[std::size_t(*r.current)];
+    block.count = line.value;
+    block.points.clear();
+    m_project.curves[std::size_t(*r.current)].limiter = line.label;
+    refresh();
+}
+
+void ProjectEditor::bringBackEngine(int previousMotor)
+{
+    SelectEngineByMotorNr(previousMotor);
+    m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
+                                       "isn't supported by this program."),
+                        MessageIcon::None});
+    SelectActiveCurve(0);
+    refresh();
+    repaint();
+}
+
+void ProjectEditor::finishFile(const QString& path, FileReading& r)
+{
+    Project& p = m_project;
+    if (r.ownEngineValues) {
         UpdateAngleScale();
         UpdateProjectInfo();
     }
-
     for (int k = 0; k < kCurveCount; ++k)
-        takePendingCurve(k, pending[std::size_t(k)].count, pending[std::size_t(k)].points,
-                         problems);
+        takePendingCurve(k, r.pending[std::size_t(k)].count, r.pending[std::size_t(k)].points,
+                         r.problems);
     p.table_base_rpm = kTableBaseRpm;
     p.max_rpm = kMaxRpm;
     showOpenedCurves();
-    if (!problems.isEmpty()) {
+    if (!r.problems.isEmpty()) {
         const ReadTexts& t = readTexts();
         m_sink.showMessage(
-            {t.notReadCompletely.arg(Native(path), problems.joined(t.andMore)),
+            {t.notReadCompletely.arg(Native(path), r.problems.joined(t.andMore)),
              MessageIcon::Warning});
     }
-    if (!held.isEmpty())
-        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
-    return OpenResult::Opened;
+    if (!r.held.isEmpty())
+        m_sink.showMessage({r.held.message(Native(path)), MessageIcon::Warning});
 }
 
 bool ProjectEditor::applyOwnEngineLine(const FileLine& line, ProblemList& problems)

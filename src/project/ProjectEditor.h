@@ -223,7 +223,16 @@ private:
     // Brings back an earlier state; the project keeps its file name and the window its caption.
     void restoreState(const State& state);
     std::vector<CurvePoint>& activePoints();
+    struct FileReading;
     OpenResult openProjectFile(const QString& path);
+    // Opening a file, step by step: the project made ready for the file's
+    // lines, each line applied, the previous engine brought back when the
+    // file's is not supported, the curves taken and what happened told.
+    void prepareForFile(const QString& path);
+    void applyFileLine(const FileLine& line, FileReading& reading);
+    void startCurveBlock(const FileLine& line, FileReading& reading);
+    void bringBackEngine(int previousMotor);
+    void finishFile(const QString& path, FileReading& reading);
     // A line that gives a project without an engine its own values; false
     // when the project has an engine or the line was refused.
     bool applyOwnEngineLine(const FileLine& line, ProblemList& problems);
