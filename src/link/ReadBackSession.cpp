@@ -113,67 +113,88 @@ StepResult ReadBackSession::finish()
 
 void ReadBackSession::decode(int step, int value)
 {
+    if (step <= 6 || step == 11)
+        decodeSetting(step, value);
+    else if (step >= 7 && step <= 10)
+        m_result.jet1Rpm[std::size_t(step - 7)] = value * 50 + 550;
+    else if (step >= 12 && step <= 14)
+        decodeLimiters(step, value);
+    else if (step >= 15 && step <= 18)
+        m_result.jet2Rpm[std::size_t(step - 15)] = value * 50 + 550;
+    else if (step >= kFirstSampleStep)
+        decodeSample(step, value);
+}
+
+void ReadBackSession::decodeSetting(int step, int value)
+{
     ReadBackResult& r = m_result;
     switch (step) {
     case 1:
         r.motorNr = value;
         lookUpEngine();
-        return;
+        break;
     case 2:
         r.extendedKind = value > 10;
         r.graphCount = r.extendedKind ? value - 10 : value;
-        return;
+        break;
     case 3:
         r.shiftDelayAvailable = value > 9;
         r.powerJets = r.shiftDelayAvailable ? value - 10 : value;
-        return;
+        break;
     case 4:
         r.minDigitalRpm = value;
-        return;
+        break;
     case 5:
         r.unitTooth = float(double(value) / 100.0);
-        return;
-    case 6: {
-        r.sparkRetarded = value > 100;
-        if (r.sparkRetarded)
-            value -= 100;
-        r.shiftKind = value > 19 ? 2 : value > 9 ? 1 : 0;
-        value -= 10 * r.shiftKind;
-        r.curvesInUse = value;
-        // Every table the report and the rebuild use is read: one for a count
-        // of 0 or 1, two, or all six for any count above two.
-        const int tables = r.servoTable ? 3 : value <= 1 ? 1 : value == 2 ? 2 : 6;
-        m_totalSteps = StepsFor(tables);
-        m_progressMaximum = m_totalSteps;
-        return;
-    }
+        break;
+    case 6:
+        decodeOptions(value);
+        break;
     case 11:
         r.unitVariant = value % 10;
         r.shiftTimeMs = (value - value % 10) / 10;
-        return;
+        break;
     default:
         break;
     }
-    if (step >= 7 && step <= 10) {
-        r.jet1Rpm[std::size_t(step - 7)] = value * 50 + 550;
-    } else if (step >= 12 && step <= 14) {
-        const auto pair = std::size_t(2 * (step - 12));
-        r.limiterRpm[pair] = (value & 127) * 100 + 3300;
-        r.limiterRpm[pair + 1] = ((value / 128) & 127) * 100 + 3300;
-        if (step == 14)
-            chooseDecoding();
-    } else if (step >= 15 && step <= 18) {
-        r.jet2Rpm[std::size_t(step - 15)] = value * 50 + 550;
-    } else if (step >= kFirstSampleStep) {
-        const int curve = (step - kFirstSampleStep) / Reg::kTableLength;
-        const int i = (step - kFirstSampleStep) % Reg::kTableLength;
-        if (curve < 6) {
-            r.samples[std::size_t(curve)][std::size_t(i)] =
-                decodeSample(curve, 550 + 50 * i, value);
-            if (i == Reg::kTableLength - 1)
-                r.curvesRead = curve + 1;
-        }
-    }
+}
+
+void ReadBackSession::decodeOptions(int value)
+{
+    ReadBackResult& r = m_result;
+    r.sparkRetarded = value > 100;
+    if (r.sparkRetarded)
+        value -= 100;
+    r.shiftKind = value > 19 ? 2 : value > 9 ? 1 : 0;
+    value -= 10 * r.shiftKind;
+    r.curvesInUse = value;
+    // Every table the report and the rebuild use is read: one for a count
+    // of 0 or 1, two, or all six for any count above two.
+    const int tables = r.servoTable ? 3 : value <= 1 ? 1 : value == 2 ? 2 : 6;
+    m_totalSteps = StepsFor(tables);
+    m_progressMaximum = m_totalSteps;
+}
+
+void ReadBackSession::decodeLimiters(int step, int value)
+{
+    ReadBackResult& r = m_result;
+    const auto pair = std::size_t(2 * (step - 12));
+    r.limiterRpm[pair] = (value & 127) * 100 + 3300;
+    r.limiterRpm[pair + 1] = ((value / 128) & 127) * 100 + 3300;
+    if (step == 14)
+        chooseDecoding();
+}
+
+void ReadBackSession::decodeSample(int step, int value)
+{
+    const int curve = (step - kFirstSampleStep) / Reg::kTableLength;
+    const int i = (step - kFirstSampleStep) % Reg::kTableLength;
+    if (curve >= 6)
+        return;
+    m_result.samples[std::size_t(curve)][std::size_t(i)] =
+        advanceOfSample(curve, 550 + 50 * i, value);
+    if (i == Reg::kTableLength - 1)
+        m_result.curvesRead = curve + 1;
 }
 
 void ReadBackSession::lookUpEngine()
@@ -218,7 +239,7 @@ void ReadBackSession::chooseDecoding()
     }
 }
 
-float ReadBackSession::decodeSample(int curve, int rpm, int value) const
+float ReadBackSession::advanceOfSample(int curve, int rpm, int value) const
 {
     if (m_result.servoTable && curve == 2)
         return AdvanceOfServoValue(value);

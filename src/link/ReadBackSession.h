@@ -85,10 +85,14 @@ public:
 private:
     StepResult advance(const std::optional<QByteArray>& reply);
     void decode(int step, int value);
+    void decodeSetting(int step, int value);
+    void decodeOptions(int value);
+    void decodeLimiters(int step, int value);
+    void decodeSample(int step, int value);
     StepResult finish();
     void lookUpEngine();
     void chooseDecoding();
-    float decodeSample(int curve, int rpm, int value) const;
+    float advanceOfSample(int curve, int rpm, int value) const;
 
     const Project& m_project;
     const EngineCatalogue& m_catalogue;
