@@ -217,31 +217,53 @@ void CQuorvelDlg::buildMenus()
     menuBar()->clear();
     m_commands.clear();
     const MenuTexts& t = MenuTextsFor(m_editor.language());
-    auto command = [this](QMenu* menu, int id, const QString& text,
-                          const std::function<void()>& run, bool checkable = false) {
-        QAction* action = menu->addAction(text);
-        action->setCheckable(checkable);
-        connect(action, &QAction::triggered, this, run);
-        m_commands[id] = action;
-        return action;
-    };
-    auto title = [&t](QMenu* menu, const QString& text) {
-        menu->addAction(text)->setEnabled(!t.grayedTitles);
-    };
+    buildFileMenu(t);
+    m_optionsMenu = menuBar()->addMenu(t.optionsMenu);
+    buildPortsMenu(t);
+    buildDisplayMenu(t);
+    buildCdiMenu(t);
+    buildLanguageMenu(t);
+    buildLinkOptions(t);
+    QMenu* help = menuBar()->addMenu(t.helpMenu);
+    addCommand(help, 32775, t.tutorial, [this] { showTutorial(); });
+    help->addSeparator();
+    addCommand(help, 32823, t.help, [this] { openHtmlHelp(); });
+    help->addSeparator();
+    addCommand(help, 32776, t.info, [this] { showInfo(); });
+    refreshMenuChecks();
+}
 
+QAction* CQuorvelDlg::addCommand(QMenu* menu, int id, const QString& text,
+                                 const std::function<void()>& run, bool checkable)
+{
+    QAction* action = menu->addAction(text);
+    action->setCheckable(checkable);
+    connect(action, &QAction::triggered, this, run);
+    m_commands[id] = action;
+    return action;
+}
+
+void CQuorvelDlg::addTitle(QMenu* menu, const QString& text, const MenuTexts& t)
+{
+    menu->addAction(text)->setEnabled(!t.grayedTitles);
+    menu->addSeparator();
+}
+
+void CQuorvelDlg::buildFileMenu(const MenuTexts& t)
+{
     QMenu* file = menuBar()->addMenu(t.fileMenu);
-    command(file, 32771, t.newProject, [this] { newProject(); });
-    command(file, 32801, t.openProject, [this] { openProject(); });
-    command(file, 32802, t.saveProject, [this] { saveProject(); });
+    addCommand(file, 32771, t.newProject, [this] { newProject(); });
+    addCommand(file, 32801, t.openProject, [this] { openProject(); });
+    addCommand(file, 32802, t.saveProject, [this] { saveProject(); });
     file->addSeparator();
-    command(file, 32809, t.printProject,
-            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
+    addCommand(file, 32809, t.printProject,
+               [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
     file->addSeparator();
-    command(file, 1084, t.openCurve, [this] { openCurve(); });
-    command(file, 1089, t.saveCurve, [this] { saveCurve(); });
+    addCommand(file, 1084, t.openCurve, [this] { openCurve(); });
+    addCommand(file, 1089, t.saveCurve, [this] { saveCurve(); });
     file->addSeparator();
-    command(file, 32808, t.printCurve,
-            [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Curve); });
+    addCommand(file, 32808, t.printCurve,
+               [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Curve); });
     AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Curve);
     AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Project);
     file->addSeparator();
@@ -255,84 +277,92 @@ void CQuorvelDlg::buildMenus()
     refreshRecentMenu();
     if (t.separatorBeforeExit)
         file->addSeparator();
-    command(file, 1, t.exit, [this] {
+    addCommand(file, 1, t.exit, [this] {
         if (readControls())
             close();
     });
+}
 
-    m_optionsMenu = menuBar()->addMenu(t.optionsMenu);
+void CQuorvelDlg::buildPortsMenu(const MenuTexts& t)
+{
     QMenu* ports = m_optionsMenu->addMenu(t.portsMenu);
-    title(ports, t.selectPort);
-    ports->addSeparator();
+    addTitle(ports, t.selectPort, t);
     for (int n = 1; n <= 4; ++n)
-        command(
+        addCommand(
             ports, Cmd::kComPort[std::size_t(n - 1)], t.comPort + QString::number(n),
             [this, n] { selectPort(n); }, true);
     ports->addSeparator();
-    command(
+    addCommand(
         ports, Cmd::kUsbPort, t.usb, [this] { selectPort(kPortUsb); }, true);
     // Beyond the unit's own ports: a unit in memory, so that everything can
     // be tried without hardware, and the serial devices present.
     ports->addSeparator();
-    command(
+    addCommand(
         ports, kSimulatedPortCommand, t.simulatedUnit, [this] { selectPort(kPortSimulated); },
         true);
-    command(ports, kSimulatedFileCommand, t.simulatedUnitFile,
-            [this] { chooseSimulatedUnitFile(); });
+    addCommand(ports, kSimulatedFileCommand, t.simulatedUnitFile,
+               [this] { chooseSimulatedUnitFile(); });
     m_portsMenu = ports;
     m_deviceActions.clear(); // they went with the old menu
     connect(ports, &QMenu::aboutToShow, this, &CQuorvelDlg::refreshDeviceActions);
     refreshDeviceActions();
+}
 
+void CQuorvelDlg::buildDisplayMenu(const MenuTexts& t)
+{
     QMenu* display = m_optionsMenu->addMenu(t.displayMenu);
-    title(display, t.displayingOptions);
+    addTitle(display, t.displayingOptions, t);
+    const std::pair<int, QString> options[] = {{kGraphBackground, t.graphBackground},
+                                               {kPointerValues, t.pointerValues},
+                                               {kCurveValues, t.curveValues}};
+    for (const auto& [id, text] : options)
+        addCommand(
+            display, id, text, [this, id = id] { toggleDisplayOption(id); }, true);
     display->addSeparator();
-    command(
-        display, kGraphBackground, t.graphBackground,
-        [this] { toggleDisplayOption(kGraphBackground); }, true);
-    command(
-        display, kPointerValues, t.pointerValues, [this] { toggleDisplayOption(kPointerValues); },
-        true);
-    command(
-        display, kCurveValues, t.curveValues, [this] { toggleDisplayOption(kCurveValues); }, true);
-    display->addSeparator();
-    command(display, 32858, t.viewDataGrid, [this] { ShowDataGrid(this, m_editor); });
+    addCommand(display, 32858, t.viewDataGrid, [this] { ShowDataGrid(this, m_editor); });
+}
 
+void CQuorvelDlg::buildCdiMenu(const MenuTexts& t)
+{
     QMenu* cdi = m_optionsMenu->addMenu(t.cdiMenu);
-    title(cdi, t.cdiOptions);
-    cdi->addSeparator();
+    addTitle(cdi, t.cdiOptions, t);
     QMenu* counts = cdi->addMenu(t.curveCountMenu);
     for (auto [id, n] : {std::pair{Cmd::kCurveCount1, 1}, std::pair{Cmd::kCurveCount2, 2},
                          std::pair{Cmd::kCurveCount6, 6}})
-        command(
+        addCommand(
             counts, id, QStringLiteral("&%1").arg(n),
             [this, n = n] { apply([&] { m_editor.SetCurveCount(n); }); }, true);
-    command(
+    addCommand(
         cdi, Cmd::kDorodOra, t.dorodOra, [this] { apply([&] { m_editor.TogglePowerJet(); }); },
         true);
     QMenu* shift = cdi->addMenu(t.shiftDelayMenu);
     const QString modes[] = {t.shiftOff, t.makeContact, t.breakContact};
     for (int m = 0; m < 3; ++m)
-        command(
+        addCommand(
             shift, Cmd::kShiftDelayMode[std::size_t(m)], modes[m],
             [this, m] { apply([&] { m_editor.SetShiftDelayMode(m); }); }, true);
     QMenu* spark = shift->addMenu(t.sparkMenu);
-    command(
-        spark, Cmd::kNoSpark, t.noSpark,
-        [this] { apply([&] { m_editor.SetShiftDelaySpark(false); }); }, true);
-    command(
-        spark, Cmd::kRetarded, t.retarded,
-        [this] { apply([&] { m_editor.SetShiftDelaySpark(true); }); }, true);
+    for (bool retarded : {false, true})
+        addCommand(
+            spark, retarded ? Cmd::kRetarded : Cmd::kNoSpark, retarded ? t.retarded : t.noSpark,
+            [this, retarded] { apply([&] { m_editor.SetShiftDelaySpark(retarded); }); }, true);
+}
 
+void CQuorvelDlg::buildLanguageMenu(const MenuTexts& t)
+{
     m_optionsMenu->addSeparator();
     QMenu* languages = m_optionsMenu->addMenu(t.languageMenu);
     const QString names[] = {QStringLiteral("&English"), QStringLiteral("&Nederlands"),
                              QStringLiteral("&Deutsch"), QStringLiteral("&Fran\u00e7ais"),
                              QStringLiteral("&Italiano")};
     for (int l = 0; l < 5; ++l)
-        command(
+        addCommand(
             languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); },
             true);
+}
+
+void CQuorvelDlg::buildLinkOptions(const MenuTexts& t)
+{
     m_optionsMenu->addSeparator();
     QAction* verify = m_optionsMenu->addAction(t.verifyAfterSending);
     verify->setCheckable(true);
@@ -341,15 +371,7 @@ void CQuorvelDlg::buildMenus()
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
     connect(m_optionsMenu->addAction(t.compareUnit), &QAction::triggered, this,
             [this] { requestLink(kCompareRun); });
-    command(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
-
-    QMenu* help = menuBar()->addMenu(t.helpMenu);
-    command(help, 32775, t.tutorial, [this] { showTutorial(); });
-    help->addSeparator();
-    command(help, 32823, t.help, [this] { openHtmlHelp(); });
-    help->addSeparator();
-    command(help, 32776, t.info, [this] { showInfo(); });
-    refreshMenuChecks();
+    addCommand(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 }
 
 void CQuorvelDlg::buildShortcuts()

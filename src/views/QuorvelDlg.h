@@ -9,9 +9,12 @@
 #include "UsbChannel.h"
 
 #include <array>
+#include <functional>
 #include <QMainWindow>
 #include <QUndoStack>
 #include <unordered_map>
+
+struct MenuTexts;
 
 class ControlBand;
 class GraphWidget;
@@ -98,6 +101,17 @@ private:
     // The size of the band and a usable graph at least, at most the screen's.
     void openFittingTheScreen();
     void buildMenus();
+    void buildFileMenu(const MenuTexts& t);
+    void buildPortsMenu(const MenuTexts& t);
+    void buildDisplayMenu(const MenuTexts& t);
+    void buildCdiMenu(const MenuTexts& t);
+    void buildLanguageMenu(const MenuTexts& t);
+    void buildLinkOptions(const MenuTexts& t);
+    // A menu command known by its number; its action is kept for the check marks.
+    QAction* addCommand(QMenu* menu, int id, const QString& text, const std::function<void()>& run,
+                        bool checkable = false);
+    // A menu's first item, its title, and the line under it.
+    void addTitle(QMenu* menu, const QString& text, const MenuTexts& t);
     void buildShortcuts();
     void refreshMenuChecks();
     void addRecentProject(const QString& path);
