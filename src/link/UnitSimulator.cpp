@@ -152,16 +152,15 @@ std::optional<QByteArray> UnitSimulator::respond(const QByteArray& command)
     }
 }
 
-std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* error)
+namespace {
+
+// Each reader takes its keys of a unit file into the unit, or says what is
+// wrong. A value of the wrong kind is refused, never read as the default: a
+// unit file that says "locked": "yes" must not give an open unit.
+using Problem = std::optional<QString>;
+
+Problem UnknownKey(const QJsonObject& o, UnitConfig&)
 {
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (!document.isObject()) {
-        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                              : QStringLiteral("not a JSON object");
-        return std::nullopt;
-    }
-    const QJsonObject o = document.object();
     static const QStringList known = {QStringLiteral("motor"),
                                       QStringLiteral("curves"),
                                       QStringLiteral("extended"),
@@ -176,81 +175,107 @@ std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* 
                                       QStringLiteral("stuck_registers"),
                                       QStringLiteral("tables")};
     for (const QString& key : o.keys()) {
-        if (!known.contains(key)) {
-            *error = QStringLiteral("unknown key \"%1\"").arg(key);
-            return std::nullopt;
-        }
+        if (!known.contains(key))
+            return QStringLiteral("unknown key \"%1\"").arg(key);
     }
-    // A value of the wrong kind is refused, never read as the default: a unit
-    // file that says "locked": "yes" must not give an open unit.
-    auto fail = [error](const QString& what) {
-        *error = what;
-        return std::optional<UnitConfig>();
-    };
-    UnitConfig c;
-    const struct
-    {
-        const char* key;
-        int* field;
-    } whole[] = {{"motor", &c.motorNr},
-                 {"curves", &c.curveCount},
-                 {"power_jets", &c.powerJets},
-                 {"digital_rpm", &c.digitalRpm},
-                 {"program_variant", &c.programVariant}};
-    for (const auto& w : whole) {
-        const QJsonValue value = o.value(QLatin1String(w.key));
+    return std::nullopt;
+}
+
+Problem ReadWholeNumbers(const QJsonObject& o, UnitConfig& c)
+{
+    const std::pair<const char*, int*> whole[] = {{"motor", &c.motorNr},
+                                                  {"curves", &c.curveCount},
+                                                  {"power_jets", &c.powerJets},
+                                                  {"digital_rpm", &c.digitalRpm},
+                                                  {"program_variant", &c.programVariant}};
+    for (const auto& [key, field] : whole) {
+        const QJsonValue value = o.value(QLatin1String(key));
         if (value.isUndefined())
             continue;
         const auto number = WholeNumber(value);
         if (!number)
-            return fail(QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(w.key)));
-        *w.field = *number;
+            return QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key));
+        *field = *number;
     }
-    const struct
-    {
-        const char* key;
-        bool* field;
-    } flags[] = {{"extended", &c.extendedKind},
-                 {"shift_delay_input", &c.shiftDelayInput},
-                 {"locked", &c.locked}};
-    for (const auto& f : flags) {
-        const QJsonValue value = o.value(QLatin1String(f.key));
+    return std::nullopt;
+}
+
+Problem ReadFlags(const QJsonObject& o, UnitConfig& c)
+{
+    const std::pair<const char*, bool*> flags[] = {{"extended", &c.extendedKind},
+                                                   {"shift_delay_input", &c.shiftDelayInput},
+                                                   {"locked", &c.locked}};
+    for (const auto& [key, field] : flags) {
+        const QJsonValue value = o.value(QLatin1String(key));
         if (value.isUndefined())
             continue;
         if (!value.isBool())
-            return fail(QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(f.key)));
-        *f.field = value.toBool();
+            return QStringLiteral("\"%1\" must be true or false").arg(QLatin1String(key));
+        *field = value.toBool();
     }
+    return std::nullopt;
+}
+
+Problem ReadToothAndGeneration(const QJsonObject& o, UnitConfig& c)
+{
     if (const QJsonValue tooth = o.value(QStringLiteral("tooth")); !tooth.isUndefined()) {
         // Register 104 holds four hexadecimal digits of hundredths.
         if (!tooth.isDouble() || tooth.toDouble() < 0.0 || tooth.toDouble() > 655.35)
-            return fail(QStringLiteral("\"tooth\" must be a number of degrees from 0 to 655.35"));
+            return QStringLiteral("\"tooth\" must be a number of degrees from 0 to 655.35");
         c.toothHundredths = int(tooth.toDouble() * 100.0 + 0.5);
     }
     const QJsonValue generation = o.value(QStringLiteral("generation"));
     if (!generation.isUndefined() && generation != QJsonValue(QStringLiteral("current")) &&
         generation != QJsonValue(QStringLiteral("old")))
-        return fail(QStringLiteral("generation must be \"current\" or \"old\""));
-    c.generation =
-        generation == QJsonValue(QStringLiteral("old")) ? Generation::Old : Generation::Current;
+        return QStringLiteral("generation must be \"current\" or \"old\"");
+    c.generation = generation == QJsonValue(QStringLiteral("old"))
+                       ? UnitConfig::Generation::Old
+                       : UnitConfig::Generation::Current;
+    return std::nullopt;
+}
 
-    if (const QJsonValue tables = o.value(QStringLiteral("tables")); !tables.isUndefined()) {
-        if (!tables.isArray() || tables.toArray().size() > 6)
-            return fail(QStringLiteral("\"tables\" must be a list of at most six tables"));
-        const QJsonArray list = tables.toArray();
-        for (qsizetype curve = 0; curve < list.size(); ++curve) {
-            const QJsonArray table = list[curve].toArray();
-            if (!list[curve].isArray() || table.size() > Reg::kTableLength)
-                return fail(
-                    QStringLiteral("table %1 must be a list of at most 310 values").arg(curve + 1));
-            for (qsizetype j = 0; j < table.size(); ++j) {
-                const auto number = WholeNumber(table[j]);
-                if (!number)
-                    return fail(QStringLiteral("table %1, value %2 must be a whole number")
-                                    .arg(curve + 1)
-                                    .arg(j + 1));
-                c.registers[Reg::kTableFirst + Reg::kTableLength * int(curve) + int(j)] = *number;
-            }
+Problem ReadTables(const QJsonObject& o, UnitConfig& c)
+{
+    const QJsonValue tables = o.value(QStringLiteral("tables"));
+    if (tables.isUndefined())
+        return std::nullopt;
+    if (!tables.isArray() || tables.toArray().size() > 6)
+        return QStringLiteral("\"tables\" must be a list of at most six tables");
+    const QJsonArray list = tables.toArray();
+    for (qsizetype curve = 0; curve < list.size(); ++curve) {
+        const QJsonArray table = list[curve].toArray();
+        if (!list[curve].isArray() || table.size() > Reg::kTableLength)
+            return QStringLiteral("table %1 must be a list of at most 310 values").arg(curve + 1);
+        for (qsizetype j = 0; j < table.size(); ++j) {
+            const auto number = WholeNumber(table[j]);
+            if (!number)
+                return QStringLiteral("table %1, value %2 must be a whole number")
+                    .arg(curve + 1)
+                    .arg(j + 1);
+            c.registers[Reg::kTableFirst + Reg::kTableLength * int(curve) + int(j)] = *number;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<UnitConfig> UnitConfig::FromJson(const QByteArray& json, QString* error)
+{
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isObject()) {
+        *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
+                                                              : QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    const QJsonObject o = document.object();
+    UnitConfig c;
+    for (const auto& read :
+         {&UnknownKey, &ReadWholeNumbers, &ReadFlags, &ReadToothAndGeneration, &ReadTables}) {
+        if (const Problem problem = read(o, c)) {
+            *error = *problem;
+            return std::nullopt;
         }
     }
     if (!ReadRegisterMap(o, "registers", c.registers, error) ||

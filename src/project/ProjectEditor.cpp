@@ -617,8 +617,7 @@ QString ProjectEditor::shiftDelayText() const
 
 ProjectEditor::State ProjectEditor::state() const
 {
-    return {m_project,   m_controls,   m_projectInfo, m_projectInfoCaption,
-            m_brandList, m_engineList};
+    return {m_project, m_controls, m_projectInfo, m_projectInfoCaption, m_brandList, m_engineList};
 }
 
 void ProjectEditor::restoreState(const State& state)
@@ -1208,9 +1207,8 @@ void ProjectEditor::finishFile(const QString& path, FileReading& r)
     showOpenedCurves();
     if (!r.problems.isEmpty()) {
         const ReadTexts& t = readTexts();
-        m_sink.showMessage(
-            {t.notReadCompletely.arg(Native(path), r.problems.joined(t.andMore)),
-             MessageIcon::Warning});
+        m_sink.showMessage({t.notReadCompletely.arg(Native(path), r.problems.joined(t.andMore)),
+                            MessageIcon::Warning});
     }
     if (!r.held.isEmpty())
         m_sink.showMessage({r.held.message(Native(path)), MessageIcon::Warning});
