@@ -154,6 +154,128 @@ std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
     return f;
 }
 
+// The unit the file describes; nothing (and the reason on stderr) when it cannot be read.
+std::optional<UnitSimulator> ReadUnit(const QString& unitFile)
+{
+    QFile file(unitFile);
+    if (unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        Fail(unitFile.isEmpty()
+                 ? QStringLiteral("--unit-file is missing")
+                 : QStringLiteral("cannot read %1: %2").arg(unitFile, file.errorString()));
+        return std::nullopt;
+    }
+    QString error;
+    const auto config = UnitConfig::FromJson(file.readAll(), &error);
+    if (!config) {
+        Fail(QStringLiteral("%1 is not a unit file: %2").arg(unitFile, error));
+        return std::nullopt;
+    }
+    return UnitSimulator(*config);
+}
+
+// The line a client opens: the device name of its far side.
+struct PseudoTerminal
+{
+    int master = -1;
+    int slave = -1;
+    QByteArray device;
+
+    ~PseudoTerminal()
+    {
+        if (slave >= 0)
+            ::close(slave);
+        if (master >= 0)
+            ::close(master);
+    }
+};
+
+bool OpenPseudoTerminal(PseudoTerminal& pty)
+{
+    pty.master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (pty.master < 0 || ::grantpt(pty.master) != 0 || ::unlockpt(pty.master) != 0)
+        return false;
+    pty.device = ::ptsname(pty.master);
+    // Holding the other side open keeps the line up between clients, raw so
+    // that nothing is echoed or translated before a client opens it.
+    pty.slave = ::open(pty.device.constData(), O_RDWR | O_NOCTTY);
+    termios raw{};
+    if (pty.slave >= 0 && ::tcgetattr(pty.slave, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(pty.slave, TCSANOW, &raw);
+    }
+    return true;
+}
+
+// The unit's side of the line: takes commands as they arrive and answers
+// each whole one as the faults say.
+class UnitServer
+{
+public:
+    UnitServer(int fd, UnitSimulator& unit, const Faults& faults)
+        : m_fd(fd), m_unit(unit), m_faults(faults), m_line(faults.baud)
+    {
+    }
+
+    // Until stopped, or until the unit vanishes as the faults say.
+    void run()
+    {
+        while (!g_stop) {
+            pollfd poller{m_fd, POLLIN, 0};
+            if (::poll(&poller, 1, 100) <= 0)
+                continue;
+            char buffer[256];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            for (ssize_t i = 0; i < n; ++i) {
+                if (!take(buffer[i]))
+                    return;
+            }
+        }
+    }
+
+private:
+    // False once the unit has vanished.
+    bool take(char c)
+    {
+        if (c == '#')
+            m_command.clear();
+        if (m_command.size() < 32)
+            m_command += c;
+        if (c != ';' || !m_command.startsWith('#'))
+            return true;
+        const QByteArray whole = m_command;
+        m_command.clear();
+        return answer(whole);
+    }
+
+    bool answer(const QByteArray& command)
+    {
+        const Faults& f = m_faults;
+        // The unit takes the command at the line's speed before it answers.
+        m_line.pass(command.size());
+        const auto reply = m_unit.respond(command);
+        if (!reply)
+            return true;
+        if (f.vanishAfter >= 0 && m_answered >= f.vanishAfter)
+            return false;
+        if (f.silentAfter >= 0 && m_answered >= f.silentAfter)
+            return true;
+        ++m_answered;
+        Sleep(f.delayMs / 1000.0);
+        if (f.stray)
+            Send(m_fd, "x", f, m_line);
+        const bool garbage = f.garbageEvery > 0 && m_answered % f.garbageEvery == 0;
+        Send(m_fd, garbage ? QByteArray("@@zz") : *reply, f, m_line);
+        return true;
+    }
+
+    int m_fd;
+    UnitSimulator& m_unit;
+    const Faults& m_faults;
+    PacedLine m_line;
+    QByteArray m_command;
+    int m_answered = 0;
+};
+
 } // namespace
 
 int RunSimulateCommand(const QStringList& args)
@@ -166,83 +288,20 @@ int RunSimulateCommand(const QStringList& args)
     const auto faults = ParseFaults(args, unitFile);
     if (!faults)
         return kExitUsage;
-    QFile file(unitFile);
-    if (unitFile.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return Fail(unitFile.isEmpty()
-                        ? QStringLiteral("--unit-file is missing")
-                        : QStringLiteral("cannot read %1: %2").arg(unitFile, file.errorString()));
-    QString error;
-    const auto config = UnitConfig::FromJson(file.readAll(), &error);
-    if (!config)
-        return Fail(QStringLiteral("%1 is not a unit file: %2").arg(unitFile, error));
-    UnitSimulator unit(*config);
-
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+    auto unit = ReadUnit(unitFile);
+    if (!unit)
+        return kExitUsage;
+    PseudoTerminal pty;
+    if (!OpenPseudoTerminal(pty))
         return Fail(QStringLiteral("cannot make a pseudo-terminal")), kExitLinkFailed;
-    const QByteArray device = ::ptsname(master);
-    // Holding the other side open keeps the line up between clients, raw so
-    // that nothing is echoed or translated before a client opens it.
-    const int slave = ::open(device.constData(), O_RDWR | O_NOCTTY);
-    termios raw{};
-    if (slave >= 0 && ::tcgetattr(slave, &raw) == 0) {
-        ::cfmakeraw(&raw);
-        ::tcsetattr(slave, TCSANOW, &raw);
-    }
     if (!faults->stale.isEmpty()) {
         [[maybe_unused]] const ssize_t written =
-            ::write(master, faults->stale.constData(), std::size_t(faults->stale.size()));
+            ::write(pty.master, faults->stale.constData(), std::size_t(faults->stale.size()));
     }
-    std::printf("%s\n", device.constData());
+    std::printf("%s\n", pty.device.constData());
     std::fflush(stdout);
     std::signal(SIGINT, OnStop);
     std::signal(SIGTERM, OnStop);
-
-    const Faults& f = *faults;
-    PacedLine line(f.baud);
-    QByteArray command;
-    int answered = 0;
-    while (!g_stop) {
-        pollfd poller{master, POLLIN, 0};
-        if (::poll(&poller, 1, 100) <= 0)
-            continue;
-        char buffer[256];
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
-        if (n <= 0)
-            continue;
-        for (ssize_t i = 0; i < n; ++i) {
-            const char c = buffer[i];
-            if (c == '#')
-                command.clear();
-            if (command.size() < 32)
-                command += c;
-            if (c != ';' || !command.startsWith('#'))
-                continue;
-            const QByteArray whole = command;
-            command.clear();
-            // The unit takes the command at the line's speed before it answers.
-            line.pass(whole.size());
-            const auto reply = unit.respond(whole);
-            if (!reply)
-                continue;
-            if (f.vanishAfter >= 0 && answered >= f.vanishAfter) {
-                ::close(master);
-                if (slave >= 0)
-                    ::close(slave);
-                return kExitOk;
-            }
-            if (f.silentAfter >= 0 && answered >= f.silentAfter)
-                continue;
-            ++answered;
-            Sleep(f.delayMs / 1000.0);
-            if (f.stray)
-                Send(master, "x", f, line);
-            const bool garbage = f.garbageEvery > 0 && answered % f.garbageEvery == 0;
-            Send(master, garbage ? QByteArray("@@zz") : *reply, f, line);
-        }
-    }
-    ::close(master);
-    if (slave >= 0)
-        ::close(slave);
+    UnitServer(pty.master, *unit, *faults).run();
     return kExitOk;
 }
