@@ -137,46 +137,55 @@ void ControlBand::buildCurveRows(QWidget* parent)
     m_captioned[1136] = Label(QString(), Dlu(40, 18, 40, 8), parent, Qt::AlignHCenter);
     m_captioned[1137] = Label(QString(), Dlu(64, 11, 31, 8), parent, Qt::AlignHCenter);
     m_captioned[1138] = Label(QString(), Dlu(76, 18, 47, 8), parent, Qt::AlignRight);
-    for (int k = 0; k < kCurveCount; ++k) {
-        const auto i = std::size_t(k);
-        const int y = 28 + 10 * k;
-        registerControl(Ctl::kRowLabel[i],
-                        Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent));
+    for (int k = 0; k < kCurveCount; ++k)
+        buildCurveRow(parent, k);
+    buildAdjust(parent);
+}
 
-        m_active[i] = new QCheckBox(parent);
-        m_active[i]->setGeometry(Dlu(19, y, 8, 8));
-        registerControl(Ctl::kActiveCheck[i], m_active[i]);
-        connect(m_active[i], &QCheckBox::clicked, this,
-                [this, k] { run([&] { m_editor.SelectActiveCurve(k); }); });
+void ControlBand::buildCurveRow(QWidget* parent, int k)
+{
+    const auto i = std::size_t(k);
+    const int y = 28 + 10 * k;
+    registerControl(Ctl::kRowLabel[i],
+                    Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent));
 
-        m_visible[i] = new QCheckBox(parent);
-        m_visible[i]->setGeometry(Dlu(40, y, 8, 8));
-        registerControl(Ctl::kVisibleCheck[i], m_visible[i]);
-        connect(m_visible[i], &QCheckBox::clicked, this,
-                [this, k] { run([&] { m_editor.ToggleCurveVisible(k); }); });
+    m_active[i] = new QCheckBox(parent);
+    m_active[i]->setGeometry(Dlu(19, y, 8, 8));
+    registerControl(Ctl::kActiveCheck[i], m_active[i]);
+    connect(m_active[i], &QCheckBox::clicked, this,
+            [this, k] { run([&] { m_editor.SelectActiveCurve(k); }); });
 
-        auto* copy = new QPushButton(parent);
-        copy->setGeometry(Dlu(55, y, 9, 8));
-        registerControl(kCopyButtons[i], copy);
-        connect(copy, &QPushButton::clicked, this,
-                [this, k] { run([&] { m_editor.CopyActiveCurveTo(k); }); });
+    m_visible[i] = new QCheckBox(parent);
+    m_visible[i]->setGeometry(Dlu(40, y, 8, 8));
+    registerControl(Ctl::kVisibleCheck[i], m_visible[i]);
+    connect(m_visible[i], &QCheckBox::clicked, this,
+            [this, k] { run([&] { m_editor.ToggleCurveVisible(k); }); });
 
-        auto* reset = new QPushButton(parent);
-        reset->setGeometry(Dlu(72, y, 9, 8));
-        registerControl(kResetButtons[i], reset);
-        connect(reset, &QPushButton::clicked, this,
-                [this, k] { run([&] { m_editor.ResetCurve(k); }); });
+    auto* copy = new QPushButton(parent);
+    copy->setGeometry(Dlu(55, y, 9, 8));
+    registerControl(kCopyButtons[i], copy);
+    connect(copy, &QPushButton::clicked, this,
+            [this, k] { run([&] { m_editor.CopyActiveCurveTo(k); }); });
 
-        auto* spin = new SpinArrows(parent);
-        spin->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
-        registerControl(Ctl::kLimiterSpin[i], spin);
-        connect(spin, &SpinArrows::stepped, this,
-                [this, k](int delta) { run([&] { m_editor.StepLimiter(k, delta); }); });
+    auto* reset = new QPushButton(parent);
+    reset->setGeometry(Dlu(72, y, 9, 8));
+    registerControl(kResetButtons[i], reset);
+    connect(reset, &QPushButton::clicked, this,
+            [this, k] { run([&] { m_editor.ResetCurve(k); }); });
 
-        // From the arrows to the group's edge: "Nessuno" is the widest word.
-        m_limiterLabels[i] = Label(QString(), Dlu(98, y, 29, 8), parent);
-        registerControl(kLimiterLabels[i], m_limiterLabels[i]);
-    }
+    auto* spin = new SpinArrows(parent);
+    spin->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
+    registerControl(Ctl::kLimiterSpin[i], spin);
+    connect(spin, &SpinArrows::stepped, this,
+            [this, k](int delta) { run([&] { m_editor.StepLimiter(k, delta); }); });
+
+    // From the arrows to the group's edge: "Nessuno" is the widest word.
+    m_limiterLabels[i] = Label(QString(), Dlu(98, y, 29, 8), parent);
+    registerControl(kLimiterLabels[i], m_limiterLabels[i]);
+}
+
+void ControlBand::buildAdjust(QWidget* parent)
+{
     // "Adjust Active Curve:" takes a row of its own above its buttons: no
     // language's words fit left of them.
     m_captioned[1139] = Label(QString(), Dlu(10, 87, 115, 8), parent);
@@ -244,52 +253,52 @@ void ControlBand::buildPowerJets(QWidget* parent)
         divider->setEnabled(false);
         divider->setObjectName(QString::number(id));
     }
-    struct Jet
-    {
-        int jet, x, resetAll, check, resetB, spinX, editX, spinBX, editBX;
-        std::array<int, 4> spins;
-    };
-    const Jet jets[] = {{1, 132, 1044, 1124, 1045, 158, 132, 176, 187, {1020, 1024, 1036, 1018}},
-                        {2, 219, 1059, 1125, 1060, 245, 219, 263, 273, {1047, 1051, 1054, 1056}}};
-    for (const Jet& j : jets) {
-        auto* resetAll = new QPushButton(parent);
-        resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
-        registerControl(j.resetAll, resetAll);
-        m_captioned[j.resetAll] = resetAll;
-        connect(resetAll, &QPushButton::clicked, this,
-                [this, jet = j.jet] { run([&] { m_editor.ResetJet(jet); }); });
+    const JetLayout jets[] = {
+        {1, 132, 1044, 1124, 1045, 158, 132, 176, 187, {1020, 1024, 1036, 1018}},
+        {2, 219, 1059, 1125, 1060, 245, 219, 263, 273, {1047, 1051, 1054, 1056}}};
+    for (const JetLayout& j : jets)
+        buildJet(parent, j);
+}
 
-        auto* check = new QCheckBox(QString::number(j.jet), parent);
-        check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
-        registerControl(j.check, check);
-        (j.jet == 1 ? m_jet1 : m_jet2) = check;
-        connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
-            run([&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
+void ControlBand::buildJet(QWidget* parent, const JetLayout& j)
+{
+    auto* resetAll = new QPushButton(parent);
+    resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
+    registerControl(j.resetAll, resetAll);
+    m_captioned[j.resetAll] = resetAll;
+    connect(resetAll, &QPushButton::clicked, this,
+            [this, jet = j.jet] { run([&] { m_editor.ResetJet(jet); }); });
+
+    auto* check = new QCheckBox(QString::number(j.jet), parent);
+    check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
+    registerControl(j.check, check);
+    (j.jet == 1 ? m_jet1 : m_jet2) = check;
+    connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
+        run([&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
+    });
+
+    auto* resetB = new QPushButton(parent);
+    resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
+    registerControl(j.resetB, resetB);
+    m_captioned[j.resetB] = resetB;
+    connect(resetB, &QPushButton::clicked, this,
+            [this, jet = j.jet] { run([&] { m_editor.ResetJetWindowB(jet); }); });
+
+    auto& edits = j.jet == 1 ? m_v : m_w;
+    const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12),
+                               Dlu(j.editBX, 73, 26, 12), Dlu(j.editBX, 85, 26, 12)};
+    const QRect spinRects[] = {Dlu(j.spinX, 73, 11, 12), Dlu(j.spinX, 85, 11, 12),
+                               Dlu(j.spinBX, 73, 11, 12), Dlu(j.spinBX, 85, 11, 12)};
+    for (int which = 0; which < 4; ++which) {
+        const auto i = std::size_t(which);
+        edits[i] = ReadOnlyEdit(editRects[which], parent);
+        auto* spin = new SpinArrows(parent);
+        spin->setGeometry(spinRects[which]);
+        registerControl(j.spins[i], spin);
+        m_jetSpins[std::size_t(j.jet - 1)][i] = spin;
+        connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
+            run([&] { m_editor.StepJetValue(jet, which, delta); });
         });
-
-        auto* resetB = new QPushButton(parent);
-        resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
-        registerControl(j.resetB, resetB);
-        m_captioned[j.resetB] = resetB;
-        connect(resetB, &QPushButton::clicked, this,
-                [this, jet = j.jet] { run([&] { m_editor.ResetJetWindowB(jet); }); });
-
-        auto& edits = j.jet == 1 ? m_v : m_w;
-        const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12),
-                                   Dlu(j.editBX, 73, 26, 12), Dlu(j.editBX, 85, 26, 12)};
-        const QRect spinRects[] = {Dlu(j.spinX, 73, 11, 12), Dlu(j.spinX, 85, 11, 12),
-                                   Dlu(j.spinBX, 73, 11, 12), Dlu(j.spinBX, 85, 11, 12)};
-        for (int which = 0; which < 4; ++which) {
-            const auto i = std::size_t(which);
-            edits[i] = ReadOnlyEdit(editRects[which], parent);
-            auto* spin = new SpinArrows(parent);
-            spin->setGeometry(spinRects[which]);
-            registerControl(j.spins[i], spin);
-            m_jetSpins[std::size_t(j.jet - 1)][i] = spin;
-            connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
-                run([&] { m_editor.StepJetValue(jet, which, delta); });
-            });
-        }
     }
 }
 

@@ -75,8 +75,17 @@ private:
     // Spans the band over the surface's width, with a scroll bar where needed.
     void place(int surfaceWidth);
     void buildCurveRows(QWidget* parent);
+    void buildCurveRow(QWidget* parent, int k);
+    void buildAdjust(QWidget* parent);
     void buildButtons(QWidget* parent);
     void buildPowerJets(QWidget* parent);
+    // Where one power jet's controls stand and the numbers they are known by.
+    struct JetLayout
+    {
+        int jet, x, resetAll, check, resetB, spinX, editX, spinBX, editBX;
+        std::array<int, 4> spins;
+    };
+    void buildJet(QWidget* parent, const JetLayout& layout);
     void buildShiftDelay(QWidget* parent);
     void buildProjectInfo(QWidget* parent);
     void nameControls(const WindowCaptions& captions);
