@@ -131,6 +131,13 @@ COffsetDlg::COffsetDlg(const ExpertValues& opening, const QString& correctionsFo
     setWindowTitle(QStringLiteral("Norta - Quorvel v2006 USB - Offset"));
     setFixedSize(Dlu(0, 0, 300, 137).size());
     // The controls are made in their tab order.
+    buildValueRows();
+    buildProgramAndCorrection();
+    showOpening(opening);
+}
+
+void COffsetDlg::buildValueRows()
+{
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -156,6 +163,10 @@ COffsetDlg::COffsetDlg(const ExpertValues& opening, const QString& correctionsFo
     m_digitalStart->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     Static(QStringLiteral("<= 6900"), Dlu(265, 48, 31, 12), this, left);
+}
+
+void COffsetDlg::buildProgramAndCorrection()
+{
 
     m_alternative = new WrappingCheckBox(
         QStringLiteral("Enable alternative CDI-program. It uses a more precise method but has a "
@@ -175,7 +186,10 @@ COffsetDlg::COffsetDlg(const ExpertValues& opening, const QString& correctionsFo
     m_ok->setEnabled(false);
     m_cancel =
         Button(QStringLiteral("Cancel"), Dlu(7, 116, 50, 14), QStringLiteral("cancelButton"), this);
+}
 
+void COffsetDlg::showOpening(const ExpertValues& opening)
+{
     m_offset->setText(FloatText(opening.offset));
     m_tooth->setText(FloatText(opening.tooth));
     m_digitalStart->setText(QString::number(opening.digitalStart));

@@ -63,6 +63,10 @@ public slots:
     void reject() override;
 
 private:
+    // The dialog's rows in their tab order, then the values it opens with.
+    void buildValueRows();
+    void buildProgramAndCorrection();
+    void showOpening(const ExpertValues& opening);
     void chooseCorrectionFile();
     void enableOk();
     // The edit's value when it reads as a number within range; otherwise the
