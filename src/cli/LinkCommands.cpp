@@ -259,9 +259,8 @@ struct LinkCommand
     // Runs the session over the line, showing the unit's messages and progress.
     template <typename Session> bool run(Session& session, SessionKind kind)
     {
-        DriverFor<Session> driver(session);
         ProgressBar bar;
-        return RunOverChannel(*line->channel, driver, line->replyTimeoutMs, kind, line->transport,
+        return RunOverChannel(*line->channel, session, line->replyTimeoutMs, kind, line->transport,
                               cli.editor->language(), [&](const StepResult& step) {
                                   PrintMessages(step);
                                   if constexpr (requires { session.progressMaximum(); })

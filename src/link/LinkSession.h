@@ -62,3 +62,16 @@ struct StepResult
     // The USB transport empties its buffers before writing the command.
     bool purgeFirst = false;
 };
+
+// What every session is to whatever drives it over a line (the runner, the
+// simulated run, the tests): started, then fed each whole reply.
+class SessionDriver
+{
+public:
+    virtual ~SessionDriver() = default;
+    virtual StepResult start() = 0;
+    virtual StepResult onReply(const QByteArray& reply) = 0;
+    // Whether a unit that stays silent has answered (the settings probes).
+    virtual bool acceptsSilence() const { return false; }
+    virtual StepResult onSilence() { return {}; }
+};

@@ -47,7 +47,7 @@ struct ReadBackResult
 // Reads back what a unit holds: its identification and options, the power
 // jet points, the limiters and every table of the curves it uses, decoded
 // back into advance angles. Writes nothing to the unit.
-class ReadBackSession
+class ReadBackSession : public SessionDriver
 {
 public:
     enum class Outcome
@@ -68,8 +68,8 @@ public:
                     const QString& correctionsFolder, LinkTransport transport, int language,
                     const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
-    StepResult start();
-    StepResult onReply(const QByteArray& reply);
+    StepResult start() override;
+    StepResult onReply(const QByteArray& reply) override;
 
     Outcome outcome() const { return m_outcome; }
     const ReadBackResult& result() const { return m_result; }

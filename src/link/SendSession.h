@@ -17,7 +17,7 @@
 // command per reply. The project is only read.
 // The protocol has no checksum: a verifying send reads every register of the
 // plan back after the last write, and a compare reads them without writing.
-class SendSession
+class SendSession : public SessionDriver
 {
 public:
     enum class Outcome
@@ -51,9 +51,9 @@ public:
                 const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
     // Step 0: the first read. The transport has written the resync frame.
-    StepResult start();
+    StepResult start() override;
     // The reply to the last command (a whole frame).
-    StepResult onReply(const QByteArray& reply);
+    StepResult onReply(const QByteArray& reply) override;
 
     Outcome outcome() const { return m_outcome; }
     const QString& statusText() const { return m_status; }

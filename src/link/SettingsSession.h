@@ -30,7 +30,7 @@ struct SettingsResult
 // Asks a unit what it was built for: engine, curves, power-jet outputs,
 // shift-delay input, digital start, tooth angle and program. Over USB it
 // first probes register 97 for the unit's generation and lock state.
-class SettingsSession
+class SettingsSession : public SessionDriver
 {
 public:
     enum class Outcome
@@ -51,12 +51,12 @@ public:
                     const QString& programName,
                     const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
-    StepResult start();
-    StepResult onReply(const QByteArray& reply);
+    StepResult start() override;
+    StepResult onReply(const QByteArray& reply) override;
     // During the USB probes a silent unit is an answer too; elsewhere it is
     // a failure of the line, which the transport reports.
-    bool acceptsSilence() const { return m_probing; }
-    StepResult onSilence();
+    bool acceptsSilence() const override { return m_probing; }
+    StepResult onSilence() override;
 
     Outcome outcome() const { return m_outcome; }
     const SettingsResult& result() const { return m_result; }

@@ -6,41 +6,6 @@
 
 #include <QTimer>
 
-// One of the sessions as the runner sees it.
-class SessionDriver
-{
-public:
-    virtual ~SessionDriver() = default;
-    virtual StepResult start() = 0;
-    virtual StepResult onReply(const QByteArray& reply) = 0;
-    // Whether a unit that stays silent has answered (the settings probes).
-    virtual bool acceptsSilence() const { return false; }
-    virtual StepResult onSilence() { return {}; }
-};
-
-template <typename Session> class DriverFor : public SessionDriver
-{
-public:
-    explicit DriverFor(Session& session) : m_session(session) {}
-    StepResult start() override { return m_session.start(); }
-    StepResult onReply(const QByteArray& reply) override { return m_session.onReply(reply); }
-    bool acceptsSilence() const override
-    {
-        if constexpr (requires { m_session.acceptsSilence(); })
-            return m_session.acceptsSilence();
-        return false;
-    }
-    StepResult onSilence() override
-    {
-        if constexpr (requires { m_session.onSilence(); })
-            return m_session.onSilence();
-        return {};
-    }
-
-private:
-    Session& m_session;
-};
-
 // Runs a session over a line on the user-interface thread: writes each
 // command, collects the reply until a whole frame has arrived and feeds it to
 // the session. A unit that stays silent longer than the reply time-out, or a

@@ -79,11 +79,10 @@ void CCompareDlg::compare()
     m_session = std::make_unique<SendSession>(
         *m_context.project, *m_context.catalogue, m_context.installation.brandFilter, m_transport,
         language(), SendSession::Mode::Compare, UnitCheckTextsFor(language()));
-    m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_table->setRowCount(0);
     m_graph->hide();
     m_compare->setEnabled(false);
-    if (!startRun(*m_driver))
+    if (!startRun(*m_session))
         m_compare->setEnabled(true);
 }
 
@@ -104,7 +103,6 @@ void CCompareDlg::onFinished(LinkFailure failure)
         return;
     }
     showDifferences();
-    beep();
 }
 
 void CCompareDlg::showDifferences()

@@ -52,7 +52,6 @@ private:
     void showDifferences();
 
     std::unique_ptr<SendSession> m_session;
-    std::unique_ptr<DriverFor<SendSession>> m_driver;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QTableWidget* m_table = nullptr;

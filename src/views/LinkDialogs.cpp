@@ -62,7 +62,12 @@ bool LinkDialog::startRun(SessionDriver& driver)
     }
     m_runner = std::make_unique<SessionRunner>(
         *m_channel, driver, ReadReplyTimeoutMs(key, m_sink, IgnoredTextsFor(language())));
-    connect(m_runner.get(), &SessionRunner::stepped, this, &LinkDialog::onStep);
+    connect(m_runner.get(), &SessionRunner::stepped, this, [this](const StepResult& step) {
+        onStep(step);
+        // The session says when its end is marked with a beep.
+        if (step.beep)
+            beep();
+    });
     connect(m_runner.get(), &SessionRunner::finished, this,
             [this](LinkFailure failure, const QString& detail) {
                 ++m_finishedRuns;
@@ -152,12 +157,11 @@ void CProgDlg::start()
     m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
                                               m_context.installation.brandFilter, m_transport,
                                               language(), mode, UnitCheckTextsFor(language()));
-    m_driver = std::make_unique<DriverFor<SendSession>>(*m_session);
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
     // closing it stops the run.
     m_ok->setEnabled(m_transport != LinkTransport::Usb);
-    if (!startRun(*m_driver)) {
+    if (!startRun(*m_session)) {
         if (m_transport == LinkTransport::Usb) {
             accept();
             return;
@@ -208,7 +212,6 @@ void CProgDlg::onFinished(LinkFailure failure)
         m_sink.showMessage(
             {VerifyFailureText(m_session->differences(), UnitCheckTextsFor(language())),
              MessageIcon::Error});
-    beep();
     if (m_transport != LinkTransport::Usb)
         return;
     // Only a unit that was really programmed counts.
@@ -270,13 +273,12 @@ void CGettingsDlg::getData()
     m_session = std::make_unique<ReadBackSession>(
         *m_context.project, *m_context.catalogue, inst.brandFilter, inst.correctionsFolder(),
         m_transport, language(), UnitCheckTextsFor(language()));
-    m_driver = std::make_unique<DriverFor<ReadBackSession>>(*m_session);
     // No earlier result may be applied while a new one is being read.
     m_setData->setEnabled(false);
     m_getData->setEnabled(false);
     if (m_transport == LinkTransport::Usb)
         m_ok->setEnabled(false);
-    if (!startRun(*m_driver)) {
+    if (!startRun(*m_session)) {
         if (m_transport == LinkTransport::Usb) {
             accept();
             return;
@@ -303,8 +305,6 @@ void CGettingsDlg::onFinished(LinkFailure failure)
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
     m_setData->setEnabled(supported);
-    if (m_transport == LinkTransport::Usb)
-        beep();
 }
 
 void CGettingsDlg::setData()
@@ -350,12 +350,11 @@ void CSettingsDlg::getSettings()
     m_session = std::make_unique<SettingsSession>(*m_context.catalogue, m_transport, language(),
                                                   inst.applicationName + inst.applicationVersion,
                                                   UnitCheckTextsFor(language()));
-    m_driver = std::make_unique<DriverFor<SettingsSession>>(*m_session);
     // One run per opening of the dialog.
     m_getSettings->setEnabled(false);
     if (m_transport == LinkTransport::Usb)
         m_ok->setEnabled(false);
-    if (!startRun(*m_driver) && m_transport == LinkTransport::Usb)
+    if (!startRun(*m_session) && m_transport == LinkTransport::Usb)
         accept();
 }
 
@@ -371,7 +370,6 @@ void CSettingsDlg::onFinished(LinkFailure failure)
         return;
     m_overview->setText(m_session->overviewText());
     m_setSettings->setEnabled(m_session->outcome() == SettingsSession::Outcome::Completed);
-    beep();
 }
 
 void CSettingsDlg::setSettings()

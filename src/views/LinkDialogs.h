@@ -128,7 +128,6 @@ private:
 
     int* m_programmedCount;
     std::unique_ptr<SendSession> m_session;
-    std::unique_ptr<DriverFor<SendSession>> m_driver;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_start = nullptr;
@@ -159,7 +158,6 @@ protected:
 
 private:
     std::unique_ptr<ReadBackSession> m_session;
-    std::unique_ptr<DriverFor<ReadBackSession>> m_driver;
     QPlainTextEdit* m_report = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_getData = nullptr;
@@ -189,7 +187,6 @@ protected:
 
 private:
     std::unique_ptr<SettingsSession> m_session;
-    std::unique_ptr<DriverFor<SettingsSession>> m_driver;
     QLabel* m_overview = nullptr;
     QPushButton* m_getSettings = nullptr;
     QPushButton* m_setSettings = nullptr;

@@ -191,8 +191,7 @@ TEST_F(SessionRunnerTest, silenceAnswersTheUsbProbes)
     UnitSimulator unit(config);
     SimulatedChannel line(unit);
     SettingsSession settings(catalogue, LinkTransport::Usb, 0, QStringLiteral("Quorvel 1.0"));
-    DriverFor<SettingsSession> driver(settings);
-    const Outcome outcome = RunSession(line, driver, 50);
+    const Outcome outcome = RunSession(line, settings, 50);
     EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(settings.outcome(), SettingsSession::Outcome::Probed);
     EXPECT_TRUE(settings.overviewText().contains(QStringLiteral("But is Locked.")));

@@ -121,9 +121,8 @@ protected:
         for (IgnitionCurve& curve : project.curves)
             curve.reset(QStringLiteral("none"));
         SendSession session(project, catalogue, 7, LinkTransport::Usb, 0);
-        DriverFor<SendSession> driver(session);
         UsbChannel line(factory());
-        SessionRunner runner(line, driver, timeoutMs);
+        SessionRunner runner(line, session, timeoutMs);
         LinkFailure result = LinkFailure::CannotOpen;
         QEventLoop loop;
         QObject::connect(&runner, &SessionRunner::finished,
