@@ -231,8 +231,10 @@ void ControlBand::buildButtons(QWidget* parent)
     auto onClick = [this](int id, auto slot) {
         connect(static_cast<QPushButton*>(m_controls[id]), &QPushButton::clicked, this, slot);
     };
-    for (int id : {Ctl::kGetSettingsButton, Ctl::kSendDataButton, Ctl::kGetDataButton})
-        onClick(id, [this, id] { emit linkRequested(id); });
+    for (auto [id, action] : {std::pair{Ctl::kGetSettingsButton, LinkAction::Settings},
+                              std::pair{Ctl::kSendDataButton, LinkAction::Send},
+                              std::pair{Ctl::kGetDataButton, LinkAction::ReadBack}})
+        onClick(id, [this, action = action] { emit linkRequested(action); });
     onClick(Ctl::kOpenProjectButton, [this] { emit openProjectRequested(); });
     onClick(Ctl::kSaveProjectButton, [this] { emit saveProjectRequested(); });
     onClick(Ctl::kPrintProjectButton, [this] { emit printProjectRequested(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LinkAction.h"
 #include "ProjectEditor.h"
 #include "WindowTexts.h"
 
@@ -62,7 +63,7 @@ signals:
     void commandRun();
     // The band's scroll bar came or went: the graph starts elsewhere.
     void graphTopChanged(int graphTop);
-    void linkRequested(int button);
+    void linkRequested(LinkAction action);
     void openProjectRequested();
     void saveProjectRequested();
     void printProjectRequested();

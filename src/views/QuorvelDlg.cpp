@@ -370,7 +370,7 @@ void CQuorvelDlg::buildLinkOptions(const MenuTexts& t)
     connect(verify, &QAction::toggled, this,
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
     connect(m_optionsMenu->addAction(t.compareUnit), &QAction::triggered, this,
-            [this] { requestLink(kCompareRun); });
+            [this] { requestLink(LinkAction::Compare); });
     addCommand(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 }
 
@@ -617,21 +617,27 @@ LinkContext CQuorvelDlg::linkContext()
     return context;
 }
 
-void CQuorvelDlg::requestLink(int button)
+void CQuorvelDlg::requestLink(LinkAction action)
 {
     if (m_editor.portChoice() == kPortNone) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return;
     }
     std::unique_ptr<LinkDialog> dialog;
-    if (button == kCompareRun)
+    switch (action) {
+    case LinkAction::Compare:
         dialog = std::make_unique<CCompareDlg>(linkContext(), m_sink, this);
-    else if (button == Ctl::kSendDataButton)
+        break;
+    case LinkAction::Send:
         dialog = std::make_unique<CProgDlg>(linkContext(), m_sink, &m_programmedCount, this);
-    else if (button == Ctl::kGetDataButton)
+        break;
+    case LinkAction::ReadBack:
         dialog = std::make_unique<CGettingsDlg>(linkContext(), m_sink, this);
-    else
+        break;
+    case LinkAction::Settings:
         dialog = std::make_unique<CSettingsDlg>(linkContext(), m_sink, this);
+        break;
+    }
     dialog->exec();
     refreshControls();
 }

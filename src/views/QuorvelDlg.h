@@ -2,6 +2,7 @@
 
 #include "GraphView.h"
 #include "InstallationSettings.h"
+#include "LinkAction.h"
 #include "LinkDialogs.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
@@ -64,10 +65,8 @@ public:
     void showTutorial();
     void openHtmlHelp();
     void showInfo();
-    // Opens the link dialog of a link button (or, for kCompareRun, the
-    // compare dialog) for the chosen port; without a port, says so.
-    static constexpr int kCompareRun = -1;
-    void requestLink(int button);
+    // Opens the link dialog of the action, once a port is chosen.
+    void requestLink(LinkAction action);
     // What the link dialogs work with: the port, the project, and the
     // editor's commands their results go to.
     LinkContext linkContext();

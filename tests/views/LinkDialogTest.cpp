@@ -214,7 +214,7 @@ TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
 TEST_F(LinkDialogTest, withoutAPortNoDialogOpens)
 {
     window->selectPort(kPortNone);
-    window->requestLink(1057);
+    window->requestLink(LinkAction::ReadBack);
     EXPECT_EQ(sink.texts(),
               QStringList{QStringLiteral(
                   "No port has been selected. Select one first and try sending again.")});
@@ -638,7 +638,7 @@ TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreAskedAboutInTheWindowsLanguage)
 TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
 {
     window->selectPort(kPortNone);
-    window->requestLink(CQuorvelDlg::kCompareRun);
+    window->requestLink(LinkAction::Compare);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, kNoPortSelected);
 }

@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, savingAndOpeningAProjectKeepsItAndClearsTheMark)
 
 TEST_F(MainWindowTest, aLinkCommandWithoutAPortIsRefused)
 {
-    window->requestLink(1053);
+    window->requestLink(LinkAction::Send);
     EXPECT_EQ(sink.texts(),
               QStringList{QStringLiteral(
                   "No port has been selected. Select one first and try sending again.")});

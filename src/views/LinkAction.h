@@ -1,0 +1,10 @@
+#pragma once
+
+// What the window can ask of a unit: each opens its own link dialog.
+enum class LinkAction
+{
+    Send,     // "Send Data"
+    ReadBack, // "Get Data"
+    Settings, // "Get Settings"
+    Compare,  // Options, "Compare unit with project..."
+};
