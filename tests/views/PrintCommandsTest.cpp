@@ -26,8 +26,15 @@ void AnswerDialogs(const std::function<void()>& command,
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && answered.insert(modal).second)
-            answer(modal);
+        if (!modal || !answered.insert(modal).second)
+            return;
+        answer(modal);
+        // An answer that failed before closing its dialog must not leave the
+        // command waiting for ever.
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "the answer left " << modal->metaObject()->className() << " open";
+            modal->close();
+        }
     });
     timer.start();
     command();
