@@ -1462,10 +1462,11 @@ bool ProjectEditor::SetAsStandardOptions()
                            MessageIcon::Warning};
     if (!m_sink.askYesNo(question))
         return false;
-    Project& p = m_project;
-    m_standardMotorNr = p.motornr;
-    m_standardCurveCount = p.curve_count;
-    p.valve_control = valveControlOfJets();
+    m_standardMotorNr = m_project.motornr;
+    m_standardCurveCount = m_project.curve_count;
+    // The project takes the flags of the jets in use too: a change of the
+    // document, so one step like any other.
+    record(texts().steps.dorodOra, [&] { m_project.valve_control = valveControlOfJets(); });
     return writeStandardOptions(false);
 }
 

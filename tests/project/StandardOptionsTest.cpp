@@ -117,6 +117,19 @@ TEST_F(StandardOptionsTest, setAsStandardStoresTheJetsInUse)
     EXPECT_EQ(editor->project().jet1_on, 0);
 }
 
+TEST_F(StandardOptionsTest, theFlagsItGivesTheProjectAreOneStepThatUndoes)
+{
+    editor->InitialProject();
+    editor->SelectEngineByMotorNr(150); // the engine's flags 3, no jet in use
+    editor->undoStack().clear();
+    ASSERT_EQ(editor->project().valve_control, 3);
+    ASSERT_TRUE(editor->SetAsStandardOptions());
+    EXPECT_EQ(editor->project().valve_control, 0);
+    EXPECT_TRUE(editor->isModified());
+    editor->undoStack().undo();
+    EXPECT_EQ(editor->project().valve_control, 3);
+}
+
 TEST_F(StandardOptionsTest, linesApplyInFileOrder)
 {
     // The engine line after the valve line brings the engine's own jets.
