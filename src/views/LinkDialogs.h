@@ -46,11 +46,6 @@ struct LinkContext
     bool verifyAfterSending = false;
 };
 
-// What the three link dialogs share: the line of the chosen port, the runner
-// that drives their session over it, and safe closing: closing the dialog
-// while a run is under way stops the run and closes the line first, so
-// nothing reports after the dialog is gone and nothing reports success that
-// did not happen.
 // A session's progress on its bar; the maximum may grow as the session
 // learns the unit, so both are set each time.
 template <typename Session> void ShowProgress(QProgressBar& bar, const Session& session)
@@ -59,6 +54,11 @@ template <typename Session> void ShowProgress(QProgressBar& bar, const Session& 
     bar.setValue(session.progress());
 }
 
+// What the link dialogs share: the line of the chosen port, the runner
+// that drives their session over it, and safe closing: closing the dialog
+// while a run is under way stops the run and closes the line first, so
+// nothing reports after the dialog is gone and nothing reports success that
+// did not happen.
 class LinkDialog : public QDialog
 {
     Q_OBJECT

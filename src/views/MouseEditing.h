@@ -59,7 +59,8 @@ public:
 
     // The graph's rectangles of the current client size.
     void setLayout(const GraphLayout& layout) { m_layout = layout; }
-    // The plot size of the last paint, which the pointer is measured against.
+    // The plot as the widget is now, which the pointer is measured against
+    // (set before each mouse event).
     void setPlotMapping(const PlotMapping& mapping) { m_mapping = mapping; }
 
     // messagePos: where the message says the mouse is; cursorPos: where the
