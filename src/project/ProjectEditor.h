@@ -59,7 +59,6 @@ public:
     // the window asks for it; English by default, the command-line tool's words.
     void SpeakFileFailuresInLanguage() { m_fileFailuresInLanguage = true; }
     const FileTexts& fileTexts() const;
-    const ReadTexts& readTexts() const;
 
     // ---- Engine lists
     const SortedList& brandList() const { return m_brandList; }
@@ -112,7 +111,6 @@ public:
     void ApplySentShiftDelayTime(int ms);
 
     // ---- Standard options (the user's defaults between runs)
-    bool ReadStandardOptions();
     int standardMotorNr() const { return m_standardMotorNr; }
     int standardCurveCount() const { return m_standardCurveCount; }
 
@@ -210,6 +208,9 @@ private:
 
     // The texts of what happened to a file: the language's or English.
     const TextSnippets& fileMessageTexts() const;
+    const ReadTexts& readTexts() const;
+    // Applies the standard options file; false when there is none.
+    bool ReadStandardOptions();
 
     // Runs `change` as the first redo() of one undo step named `text`; inside
     // another step it simply runs. A step that leaves the project as it was
