@@ -55,7 +55,7 @@ int Transform(const QStringList& args, const char* usage)
     if (!ReadWhole(args[0], bytes))
         return kExitUsage;
     const QByteArray out = ScrambleCatalogue(std::move(bytes), BuildCatalogueKey());
-    if (args[1] == QLatin1String("-")) {
+    if (IsStandardOutput(args[1])) {
         PrintOut(out);
         return kExitOk;
     }

@@ -40,15 +40,14 @@ bool WantsHelp(const QStringList& args)
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
 }
 
-namespace {
-
-const QString kStandardOutput = QStringLiteral("-");
-
-} // namespace
+bool IsStandardOutput(const QString& path)
+{
+    return path == QLatin1String("-");
+}
 
 bool OutputPathUsable(const QString& path, const QString& label)
 {
-    if (path == kStandardOutput)
+    if (IsStandardOutput(path))
         return true;
     const auto problem = OutputPathProblem(path);
     if (problem)
@@ -58,7 +57,7 @@ bool OutputPathUsable(const QString& path, const QString& label)
 
 bool WriteOutput(const QString& path, const QByteArray& bytes)
 {
-    if (path == kStandardOutput) {
+    if (IsStandardOutput(path)) {
         PrintOut(bytes);
         return true;
     }

@@ -32,6 +32,8 @@ bool WantsHelp(const QStringList& args);
 // starts; when not, "<label>: <why>" is on stderr (label: the option or
 // argument that named it). "-" is standard output and always usable.
 bool OutputPathUsable(const QString& path, const QString& label);
+// "-", which names standard output where a command writes one file.
+bool IsStandardOutput(const QString& path);
 // The one output file of a command: "-" writes the bytes to standard output,
 // any other path is replaced atomically; false (and told) when that fails.
 bool WriteOutput(const QString& path, const QByteArray& bytes);

@@ -244,7 +244,7 @@ struct LinkCommand
         if (options.rest.size() != positional)
             return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
         // A file that cannot be written must not be found out after the run.
-        if (options.save && *options.save == QLatin1String("-"))
+        if (options.save && IsStandardOutput(*options.save))
             return Fail(QStringLiteral("--save: standard output carries the overview; name a file"));
         if (options.save && !OutputPathUsable(*options.save, QStringLiteral("--save")))
             return kExitUsage;

@@ -1,11 +1,21 @@
 #include "ProblemList.h"
 
+namespace {
+
+// The problems named, and how many more there are.
+QString JoinNamed(const QStringList& named, qsizetype more, const QString& andMore)
+{
+    QString text = named.join(QStringLiteral("; "));
+    if (more > 0)
+        text += andMore.arg(more);
+    return text;
+}
+
+} // namespace
+
 QString JoinProblems(const QStringList& problems, const QString& andMore, qsizetype named)
 {
-    QString text = problems.mid(0, named).join(QStringLiteral("; "));
-    if (problems.size() > named)
-        text += andMore.arg(problems.size() - named);
-    return text;
+    return JoinNamed(problems.mid(0, named), qMax<qsizetype>(problems.size() - named, 0), andMore);
 }
 
 void ProblemList::add(const QString& problem)
@@ -26,8 +36,5 @@ void ProblemList::addOnce(const QString& problem)
 
 QString ProblemList::joined(const QString& andMore) const
 {
-    QString text = m_named.join(QStringLiteral("; "));
-    if (m_more > 0)
-        text += andMore.arg(m_more);
-    return text;
+    return JoinNamed(m_named, m_more, andMore);
 }

@@ -105,9 +105,8 @@ TableDecoding SendSession::tableDecoding() const
     // A compare reads the tables with the tooth angle the unit reported; after
     // a send the unit holds the project's.
     const Project& p = m_project;
-    const float tooth = m_mode == Mode::Compare
-                            ? m_unitTooth
-                            : float(double(ToothRegisterValue(p)) / 100.0);
+    const float tooth =
+        m_mode == Mode::Compare ? m_unitTooth : float(double(ToothRegisterValue(p)) / 100.0);
     return {tooth, p.expert.offset_angle, &p.correction.points};
 }
 
@@ -117,23 +116,20 @@ void SendSession::finish(StepResult& result)
         // A bad line, not a unit that differs: nothing the run found counts.
         m_outcome = Outcome::Implausible;
         m_differences.clear();
-        m_status = m_checks.badAnswers;
         result.messages << ImplausibleAnswerText(m_implausible, m_checks);
-        m_progress = 0;
-        result.finished = true;
-        result.beep = true;
-        return;
-    }
-    if (m_aborted)
+    } else if (m_aborted) {
         m_outcome = Outcome::Refused;
-    else
+    } else {
         m_outcome = m_differences.empty() ? Outcome::Done : Outcome::Differs;
+    }
     // Only a run whose unit holds the plan reports success; a refused run's
     // status keeps its last text.
     if (m_outcome == Outcome::Done)
         m_status = m_texts.done + QLatin1Char('.');
     else if (m_outcome == Outcome::Differs)
         m_status = m_mode == Mode::Compare ? m_checks.differsFromProject : m_checks.notHeld;
+    else if (m_outcome == Outcome::Implausible)
+        m_status = m_checks.badAnswers;
     m_progress = 0;
     result.finished = true;
     result.beep = true;

@@ -1,5 +1,8 @@
 #include "HeldValues.h"
 
+#include "ExpertValues.h"
+#include "ProjectFile.h"
+
 #include "Numbers.h"
 #include "ProblemList.h"
 #include "Project.h"
@@ -48,4 +51,57 @@ void HeldValues::note(const QString& key, const QString& read, const QString& us
 QString HeldValues::message(const QString& fileName) const
 {
     return m_texts->valuesHeld.arg(fileName, m_changes.joined(m_texts->andMore));
+}
+
+namespace {
+
+constexpr int kMaxShiftDelayMs = 1000;
+
+} // namespace
+
+void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held)
+{
+    switch (line.key) {
+    case FileLine::Key::CurveCount:
+        line.value = held.holdCurveCount(line.value);
+        break;
+    case FileLine::Key::Threshold:
+        line.value = held.hold(QStringLiteral("%1%2")
+                                   .arg(QLatin1Char(line.index < 4 ? 'v' : 'w'))
+                                   .arg(line.index % 4 + 1),
+                               line.value, 0, kMaxRpm);
+        break;
+    case FileLine::Key::GearTime:
+        line.value = held.hold(QStringLiteral("gear_time"), line.value, 0, kMaxShiftDelayMs);
+        break;
+    case FileLine::Key::ToothAngle:
+        // A unit without an engine may hold a small angle the dialog would not take.
+        line.real = held.hold(QStringLiteral("tooth_angle"), float(line.real), 0.01f,
+                              kExpertToothRange.high);
+        break;
+    case FileLine::Key::DigitalStart:
+        line.value = held.hold(QStringLiteral("digital_start"), line.value,
+                               kExpertDigitalStartRange.low, kExpertDigitalStartRange.high);
+        break;
+    case FileLine::Key::Program:
+        line.value = held.hold(QStringLiteral("program"), line.value, 0, 9);
+        break;
+    case FileLine::Key::OffsetAngle:
+        line.real = held.hold(QStringLiteral("offset_angle"), float(line.real),
+                              kExpertOffsetRange.low, kExpertOffsetRange.high);
+        break;
+    case FileLine::Key::Point:
+        if (curve)
+            line.point = held.holdPoint(*curve, line.point);
+        break;
+    default:
+        break;
+    }
+}
+
+void HoldStandardOptionLine(FileLine& line, HeldValues& held)
+{
+    if (line.key == FileLine::Key::CurveCount && line.value == 0)
+        return;
+    HoldFileLine(line, std::nullopt, held);
 }

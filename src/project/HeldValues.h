@@ -39,3 +39,12 @@ private:
     const ReadTexts* m_texts;
     ProblemList m_changes;
 };
+
+struct FileLine;
+
+// Holds a value of a project file line to the range its control allows (a
+// point of `curve`; nothing of a point outside any curve).
+void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held);
+// The same for the standard options, whose curve count 0 means that none was
+// chosen yet (the program writes it so) and stays.
+void HoldStandardOptionLine(FileLine& line, HeldValues& held);

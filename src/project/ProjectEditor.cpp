@@ -52,59 +52,8 @@ QString Native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-constexpr int kMaxShiftDelayMs = 1000;
 // The curve count of a project while no standard one was chosen.
 constexpr int kBuiltInCurveCount = 2;
-
-// Holds a value of a project file to the range its control allows.
-void HoldToControlRange(FileLine& line, std::optional<int> curve, HeldValues& held)
-{
-    switch (line.key) {
-    case FileLine::Key::CurveCount:
-        line.value = held.holdCurveCount(line.value);
-        break;
-    case FileLine::Key::Threshold:
-        line.value = held.hold(QStringLiteral("%1%2")
-                                   .arg(QLatin1Char(line.index < 4 ? 'v' : 'w'))
-                                   .arg(line.index % 4 + 1),
-                               line.value, 0, kMaxRpm);
-        break;
-    case FileLine::Key::GearTime:
-        line.value = held.hold(QStringLiteral("gear_time"), line.value, 0, kMaxShiftDelayMs);
-        break;
-    case FileLine::Key::ToothAngle:
-        // A unit without an engine may hold a small angle the dialog would not take.
-        line.real = held.hold(QStringLiteral("tooth_angle"), float(line.real), 0.01f,
-                              kExpertToothRange.high);
-        break;
-    case FileLine::Key::DigitalStart:
-        line.value = held.hold(QStringLiteral("digital_start"), line.value,
-                               kExpertDigitalStartRange.low, kExpertDigitalStartRange.high);
-        break;
-    case FileLine::Key::Program:
-        line.value = held.hold(QStringLiteral("program"), line.value, 0, 9);
-        break;
-    case FileLine::Key::OffsetAngle:
-        line.real = held.hold(QStringLiteral("offset_angle"), float(line.real),
-                              kExpertOffsetRange.low, kExpertOffsetRange.high);
-        break;
-    case FileLine::Key::Point:
-        if (curve)
-            line.point = held.holdPoint(*curve, line.point);
-        break;
-    default:
-        break;
-    }
-}
-
-// The standard options hold the same keys as a project file; their curve
-// count 0 means that none was chosen yet (the program writes it so) and stays.
-void HoldStandardOption(FileLine& line, HeldValues& held)
-{
-    if (line.key == FileLine::Key::CurveCount && line.value == 0)
-        return;
-    HoldToControlRange(line, std::nullopt, held);
-}
 
 } // namespace
 
@@ -442,8 +391,7 @@ void ProjectEditor::ClearEngine()
 {
     record(texts().steps.engine, [&] {
         Project& p = m_project;
-        p.motornr = 0;
-        p.engine_name = kNoEngine;
+        leaveEngine();
         p.expert.correction_name = kNoCorrection;
         p.expert.offset_angle = 0.0f;
         p.expert.program_variant = 0;
@@ -452,19 +400,26 @@ void ProjectEditor::ClearEngine()
         p.valve_control = 0;
         p.expert.digital_start_rpm = 1000;
         p.expert.own_values = false;
-        p.limiter_mode = 0;
-        // No engine is not the three-curve engine: a send must not treat curve 3
-        // as the raw servo table of engine 190.
-        setSpecial190(false);
         UpdateAngleScale();
         for (IgnitionCurve& curve : p.curves)
             curve.points = IgnitionCurve::StraightPoints();
         p.correction.setFlat();
-        if (!m_engineList.items.isEmpty())
-            m_engineList.selected = 0;
         UpdateProjectInfo();
         refresh();
     });
+}
+
+void ProjectEditor::leaveEngine()
+{
+    Project& p = m_project;
+    p.motornr = 0;
+    p.engine_name = kNoEngine;
+    p.limiter_mode = 0;
+    // No engine is not the three-curve engine: a send must not treat curve 3
+    // as the raw servo table of engine 190.
+    setSpecial190(false);
+    if (!m_engineList.items.isEmpty())
+        m_engineList.selected = 0;
 }
 
 void ProjectEditor::UpdateAngleScale()
@@ -480,17 +435,11 @@ void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRp
                                             int programVariant)
 {
     record(texts().steps.unitSettings, [&] {
-        Project& p = m_project;
         // The unit has no engine number: the project is one without an engine
         // too, whose values are the unit's (offset and correction stay: the
         // read-back decoded the unit's tables with them).
-        p.motornr = 0;
-        p.engine_name = kNoEngine;
-        p.limiter_mode = 0;
-        setSpecial190(false);
-        if (!m_engineList.items.isEmpty())
-            m_engineList.selected = 0;
-        ExpertSettings& expert = p.expert;
+        leaveEngine();
+        ExpertSettings& expert = m_project.expert;
         expert.own_values = true;
         expert.tooth_angle = toothAngle;
         expert.digital_start_rpm = digitalStartRpm;
@@ -642,17 +591,38 @@ void ProjectEditor::applyDocumentMarks()
 {
     // What the unit options show follows from the project alone, as after
     // opening a file of it: no command path can leave one mark behind.
-    const Project& p = m_project;
     applyPowerJetMarks();
+    applyShiftDelayModeMarks();
+    applySparkMarks();
+    applyCurveCountMarks();
+}
+
+void ProjectEditor::applyCurveCountMarks()
+{
+    const int n = m_project.curve_count;
+    setChecked(Cmd::kCurveCount1, n == 1);
+    setChecked(Cmd::kCurveCount2, n == 2);
+    setChecked(Cmd::kCurveCount6, n == 6);
+}
+
+void ProjectEditor::applyShiftDelayModeMarks()
+{
     for (int mode = 0; mode < 3; ++mode)
-        setChecked(Cmd::kShiftDelayMode[std::size_t(mode)], mode == p.gearing);
-    setEnabled(Ctl::kShiftDelayText, p.gearing != 0);
-    setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
-    setChecked(Cmd::kRetarded, p.spark);
-    setChecked(Cmd::kNoSpark, !p.spark);
-    setChecked(Cmd::kCurveCount1, p.curve_count == 1);
-    setChecked(Cmd::kCurveCount2, p.curve_count == 2);
-    setChecked(Cmd::kCurveCount6, p.curve_count == 6);
+        setChecked(Cmd::kShiftDelayMode[std::size_t(mode)], mode == m_project.gearing);
+    applyShiftDelayEnabled();
+}
+
+void ProjectEditor::applySparkMarks()
+{
+    setChecked(Cmd::kRetarded, m_project.spark);
+    setChecked(Cmd::kNoSpark, !m_project.spark);
+    applyShiftDelayEnabled();
+}
+
+void ProjectEditor::applyShiftDelayEnabled()
+{
+    setEnabled(Ctl::kShiftDelayText, m_project.gearing != 0);
+    setEnabled(Ctl::kShiftDelayControls, m_project.gearing != 0);
 }
 
 // ---------------------------------------------------------------- curve rows
@@ -827,9 +797,7 @@ void ProjectEditor::SetCurveCount(int n)
         Project& p = m_project;
         p.active_curve = 0;
         p.curve_count = n;
-        setChecked(Cmd::kCurveCount1, n == 1);
-        setChecked(Cmd::kCurveCount2, n == 2);
-        setChecked(Cmd::kCurveCount6, n == 6);
+        applyCurveCountMarks();
         SelectActiveCurve(0);
         // Each flag starts opposite to the wanted state so that the row's own
         // toggle brings it there (and leaves it while engine 190 blocks toggles).
@@ -886,12 +854,9 @@ void ProjectEditor::SetShiftDelayMode(int mode)
     record(texts().steps.shiftDelay, [&] {
         Project& p = m_project;
         p.gearing = mode;
-        for (int m = 0; m < 3; ++m)
-            setChecked(Cmd::kShiftDelayMode[std::size_t(m)], m == mode);
         if (mode == 0)
             p.gear_time = 0;
-        setEnabled(Ctl::kShiftDelayText, p.gearing != 0);
-        setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
+        applyShiftDelayModeMarks();
         UpdateProjectInfo();
         refresh();
     });
@@ -902,10 +867,7 @@ void ProjectEditor::SetShiftDelaySpark(bool retarded)
     record(texts().steps.spark, [&] {
         Project& p = m_project;
         p.spark = retarded;
-        setChecked(Cmd::kRetarded, retarded);
-        setChecked(Cmd::kNoSpark, !retarded);
-        setEnabled(Ctl::kShiftDelayText, p.gearing != 0);
-        setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
+        applySparkMarks();
         UpdateProjectInfo();
         refresh();
     });
@@ -1085,7 +1047,7 @@ ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
     // Line by line from the disk: a huge file is never held whole in memory.
     TextLineReader lines(file, kMaxFileLineRead);
     ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
-        HoldToControlRange(line, reading.current, reading.held);
+        HoldFileLine(line, reading.current, reading.held);
         applyFileLine(line, reading);
         return !reading.unsupported;
     });
@@ -1376,7 +1338,7 @@ bool ProjectEditor::ReadStandardOptions()
     HeldValues held(readTexts());
     QString device;
     for (FileLine line : ParseStandardOptions(text)) {
-        HoldStandardOption(line, held);
+        HoldStandardOptionLine(line, held);
         switch (line.key) {
         case FileLine::Key::ValveControl:
             applyValveControl(line.value);

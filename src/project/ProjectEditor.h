@@ -238,7 +238,13 @@ private:
     // when the project has an engine or the line was refused.
     bool applyOwnEngineLine(const FileLine& line, ProblemList& problems);
     // The marks and enabled states that follow from the project, set anew.
+    // The project no longer names an engine: number 0, the first list entry.
+    void leaveEngine();
     void applyDocumentMarks();
+    void applyCurveCountMarks();
+    void applyShiftDelayModeMarks();
+    void applySparkMarks();
+    void applyShiftDelayEnabled();
     void applyPortMarks();
     // The serial device the standard options chose, when it is present.
     void selectStandardDevice(const QString& device, const QString& optionsFile);
