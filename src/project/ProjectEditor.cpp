@@ -1,7 +1,7 @@
 #include "ProjectEditor.h"
 
 #include "AngleScaleRules.h"
-#include "ControlIds.h"
+#include "DocumentView.h"
 #include "FileSaving.h"
 #include "HeldValues.h"
 #include "Numbers.h"
@@ -27,19 +27,6 @@ const QString kTemplateCaption = QStringLiteral("Norta - Quorvel USB");
 // The undo id of steps that merge: the edits of one mouse gesture.
 constexpr int kGestureStepId = 1;
 
-// Which curves are shown and which one is edited, and the brand the lists
-// show, are choices of the view: a command that changes only those is no step.
-bool SameData(Project a, Project b)
-{
-    for (Project* p : {&a, &b}) {
-        p->active_curve = 0;
-        p->brand_name.clear();
-        for (IgnitionCurve& curve : p->curves)
-            curve.visible = false;
-    }
-    return a == b;
-}
-
 // A curve block as read, applied once the whole file has been read.
 struct PendingCurve
 {
@@ -58,12 +45,13 @@ constexpr int kBuiltInCurveCount = 2;
 } // namespace
 
 // One undo step: its first redo() runs the command, later ones bring back the
-// state the command left; undo() brings back the state before it.
+// document the command left; undo() brings back the document before it. A
+// command that changes only the view's choices is no step.
 class ProjectEditor::Step : public QUndoCommand
 {
 public:
     Step(ProjectEditor& editor, const QString& text, std::function<void()> change, int gesture)
-        : QUndoCommand(text), m_editor(editor), m_before(editor.state()),
+        : QUndoCommand(text), m_editor(editor), m_before(DocumentOf(editor.m_project)),
           m_change(std::move(change)), m_gesture(gesture)
     {
     }
@@ -79,28 +67,27 @@ public:
         return true;
     }
 
-    void undo() override { m_editor.restoreState(m_before); }
+    void undo() override { m_editor.restoreDocument(m_before); }
 
     void redo() override
     {
         if (!m_change) {
-            m_editor.restoreState(m_after);
+            m_editor.restoreDocument(m_after);
             return;
         }
         m_editor.m_inStep = true;
         m_change();
         m_editor.m_inStep = false;
-        m_editor.applyDocumentMarks();
         // The command may refer to its caller's values: it runs once, now.
         m_change = nullptr;
-        m_after = m_editor.state();
-        setObsolete(SameData(m_before.project, m_after.project));
+        m_after = DocumentOf(m_editor.m_project);
+        setObsolete(SameDocument(m_before, m_after));
     }
 
 private:
     ProjectEditor& m_editor;
-    State m_before;
-    State m_after;
+    Project m_before;
+    Project m_after;
     std::function<void()> m_change;
     int m_gesture;
 };
@@ -108,12 +95,8 @@ private:
 ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& catalogue,
                              MessageSink& sink, QObject* parent)
     : QObject(parent), m_installation(std::move(installation)), m_catalogue(catalogue),
-      m_sink(sink), m_noneWord(SnippetsFor(0).noneWord),
-      m_projectInfoCaption(SnippetsFor(0).projectInfoGroup), m_caption(kTemplateCaption)
+      m_sink(sink), m_noneWord(SnippetsFor(0).noneWord), m_caption(kTemplateCaption)
 {
-    // The shift-delay group and its spin start disabled, as the window is laid out.
-    m_controls.setEnabled(Ctl::kShiftDelayGroup, false);
-    m_controls.setEnabled(Ctl::kShiftDelaySpin, false);
     m_engineList.add(kNoEngine);
     for (IgnitionCurve& curve : m_project.curves)
         curve.reset(m_noneWord);
@@ -164,7 +147,6 @@ void ProjectEditor::ApplyLanguage(int language)
         const QString oldUntitled = texts().untitled;
         m_language = language;
         m_noneWord = texts().noneWord;
-        m_projectInfoCaption = texts().projectInfoGroup;
         for (IgnitionCurve& curve : m_project.curves) {
             if (curve.limiter == oldNoneWord)
                 curve.limiter = m_noneWord;
@@ -174,7 +156,6 @@ void ProjectEditor::ApplyLanguage(int language)
             m_caption = untitledCaption();
         }
         refresh();
-        UpdateProjectInfo();
     });
 }
 
@@ -262,12 +243,6 @@ void ProjectEditor::freshCurves()
 void ProjectEditor::InitialProject()
 {
     startAfresh([&] {
-        setChecked(Cmd::kDorodOra, false);
-        for (int command : Cmd::kShiftDelayMode)
-            setChecked(command, false);
-        for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
-            setChecked(command, false);
-
         if (ReadStandardOptions()) {
             m_project.project_file_name = texts().untitled;
             m_caption = untitledCaption();
@@ -364,11 +339,7 @@ void ProjectEditor::applyEngine(const CEngine& record)
 
 void ProjectEditor::setSpecial190(bool special)
 {
-    const bool ending = m_project.special_190 && !special;
     m_project.special_190 = special;
-    // Rows 4 to 6 were disabled for the three-curve engine: the curve count rules again.
-    if (ending)
-        m_controls.setCurveRows(m_project.curve_count);
 }
 
 void ProjectEditor::loadCorrection(bool report)
@@ -379,10 +350,9 @@ void ProjectEditor::loadCorrection(bool report)
 
 void ProjectEditor::afterEngineSelection()
 {
-    applyPowerJetMarks();
     m_project.v = {};
     m_project.w = {};
-    applyShiftDelayMarks(false);
+    dropUnusedShiftDelayTime();
     UpdateProjectInfo();
     refresh();
 }
@@ -418,7 +388,12 @@ void ProjectEditor::leaveEngine()
     // No engine is not the three-curve engine: a send must not treat curve 3
     // as the raw servo table of engine 190.
     setSpecial190(false);
-    if (!m_engineList.items.isEmpty())
+    selectEngineInList();
+}
+
+void ProjectEditor::selectEngineInList()
+{
+    if (!m_engineList.select(m_project.engine_name) && !m_engineList.items.isEmpty())
         m_engineList.selected = 0;
 }
 
@@ -483,8 +458,8 @@ void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepte
             }
         }
         UpdateProjectInfo();
-        if (p.engine_name == kDetachedEngine && !m_engineList.items.isEmpty())
-            m_engineList.selected = 0;
+        if (p.engine_name == kDetachedEngine)
+            selectEngineInList();
         UpdateAngleScale();
         refresh();
         repaint();
@@ -494,23 +469,26 @@ void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepte
 void ProjectEditor::UpdateProjectInfo()
 {
     record(texts().steps.projectInfo, [&] {
-        const Project& p = m_project;
-        m_projectInfo = ProjectInfoText(p, texts());
-
-        if (p.special_190) {
+        if (m_project.special_190) {
             // The three-curve engine: curves 1 to 3 only, shown in pairs.
-            m_project.curves[1].visible = true;
-            m_project.curves[2].visible = true;
-            for (int k = 3; k < kCurveCount; ++k)
-                m_project.curves[std::size_t(k)].visible = false;
-            SelectActiveCurve(0);
-            m_controls.setCurveRows(3);
+            m_project.active_curve = 0;
+            ShowSpecialCurves(m_project);
         }
-        applyShiftDelayMarks(true);
-        if (m_installation.testMode)
-            m_projectInfoCaption = QStringLiteral("Project Info - Norta - %1").arg(p.motornr);
+        dropUnusedShiftDelayTime();
         refresh();
     });
+}
+
+QString ProjectEditor::projectInfoText() const
+{
+    return ProjectInfoText(m_project, texts());
+}
+
+QString ProjectEditor::projectInfoCaption() const
+{
+    if (m_installation.testMode)
+        return QStringLiteral("Project Info - Norta - %1").arg(m_project.motornr);
+    return texts().projectInfoGroup;
 }
 
 // ---------------------------------------------------------------- marks and controls
@@ -519,42 +497,13 @@ void ProjectEditor::SelectPort(int port, const QString& device)
 {
     m_portChoice = port;
     m_portDevice = port == kPortDevice ? device : QString();
-    applyPortMarks();
     refresh();
 }
 
-void ProjectEditor::applyPortMarks()
+void ProjectEditor::dropUnusedShiftDelayTime()
 {
-    for (int i = 0; i < int(Cmd::kComPort.size()); ++i)
-        setChecked(Cmd::kComPort[std::size_t(i)], m_portChoice == i + 1);
-    setChecked(Cmd::kUsbPort, m_portChoice == kPortUsb);
-}
-
-void ProjectEditor::applyPowerJetMarks()
-{
-    const Project& p = m_project;
-    setChecked(Cmd::kDorodOra, p.power_jet_available);
-    setEnabled(Ctl::kJet1Controls, p.power_jet_available && p.jet1_on);
-    setEnabled(Ctl::kJet2Controls, p.power_jet_available && p.jet2_on);
-    setEnabled(Ctl::kJetGroup, p.power_jet_available);
-    setEnabled(Ctl::kJet1Check, p.power_jet_available);
-    setEnabled(Ctl::kJet2Check, p.power_jet_available);
-}
-
-void ProjectEditor::applyShiftDelayMarks(bool checkOffWhenNone)
-{
-    Project& p = m_project;
-    if (p.gearing == 1 || p.gearing == 2) {
-        for (int mode = 0; mode < 3; ++mode)
-            setChecked(Cmd::kShiftDelayMode[std::size_t(mode)], mode == p.gearing);
-    } else {
-        p.gear_time = 0;
-        if (checkOffWhenNone) {
-            for (int mode = 0; mode < 3; ++mode)
-                setChecked(Cmd::kShiftDelayMode[std::size_t(mode)], mode == 0);
-        }
-    }
-    setEnabled(Ctl::kShiftDelayControls, p.gearing != 0);
+    if (m_project.gearing != 1 && m_project.gearing != 2)
+        m_project.gear_time = 0;
 }
 
 QString ProjectEditor::shiftDelayText() const
@@ -564,65 +513,18 @@ QString ProjectEditor::shiftDelayText() const
 
 // ---------------------------------------------------------------- undo
 
-ProjectEditor::State ProjectEditor::state() const
+void ProjectEditor::restoreDocument(const Project& document)
 {
-    return {m_project, m_controls, m_projectInfo, m_projectInfoCaption, m_brandList, m_engineList};
-}
-
-void ProjectEditor::restoreState(const State& state)
-{
-    const QString fileName = m_project.project_file_name;
-    m_project = state.project;
-    m_project.project_file_name = fileName;
-    m_controls = state.controls;
-    m_projectInfo = state.projectInfo;
-    m_projectInfoCaption = state.projectInfoCaption;
-    m_brandList = state.brandList;
-    m_engineList = state.engineList;
-    // The port is a choice of the user's, not of the document: undo leaves it.
-    applyPortMarks();
-    applyDocumentMarks();
+    const bool sameEngine =
+        document.engine_name == m_project.engine_name && document.motornr == m_project.motornr;
+    m_project = WithViewOf(document, m_project);
+    if (sameEngine)
+        selectEngineInList();
+    else
+        showEngineInLists(true);
     emit editingStateReset();
     refresh();
     repaint();
-}
-
-void ProjectEditor::applyDocumentMarks()
-{
-    // What the unit options show follows from the project alone, as after
-    // opening a file of it: no command path can leave one mark behind.
-    applyPowerJetMarks();
-    applyShiftDelayModeMarks();
-    applySparkMarks();
-    applyCurveCountMarks();
-}
-
-void ProjectEditor::applyCurveCountMarks()
-{
-    const int n = m_project.curve_count;
-    setChecked(Cmd::kCurveCount1, n == 1);
-    setChecked(Cmd::kCurveCount2, n == 2);
-    setChecked(Cmd::kCurveCount6, n == 6);
-}
-
-void ProjectEditor::applyShiftDelayModeMarks()
-{
-    for (int mode = 0; mode < 3; ++mode)
-        setChecked(Cmd::kShiftDelayMode[std::size_t(mode)], mode == m_project.gearing);
-    applyShiftDelayEnabled();
-}
-
-void ProjectEditor::applySparkMarks()
-{
-    setChecked(Cmd::kRetarded, m_project.spark);
-    setChecked(Cmd::kNoSpark, !m_project.spark);
-    applyShiftDelayEnabled();
-}
-
-void ProjectEditor::applyShiftDelayEnabled()
-{
-    setEnabled(Ctl::kShiftDelayText, m_project.gearing != 0);
-    setEnabled(Ctl::kShiftDelayControls, m_project.gearing != 0);
 }
 
 // ---------------------------------------------------------------- curve rows
@@ -797,7 +699,6 @@ void ProjectEditor::SetCurveCount(int n)
         Project& p = m_project;
         p.active_curve = 0;
         p.curve_count = n;
-        applyCurveCountMarks();
         SelectActiveCurve(0);
         // Each flag starts opposite to the wanted state so that the row's own
         // toggle brings it there (and leaves it while engine 190 blocks toggles).
@@ -805,7 +706,6 @@ void ProjectEditor::SetCurveCount(int n)
             p.curves[std::size_t(k)].visible = !(k < n);
         for (int k = 1; k < kCurveCount; ++k)
             ToggleCurveVisible(k);
-        m_controls.setCurveRows(n);
         UpdateProjectInfo();
         repaint();
     });
@@ -817,7 +717,6 @@ void ProjectEditor::TogglePowerJet()
         Project& p = m_project;
         p.power_jet_available = !p.power_jet_available;
         p.valve_control = valveControlOfJets();
-        applyPowerJetMarks();
         UpdateProjectInfo();
         refresh();
     });
@@ -838,7 +737,6 @@ void ProjectEditor::toggleJet(int& inUse)
     record(texts().steps.dorodOra, [&] {
         inUse = !inUse;
         m_project.valve_control = valveControlOfJets();
-        applyPowerJetMarks();
         refresh();
     });
 }
@@ -856,7 +754,6 @@ void ProjectEditor::SetShiftDelayMode(int mode)
         p.gearing = mode;
         if (mode == 0)
             p.gear_time = 0;
-        applyShiftDelayModeMarks();
         UpdateProjectInfo();
         refresh();
     });
@@ -867,7 +764,6 @@ void ProjectEditor::SetShiftDelaySpark(bool retarded)
     record(texts().steps.spark, [&] {
         Project& p = m_project;
         p.spark = retarded;
-        applySparkMarks();
         UpdateProjectInfo();
         refresh();
     });
@@ -1068,9 +964,6 @@ void ProjectEditor::prepareForFile(const QString& path)
     m_caption = m_installation.caption(p.project_file_name);
     for (IgnitionCurve& curve : p.curves)
         curve.points = IgnitionCurve::StraightPoints();
-    setChecked(Cmd::kDorodOra, false);
-    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
-        setChecked(command, false);
 }
 
 void ProjectEditor::applyFileLine(const FileLine& line, FileReading& r)
@@ -1253,7 +1146,6 @@ void ProjectEditor::applyValveControl(int flags)
     p.power_jet_available = flags != 0;
     p.jet1_on = flags & 1;
     p.jet2_on = (flags >> 1) & 1;
-    applyPowerJetMarks();
     p.v = {};
     p.w = {};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlStates.h"
 #include "EngineCatalogue.h"
 #include "EngineLists.h"
 #include "ExpertValues.h"
@@ -12,6 +11,7 @@
 #include "PortChoice.h"
 #include "Project.h"
 #include "TextSnippets.h"
+#include "WindowMarks.h"
 
 #include <functional>
 #include <optional>
@@ -164,18 +164,6 @@ public:
     // The project differs from what was last saved, opened or started.
     bool isModified() const { return !m_undo.isClean(); }
 
-    // Everything the user's commands change, as one value.
-    struct State
-    {
-        Project project;
-        ControlStates controls;
-        QString projectInfo;
-        QString projectInfoCaption;
-        SortedList brandList;
-        SortedList engineList;
-    };
-    State state() const;
-
     // ---- Port (PortChoice.h)
     int portChoice() const { return m_portChoice; }
     // The serial device's path when the choice is kPortDevice.
@@ -183,12 +171,11 @@ public:
     void SelectPort(int port, const QString& device = QString());
 
     // ---- What the window shows
-    bool isChecked(int command) const { return m_controls.isChecked(command); }
-    bool isEnabled(int control) const { return m_controls.isEnabled(control); }
+    WindowMarks marks() const { return MarksOf(m_project, m_portChoice); }
     bool activeMark(int k) const { return m_project.active_curve == k; }
     bool visibleMark(int k) const { return m_project.curves.at(std::size_t(k)).visible; }
-    const QString& projectInfoText() const { return m_projectInfo; }
-    const QString& projectInfoCaption() const { return m_projectInfoCaption; }
+    QString projectInfoText() const;
+    QString projectInfoCaption() const;
     QString shiftDelayText() const;
     const QString& caption() const { return m_caption; }
 
@@ -221,8 +208,9 @@ private:
     // Runs `change` (a new, opened or engine-chosen project) and starts the
     // undo history afresh.
     void startAfresh(const std::function<void()>& change);
-    // Brings back an earlier state; the project keeps its file name and the window its caption.
-    void restoreState(const State& state);
+    // Brings back an earlier document with the view's choices fitted to it;
+    // the project keeps its file name and the window its caption.
+    void restoreDocument(const Project& document);
     std::vector<CurvePoint>& activePoints();
     struct FileReading;
     OpenResult openProjectFile(const QString& path);
@@ -237,15 +225,10 @@ private:
     // A line that gives a project without an engine its own values; false
     // when the project has an engine or the line was refused.
     bool applyOwnEngineLine(const FileLine& line, ProblemList& problems);
-    // The marks and enabled states that follow from the project, set anew.
     // The project no longer names an engine: number 0, the first list entry.
     void leaveEngine();
-    void applyDocumentMarks();
-    void applyCurveCountMarks();
-    void applyShiftDelayModeMarks();
-    void applySparkMarks();
-    void applyShiftDelayEnabled();
-    void applyPortMarks();
+    // The engine list shows the project's engine, or the first entry.
+    void selectEngineInList();
     // The serial device the standard options chose, when it is present.
     void selectStandardDevice(const QString& device, const QString& optionsFile);
     bool openCurveFile(const QString& path);
@@ -259,15 +242,9 @@ private:
     void toggleJet(int& inUse);
     // Power-jet flags as the jets in use and their availability make them.
     int valveControlOfJets() const;
-    void applyPowerJetMarks();
-    void applyShiftDelayMarks(bool checkOffWhenNone);
+    // Without a shift-delay input there is no shift-delay time.
+    void dropUnusedShiftDelayTime();
     void freshCurves();
-    void setChecked(int command, bool checked) { m_controls.setChecked(command, checked); }
-    template <typename Ids> void setEnabled(const Ids& controls, bool enabled)
-    {
-        m_controls.setEnabled(controls, enabled);
-    }
-    void setEnabled(int control, bool enabled) { m_controls.setEnabled(control, enabled); }
     void refresh() { emit controlsChanged(); }
     void repaint() { emit graphChanged(); }
     QString untitledCaption() const;
@@ -295,9 +272,6 @@ private:
     int m_standardMotorNr = 0;
     int m_standardCurveCount = 0;
 
-    ControlStates m_controls;
-    QString m_projectInfo;
-    QString m_projectInfoCaption;
     QString m_caption;
 
     QUndoStack m_undo;

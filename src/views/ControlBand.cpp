@@ -1,6 +1,5 @@
 #include "ControlBand.h"
 
-#include "ControlIds.h"
 #include "CurvePoint.h"
 #include "DialogUnits.h"
 #include "GraphPainter.h"
@@ -23,10 +22,7 @@
 
 namespace {
 
-// The six curve rows of the "Curve Control" group, by column.
-constexpr std::array<int, 6> kCopyButtons = {1009, 1032, 1033, 1034, 1035, 1046};
-constexpr std::array<int, 6> kResetButtons = {1010, 1038, 1039, 1040, 1041, 1048};
-constexpr std::array<int, 6> kLimiterLabels = {1108, 1115, 1116, 1117, 1118, 1119};
+// Where the limiter arrows of the six curve rows stand.
 constexpr std::array<int, 6> kSpinY = {27, 36, 46, 56, 66, 76};
 // The groups' height (the Curve Control group's adjust row made it taller)
 // and the Project Info group's width.
@@ -128,15 +124,17 @@ void ControlBand::build(QWidget* band)
 
 void ControlBand::buildCurveRows(QWidget* parent)
 {
-    auto* group = new QGroupBox(parent);
+    auto* group = captioned(new QGroupBox(parent), &WindowCaptions::curveControl);
     group->setGeometry(Dlu(7, 3, 121, kGroupHeight));
     group->lower();
-    m_captioned[1133] = group;
-    m_captioned[1135] = Label(QString(), Dlu(18, 11, 35, 8), parent, Qt::AlignRight);
-    m_captioned[1134] = Label(QString(), Dlu(12, 18, 27, 8), parent);
-    m_captioned[1136] = Label(QString(), Dlu(40, 18, 40, 8), parent, Qt::AlignHCenter);
-    m_captioned[1137] = Label(QString(), Dlu(64, 11, 31, 8), parent, Qt::AlignHCenter);
-    m_captioned[1138] = Label(QString(), Dlu(76, 18, 47, 8), parent, Qt::AlignRight);
+    const auto label = [&](QString WindowCaptions::*text, const QRect& rect, Qt::Alignment a) {
+        captioned(Label(QString(), rect, parent, a), text);
+    };
+    label(&WindowCaptions::visibleTitle, Dlu(18, 11, 35, 8), Qt::AlignRight);
+    label(&WindowCaptions::activeTitle, Dlu(12, 18, 27, 8), Qt::AlignLeft);
+    label(&WindowCaptions::copyTitle, Dlu(40, 18, 40, 8), Qt::AlignHCenter);
+    label(&WindowCaptions::resetTitle, Dlu(64, 11, 31, 8), Qt::AlignHCenter);
+    label(&WindowCaptions::revLimiterTitle, Dlu(76, 18, 47, 8), Qt::AlignRight);
     for (int k = 0; k < kCurveCount; ++k)
         buildCurveRow(parent, k);
     buildAdjust(parent);
@@ -146,49 +144,43 @@ void ControlBand::buildCurveRow(QWidget* parent, int k)
 {
     const auto i = std::size_t(k);
     const int y = 28 + 10 * k;
-    registerControl(Ctl::kRowLabel[i],
-                    Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent));
+    QLabel* number = Label(QStringLiteral("%1:").arg(k + 1), Dlu(10, y, 8, 8), parent);
 
     m_active[i] = new QCheckBox(parent);
     m_active[i]->setGeometry(Dlu(19, y, 8, 8));
-    registerControl(Ctl::kActiveCheck[i], m_active[i]);
     connect(m_active[i], &QCheckBox::clicked, this,
             [this, k] { run([&] { m_editor.SelectActiveCurve(k); }); });
 
     m_visible[i] = new QCheckBox(parent);
     m_visible[i]->setGeometry(Dlu(40, y, 8, 8));
-    registerControl(Ctl::kVisibleCheck[i], m_visible[i]);
     connect(m_visible[i], &QCheckBox::clicked, this,
             [this, k] { run([&] { m_editor.ToggleCurveVisible(k); }); });
 
-    auto* copy = new QPushButton(parent);
-    copy->setGeometry(Dlu(55, y, 9, 8));
-    registerControl(kCopyButtons[i], copy);
-    connect(copy, &QPushButton::clicked, this,
+    m_copyButtons[i] = new QPushButton(parent);
+    m_copyButtons[i]->setGeometry(Dlu(55, y, 9, 8));
+    connect(m_copyButtons[i], &QPushButton::clicked, this,
             [this, k] { run([&] { m_editor.CopyActiveCurveTo(k); }); });
 
-    auto* reset = new QPushButton(parent);
-    reset->setGeometry(Dlu(72, y, 9, 8));
-    registerControl(kResetButtons[i], reset);
-    connect(reset, &QPushButton::clicked, this,
+    m_resetButtons[i] = new QPushButton(parent);
+    m_resetButtons[i]->setGeometry(Dlu(72, y, 9, 8));
+    connect(m_resetButtons[i], &QPushButton::clicked, this,
             [this, k] { run([&] { m_editor.ResetCurve(k); }); });
 
-    auto* spin = new SpinArrows(parent);
-    spin->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
-    registerControl(Ctl::kLimiterSpin[i], spin);
-    connect(spin, &SpinArrows::stepped, this,
+    m_limiterSpins[i] = new SpinArrows(parent);
+    m_limiterSpins[i]->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
+    connect(m_limiterSpins[i], &SpinArrows::stepped, this,
             [this, k](int delta) { run([&] { m_editor.StepLimiter(k, delta); }); });
 
     // From the arrows to the group's edge: "Nessuno" is the widest word.
     m_limiterLabels[i] = Label(QString(), Dlu(98, y, 29, 8), parent);
-    registerControl(kLimiterLabels[i], m_limiterLabels[i]);
+    m_rowControls[i] = {number, m_active[i], m_visible[i], m_limiterSpins[i]};
 }
 
 void ControlBand::buildAdjust(QWidget* parent)
 {
     // "Adjust Active Curve:" takes a row of its own above its buttons: no
     // language's words fit left of them.
-    m_captioned[1139] = Label(QString(), Dlu(10, 87, 115, 8), parent);
+    captioned(Label(QString(), Dlu(10, 87, 115, 8), parent), &WindowCaptions::adjustLabel);
     constexpr int kAdjustY = 97;
     auto* plus = new QPushButton(QStringLiteral("+"), parent);
     plus->setGeometry(Dlu(55, kAdjustY + 2, 9, 8));
@@ -207,84 +199,78 @@ void ControlBand::buildButtons(QWidget* parent)
     auto* group = new QGroupBox(parent);
     group->setGeometry(Dlu(130, 3, 240, 54));
     group->lower();
+    using Signal = void (ControlBand::*)();
+    const auto link = [this](LinkAction action) { emit linkRequested(action); };
     struct Button
     {
-        int id;
         QRect geometry;
         int icon;
+        QString WindowCaptions::*caption;
+        std::function<void()> clicked;
     };
+    const auto signal = [this](Signal s) { return [this, s] { emit(this->*s)(); }; };
     const Button buttons[] = {
         // The upper row as wide as the lower: "Impostazioni" needs it.
-        {1049, Dlu(131, 9, 79, 23), 172},  {1053, Dlu(210, 9, 79, 23), 177},
-        {1057, Dlu(289, 9, 79, 23), 171},  {1085, Dlu(131, 32, 79, 23), 174},
-        {1086, Dlu(210, 32, 79, 23), 176}, {1094, Dlu(289, 32, 79, 23), 175},
+        {Dlu(131, 9, 79, 23), 172, &WindowCaptions::getSettings,
+         [link] { link(LinkAction::Settings); }},
+        {Dlu(210, 9, 79, 23), 177, &WindowCaptions::sendData, [link] { link(LinkAction::Send); }},
+        {Dlu(289, 9, 79, 23), 171, &WindowCaptions::getData,
+         [link] { link(LinkAction::ReadBack); }},
+        {Dlu(131, 32, 79, 23), 174, &WindowCaptions::openProject,
+         signal(&ControlBand::openProjectRequested)},
+        {Dlu(210, 32, 79, 23), 176, &WindowCaptions::saveProject,
+         signal(&ControlBand::saveProjectRequested)},
+        {Dlu(289, 32, 79, 23), 175, &WindowCaptions::printProject,
+         signal(&ControlBand::printProjectRequested)},
     };
     for (const Button& b : buttons) {
-        auto* button = new CIconButton(parent);
+        auto* button = captioned(new CIconButton(parent), b.caption);
         button->setGeometry(b.geometry);
         button->setIcon(QuorvelIcon(b.icon));
         button->setIconSize(QSize(32, 32));
         button->setFocusPolicy(Qt::NoFocus);
-        registerControl(b.id, button);
-        m_captioned[b.id] = button;
+        connect(button, &QPushButton::clicked, this, b.clicked);
     }
-    auto onClick = [this](int id, auto slot) {
-        connect(static_cast<QPushButton*>(m_controls[id]), &QPushButton::clicked, this, slot);
-    };
-    for (auto [id, action] : {std::pair{Ctl::kGetSettingsButton, LinkAction::Settings},
-                              std::pair{Ctl::kSendDataButton, LinkAction::Send},
-                              std::pair{Ctl::kGetDataButton, LinkAction::ReadBack}})
-        onClick(id, [this, action = action] { emit linkRequested(action); });
-    onClick(Ctl::kOpenProjectButton, [this] { emit openProjectRequested(); });
-    onClick(Ctl::kSaveProjectButton, [this] { emit saveProjectRequested(); });
-    onClick(Ctl::kPrintProjectButton, [this] { emit printProjectRequested(); });
 }
 
 void ControlBand::buildPowerJets(QWidget* parent)
 {
-    auto* group = new QGroupBox(parent);
+    auto* group = captioned(new QGroupBox(parent), &WindowCaptions::dorodOraGroup);
     group->setGeometry(Dlu(130, 57, 174, kGroupHeight - 54));
     group->lower();
-    registerControl(Ctl::kJetGroup, group);
-    m_captioned[1063] = group;
-    for (auto [id, rect] :
-         {std::pair{1092, Dlu(170, 73, 6, 24)}, std::pair{1093, Dlu(213, 65, 6, 32)},
-          std::pair{1096, Dlu(257, 73, 6, 24)}}) {
+    m_jetSwitches.push_back(group);
+    for (const QRect& rect : {Dlu(170, 73, 6, 24), Dlu(213, 65, 6, 32), Dlu(257, 73, 6, 24)}) {
         auto* divider = new QPushButton(parent);
         divider->setGeometry(rect);
         divider->setEnabled(false);
-        divider->setObjectName(QString::number(id));
+        divider->setObjectName(QStringLiteral("divider"));
     }
-    const JetLayout jets[] = {
-        {1, 132, 1044, 1124, 1045, 158, 132, 176, 187, {1020, 1024, 1036, 1018}},
-        {2, 219, 1059, 1125, 1060, 245, 219, 263, 273, {1047, 1051, 1054, 1056}}};
-    for (const JetLayout& j : jets)
+    for (const JetLayout& j :
+         {JetLayout{1, 132, 158, 132, 176, 187}, JetLayout{2, 219, 245, 219, 263, 273}})
         buildJet(parent, j);
 }
 
 void ControlBand::buildJet(QWidget* parent, const JetLayout& j)
 {
-    auto* resetAll = new QPushButton(parent);
+    auto& controls = m_jetControls[std::size_t(j.jet - 1)];
+    auto* resetAll = captioned(new QPushButton(parent), &WindowCaptions::jetReset);
     resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
-    registerControl(j.resetAll, resetAll);
-    m_captioned[j.resetAll] = resetAll;
     connect(resetAll, &QPushButton::clicked, this,
             [this, jet = j.jet] { run([&] { m_editor.ResetJet(jet); }); });
 
     auto* check = new QCheckBox(QString::number(j.jet), parent);
     check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
-    registerControl(j.check, check);
     (j.jet == 1 ? m_jet1 : m_jet2) = check;
+    m_jetSwitches.push_back(check);
     connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
         run([&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
     });
 
-    auto* resetB = new QPushButton(parent);
+    auto* resetB = captioned(new QPushButton(parent), &WindowCaptions::jetReset);
     resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
-    registerControl(j.resetB, resetB);
-    m_captioned[j.resetB] = resetB;
     connect(resetB, &QPushButton::clicked, this,
             [this, jet = j.jet] { run([&] { m_editor.ResetJetWindowB(jet); }); });
+    controls = {resetAll, resetB};
 
     auto& edits = j.jet == 1 ? m_v : m_w;
     const QRect editRects[] = {Dlu(j.editX, 73, 26, 12), Dlu(j.editX, 85, 26, 12),
@@ -296,7 +282,7 @@ void ControlBand::buildJet(QWidget* parent, const JetLayout& j)
         edits[i] = ReadOnlyEdit(editRects[which], parent);
         auto* spin = new SpinArrows(parent);
         spin->setGeometry(spinRects[which]);
-        registerControl(j.spins[i], spin);
+        controls.push_back(spin);
         m_jetSpins[std::size_t(j.jet - 1)][i] = spin;
         connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
             run([&] { m_editor.StepJetValue(jet, which, delta); });
@@ -306,21 +292,17 @@ void ControlBand::buildJet(QWidget* parent, const JetLayout& j)
 
 void ControlBand::buildShiftDelay(QWidget* parent)
 {
-    auto* group = new QGroupBox(parent);
+    auto* group = captioned(new QGroupBox(parent), &WindowCaptions::shiftDelayGroup);
     group->setGeometry(Dlu(305, 57, 65, kGroupHeight - 54));
     group->lower();
-    registerControl(Ctl::kShiftDelayGroup, group);
-    m_captioned[1130] = group;
-    auto* spin = new SpinArrows(parent);
-    spin->setGeometry(Dlu(313, 75, 11, 12));
-    registerControl(Ctl::kShiftDelaySpin, spin);
-    connect(spin, &SpinArrows::stepped, this,
+    m_gearTimeSpin = new SpinArrows(parent);
+    m_gearTimeSpin->setGeometry(Dlu(313, 75, 11, 12));
+    connect(m_gearTimeSpin, &SpinArrows::stepped, this,
             [this](int delta) { run([&] { m_editor.StepGearTime(delta); }); });
     m_gearTime = ReadOnlyEdit(Dlu(323, 75, 27, 13), parent);
-    registerControl(1128, m_gearTime);
-    registerControl(1131, Label(QStringLiteral("ms"), Dlu(352, 77, 11, 9), parent));
+    QLabel* unit = Label(QStringLiteral("ms"), Dlu(352, 77, 11, 9), parent);
     m_shiftText = Label(QString(), Dlu(306, 89, 61, 8), parent, Qt::AlignHCenter);
-    registerControl(Ctl::kShiftDelayText, m_shiftText);
+    m_shiftDelayControls = {group, m_gearTimeSpin, m_gearTime, unit, m_shiftText};
 }
 
 void ControlBand::buildProjectInfo(QWidget* parent)
@@ -375,32 +357,14 @@ int ControlBand::graphTop() const
 void ControlBand::applyCaptions()
 {
     const WindowCaptions& c = WindowCaptionsFor(m_editor.language());
-    auto set = [this](int id, const QString& text) {
-        QWidget* w = m_captioned.at(id);
-        if (auto* box = qobject_cast<QGroupBox*>(w))
-            box->setTitle(text);
-        else if (auto* label = qobject_cast<QLabel*>(w))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QPushButton*>(w))
-            button->setText(text);
-    };
-    set(1133, c.curveControl);
-    set(1134, c.activeTitle);
-    set(1135, c.visibleTitle);
-    set(1136, c.copyTitle);
-    set(1137, c.resetTitle);
-    set(1138, c.revLimiterTitle);
-    set(1139, c.adjustLabel);
-    set(1085, c.openProject);
-    set(1086, c.saveProject);
-    set(1094, c.printProject);
-    set(1063, c.dorodOraGroup);
-    set(1049, c.getSettings);
-    set(1057, c.getData);
-    set(1053, c.sendData);
-    set(1130, c.shiftDelayGroup);
-    for (int id : {1044, 1045, 1059, 1060})
-        set(id, c.jetReset);
+    for (const auto& [widget, text] : m_captions) {
+        if (auto* box = qobject_cast<QGroupBox*>(widget))
+            box->setTitle(c.*text);
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(c.*text);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setText(c.*text);
+    }
     nameControls(c);
 }
 
@@ -411,13 +375,13 @@ void ControlBand::nameControls(const WindowCaptions& c)
     for (int k = 0; k < kCurveCount; ++k) {
         const auto i = std::size_t(k);
         const QString row = QString::number(k + 1);
-        m_controls.at(kCopyButtons[i])->setToolTip(c.copyTip.arg(row));
-        m_controls.at(kCopyButtons[i])->setAccessibleName(c.copyTip.arg(row));
-        m_controls.at(kResetButtons[i])->setToolTip(c.resetTip.arg(row));
-        m_controls.at(kResetButtons[i])->setAccessibleName(c.resetTip.arg(row));
+        m_copyButtons[i]->setToolTip(c.copyTip.arg(row));
+        m_copyButtons[i]->setAccessibleName(c.copyTip.arg(row));
+        m_resetButtons[i]->setToolTip(c.resetTip.arg(row));
+        m_resetButtons[i]->setAccessibleName(c.resetTip.arg(row));
         m_active[i]->setAccessibleName(c.activeTitle + QLatin1Char(' ') + row);
         m_visible[i]->setAccessibleName(c.visibleTitle + QLatin1Char(' ') + row);
-        nameSpin(Ctl::kLimiterSpin[i], c.revLimiterTitle + QLatin1Char(' ') + row);
+        m_limiterSpins[i]->setNames(c.revLimiterTitle + QLatin1Char(' ') + row);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         const QString which = QLatin1Char(' ') + QString::number(i + 1);
@@ -426,7 +390,7 @@ void ControlBand::nameControls(const WindowCaptions& c)
         m_jetSpins[0][i]->setNames(m_v[i]->accessibleName());
         m_jetSpins[1][i]->setNames(m_w[i]->accessibleName());
     }
-    nameSpin(Ctl::kShiftDelaySpin, c.shiftDelayGroup);
+    m_gearTimeSpin->setNames(c.shiftDelayGroup);
     m_gearTime->setAccessibleName(c.shiftDelayGroup);
     m_adjust->setAccessibleName(c.adjustLabel);
     m_brands->setAccessibleName(c.brandName);
@@ -459,16 +423,6 @@ void ControlBand::restoreProjectEngine()
     run([&] { m_editor.ShowProjectEngine(brand); });
 }
 
-void ControlBand::nameSpin(int id, const QString& name)
-{
-    static_cast<SpinArrows*>(m_controls.at(id))->setNames(name);
-}
-
-void ControlBand::registerControl(int id, QWidget* widget)
-{
-    m_controls[id] = widget;
-}
-
 void ControlBand::refresh()
 {
     const Project& p = m_editor.project();
@@ -488,9 +442,23 @@ void ControlBand::refresh()
     m_shiftText->setText(m_editor.shiftDelayText());
     m_projectInfo->setText(m_editor.projectInfoText());
     m_projectInfoGroup->setTitle(m_editor.projectInfoCaption());
-    for (const auto& [id, widget] : m_controls)
-        widget->setEnabled(m_editor.isEnabled(id));
+    enableControls();
     refreshLists();
+}
+
+void ControlBand::enableControls()
+{
+    const WindowMarks marks = m_editor.marks();
+    const auto enable = [](const std::vector<QWidget*>& widgets, bool enabled) {
+        for (QWidget* widget : widgets)
+            widget->setEnabled(enabled);
+    };
+    for (int k = 0; k < kCurveCount; ++k)
+        enable(m_rowControls[std::size_t(k)], k < marks.usableCurveRows);
+    enable(m_jetSwitches, marks.jetGroup);
+    enable(m_jetControls[0], marks.jetControls[0]);
+    enable(m_jetControls[1], marks.jetControls[1]);
+    enable(m_shiftDelayControls, marks.shiftDelay);
 }
 
 std::optional<double> ControlBand::adjustAmount() const

@@ -8,13 +8,15 @@
 #include <functional>
 #include <optional>
 #include <QObject>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 class SpinArrows;
@@ -80,33 +82,47 @@ private:
     void buildAdjust(QWidget* parent);
     void buildButtons(QWidget* parent);
     void buildPowerJets(QWidget* parent);
-    // Where one power jet's controls stand and the numbers they are known by.
+    // Where one power jet's controls stand.
     struct JetLayout
     {
-        int jet, x, resetAll, check, resetB, spinX, editX, spinBX, editBX;
-        std::array<int, 4> spins;
+        int jet, x, spinX, editX, spinBX, editBX;
     };
     void buildJet(QWidget* parent, const JetLayout& layout);
     void buildShiftDelay(QWidget* parent);
     void buildProjectInfo(QWidget* parent);
+    // `widget` shows the caption `text` of the interface language.
+    template <typename Widget> Widget* captioned(Widget* widget, QString WindowCaptions::*text)
+    {
+        m_captions.push_back({widget, text});
+        return widget;
+    }
     void nameControls(const WindowCaptions& captions);
-    void nameSpin(int id, const QString& name);
-    void registerControl(int id, QWidget* widget);
+    // Enables the controls that the marks of the document allow.
+    void enableControls();
     void run(const std::function<void()>& command);
 
     ProjectEditor& m_editor;
     QScrollArea* m_scroll = nullptr;
     int m_graphTop = 0;
-    std::unordered_map<int, QWidget*> m_controls;
-    std::unordered_map<int, QWidget*> m_captioned;
+    std::vector<std::pair<QWidget*, QString WindowCaptions::*>> m_captions;
     std::array<QCheckBox*, 6> m_active{};
     std::array<QCheckBox*, 6> m_visible{};
+    std::array<QPushButton*, 6> m_copyButtons{};
+    std::array<QPushButton*, 6> m_resetButtons{};
+    std::array<SpinArrows*, 6> m_limiterSpins{};
     std::array<QLabel*, 6> m_limiterLabels{};
+    // What the curve count allows of each row: its number, check boxes and arrows.
+    std::array<std::vector<QWidget*>, 6> m_rowControls;
+    // Each jet's reset buttons and threshold arrows; the group and both check boxes.
+    std::array<std::vector<QWidget*>, 2> m_jetControls;
+    std::vector<QWidget*> m_jetSwitches;
+    std::vector<QWidget*> m_shiftDelayControls;
     std::array<QLineEdit*, 4> m_v{};
     std::array<QLineEdit*, 4> m_w{};
     std::array<std::array<SpinArrows*, 4>, 2> m_jetSpins{};
     QCheckBox* m_jet1 = nullptr;
     QCheckBox* m_jet2 = nullptr;
+    SpinArrows* m_gearTimeSpin = nullptr;
     QLineEdit* m_gearTime = nullptr;
     QLabel* m_shiftText = nullptr;
     QLabel* m_projectInfo = nullptr;

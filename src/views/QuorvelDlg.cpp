@@ -3,7 +3,6 @@
 #include "ApplyUnitData.h"
 #include "CompareDialog.h"
 #include "ControlBand.h"
-#include "ControlIds.h"
 #include "DialogUnits.h"
 #include "ExpertDialogs.h"
 #include "GraphWidget.h"
@@ -11,6 +10,7 @@
 #include "Icons.h"
 #include "InstallationSettings.h"
 #include "LinkDialogs.h"
+#include "MenuTable.h"
 #include "Ports.h"
 #include "PrintCommands.h"
 #include "SessionTexts.h"
@@ -33,13 +33,7 @@
 
 namespace {
 
-constexpr int kGraphBackground = 32781;
-constexpr int kPointerValues = 32782;
-constexpr int kCurveValues = 32783;
-constexpr std::array<int, 5> kLanguageCommands = {32816, 32817, 32818, 32819, 32820};
 constexpr int kMaxRecent = 6;
-constexpr int kSimulatedPortCommand = 32900;
-constexpr int kSimulatedFileCommand = 32901;
 
 QString RecentKey()
 {
@@ -91,7 +85,13 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     refreshControls();
 }
 
-CQuorvelDlg::~CQuorvelDlg() = default;
+CQuorvelDlg::~CQuorvelDlg()
+{
+    // The editor clears its history as it goes, after the window's other
+    // members: the window must not hear of it.
+    m_editor.undoStack().disconnect(this);
+    m_editor.disconnect(this);
+}
 
 void CQuorvelDlg::openFittingTheScreen()
 {
@@ -215,163 +215,194 @@ void CQuorvelDlg::closeEvent(QCloseEvent* event)
 void CQuorvelDlg::buildMenus()
 {
     menuBar()->clear();
-    m_commands.clear();
+    m_checkRules.clear();
     const MenuTexts& t = MenuTextsFor(m_editor.language());
-    buildFileMenu(t);
-    m_optionsMenu = menuBar()->addMenu(t.optionsMenu);
-    buildPortsMenu(t);
-    buildDisplayMenu(t);
-    buildCdiMenu(t);
-    buildLanguageMenu(t);
-    buildLinkOptions(t);
-    QMenu* help = menuBar()->addMenu(t.helpMenu);
-    addCommand(help, 32775, t.tutorial, [this] { showTutorial(); });
-    help->addSeparator();
-    addCommand(help, 32823, t.help, [this] { openHtmlHelp(); });
-    help->addSeparator();
-    addCommand(help, 32776, t.info, [this] { showInfo(); });
+    for (const MenuEntry& menu : menuTable(t))
+        AddMenuEntries(menuBar()->addMenu(menu.text), menu.entries, t.grayedTitles, m_checkRules);
     refreshMenuChecks();
 }
 
-QAction* CQuorvelDlg::addCommand(QMenu* menu, int id, const QString& text,
-                                 const std::function<void()>& run, bool checkable)
+std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
 {
-    QAction* action = menu->addAction(text);
-    action->setCheckable(checkable);
-    connect(action, &QAction::triggered, this, run);
-    m_commands[id] = action;
-    return action;
+    using E = MenuEntry;
+    return {
+        E::submenu(t.fileMenu, fileMenu(t)),
+        E::submenu(t.optionsMenu,
+                   {
+                       E::submenu(t.portsMenu, portsMenu(t)),
+                       E::submenu(t.displayMenu, displayMenu(t)),
+                       E::submenu(t.cdiMenu, cdiMenu(t)),
+                       E::line(),
+                       E::submenu(t.languageMenu, languageMenu()),
+                       E::line(),
+                       E::added([this, t](QMenu* menu) { addVerifyItem(menu, t); }),
+                       E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
+                       E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
+                       E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
+                   }),
+        E::submenu(t.helpMenu,
+                   {
+                       E::command(t.tutorial, [this] { showTutorial(); }),
+                       E::line(),
+                       E::command(t.help, [this] { openHtmlHelp(); }),
+                       E::line(),
+                       E::command(t.info, [this] { showInfo(); }),
+                   }),
+    };
 }
 
-void CQuorvelDlg::addTitle(QMenu* menu, const QString& text, const MenuTexts& t)
+std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
 {
-    menu->addAction(text)->setEnabled(!t.grayedTitles);
-    menu->addSeparator();
-}
-
-void CQuorvelDlg::buildFileMenu(const MenuTexts& t)
-{
-    QMenu* file = menuBar()->addMenu(t.fileMenu);
-    addCommand(file, 32771, t.newProject, [this] { newProject(); });
-    addCommand(file, 32801, t.openProject, [this] { openProject(); });
-    addCommand(file, 32802, t.saveProject, [this] { saveProject(); });
-    file->addSeparator();
-    addCommand(file, 32809, t.printProject,
-               [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Project); });
-    file->addSeparator();
-    addCommand(file, 1084, t.openCurve, [this] { openCurve(); });
-    addCommand(file, 1089, t.saveCurve, [this] { saveCurve(); });
-    file->addSeparator();
-    addCommand(file, 32808, t.printCurve,
-               [this] { PrintSheetFromWindow(this, m_editor, PrintSheet::Curve); });
-    AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Curve);
-    AddExportPdfItem(file, this, m_editor, m_sink, PrintSheet::Project);
-    file->addSeparator();
-    QAction* undo = m_editor.undoStack().createUndoAction(file, t.undo);
-    undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_editor.undoStack().createRedoAction(file, t.redo);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
-    file->addAction(undo);
-    file->addAction(redo);
-    m_recentMenu = file->addMenu(t.recentProjects);
-    refreshRecentMenu();
+    using E = MenuEntry;
+    const auto print = [this](PrintSheet sheet) {
+        return [this, sheet] { PrintSheetFromWindow(this, m_editor, sheet); };
+    };
+    const auto exportPdf = [this](PrintSheet sheet) {
+        return E::added(
+            [this, sheet](QMenu* menu) { AddExportPdfItem(menu, this, m_editor, m_sink, sheet); });
+    };
+    std::vector<MenuEntry> entries = {
+        E::command(t.newProject, [this] { newProject(); }),
+        E::command(t.openProject, [this] { openProject(); }),
+        E::command(t.saveProject, [this] { saveProject(); }),
+        E::line(),
+        E::command(t.printProject, print(PrintSheet::Project)),
+        E::line(),
+        E::command(t.openCurve, [this] { openCurve(); }),
+        E::command(t.saveCurve, [this] { saveCurve(); }),
+        E::line(),
+        E::command(t.printCurve, print(PrintSheet::Curve)),
+        exportPdf(PrintSheet::Curve),
+        exportPdf(PrintSheet::Project),
+        E::line(),
+        E::added([this, t](QMenu* menu) { addUndoItems(menu, t); }),
+    };
     if (t.separatorBeforeExit)
-        file->addSeparator();
-    addCommand(file, 1, t.exit, [this] {
+        entries.push_back(E::line());
+    entries.push_back(E::command(t.exit, [this] {
         if (readControls())
             close();
-    });
+    }));
+    return entries;
 }
 
-void CQuorvelDlg::buildPortsMenu(const MenuTexts& t)
+void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
 {
-    QMenu* ports = m_optionsMenu->addMenu(t.portsMenu);
-    addTitle(ports, t.selectPort, t);
+    QAction* undo = m_editor.undoStack().createUndoAction(menu, t.undo);
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_editor.undoStack().createRedoAction(menu, t.redo);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+    menu->addAction(undo);
+    menu->addAction(redo);
+    m_recentMenu = menu->addMenu(t.recentProjects);
+    refreshRecentMenu();
+}
+
+std::vector<MenuEntry> CQuorvelDlg::portsMenu(const MenuTexts& t)
+{
+    using E = MenuEntry;
+    const auto port = [this](QString text, int choice) {
+        return E::command(
+            std::move(text), [this, choice] { selectPort(choice); },
+            [this, choice] { return m_editor.portChoice() == choice; });
+    };
+    std::vector<MenuEntry> entries = {E::title(t.selectPort)};
     for (int n = 1; n <= 4; ++n)
-        addCommand(
-            ports, Cmd::kComPort[std::size_t(n - 1)], t.comPort + QString::number(n),
-            [this, n] { selectPort(n); }, true);
-    ports->addSeparator();
-    addCommand(
-        ports, Cmd::kUsbPort, t.usb, [this] { selectPort(kPortUsb); }, true);
+        entries.push_back(port(t.comPort + QString::number(n), n));
     // Beyond the unit's own ports: a unit in memory, so that everything can
     // be tried without hardware, and the serial devices present.
-    ports->addSeparator();
-    addCommand(
-        ports, kSimulatedPortCommand, t.simulatedUnit, [this] { selectPort(kPortSimulated); },
-        true);
-    addCommand(ports, kSimulatedFileCommand, t.simulatedUnitFile,
-               [this] { chooseSimulatedUnitFile(); });
+    entries.insert(entries.end(),
+                   {E::line(), port(t.usb, kPortUsb), E::line(),
+                    port(t.simulatedUnit, kPortSimulated),
+                    E::command(t.simulatedUnitFile, [this] { chooseSimulatedUnitFile(); }),
+                    E::added([this](QMenu* menu) { keepPortsMenu(menu); })});
+    return entries;
+}
+
+void CQuorvelDlg::keepPortsMenu(QMenu* ports)
+{
     m_portsMenu = ports;
     m_deviceActions.clear(); // they went with the old menu
     connect(ports, &QMenu::aboutToShow, this, &CQuorvelDlg::refreshDeviceActions);
     refreshDeviceActions();
 }
 
-void CQuorvelDlg::buildDisplayMenu(const MenuTexts& t)
+std::vector<MenuEntry> CQuorvelDlg::displayMenu(const MenuTexts& t)
 {
-    QMenu* display = m_optionsMenu->addMenu(t.displayMenu);
-    addTitle(display, t.displayingOptions, t);
-    const std::pair<int, QString> options[] = {{kGraphBackground, t.graphBackground},
-                                               {kPointerValues, t.pointerValues},
-                                               {kCurveValues, t.curveValues}};
-    for (const auto& [id, text] : options)
-        addCommand(
-            display, id, text, [this, id = id] { toggleDisplayOption(id); }, true);
-    display->addSeparator();
-    addCommand(display, 32858, t.viewDataGrid, [this] { ShowDataGrid(this, m_editor); });
+    using E = MenuEntry;
+    const auto option = [this](QString text, bool GraphViewState::*flag) {
+        return E::command(
+            std::move(text), [this, flag] { toggleDisplayOption(flag); },
+            [this, flag] { return m_view.*flag; });
+    };
+    return {
+        E::title(t.displayingOptions),
+        option(t.graphBackground, &GraphViewState::whiteBackground),
+        option(t.pointerValues, &GraphViewState::showPointerValues),
+        option(t.curveValues, &GraphViewState::showCurveValues),
+        E::line(),
+        E::command(t.viewDataGrid, [this] { ShowDataGrid(this, m_editor); }),
+    };
 }
 
-void CQuorvelDlg::buildCdiMenu(const MenuTexts& t)
+std::vector<MenuEntry> CQuorvelDlg::cdiMenu(const MenuTexts& t)
 {
-    QMenu* cdi = m_optionsMenu->addMenu(t.cdiMenu);
-    addTitle(cdi, t.cdiOptions, t);
-    QMenu* counts = cdi->addMenu(t.curveCountMenu);
-    for (auto [id, n] : {std::pair{Cmd::kCurveCount1, 1}, std::pair{Cmd::kCurveCount2, 2},
-                         std::pair{Cmd::kCurveCount6, 6}})
-        addCommand(
-            counts, id, QStringLiteral("&%1").arg(n),
-            [this, n = n] { apply([&] { m_editor.SetCurveCount(n); }); }, true);
-    addCommand(
-        cdi, Cmd::kDorodOra, t.dorodOra, [this] { apply([&] { m_editor.TogglePowerJet(); }); },
-        true);
-    QMenu* shift = cdi->addMenu(t.shiftDelayMenu);
+    using E = MenuEntry;
+    // A command of the editor, checked as the document's marks say.
+    const auto option = [this](QString text, std::function<void()> command,
+                               std::function<bool(const WindowMarks&)> mark) {
+        return E::command(
+            std::move(text), [this, command] { apply(command); },
+            [this, mark] { return mark(m_editor.marks()); });
+    };
+    std::vector<MenuEntry> counts;
+    for (auto [n, i] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{6, 2}})
+        counts.push_back(option(
+            QStringLiteral("&%1").arg(n), [this, n = n] { m_editor.SetCurveCount(n); },
+            [i = std::size_t(i)](const WindowMarks& m) { return m.curveCount[i]; }));
+    std::vector<MenuEntry> shift;
     const QString modes[] = {t.shiftOff, t.makeContact, t.breakContact};
-    for (int m = 0; m < 3; ++m)
-        addCommand(
-            shift, Cmd::kShiftDelayMode[std::size_t(m)], modes[m],
-            [this, m] { apply([&] { m_editor.SetShiftDelayMode(m); }); }, true);
-    QMenu* spark = shift->addMenu(t.sparkMenu);
-    for (bool retarded : {false, true})
-        addCommand(
-            spark, retarded ? Cmd::kRetarded : Cmd::kNoSpark, retarded ? t.retarded : t.noSpark,
-            [this, retarded] { apply([&] { m_editor.SetShiftDelaySpark(retarded); }); }, true);
+    for (int mode = 0; mode < 3; ++mode)
+        shift.push_back(option(
+            modes[mode], [this, mode] { m_editor.SetShiftDelayMode(mode); },
+            [mode](const WindowMarks& m) { return m.shiftDelayMode[std::size_t(mode)]; }));
+    shift.push_back(
+        E::submenu(t.sparkMenu, {option(
+                                     t.noSpark, [this] { m_editor.SetShiftDelaySpark(false); },
+                                     [](const WindowMarks& m) { return m.noSpark; }),
+                                 option(
+                                     t.retarded, [this] { m_editor.SetShiftDelaySpark(true); },
+                                     [](const WindowMarks& m) { return m.retarded; })}));
+    return {
+        E::title(t.cdiOptions),
+        E::submenu(t.curveCountMenu, counts),
+        option(
+            t.dorodOra, [this] { m_editor.TogglePowerJet(); },
+            [](const WindowMarks& m) { return m.dorodOra; }),
+        E::submenu(t.shiftDelayMenu, shift),
+    };
 }
 
-void CQuorvelDlg::buildLanguageMenu(const MenuTexts& t)
+std::vector<MenuEntry> CQuorvelDlg::languageMenu()
 {
-    m_optionsMenu->addSeparator();
-    QMenu* languages = m_optionsMenu->addMenu(t.languageMenu);
     const QString names[] = {QStringLiteral("&English"), QStringLiteral("&Nederlands"),
                              QStringLiteral("&Deutsch"), QStringLiteral("&Fran\u00e7ais"),
                              QStringLiteral("&Italiano")};
+    std::vector<MenuEntry> entries;
     for (int l = 0; l < 5; ++l)
-        addCommand(
-            languages, kLanguageCommands[std::size_t(l)], names[l], [this, l] { setLanguage(l); },
-            true);
+        entries.push_back(MenuEntry::command(
+            names[l], [this, l] { setLanguage(l); },
+            [this, l] { return m_editor.language() == l; }));
+    return entries;
 }
 
-void CQuorvelDlg::buildLinkOptions(const MenuTexts& t)
+void CQuorvelDlg::addVerifyItem(QMenu* menu, const MenuTexts& t)
 {
-    m_optionsMenu->addSeparator();
-    QAction* verify = m_optionsMenu->addAction(t.verifyAfterSending);
+    QAction* verify = menu->addAction(t.verifyAfterSending);
     verify->setCheckable(true);
     verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
     connect(verify, &QAction::toggled, this,
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
-    connect(m_optionsMenu->addAction(t.compareUnit), &QAction::triggered, this,
-            [this] { requestLink(LinkAction::Compare); });
-    addCommand(m_optionsMenu, 32810, t.setStandard, [this] { m_editor.SetAsStandardOptions(); });
 }
 
 void CQuorvelDlg::buildShortcuts()
@@ -401,24 +432,8 @@ void CQuorvelDlg::showExpertSettings()
 
 void CQuorvelDlg::refreshMenuChecks()
 {
-    for (const auto& [id, action] : m_commands) {
-        if (!action->isCheckable())
-            continue;
-        bool checked = m_editor.isChecked(id);
-        if (id == kGraphBackground)
-            checked = m_view.whiteBackground;
-        else if (id == kPointerValues)
-            checked = m_view.showPointerValues;
-        else if (id == kCurveValues)
-            checked = m_view.showCurveValues;
-        else if (id == kSimulatedPortCommand)
-            checked = m_editor.portChoice() == kPortSimulated;
-        else if (std::find(kLanguageCommands.begin(), kLanguageCommands.end(), id) !=
-                 kLanguageCommands.end())
-            checked = kLanguageCommands[std::size_t(qBound(0, m_editor.language(), 4))] == id &&
-                      m_editor.language() >= 0 && m_editor.language() <= 4;
-        action->setChecked(checked);
-    }
+    for (const auto& [action, checked] : m_checkRules)
+        action->setChecked(checked());
 }
 
 // ---------------------------------------------------------------- files
@@ -545,11 +560,9 @@ void CQuorvelDlg::refreshDeviceActions()
     }
 }
 
-void CQuorvelDlg::toggleDisplayOption(int command)
+void CQuorvelDlg::toggleDisplayOption(bool GraphViewState::*option)
 {
-    bool& flag = command == kGraphBackground ? m_view.whiteBackground
-                 : command == kPointerValues ? m_view.showPointerValues
-                                             : m_view.showCurveValues;
+    bool& flag = m_view.*option;
     flag = !flag;
     refreshMenuChecks();
     m_graph->update();

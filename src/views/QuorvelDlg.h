@@ -4,6 +4,7 @@
 #include "InstallationSettings.h"
 #include "LinkAction.h"
 #include "LinkDialogs.h"
+#include "MenuTable.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "UnitSimulator.h"
@@ -13,7 +14,7 @@
 #include <functional>
 #include <QMainWindow>
 #include <QUndoStack>
-#include <unordered_map>
+#include <vector>
 
 struct MenuTexts;
 
@@ -60,7 +61,7 @@ public:
     void openCurve(const QString& path = QString());
     void saveCurve(const QString& path = QString());
     void selectPort(int port);
-    void toggleDisplayOption(int command);
+    void toggleDisplayOption(bool GraphViewState::*option);
     void setLanguage(int language);
     void showTutorial();
     void openHtmlHelp();
@@ -100,17 +101,17 @@ private:
     // The size of the band and a usable graph at least, at most the screen's.
     void openFittingTheScreen();
     void buildMenus();
-    void buildFileMenu(const MenuTexts& t);
-    void buildPortsMenu(const MenuTexts& t);
-    void buildDisplayMenu(const MenuTexts& t);
-    void buildCdiMenu(const MenuTexts& t);
-    void buildLanguageMenu(const MenuTexts& t);
-    void buildLinkOptions(const MenuTexts& t);
-    // A menu command known by its number; its action is kept for the check marks.
-    QAction* addCommand(QMenu* menu, int id, const QString& text, const std::function<void()>& run,
-                        bool checkable = false);
-    // A menu's first item, its title, and the line under it.
-    void addTitle(QMenu* menu, const QString& text, const MenuTexts& t);
+    // The menus, as one table: each command's text, handler and check rule.
+    std::vector<MenuEntry> menuTable(const MenuTexts& t);
+    std::vector<MenuEntry> fileMenu(const MenuTexts& t);
+    std::vector<MenuEntry> portsMenu(const MenuTexts& t);
+    std::vector<MenuEntry> displayMenu(const MenuTexts& t);
+    std::vector<MenuEntry> cdiMenu(const MenuTexts& t);
+    std::vector<MenuEntry> languageMenu();
+    void addUndoItems(QMenu* menu, const MenuTexts& t);
+    void addVerifyItem(QMenu* menu, const MenuTexts& t);
+    // The devices present are listed each time the Ports menu opens.
+    void keepPortsMenu(QMenu* ports);
     void buildShortcuts();
     void refreshMenuChecks();
     void addRecentProject(const QString& path);
@@ -134,7 +135,7 @@ private:
 
     GraphWidget* m_graph = nullptr;
     ControlBand* m_band = nullptr;
-    std::unordered_map<int, QAction*> m_commands;
+    CheckRules m_checkRules;
     QMenu* m_optionsMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
 };

@@ -1,7 +1,6 @@
 // Applying a unit's data to the project: the curve rebuild from 310 samples,
 // "Set Data" after a read-back and "Set Settings" after a settings query.
 #include "ApplyUnitData.h"
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 #include "TestSupport.h"
@@ -370,10 +369,10 @@ TEST_F(Apply, shiftDelay)
         EXPECT_EQ(p.gear_time, c.gearTime) << id;
         // The menu follows: the commands ran.
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]), mode == c.gearing)
+            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.gearing)
                 << id;
-        EXPECT_EQ(editor->isChecked(Cmd::kRetarded), c.spark) << id;
-        EXPECT_EQ(editor->isChecked(Cmd::kNoSpark), !c.spark) << id;
+        EXPECT_EQ(editor->marks().retarded, c.spark) << id;
+        EXPECT_EQ(editor->marks().noSpark, !c.spark) << id;
     }
 }
 
@@ -636,9 +635,9 @@ TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
         EXPECT_EQ(project().gearing, input ? 1 : 0) << input;
         EXPECT_EQ(project().gear_time, input ? 120 : 0) << input;
         EXPECT_TRUE(project().spark) << input;
-        EXPECT_TRUE(editor->isChecked(Cmd::kRetarded)) << input;
+        EXPECT_TRUE(editor->marks().retarded) << input;
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]),
+            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)],
                       mode == (input ? 1 : 0))
                 << input;
     }

@@ -2,39 +2,12 @@
 // after any command it is what opening a file of the same document shows,
 // and undo brings back the document, never the user's port or language.
 #include "ApplyUnitData.h"
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
 #include <functional>
 
 namespace {
-
-// The marks and enabled states that the unit options decide.
-std::vector<std::pair<const char*, bool>> OptionControls(const ProjectEditor& e)
-{
-    std::vector<std::pair<const char*, bool>> states = {
-        {"Dorod Ora", e.isChecked(Cmd::kDorodOra)},
-        {"jet group", e.isEnabled(Ctl::kJetGroup)},
-        {"jet 1 check", e.isEnabled(Ctl::kJet1Check)},
-        {"jet 2 check", e.isEnabled(Ctl::kJet2Check)},
-        {"jet 1 controls", e.isEnabled(Ctl::kJet1Controls[0])},
-        {"jet 1 spin", e.isEnabled(Ctl::kJet1Controls[5])},
-        {"jet 2 controls", e.isEnabled(Ctl::kJet2Controls[0])},
-        {"jet 2 spin", e.isEnabled(Ctl::kJet2Controls[5])},
-        {"shift delay off", e.isChecked(Cmd::kShiftDelayMode[0])},
-        {"shift delay make", e.isChecked(Cmd::kShiftDelayMode[1])},
-        {"shift delay break", e.isChecked(Cmd::kShiftDelayMode[2])},
-        {"shift delay text", e.isEnabled(Ctl::kShiftDelayText)},
-        {"shift delay controls", e.isEnabled(Ctl::kShiftDelayControls[0])},
-        {"no spark", e.isChecked(Cmd::kNoSpark)},
-        {"retarded", e.isChecked(Cmd::kRetarded)},
-        {"1 curve", e.isChecked(Cmd::kCurveCount1)},
-        {"2 curves", e.isChecked(Cmd::kCurveCount2)},
-        {"6 curves", e.isChecked(Cmd::kCurveCount6)},
-    };
-    return states;
-}
 
 class ControlsFollowTheDocument : public EditorFixture
 {
@@ -70,40 +43,83 @@ TEST_F(ControlsFollowTheDocument, afterEveryCommandAsAfterOpeningAFileOfIt)
         const char* name;
         Command command;
     } cases[] = {
+        // The menus.
         // Power jets available with jet 2 alone or none in use are saved with
         // jet 1 in use, as files always were: those two do not come back alike.
-        {"jet 1", [](ProjectEditor& e) { e.TogglePowerJet(), e.ToggleJet1(); }},
-        {"both jets", [](ProjectEditor& e) { e.TogglePowerJet(), e.ToggleJet1(), e.ToggleJet2(); }},
-        {"no power jets", [](ProjectEditor& e) { e.TogglePowerJet(), e.TogglePowerJet(); }},
+        {"1 curve", [](ProjectEditor& e) { e.SetCurveCount(1); }},
         {"6 curves", [](ProjectEditor& e) { e.SetCurveCount(6); }},
+        {"no power jets", [](ProjectEditor& e) { e.TogglePowerJet(), e.TogglePowerJet(); }},
         {"make contact", [](ProjectEditor& e) { e.SetShiftDelayMode(1); }},
         {"break, retarded",
          [](ProjectEditor& e) { e.SetShiftDelayMode(2), e.SetShiftDelaySpark(true); }},
+        {"shift delay off again",
+         [](ProjectEditor& e) { e.SetShiftDelayMode(2), e.SetShiftDelayMode(0); }},
+        // An engine's power-jet flags leave the jets in use as they were,
+        // while its file says the flags' jets are in use: not alike either.
+        {"engine without power jets",
+         [](ProjectEditor& e) { e.SelectEngineByName(QStringLiteral("Twin 80")); }},
+        {"expert settings",
+         [](ProjectEditor& e) {
+             ExpertValues values = e.expertValues();
+             values.tooth = 40.0f;
+             e.ApplyExpertSettings(values, true);
+         }},
+        // The band.
+        {"jet 1", [](ProjectEditor& e) { e.TogglePowerJet(), e.ToggleJet1(); }},
+        {"both jets", [](ProjectEditor& e) { e.TogglePowerJet(), e.ToggleJet1(), e.ToggleJet2(); }},
+        {"jet thresholds",
+         [](ProjectEditor& e) { e.TogglePowerJet(), e.ToggleJet1(), e.StepJetValue(1, 0, 1); }},
+        {"jet reset", [](ProjectEditor& e) { e.TogglePowerJet(), e.ToggleJet1(), e.ResetJet(1); }},
+        {"shift delay time", [](ProjectEditor& e) { e.SetShiftDelayMode(1), e.StepGearTime(10); }},
+        {"curve rows",
+         [](ProjectEditor& e) {
+             e.SetCurveCount(6), e.StepLimiter(2, -1), e.CopyActiveCurveTo(3), e.ResetCurve(3);
+         }},
+        {"adjust", [](ProjectEditor& e) { e.AdjustActiveCurve(+1, 2.5); }},
+        // What a unit brings.
         // Power jets available already: setting the unit's jets once left
         // their own controls disabled.
-        {"Set Settings, jets", [this](ProjectEditor& e) {
+        {"Set Settings, jets",
+         [this](ProjectEditor& e) {
              e.TogglePowerJet();
              SetSettings(e, Unit(2, true));
              SetSettings(e, Unit(2, true));
          }},
-        {"Set Settings, shift delay", [this](ProjectEditor& e) {
+        {"Set Settings, shift delay",
+         [this](ProjectEditor& e) {
              e.SetShiftDelayMode(1);
              SetSettings(e, Unit(0, true));
+         }},
+        {"Set Settings, no engine",
+         [this](ProjectEditor& e) {
+             SettingsResult s = Unit(1, false);
+             s.motorNr = 0;
+             SetSettings(e, s);
          }},
     };
     for (const auto& c : cases) {
         SetUp();
         c.command(*editor);
-        const auto shown = OptionControls(*editor);
+        const WindowMarks shown = editor->marks();
         const QString path = dir.filePath(QStringLiteral("same.tbp"));
         ASSERT_TRUE(editor->SaveProject(path)) << c.name;
         makeEditor();
         editor->InitialProject();
         ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened) << c.name;
-        const auto opened = OptionControls(*editor);
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(shown[i].second, opened[i].second) << c.name << ": " << shown[i].first;
+        EXPECT_EQ(shown, editor->marks()) << c.name;
     }
+}
+
+TEST_F(ControlsFollowTheDocument, undoBringsBackTheMarksOfTheDocument)
+{
+    const WindowMarks before = editor->marks();
+    editor->SetCurveCount(6);
+    editor->TogglePowerJet();
+    editor->ToggleJet2();
+    editor->SetShiftDelayMode(2);
+    for (int step = 0; step < 4; ++step)
+        editor->undoStack().undo();
+    EXPECT_EQ(editor->marks(), before);
 }
 
 TEST_F(ControlsFollowTheDocument, undoLeavesThePortAndTheLanguage)
@@ -116,9 +132,9 @@ TEST_F(ControlsFollowTheDocument, undoLeavesThePortAndTheLanguage)
     editor->undoStack().undo();
     EXPECT_EQ(editor->project().power_jet_available, jets);
     EXPECT_EQ(editor->portChoice(), 2);
-    EXPECT_TRUE(editor->isChecked(Cmd::kComPort[1]));
+    EXPECT_TRUE(editor->marks().comPort[1]);
     EXPECT_EQ(editor->language(), 2);
     editor->undoStack().redo();
     EXPECT_EQ(editor->portChoice(), 2);
-    EXPECT_TRUE(editor->isChecked(Cmd::kComPort[1]));
+    EXPECT_TRUE(editor->marks().comPort[1]);
 }

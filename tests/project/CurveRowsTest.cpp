@@ -1,4 +1,3 @@
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
@@ -81,16 +80,17 @@ TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithinPlusMinusNinety
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, -90}, {16000, -90}}));
 }
 
-TEST_F(CurveRowsTest, undoStateBringsBackOptionsAndCurvesButNotTheFileName)
+TEST_F(CurveRowsTest, undoBringsBackOptionsAndCurvesButNotTheFileName)
 {
-    const ProjectEditor::State before = editor->state();
     SetUpProject(*editor).project_file_name = QStringLiteral("kept.tbp");
     editor->SetCurveCount(1);
     editor->TogglePowerJet();
-    curve(0).points = {{0, 5}, {16000, 5}};
-    EditorTestAccess::restoreState(*editor, before);
+    editor->MovePoint(1, 5.0f, 0);
+    ASSERT_EQ(curve(0).points.back().advance, 5.0f);
+    for (int step = 0; step < 3; ++step)
+        editor->undoStack().undo();
     EXPECT_EQ(editor->project().curve_count, 6);
-    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+    EXPECT_TRUE(editor->marks().curveCount[2]);
     EXPECT_FALSE(editor->project().power_jet_available);
     EXPECT_EQ(curve(0).points, IgnitionCurve::StraightPoints());
     EXPECT_EQ(editor->project().project_file_name, QStringLiteral("kept.tbp"));

@@ -1,7 +1,6 @@
 #include "EditorFixture.h"
 
 #include "CatalogueFile.h"
-#include "ControlIds.h"
 
 QByteArray EditorFixture::CatalogueText()
 {
@@ -61,11 +60,5 @@ std::array<bool, kCurveCount> EditorFixture::visibleCurves() const
 
 void EditorFixture::expectRowControlsEnabled(int enabledRows) const
 {
-    for (const auto* ids :
-         {&Ctl::kVisibleCheck, &Ctl::kActiveCheck, &Ctl::kRowLabel, &Ctl::kLimiterSpin}) {
-        for (int k = 0; k < kCurveCount; ++k) {
-            const int id = (*ids)[std::size_t(k)];
-            EXPECT_EQ(editor->isEnabled(id), k < enabledRows) << "control " << id;
-        }
-    }
+    EXPECT_EQ(editor->marks().usableCurveRows, enabledRows);
 }

@@ -1,4 +1,3 @@
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
@@ -85,12 +84,12 @@ TEST_F(ProjectEditorTest, newProjectWithoutStandardOptionsReturnsToTheBuiltInDef
     EXPECT_EQ(p().active_curve, 0);
     EXPECT_GT(editingResets, resetsBefore);
 
-    // No curve count is run, so the menu shows none; the shift delay shows "off".
-    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6, Cmd::kDorodOra})
-        EXPECT_FALSE(editor->isChecked(command)) << command;
-    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[0]));
-    EXPECT_FALSE(editor->isChecked(Cmd::kShiftDelayMode[1]));
-    EXPECT_FALSE(editor->isChecked(Cmd::kShiftDelayMode[2]));
+    // The menu shows the built-in two curves, no power jets and the shift delay "off".
+    EXPECT_EQ(editor->marks().curveCount, (std::array<bool, 3>{false, true, false}));
+    EXPECT_FALSE(editor->marks().dorodOra);
+    EXPECT_TRUE(editor->marks().shiftDelayMode[0]);
+    EXPECT_FALSE(editor->marks().shiftDelayMode[1]);
+    EXPECT_FALSE(editor->marks().shiftDelayMode[2]);
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -109,9 +108,9 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_EQ(editor->portChoice(), 3);
 
     EXPECT_EQ(p().curve_count, 6);
-    EXPECT_FALSE(editor->isChecked(Cmd::kCurveCount1));
-    EXPECT_FALSE(editor->isChecked(Cmd::kCurveCount2));
-    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+    EXPECT_FALSE(editor->marks().curveCount[0]);
+    EXPECT_FALSE(editor->marks().curveCount[1]);
+    EXPECT_TRUE(editor->marks().curveCount[2]);
     expectRowControlsEnabled(6);
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
     EXPECT_EQ(p().active_curve, 0);
@@ -120,19 +119,16 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_TRUE(p().power_jet_available);
     EXPECT_EQ(p().jet1_on, 1);
     EXPECT_EQ(p().jet2_on, 0);
-    EXPECT_TRUE(editor->isChecked(Cmd::kDorodOra));
-    for (int id : Ctl::kJet1Controls)
-        EXPECT_TRUE(editor->isEnabled(id)) << id;
-    for (int id : Ctl::kJet2Controls)
-        EXPECT_FALSE(editor->isEnabled(id)) << id;
+    EXPECT_TRUE(editor->marks().dorodOra);
+    EXPECT_EQ(editor->marks().jetControls, (std::array<bool, 2>{true, false}));
 
     EXPECT_EQ(p().gearing, 2);
-    EXPECT_FALSE(editor->isChecked(Cmd::kShiftDelayMode[0]));
-    EXPECT_FALSE(editor->isChecked(Cmd::kShiftDelayMode[1]));
-    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[2]));
+    EXPECT_FALSE(editor->marks().shiftDelayMode[0]);
+    EXPECT_FALSE(editor->marks().shiftDelayMode[1]);
+    EXPECT_TRUE(editor->marks().shiftDelayMode[2]);
     EXPECT_TRUE(p().spark);
-    EXPECT_TRUE(editor->isChecked(Cmd::kRetarded));
-    EXPECT_FALSE(editor->isChecked(Cmd::kNoSpark));
+    EXPECT_TRUE(editor->marks().retarded);
+    EXPECT_FALSE(editor->marks().noSpark);
 
     EXPECT_EQ(p().project_file_name, u"Untitled"_s);
     EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
@@ -153,11 +149,11 @@ TEST_F(ProjectEditorTest, standardOptionsOutsideTheMenuAreHeldToIt)
     // No unit takes 4 curves: 6, so that no curve is lost, with its mark.
     EXPECT_EQ(p().curve_count, 6);
     EXPECT_EQ(editor->standardCurveCount(), 6);
-    EXPECT_FALSE(editor->isChecked(Cmd::kCurveCount1));
-    EXPECT_FALSE(editor->isChecked(Cmd::kCurveCount2));
-    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+    EXPECT_FALSE(editor->marks().curveCount[0]);
+    EXPECT_FALSE(editor->marks().curveCount[1]);
+    EXPECT_TRUE(editor->marks().curveCount[2]);
     EXPECT_EQ(p().gearing, 0);
-    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[0]));
+    EXPECT_TRUE(editor->marks().shiftDelayMode[0]);
 }
 
 // ---------------------------------------------------------------- selecting an engine
@@ -232,12 +228,10 @@ TEST_F(ProjectEditorTest, selectingByNameAppliesTheRecordOfThatName)
         // The shift-delay time survives only while the engine has the input.
         EXPECT_EQ(p().gear_time, c.gearing != 0 ? 30 : 0);
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]),
-                      mode == c.gearing);
-        for (int id : Ctl::kShiftDelayControls)
-            EXPECT_EQ(editor->isEnabled(id), c.gearing != 0) << id;
-        EXPECT_EQ(editor->isChecked(Cmd::kDorodOra), c.powerJets);
-        EXPECT_EQ(editor->isEnabled(Ctl::kJetGroup), c.powerJets);
+            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.gearing);
+        EXPECT_EQ(editor->marks().shiftDelay, c.gearing != 0);
+        EXPECT_EQ(editor->marks().dorodOra, c.powerJets);
+        EXPECT_EQ(editor->marks().jetGroup, c.powerJets);
     }
 }
 
@@ -255,14 +249,10 @@ TEST_F(ProjectEditorTest, engineWithAShiftInputEnablesJetTwoOnlyWhenItIsInUse)
         EXPECT_EQ(p().gearing, 1);
         EXPECT_TRUE(p().power_jet_available);
         EXPECT_EQ(p().jet2_on, jet2InUse); // kept through the engine change
-        EXPECT_TRUE(editor->isChecked(Cmd::kDorodOra));
-        EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[1]));
-        for (int id : Ctl::kJet2Controls)
-            EXPECT_EQ(editor->isEnabled(id), jet2InUse == 1) << id;
-        for (int id : Ctl::kJet1Controls)
-            EXPECT_FALSE(editor->isEnabled(id)) << id;
-        for (int id : {Ctl::kJetGroup, Ctl::kJet1Check, Ctl::kJet2Check})
-            EXPECT_TRUE(editor->isEnabled(id)) << id;
+        EXPECT_TRUE(editor->marks().dorodOra);
+        EXPECT_TRUE(editor->marks().shiftDelayMode[1]);
+        EXPECT_EQ(editor->marks().jetControls, (std::array<bool, 2>{false, jet2InUse == 1}));
+        EXPECT_TRUE(editor->marks().jetGroup);
     }
 }
 
@@ -395,12 +385,11 @@ TEST_F(ProjectEditorTest, anUnknownMotorNrClearsTheEngineButKeepsTheShiftDelay)
     expectNoEngine();
     EXPECT_EQ(p().v, (JetThresholds{}));
     EXPECT_EQ(p().w, (JetThresholds{}));
-    EXPECT_FALSE(editor->isChecked(Cmd::kDorodOra));
-    for (int id : {Ctl::kJetGroup, Ctl::kJet1Check, Ctl::kJet2Check})
-        EXPECT_FALSE(editor->isEnabled(id)) << id;
+    EXPECT_FALSE(editor->marks().dorodOra);
+    EXPECT_FALSE(editor->marks().jetGroup);
     EXPECT_EQ(p().gearing, 1);
     EXPECT_EQ(p().gear_time, 40);
-    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[1]));
+    EXPECT_TRUE(editor->marks().shiftDelayMode[1]);
 }
 
 TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
@@ -714,7 +703,7 @@ TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)
     // The switch keeps what the curve rows and the menu show.
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, true, false, false}));
     EXPECT_EQ(p().active_curve, 3);
-    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+    EXPECT_TRUE(editor->marks().curveCount[2]);
 
     // An unknown language index shows English.
     editor->ApplyLanguage(7);

@@ -1,5 +1,4 @@
 #include "ProjectFile.h"
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
@@ -173,7 +172,7 @@ TEST_F(ProjectFileTest, openingTakesTheEngineOptionsAndCurvesAndShowsTheUsedCurv
     EXPECT_TRUE(curve(1).visible);
     EXPECT_FALSE(curve(2).visible);
     EXPECT_EQ(p().active_curve, 0);
-    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount2));
+    EXPECT_TRUE(editor->marks().curveCount[1]);
     EXPECT_EQ(p().project_file_name, QStringLiteral("in.tbp"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - in.tbp"));
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
@@ -288,8 +287,10 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     EXPECT_EQ(open(options + "\r\ntooth_angle = 30\r\ncorrection = ../x.cor" + curves),
               ProjectEditor::OpenResult::Opened);
     EXPECT_EQ(p().expert.correction_name, QStringLiteral("none"));
-    EXPECT_TRUE(sink.texts().join(QLatin1Char('|')).contains(
-        QStringLiteral("the correction ../x.cor is not a file of the corrections folder")))
+    EXPECT_TRUE(sink.texts()
+                    .join(QLatin1Char('|'))
+                    .contains(QStringLiteral(
+                        "the correction ../x.cor is not a file of the corrections folder")))
         << sink.texts().join(QLatin1Char('|')).toStdString();
 }
 
@@ -329,7 +330,7 @@ TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
     EXPECT_EQ(p().gear_time, 1000);
     open("motornr = 100\r\ncurve_count = 7\r\n" + flat);
     EXPECT_EQ(p().curve_count, 6);
-    EXPECT_TRUE(editor->isChecked(Cmd::kCurveCount6));
+    EXPECT_TRUE(editor->marks().curveCount[2]);
 }
 
 TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)

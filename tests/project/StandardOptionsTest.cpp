@@ -1,4 +1,3 @@
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
@@ -31,7 +30,7 @@ TEST_F(StandardOptionsTest, theFirstRunRemembersThePortAndTheNextStartUsesIt)
                          "gearing = 0\r\nspark = 0\r\nlanguage = 0"));
     restart();
     EXPECT_EQ(editor->portChoice(), 2);
-    EXPECT_TRUE(editor->isChecked(Cmd::kComPort[1]));
+    EXPECT_TRUE(editor->marks().comPort[1]);
     EXPECT_EQ(editor->project().motornr, 0);
     EXPECT_EQ(editor->project().engine_name, QStringLiteral(" none"));
     EXPECT_EQ(editor->project().project_file_name, QStringLiteral("Untitled"));
@@ -45,8 +44,8 @@ TEST_F(StandardOptionsTest, aSerialDeviceOfThePortsMenuIsChosenAgainWhenPresent)
     editor->InitialProject();
     editor->SelectPort(kPortDevice, device);
     ASSERT_TRUE(editor->WriteOptionsOnExit());
-    EXPECT_TRUE(optionsFile().contains("comm_port = 30\r\ncomm_device = " + device.toLatin1() +
-                                       "\r\n"));
+    EXPECT_TRUE(
+        optionsFile().contains("comm_port = 30\r\ncomm_device = " + device.toLatin1() + "\r\n"));
     restart();
     EXPECT_EQ(editor->portChoice(), kPortDevice);
     EXPECT_EQ(editor->portDevice(), device);
@@ -90,7 +89,7 @@ TEST_F(StandardOptionsTest, engineAndCurveCountChangeOnlyOnRequest)
     EXPECT_EQ(editor->project().motornr, 150);
     EXPECT_EQ(editor->project().curve_count, 6);
     EXPECT_EQ(editor->project().gearing, 2);
-    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[2]));
+    EXPECT_TRUE(editor->marks().shiftDelayMode[2]);
     EXPECT_EQ(editor->standardMotorNr(), 150);
     EXPECT_EQ(editor->standardCurveCount(), 6);
 }
@@ -139,8 +138,8 @@ TEST_F(StandardOptionsTest, linesApplyInFileOrder)
     EXPECT_EQ(p.valve_control, 2);
     EXPECT_EQ(p.gearing, 0);
     EXPECT_TRUE(p.spark);
-    EXPECT_TRUE(editor->isChecked(Cmd::kShiftDelayMode[0]));
-    EXPECT_TRUE(editor->isChecked(Cmd::kRetarded));
+    EXPECT_TRUE(editor->marks().shiftDelayMode[0]);
+    EXPECT_TRUE(editor->marks().retarded);
 }
 
 TEST_F(StandardOptionsTest, nothingIsWrittenWithoutADocumentsFolder)
@@ -172,7 +171,7 @@ TEST_F(StandardOptionsTest, aCurveCountNoUnitTakesIsHeldToTheMenuAndToldOnce)
                                   .arg(c.used)});
         EXPECT_EQ(editor->project().curve_count, c.used);
         EXPECT_EQ(editor->standardCurveCount(), c.used);
-        EXPECT_TRUE(editor->isChecked(c.used == 6 ? Cmd::kCurveCount6 : Cmd::kCurveCount1));
+        EXPECT_TRUE(editor->marks().curveCount[c.used == 6 ? 2 : 0]);
 
         // What the program writes on exit is held already: the next start says nothing.
         ASSERT_TRUE(editor->WriteOptionsOnExit());
@@ -216,8 +215,7 @@ TEST_F(StandardOptionsTest, noStandardCurveCountYetKeepsTheProjectsCurvesWhenSav
     ASSERT_TRUE(editor->WriteOptionsOnExit());
     restart();
     EXPECT_EQ(editor->project().curve_count, firstStart);
-    for (int command : {Cmd::kCurveCount1, Cmd::kCurveCount2, Cmd::kCurveCount6})
-        EXPECT_FALSE(editor->isChecked(command)) << command;
+    EXPECT_EQ(editor->marks().curveCount, (std::array<bool, 3>{false, true, false}));
 
     SetUpProject(*editor).curves[0].points = {{0, 5}, {8000, 25}, {16000, 20}};
     const QString path = dir.filePath(QStringLiteral("p.tbp"));

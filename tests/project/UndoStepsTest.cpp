@@ -1,5 +1,6 @@
 // Every change of the project is one step of the editor's undo stack, with a
 // readable name; view choices are none.
+#include "DocumentView.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
@@ -60,10 +61,11 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
         EXPECT_EQ(undo().undoText(), QString::fromLatin1(c.text));
         const Project after = editor->project();
         EXPECT_NE(after, before) << c.text;
+        // The document comes back; which curve is active stays the user's choice.
         undo().undo();
-        EXPECT_EQ(editor->project(), before) << c.text;
+        EXPECT_TRUE(SameDocument(editor->project(), before)) << c.text;
         undo().redo();
-        EXPECT_EQ(editor->project(), after) << c.text;
+        EXPECT_TRUE(SameDocument(editor->project(), after)) << c.text;
     }
 }
 

@@ -1,4 +1,3 @@
-#include "ControlIds.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 
@@ -40,19 +39,9 @@ protected:
 
     JetView jetView() const
     {
-        auto all = [this](const auto& ids) {
-            bool allEnabled = true;
-            bool anyEnabled = false;
-            for (int id : ids) {
-                allEnabled = allEnabled && editor->isEnabled(id);
-                anyEnabled = anyEnabled || editor->isEnabled(id);
-            }
-            EXPECT_EQ(allEnabled, anyEnabled) << "controls of one group disagree";
-            return allEnabled;
-        };
-        const std::array<int, 3> group = {Ctl::kJetGroup, Ctl::kJet1Check, Ctl::kJet2Check};
-        return {editor->project().valve_control, editor->isChecked(Cmd::kDorodOra), all(group),
-                all(Ctl::kJet1Controls), all(Ctl::kJet2Controls)};
+        const WindowMarks marks = editor->marks();
+        return {editor->project().valve_control, marks.dorodOra, marks.jetGroup,
+                marks.jetControls[0], marks.jetControls[1]};
     }
 };
 
@@ -83,9 +72,9 @@ TEST_F(UnitOptionsTest, curveCountShowsAndEnablesExactlyTheFirstCurves)
         EXPECT_TRUE(editor->activeMark(0));
         EXPECT_FALSE(editor->activeMark(4));
         expectRowControlsEnabled(n);
-        EXPECT_EQ(editor->isChecked(Cmd::kCurveCount1), n == 1);
-        EXPECT_EQ(editor->isChecked(Cmd::kCurveCount2), n == 2);
-        EXPECT_EQ(editor->isChecked(Cmd::kCurveCount6), n == 6);
+        EXPECT_EQ(editor->marks().curveCount[0], n == 1);
+        EXPECT_EQ(editor->marks().curveCount[1], n == 2);
+        EXPECT_EQ(editor->marks().curveCount[2], n == 6);
         EXPECT_TRUE(editor->projectInfoText().startsWith(u"# Curves%1\t\t"_s.arg(n)));
     }
 }
@@ -190,13 +179,10 @@ TEST_F(UnitOptionsTest, shiftDelayModeAndSparkSetMarksTextAndControls)
             EXPECT_EQ(p().gear_time, c.mode == 0 ? 0 : 250);
             EXPECT_EQ(editor->shiftDelayText(), QString::fromLatin1(c.text));
             for (int mode = 0; mode < 3; ++mode)
-                EXPECT_EQ(editor->isChecked(Cmd::kShiftDelayMode[std::size_t(mode)]),
-                          mode == c.mode);
-            EXPECT_EQ(editor->isChecked(Cmd::kRetarded), c.retarded);
-            EXPECT_EQ(editor->isChecked(Cmd::kNoSpark), !c.retarded);
-            EXPECT_EQ(editor->isEnabled(Ctl::kShiftDelayText), c.mode != 0);
-            for (int id : Ctl::kShiftDelayControls)
-                EXPECT_EQ(editor->isEnabled(id), c.mode != 0) << id;
+                EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.mode);
+            EXPECT_EQ(editor->marks().retarded, c.retarded);
+            EXPECT_EQ(editor->marks().noSpark, !c.retarded);
+            EXPECT_EQ(editor->marks().shiftDelay, c.mode != 0);
             EXPECT_TRUE(editor->projectInfoText().endsWith(
                 c.mode != 0 ? u"Shift Delay Enabled"_s : u"Shift Delay Disabled"_s));
         }

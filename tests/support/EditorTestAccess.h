@@ -7,10 +7,6 @@
 struct EditorTestAccess
 {
     static Project& project(ProjectEditor& editor) { return editor.m_project; }
-    static void restoreState(ProjectEditor& editor, const ProjectEditor::State& state)
-    {
-        editor.restoreState(state);
-    }
 };
 
 // The project of an editor, writable for a test's set-up.

@@ -1,6 +1,5 @@
 // The main window driven as a user would, headless: the model it edits is
 // checked, and a screenshot is kept for a person to look at.
-#include "ControlIds.h"
 #include "LimitLine.h"
 #include "PortChoice.h"
 #include "WindowFixture.h"
@@ -549,7 +548,7 @@ TEST_F(MainWindowTest, everyControlHasANameOrAText)
                                  widget->inherits("SpinArrows");
             // The dividers between the jets' columns are decoration.
             const bool divider = button && !button->isEnabled() && button->text().isEmpty() &&
-                                 widget->objectName().toInt() != 0;
+                                 widget->objectName() == QStringLiteral("divider");
             if (!control || divider || (button && !button->text().isEmpty()))
                 continue;
             EXPECT_FALSE(widget->accessibleName().isEmpty())
