@@ -1,6 +1,8 @@
 #include "ApplyUnitData.h"
 
+#include "JetThresholds.h"
 #include "Numbers.h"
+#include "UnitOptionRules.h"
 
 #include <cmath>
 
@@ -50,20 +52,27 @@ float QuarterDegree(float advance)
     return ToFloat(TruncToInt((double(advance) + 0.1249999999999) * 4.0) * 0.25);
 }
 
-void ApplyJetFlags(ProjectEditor& editor, const ReadBackResult& r)
+void SetJetFlags(Project& p, int jet1On, int jet2On, int valveControl)
+{
+    p.jet1_on = jet1On;
+    p.jet2_on = jet2On;
+    p.valve_control = valveControl;
+}
+
+void ApplyJetFlags(Project& p, const ReadBackResult& r)
 {
     // 550 rpm is what a register value 0 decodes to: a window that is not set.
     const int jet1 = r.jet1Rpm[1] != 550 ? 1 : 0;
     const int jet2 = r.jet2Rpm[1] != 550 ? 1 : 0;
     switch (r.powerJets) {
     case 0:
-        editor.SetJetFlags(0, 0, 0);
+        SetJetFlags(p, 0, 0, 0);
         break;
     case 1:
-        editor.SetJetFlags(jet1, 0, jet1);
+        SetJetFlags(p, jet1, 0, jet1);
         break;
     case 2:
-        editor.SetJetFlags(jet1, jet2, jet1 + 2 * jet2);
+        SetJetFlags(p, jet1, jet2, jet1 + 2 * jet2);
         break;
     default:
         break;
@@ -78,72 +87,42 @@ JetThresholds ThresholdsOf(const std::array<int, 4>& rpm, bool set)
     return {rpm[0], rpm[1], windowB ? rpm[2] : 0, windowB ? rpm[3] : 0};
 }
 
-void ApplyReadBack(ProjectEditor& editor, const ReadBackResult& r)
+// The engine of the unit, or the values of a unit without an engine number.
+template <typename Result>
+void ApplyUnitEngine(Project& p, const EngineSource& source, const Result& r)
 {
-    const Project& p = editor.project();
-    if (r.curvesInUse == 1 || r.curvesInUse == 2 || r.curvesInUse == 6)
-        editor.SetCurveCount(r.curvesInUse);
     if (r.motorNr != 0)
-        editor.SelectEngineByMotorNr(r.motorNr);
+        SelectEngineByMotorNr(p, source, r.motorNr);
     else
-        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
+        ApplyUnitEngineSettings(p, r.unitTooth, r.minDigitalRpm, r.unitVariant);
+}
 
-    ApplyJetFlags(editor, r);
-    if ((r.powerJets != 0) != p.power_jet_available)
-        editor.TogglePowerJet();
-
+void ApplyShiftDelay(Project& p, const ReadBackResult& r)
+{
     int gearing = r.shiftDelayAvailable ? r.shiftKind : 0;
     bool spark = r.sparkRetarded;
-    editor.SetShiftDelayTime(r.shiftDelayAvailable ? r.shiftTimeMs : 0);
+    p.gear_time = r.shiftDelayAvailable ? r.shiftTimeMs : 0;
     if (r.shiftDelayAvailable && !r.extendedKind) {
         // Such a unit always breaks the contact and retards the spark.
         gearing = 2;
         spark = true;
     }
-    editor.SetShiftDelayMode(gearing);
-    editor.SetShiftDelaySpark(spark);
+    SetShiftDelayMode(p, gearing);
+    SetShiftDelaySpark(p, spark);
+}
 
-    editor.SetJetThresholds(ThresholdsOf(r.jet1Rpm, r.jet1Rpm[1] != 550),
-                            ThresholdsOf(r.jet2Rpm, r.jet2Rpm[1] != 550 && r.powerJets == 2));
+void ApplyCurves(Project& p, const ReadBackResult& r, const QString& noneWord)
+{
     for (int k = 0; k < kCurveCount; ++k) {
         const int rpm = r.limiterRpm[std::size_t(k)];
-        editor.SetLimiterLabel(k, rpm < 16000 ? QString::number(rpm) : editor.noneWord());
+        p.curves[std::size_t(k)].limiter = rpm < 16000 ? QString::number(rpm) : noneWord;
     }
-    // Only tables that were read are rebuilt: never a curve from samples the unit was not asked
-    // for.
+    // Only tables that were read are rebuilt: never a curve from samples the
+    // unit was not asked for.
     const int wanted = p.special_190 ? 3 : r.curvesInUse;
     const int curves = qBound(0, qMin(wanted, r.curvesRead), kCurveCount);
     for (int c = 0; c < curves; ++c)
-        editor.SetCurvePoints(c, RebuildCurve(r.samples[std::size_t(c)], r.minDigitalRpm));
-}
-
-void ApplySettings(ProjectEditor& editor, const SettingsResult& r)
-{
-    const Project& p = editor.project();
-    if (r.graphCount != p.curve_count &&
-        (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
-        editor.SetCurveCount(r.graphCount);
-    if (r.motorNr != 0)
-        editor.SelectEngineByMotorNr(r.motorNr);
-    else
-        editor.ApplyUnitEngineSettings(r.unitTooth, r.minDigitalRpm, r.unitVariant);
-    switch (r.powerJets) {
-    case 0:
-        editor.SetJetFlags(0, 0, 0);
-        break;
-    case 1:
-        editor.SetJetFlags(1, 0, 1);
-        break;
-    case 2:
-        editor.SetJetFlags(1, 1, 3);
-        break;
-    default:
-        break;
-    }
-    if ((r.powerJets > 0) != p.power_jet_available)
-        editor.TogglePowerJet();
-    editor.SetShiftDelayInput(r.shiftDelayAvailable ? 1 : 0);
-    editor.UpdateProjectInfo();
+        p.curves[std::size_t(c)].points = RebuildCurve(r.samples[std::size_t(c)], r.minDigitalRpm);
 }
 
 } // namespace
@@ -176,16 +155,51 @@ std::vector<CurvePoint> RebuildCurve(const std::array<float, 310>& v, int minDig
     return points;
 }
 
+Project WithReadBack(Project p, const EngineSource& source, const ReadBackResult& r,
+                     const QString& noneWord)
+{
+    if (r.curvesInUse == 1 || r.curvesInUse == 2 || r.curvesInUse == 6)
+        SetCurveCount(p, r.curvesInUse);
+    ApplyUnitEngine(p, source, r);
+    ApplyJetFlags(p, r);
+    if ((r.powerJets != 0) != p.power_jet_available)
+        TogglePowerJet(p);
+    ApplyShiftDelay(p, r);
+    p.v = ThresholdsOf(r.jet1Rpm, r.jet1Rpm[1] != 550);
+    p.w = ThresholdsOf(r.jet2Rpm, r.jet2Rpm[1] != 550 && r.powerJets == 2);
+    ApplyCurves(p, r, noneWord);
+    return p;
+}
+
+Project WithSettings(Project p, const EngineSource& source, const SettingsResult& r)
+{
+    if (r.graphCount != p.curve_count &&
+        (r.graphCount == 1 || r.graphCount == 2 || r.graphCount == 6))
+        SetCurveCount(p, r.graphCount);
+    ApplyUnitEngine(p, source, r);
+    // A unit's outputs are in use as it has them.
+    if (r.powerJets == 0 || r.powerJets == 1 || r.powerJets == 2)
+        SetJetFlags(p, r.powerJets >= 1, r.powerJets == 2, r.powerJets == 2 ? 3 : r.powerJets);
+    if ((r.powerJets > 0) != p.power_jet_available)
+        TogglePowerJet(p);
+    p.gearing = r.shiftDelayAvailable ? 1 : 0;
+    SettleOptions(p);
+    return p;
+}
+
 void SetData(ProjectEditor& editor, const ReadBackResult& r)
 {
     if (r.unsupported())
         return;
-    editor.RunAsOneStep(editor.texts().steps.setData, [&] { ApplyReadBack(editor, r); });
+    editor.ApplyUnitData(editor.texts().steps.setData, [&](Project& p) {
+        p = WithReadBack(p, editor.engineSource(), r, editor.noneWord());
+    });
 }
 
 void SetSettings(ProjectEditor& editor, const SettingsResult& r)
 {
     if (r.unsupported())
         return;
-    editor.RunAsOneStep(editor.texts().steps.setSettings, [&] { ApplySettings(editor, r); });
+    editor.ApplyUnitData(editor.texts().steps.setSettings,
+                         [&](Project& p) { p = WithSettings(p, editor.engineSource(), r); });
 }

@@ -7,9 +7,12 @@
 #include <array>
 #include <vector>
 
-// "Set Data": takes a read-back unit's program into the project: engine,
-// options, power-jet points, limiters (labelled in the interface language)
-// and the curves rebuilt from the timing samples. Nothing for an unsupported unit.
+// "Set Data": a read-back unit's program in the project: engine, options,
+// power-jet points, limiters (labelled with the interface language's none
+// word) and the curves rebuilt from the timing samples.
+Project WithReadBack(Project project, const EngineSource& source, const ReadBackResult& result,
+                     const QString& noneWord);
+// Applies it as one step of the editor; nothing for an unsupported unit.
 void SetData(ProjectEditor& editor, const ReadBackResult& result);
 
 // A short polyline that follows 310 samples (550 to 16000 rpm) within a
@@ -17,5 +20,7 @@ void SetData(ProjectEditor& editor, const ReadBackResult& result);
 // quarter degrees.
 std::vector<CurvePoint> RebuildCurve(const std::array<float, 310>& samples, int minDigitalRpm);
 
-// "Set Settings": makes the project's options match a queried unit.
+// "Set Settings": the project's options made to match a queried unit.
+Project WithSettings(Project project, const EngineSource& source, const SettingsResult& result);
+// Applies it as one step of the editor; nothing for an unsupported unit.
 void SetSettings(ProjectEditor& editor, const SettingsResult& result);

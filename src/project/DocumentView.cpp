@@ -18,13 +18,21 @@ bool SameDocument(const Project& a, const Project& b)
     return left == right;
 }
 
-void ShowSpecialCurves(Project& p)
+void ShowSpecialPair(Project& p)
 {
     if (p.active_curve > 2)
         p.active_curve = 0;
     const bool pair = p.active_curve <= 1;
-    for (int k = 0; k < kCurveCount; ++k)
-        p.curves[std::size_t(k)].visible = k < 2 ? pair : k == 2 && !pair;
+    p.curves[0].visible = pair;
+    p.curves[1].visible = pair;
+    p.curves[2].visible = !pair;
+}
+
+void ShowSpecialCurves(Project& p)
+{
+    for (int k = 3; k < kCurveCount; ++k)
+        p.curves[std::size_t(k)].visible = false;
+    ShowSpecialPair(p);
 }
 
 Project WithViewOf(const Project& document, const Project& shown)
@@ -39,8 +47,10 @@ Project WithViewOf(const Project& document, const Project& shown)
     for (int k = 0; k < kCurveCount; ++k)
         p.curves[std::size_t(k)].visible =
             sameCurves ? shown.curves[std::size_t(k)].visible : k < p.curve_count;
-    if (p.special_190)
+    if (p.special_190 && !sameCurves)
         ShowSpecialCurves(p);
+    else if (p.special_190)
+        ShowSpecialPair(p);
     else if (p.active_curve >= p.curve_count)
         p.active_curve = 0;
     return p;

@@ -20,5 +20,7 @@ bool SameDocument(const Project& a, const Project& b);
 Project WithViewOf(const Project& document, const Project& shown);
 
 // The three-curve engine 190 shows curves 1 and 2 as a pair, or curve 3 alone,
-// by the active row; its other curves stay hidden.
+// by the active row (curve 1 when another is active).
+void ShowSpecialPair(Project& project);
+// The same, with its other curves hidden.
 void ShowSpecialCurves(Project& project);

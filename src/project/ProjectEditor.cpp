@@ -1,46 +1,40 @@
 #include "ProjectEditor.h"
 
-#include "AngleScaleRules.h"
+#include "CurveRules.h"
 #include "DocumentView.h"
 #include "FileSaving.h"
-#include "HeldValues.h"
-#include "Numbers.h"
-#include "ProblemList.h"
 #include "ProjectFile.h"
 #include "ProjectInfo.h"
-#include "TextLines.h"
-#include "TextSnippets.h"
+#include "UnitOptionRules.h"
 
-#include <cmath>
-#include <optional>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const QString kNoCorrection = QStringLiteral("none");
-// The engine name once the expert settings replaced the catalogue's values.
-const QString kDetachedEngine = QStringLiteral("none");
 // The window's caption before any project has a name.
 const QString kTemplateCaption = QStringLiteral("Norta - Quorvel USB");
 
 // The undo id of steps that merge: the edits of one mouse gesture.
 constexpr int kGestureStepId = 1;
 
-// A curve block as read, applied once the whole file has been read.
-struct PendingCurve
-{
-    std::optional<int> count;
-    std::vector<CurvePoint> points;
-};
-
-QString Native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // The curve count of a project while no standard one was chosen.
 constexpr int kBuiltInCurveCount = 2;
+
+bool IsCurve(int k)
+{
+    return k >= 0 && k < kCurveCount;
+}
+
+bool SameEngine(const Project& a, const Project& b)
+{
+    return a.engine_name == b.engine_name && a.motornr == b.motornr;
+}
+
+std::vector<CurvePoint>& ActivePoints(Project& p)
+{
+    return p.curves[std::size_t(p.active_curve)].points;
+}
 
 } // namespace
 
@@ -50,7 +44,8 @@ constexpr int kBuiltInCurveCount = 2;
 class ProjectEditor::Step : public QUndoCommand
 {
 public:
-    Step(ProjectEditor& editor, const QString& text, std::function<void()> change, int gesture)
+    Step(ProjectEditor& editor, const QString& text, std::function<void(Project&)> change,
+         int gesture)
         : QUndoCommand(text), m_editor(editor), m_before(DocumentOf(editor.m_project)),
           m_change(std::move(change)), m_gesture(gesture)
     {
@@ -75,10 +70,8 @@ public:
             m_editor.restoreDocument(m_after);
             return;
         }
-        m_editor.m_inStep = true;
-        m_change();
-        m_editor.m_inStep = false;
         // The command may refer to its caller's values: it runs once, now.
+        m_editor.unrecorded(m_change);
         m_change = nullptr;
         m_after = DocumentOf(m_editor.m_project);
         setObsolete(SameDocument(m_before, m_after));
@@ -88,7 +81,7 @@ private:
     ProjectEditor& m_editor;
     Project m_before;
     Project m_after;
-    std::function<void()> m_change;
+    std::function<void(Project&)> m_change;
     int m_gesture;
 };
 
@@ -108,54 +101,76 @@ ProjectEditor::~ProjectEditor()
     m_undo.clear();
 }
 
-void ProjectEditor::record(const QString& text, const std::function<void()>& change, int gesture)
+EngineSource ProjectEditor::engineSource() const
+{
+    return {m_catalogue, m_installation.brandFilter, m_installation.correctionsFolder()};
+}
+
+// ---------------------------------------------------------------- steps
+
+void ProjectEditor::record(const QString& text, const std::function<void(Project&)>& change,
+                           int gesture)
 {
     if (m_inStep) {
-        change();
+        change(m_project);
         return;
     }
     m_undo.push(new Step(*this, text, change, gesture));
 }
 
-void ProjectEditor::unrecorded(const std::function<void()>& change)
+void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
 {
+    const Project before = m_project;
     const bool outer = m_inStep;
     m_inStep = true;
-    change();
+    change(m_project);
     m_inStep = outer;
+    changed(before);
 }
 
-void ProjectEditor::startAfresh(const std::function<void()>& change)
+void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
 {
     const bool outer = m_inStep;
     unrecorded(change);
+    showEngineInLists(true);
+    emit editingStateReset();
     if (!outer)
         m_undo.clear();
 }
 
-void ProjectEditor::RunAsOneStep(const QString& text, const std::function<void()>& commands)
+void ProjectEditor::changed(const Project& before)
 {
-    record(text, commands);
+    if (!SameEngine(before, m_project))
+        showEngineInLists(m_pickedInList);
+    emit controlsChanged();
+    emit graphChanged();
+}
+
+void ProjectEditor::restoreDocument(const Project& document)
+{
+    const Project shown = m_project;
+    m_project = WithViewOf(document, shown);
+    emit editingStateReset();
+    changed(shown);
 }
 
 // ---------------------------------------------------------------- language
 
 void ProjectEditor::ApplyLanguage(int language)
 {
-    unrecorded([&] {
+    unrecorded([&](Project& p) {
         const QString oldNoneWord = m_noneWord;
         const QString oldUntitled = texts().untitled;
         m_language = language;
         m_noneWord = texts().noneWord;
-        for (IgnitionCurve& curve : m_project.curves) {
+        for (IgnitionCurve& curve : p.curves) {
             if (curve.limiter == oldNoneWord)
                 curve.limiter = m_noneWord;
         }
-        if (m_project.project_file_name == oldUntitled) {
-            m_project.project_file_name = texts().untitled;
+        if (p.project_file_name == oldUntitled) {
+            p.project_file_name = texts().untitled;
             m_caption = untitledCaption();
         }
-        refresh();
     });
 }
 
@@ -169,264 +184,125 @@ QString ProjectEditor::untitledCaption() const
 void ProjectEditor::FillBrandList()
 {
     m_brandList = {};
-    const QStringList brands =
-        ListBrands(m_catalogue, m_installation.brandFilter, m_installation.testMode);
-    for (const QString& brand : brands)
+    for (const QString& brand :
+         ListBrands(m_catalogue, m_installation.brandFilter, m_installation.testMode))
         m_brandList.add(brand);
     m_engineList = {};
     m_engineList.add(kNoEngine);
-    refresh();
+    emit controlsChanged();
 }
 
 void ProjectEditor::SelectBrand(const QString& brand)
 {
-    unrecorded([&] {
-        m_project.brand_name = brand;
+    unrecorded([&](Project& p) {
+        p.brand_name = brand;
         m_brandList.select(brand);
         m_engineList = {};
         for (const QString& name : ListEngines(m_catalogue, brand, m_installation.brandFilter))
             m_engineList.add(name);
         m_engineList.add(kNoEngine);
         m_engineList.select(kNoEngine);
-        refresh();
-        repaint();
     });
 }
 
 void ProjectEditor::ShowProjectEngine(const QString& brand)
 {
-    unrecorded([&] {
-        m_project.brand_name = brand;
-        showEngineInLists(true);
-        refresh();
+    unrecorded([&](Project& p) {
+        p.brand_name = brand;
+        m_brandList.select(brand);
+        fillEngineList(brand);
+        selectProjectEngine();
     });
+}
+
+void ProjectEditor::showEngineInLists(bool keepList)
+{
+    m_brandList.select(m_project.brand_name);
+    // An engine chosen by number (a file, a unit, undo) is shown among every
+    // engine of its brand; one picked in the list stays among those listed.
+    if (keepList && selectProjectEngine())
+        return;
+    fillEngineList(m_project.brand_name);
+    selectProjectEngine();
+}
+
+void ProjectEditor::fillEngineList(const QString& brand)
+{
+    m_engineList = {};
+    for (const QString& name : ListEngines(m_catalogue, brand, -1))
+        m_engineList.add(name);
+    m_engineList.add(kNoEngine);
+}
+
+bool ProjectEditor::selectProjectEngine()
+{
+    const QString& engine = m_project.engine_name;
+    if (engine != kNoEngine && engine != kDetachedEngine)
+        return m_engineList.select(engine);
+    // No catalogue engine: the list's first entry, " none".
+    m_engineList.selected = m_engineList.items.isEmpty() ? -1 : 0;
+    return true;
 }
 
 void ProjectEditor::OnEngineListSelection(const QString& engineName)
 {
-    startAfresh([&] {
+    const PickedInList picked(*this);
+    startAfresh([&](Project& p) {
         m_caption = untitledCaption();
-        m_project.v = {};
-        m_project.w = {};
-        freshCurves();
-        m_project.active_curve = 0;
-        SelectActiveCurve(0);
-        m_project.engine_name = engineName;
-        SelectEngineByName(engineName);
-        repaint();
+        freshProject(p);
+        p.engine_name = engineName;
+        ::SelectEngineByName(p, engineSource(), engineName, m_sink);
     });
-}
-
-void ProjectEditor::showEngineInLists(bool byMotorNr)
-{
-    m_brandList.select(m_project.brand_name);
-    if (byMotorNr) {
-        m_engineList = {};
-        for (const QString& name : ListEngines(m_catalogue, m_project.brand_name, -1))
-            m_engineList.add(name);
-        m_engineList.add(kNoEngine);
-    }
-    m_engineList.select(m_project.engine_name);
 }
 
 // ---------------------------------------------------------------- project
 
-void ProjectEditor::freshCurves()
+void ProjectEditor::freshProject(Project& p)
 {
-    for (IgnitionCurve& curve : m_project.curves) {
+    p.v = {};
+    p.w = {};
+    for (IgnitionCurve& curve : p.curves) {
         curve.reset(m_noneWord);
         curve.visible = false;
     }
-    emit editingStateReset();
+    p.active_curve = 0;
+    ::SelectActiveCurve(p, 0);
 }
 
 void ProjectEditor::InitialProject()
 {
-    startAfresh([&] {
-        if (ReadStandardOptions()) {
-            m_project.project_file_name = texts().untitled;
+    startAfresh([&](Project& p) {
+        if (readStandardOptions(p)) {
+            p.project_file_name = texts().untitled;
             m_caption = untitledCaption();
         } else {
-            m_project.power_jet_available = false;
-            m_project.valve_control = 0;
-            m_project.gearing = 0;
-            m_project.curve_count = kBuiltInCurveCount;
-            ClearEngine();
-            m_project.angle_scale = AngleScale{};
-            m_project.correction.setFlat();
+            p.power_jet_available = false;
+            p.valve_control = 0;
+            p.gearing = 0;
+            p.curve_count = kBuiltInCurveCount;
+            ClearEngine(p);
+            p.angle_scale = AngleScale{};
         }
-
-        m_project.max_rpm = kMaxRpm;
-        m_project.table_base_rpm = kTableBaseRpm;
-        m_project.v = {};
-        m_project.w = {};
-        freshCurves();
-        m_project.active_curve = 0;
-        SelectActiveCurve(0);
-        refresh();
-        repaint();
+        p.max_rpm = kMaxRpm;
+        p.table_base_rpm = kTableBaseRpm;
+        freshProject(p);
     });
-}
-
-bool ProjectEditor::applyMatchingEngines(const std::function<bool(const CEngine&)>& matches)
-{
-    // Every admitted match is applied in catalogue order: the last one wins.
-    bool matched = false;
-    m_catalogue.forEach([&](const CEngine& record) {
-        if (record.isUsable() && record.isAdmittedBy(m_installation.brandFilter) &&
-            matches(record)) {
-            applyEngine(record);
-            matched = true;
-        }
-    });
-    if (!matched)
-        ClearEngine();
-    return matched;
 }
 
 bool ProjectEditor::SelectEngineByName(const QString& name)
 {
+    const PickedInList picked(*this);
     bool matched = false;
-    record(texts().steps.engine, [&] {
-        matched = applyMatchingEngines([&](const CEngine& r) { return r.engine_name == name; });
-        if (!matched)
-            return;
-        UpdateAngleScale();
-        showEngineInLists(false);
-        loadCorrection(true);
-        afterEngineSelection();
-    });
+    record(texts().steps.engine,
+           [&](Project& p) { matched = ::SelectEngineByName(p, engineSource(), name, m_sink); });
     return matched;
 }
 
 void ProjectEditor::SelectEngineByMotorNr(int motornr)
 {
-    record(texts().steps.engine, [&] {
-        if (applyMatchingEngines([&](const CEngine& r) { return r.motor_nr == motornr; })) {
-            UpdateAngleScale();
-            showEngineInLists(true);
-            loadCorrection(false);
-        }
-        afterEngineSelection();
-    });
+    record(texts().steps.engine,
+           [&](Project& p) { ::SelectEngineByMotorNr(p, engineSource(), motornr); });
 }
-
-void ProjectEditor::applyEngine(const CEngine& record)
-{
-    Project& p = m_project;
-    p.motornr = record.motor_nr;
-    p.engine_name = record.engine_name;
-    p.brand_name = record.brand;
-    p.expert.correction_name = record.correction_name;
-    p.expert.offset_angle = ToFloat(record.offset_angle);
-    p.expert.tooth_angle = ToFloat(record.tooth_angle);
-    p.expert.program_variant = TruncToInt(record.program_variant);
-    p.expert.digital_start_rpm = record.digital_start_rpm;
-    p.valve_control = record.option_flags;
-    p.limiter_mode = record.limiter_mode;
-    setSpecial190(p.motornr == 190);
-    if (p.valve_control >= 10) {
-        // Ten more than the power-jet flags: the engine has a shift-delay input.
-        p.valve_control -= 10;
-        p.gearing = 1;
-    } else {
-        p.gearing = 0;
-    }
-    p.power_jet_available = p.valve_control != 0;
-    if (p.special_190)
-        p.special_scale = SpecialScale{};
-}
-
-void ProjectEditor::setSpecial190(bool special)
-{
-    m_project.special_190 = special;
-}
-
-void ProjectEditor::loadCorrection(bool report)
-{
-    LoadCorrection(m_installation.correctionsFolder(), m_project.expert.correction_name, report,
-                   m_project.correction, m_sink);
-}
-
-void ProjectEditor::afterEngineSelection()
-{
-    m_project.v = {};
-    m_project.w = {};
-    dropUnusedShiftDelayTime();
-    UpdateProjectInfo();
-    refresh();
-}
-
-void ProjectEditor::ClearEngine()
-{
-    record(texts().steps.engine, [&] {
-        Project& p = m_project;
-        leaveEngine();
-        p.expert.correction_name = kNoCorrection;
-        p.expert.offset_angle = 0.0f;
-        p.expert.program_variant = 0;
-        p.expert.tooth_angle = 62.0f;
-        p.power_jet_available = false;
-        p.valve_control = 0;
-        p.expert.digital_start_rpm = 1000;
-        p.expert.own_values = false;
-        UpdateAngleScale();
-        for (IgnitionCurve& curve : p.curves)
-            curve.points = IgnitionCurve::StraightPoints();
-        p.correction.setFlat();
-        UpdateProjectInfo();
-        refresh();
-    });
-}
-
-void ProjectEditor::leaveEngine()
-{
-    Project& p = m_project;
-    p.motornr = 0;
-    p.engine_name = kNoEngine;
-    p.limiter_mode = 0;
-    // No engine is not the three-curve engine: a send must not treat curve 3
-    // as the raw servo table of engine 190.
-    setSpecial190(false);
-    selectEngineInList();
-}
-
-void ProjectEditor::selectEngineInList()
-{
-    if (!m_engineList.select(m_project.engine_name) && !m_engineList.items.isEmpty())
-        m_engineList.selected = 0;
-}
-
-void ProjectEditor::UpdateAngleScale()
-{
-    record(texts().steps.angleScale, [&] {
-        ApplyProgramMargins(m_project.angle_scale, m_project.expert.program_variant, -2.0f);
-        ApplyToothScale(m_project.angle_scale, m_project.expert.tooth_angle);
-        repaint();
-    });
-}
-
-void ProjectEditor::ApplyUnitEngineSettings(float toothAngle, int digitalStartRpm,
-                                            int programVariant)
-{
-    record(texts().steps.unitSettings, [&] {
-        // The unit has no engine number: the project is one without an engine
-        // too, whose values are the unit's (offset and correction stay: the
-        // read-back decoded the unit's tables with them).
-        leaveEngine();
-        ExpertSettings& expert = m_project.expert;
-        expert.own_values = true;
-        expert.tooth_angle = toothAngle;
-        expert.digital_start_rpm = digitalStartRpm;
-        expert.program_variant = programVariant;
-        ApplyToothScale(m_project.angle_scale, m_project.expert.tooth_angle);
-        // Taken from a unit, the low-latency program keeps a margin of +1 degree.
-        ApplyProgramMargins(m_project.angle_scale, programVariant, 1.0f);
-        repaint();
-    });
-}
-
-// ---------------------------------------------------------------- expert settings
 
 ExpertValues ProjectEditor::expertValues() const
 {
@@ -441,43 +317,21 @@ ExpertValues ProjectEditor::expertValues() const
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
 {
-    record(texts().steps.expertSettings, [&] {
-        Project& p = m_project;
-        p.expert.offset_angle = values.offset;
-        p.expert.digital_start_rpm = values.digitalStart;
-        p.expert.tooth_angle = values.tooth;
-        // The dialog's check box knows only two programs: variant 2 comes back as 1.
-        p.expert.program_variant = values.alternativeProgram ? 1 : 0;
-        p.expert.own_values = true;
-        if (accepted) {
-            // The values no longer come from a catalogue record.
-            p.engine_name = kDetachedEngine;
-            if (values.correction) {
-                p.expert.correction_name = values.correctionPath;
-                p.correction.points = *values.correction;
-            }
-        }
-        UpdateProjectInfo();
-        if (p.engine_name == kDetachedEngine)
-            selectEngineInList();
-        UpdateAngleScale();
-        refresh();
-        repaint();
-    });
+    record(texts().steps.expertSettings,
+           [&](Project& p) { ApplyExpertValues(p, values, accepted); });
 }
 
-void ProjectEditor::UpdateProjectInfo()
+void ProjectEditor::ApplyUnitData(const QString& text, const std::function<void(Project&)>& change)
 {
-    record(texts().steps.projectInfo, [&] {
-        if (m_project.special_190) {
-            // The three-curve engine: curves 1 to 3 only, shown in pairs.
-            m_project.active_curve = 0;
-            ShowSpecialCurves(m_project);
-        }
-        dropUnusedShiftDelayTime();
-        refresh();
-    });
+    record(text, change);
 }
+
+void ProjectEditor::ApplySentShiftDelayTime(int ms)
+{
+    record(texts().steps.shiftDelayLowered, [&](Project& p) { p.gear_time = ms; });
+}
+
+// ---------------------------------------------------------------- what the window shows
 
 QString ProjectEditor::projectInfoText() const
 {
@@ -491,369 +345,139 @@ QString ProjectEditor::projectInfoCaption() const
     return texts().projectInfoGroup;
 }
 
-// ---------------------------------------------------------------- marks and controls
-
-void ProjectEditor::SelectPort(int port, const QString& device)
-{
-    m_portChoice = port;
-    m_portDevice = port == kPortDevice ? device : QString();
-    refresh();
-}
-
-void ProjectEditor::dropUnusedShiftDelayTime()
-{
-    if (m_project.gearing != 1 && m_project.gearing != 2)
-        m_project.gear_time = 0;
-}
-
 QString ProjectEditor::shiftDelayText() const
 {
     return ShiftDelayText(m_project, texts());
 }
 
-// ---------------------------------------------------------------- undo
-
-void ProjectEditor::restoreDocument(const Project& document)
+void ProjectEditor::SelectPort(int port, const QString& device)
 {
-    const bool sameEngine =
-        document.engine_name == m_project.engine_name && document.motornr == m_project.motornr;
-    m_project = WithViewOf(document, m_project);
-    if (sameEngine)
-        selectEngineInList();
-    else
-        showEngineInLists(true);
-    emit editingStateReset();
-    refresh();
-    repaint();
+    m_portChoice = port;
+    m_portDevice = port == kPortDevice ? device : QString();
+    emit controlsChanged();
 }
 
-// ---------------------------------------------------------------- curve rows
-// Choosing the active curve and showing or hiding curves, with the rule of
-// the three-curve engine 190: curves 1 and 2 are shown as a pair, curve 3
-// alone, and their visibility follows the active row only.
+// ---------------------------------------------------------------- curve rows and points
 
 void ProjectEditor::SelectActiveCurve(int k)
 {
-    if (k < 0 || k >= kCurveCount)
-        return;
-    unrecorded([&] {
-        Project& p = m_project;
-        if (p.curve_count > k) {
-            p.active_curve = k;
-            if (!p.curves[std::size_t(k)].visible) {
-                ToggleCurveVisible(k);
-            } else {
-                refresh();
-                repaint();
-            }
-        }
-        if (k <= 2 && p.special_190) {
-            p.active_curve = k;
-            const bool pair = k <= 1;
-            p.curves[0].visible = pair;
-            p.curves[1].visible = pair;
-            p.curves[2].visible = !pair;
-            refresh();
-            repaint();
-        }
-    });
+    unrecorded([&](Project& p) { ::SelectActiveCurve(p, k); });
 }
 
 void ProjectEditor::ToggleCurveVisible(int k)
 {
-    if (k < 0 || k >= kCurveCount)
-        return;
-    IgnitionCurve& curve = m_project.curves[std::size_t(k)];
-    if (k >= 3 || !m_project.special_190)
-        curve.visible = !curve.visible;
-    refresh();
-    repaint();
+    unrecorded([&](Project& p) { ::ToggleCurveVisible(p, k); });
 }
 
 void ProjectEditor::CopyActiveCurveTo(int k)
 {
-    record(texts().steps.copyCurve, [&] {
-        if (k < 0 || k >= kCurveCount || m_project.active_curve == k)
+    record(texts().steps.copyCurve, [&](Project& p) {
+        if (!IsCurve(k) || p.active_curve == k)
             return;
-        const IgnitionCurve& active = m_project.curves[std::size_t(m_project.active_curve)];
-        IgnitionCurve& target = m_project.curves[std::size_t(k)];
-        target.points = active.points;
-        target.limiter = active.limiter;
-        refresh();
-        SelectActiveCurve(k);
+        ::CopyActiveCurveTo(p, k);
+        ::SelectActiveCurve(p, k);
     });
 }
 
 void ProjectEditor::ResetCurve(int k)
 {
-    record(texts().steps.resetCurve, [&] {
-        if (k < 0 || k >= kCurveCount)
+    record(texts().steps.resetCurve, [&](Project& p) {
+        if (!IsCurve(k))
             return;
-        m_project.curves[std::size_t(k)].reset(m_noneWord);
-        refresh();
-        SelectActiveCurve(k);
+        p.curves[std::size_t(k)].reset(m_noneWord);
+        ::SelectActiveCurve(p, k);
     });
 }
 
 void ProjectEditor::StepLimiter(int k, int delta)
 {
-    record(texts().steps.revLimiter, [&] {
-        if (k < 0 || k >= kCurveCount)
+    record(texts().steps.revLimiter, [&](Project& p) {
+        if (!IsCurve(k))
             return;
-        QString& label = m_project.curves[std::size_t(k)].limiter;
-        const int v = LimiterRpm(label) + 100 * delta;
-        if (v < 3300)
-            label = QStringLiteral("3300");
-        else if (v >= kMaxRpm)
-            label = m_noneWord;
-        else
-            label = QString::number(v);
-        refresh();
-        SelectActiveCurve(k);
+        QString& label = p.curves[std::size_t(k)].limiter;
+        label = SteppedLimiter(label, delta, m_noneWord);
+        ::SelectActiveCurve(p, k);
     });
 }
 
 void ProjectEditor::AdjustActiveCurve(int sign, double amount)
 {
-    record(texts().steps.adjustCurve, [&] {
-        // Held as a file's points are: a curve never leaves -90..90 degrees.
-        for (CurvePoint& point : m_project.curves[std::size_t(m_project.active_curve)].points)
-            point.advance = ToFloat(std::clamp(double(point.advance) + sign * amount,
-                                               -double(kMaxAdvance), double(kMaxAdvance)));
-        repaint();
-    });
-}
-
-std::vector<CurvePoint>& ProjectEditor::activePoints()
-{
-    return m_project.curves[std::size_t(m_project.active_curve)].points;
+    record(texts().steps.adjustCurve,
+           [&](Project& p) { AdjustPoints(ActivePoints(p), sign * amount); });
 }
 
 void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
 {
-    std::vector<CurvePoint>& points = activePoints();
-    if (index < 0 || index > int(points.size()) || int(points.size()) >= kMaxCurvePoints)
-        return;
     record(
         texts().steps.insertPoint,
-        [&] {
-            points.insert(points.begin() + index, point);
-            repaint();
-        },
-        gesture);
+        [&](Project& p) { ::InsertPoint(ActivePoints(p), index, point); }, gesture);
 }
 
 void ProjectEditor::MovePoint(int index, float advance, int gesture)
 {
-    std::vector<CurvePoint>& points = activePoints();
-    if (index < 0 || index >= int(points.size()))
-        return;
     record(
-        texts().steps.movePoint,
-        [&] {
-            points[std::size_t(index)].advance = advance;
-            repaint();
-        },
+        texts().steps.movePoint, [&](Project& p) { ::MovePoint(ActivePoints(p), index, advance); },
         gesture);
 }
 
 void ProjectEditor::DeletePoint(int index)
 {
-    std::vector<CurvePoint>& points = activePoints();
-    // The first and the last point stay, so a curve keeps its rpm range.
-    if (index <= 0 || index >= int(points.size()) - 1)
-        return;
-    record(texts().steps.deletePoint, [&] {
-        points.erase(points.begin() + index);
-        repaint();
-    });
-}
-
-void ProjectEditor::SetLimiterLabel(int k, const QString& label)
-{
-    if (k < 0 || k >= kCurveCount)
-        return;
-    record(texts().steps.revLimiter, [&] {
-        m_project.curves[std::size_t(k)].limiter = label;
-        refresh();
-    });
-}
-
-void ProjectEditor::SetCurvePoints(int k, const std::vector<CurvePoint>& points)
-{
-    if (k < 0 || k >= kCurveCount || points.size() < 2 || points.size() > kMaxCurvePoints)
-        return;
-    record(texts().steps.curve, [&] {
-        m_project.curves[std::size_t(k)].points = points;
-        repaint();
-    });
+    record(texts().steps.deletePoint, [&](Project& p) { ::DeletePoint(ActivePoints(p), index); });
 }
 
 // ---------------------------------------------------------------- unit options
-// The commands of the "CDI options" menu and of the power-jet and
-// shift-delay controls.
 
 void ProjectEditor::SetCurveCount(int n)
 {
-    record(texts().steps.curveCount, [&] {
-        Project& p = m_project;
-        p.active_curve = 0;
-        p.curve_count = n;
-        SelectActiveCurve(0);
-        // Each flag starts opposite to the wanted state so that the row's own
-        // toggle brings it there (and leaves it while engine 190 blocks toggles).
-        for (int k = 1; k < kCurveCount; ++k)
-            p.curves[std::size_t(k)].visible = !(k < n);
-        for (int k = 1; k < kCurveCount; ++k)
-            ToggleCurveVisible(k);
-        UpdateProjectInfo();
-        repaint();
-    });
+    record(texts().steps.curveCount, [&](Project& p) { ::SetCurveCount(p, n); });
 }
 
 void ProjectEditor::TogglePowerJet()
 {
-    record(texts().steps.dorodOra, [&] {
-        Project& p = m_project;
-        p.power_jet_available = !p.power_jet_available;
-        p.valve_control = valveControlOfJets();
-        UpdateProjectInfo();
-        refresh();
-    });
+    record(texts().steps.dorodOra, [](Project& p) { ::TogglePowerJet(p); });
 }
 
 void ProjectEditor::ToggleJet1()
 {
-    toggleJet(m_project.jet1_on);
+    record(texts().steps.dorodOra, [](Project& p) { ToggleJet(p, 1); });
 }
 
 void ProjectEditor::ToggleJet2()
 {
-    toggleJet(m_project.jet2_on);
-}
-
-void ProjectEditor::toggleJet(int& inUse)
-{
-    record(texts().steps.dorodOra, [&] {
-        inUse = !inUse;
-        m_project.valve_control = valveControlOfJets();
-        refresh();
-    });
-}
-
-int ProjectEditor::valveControlOfJets() const
-{
-    const Project& p = m_project;
-    return p.power_jet_available ? p.jet1_on + 2 * p.jet2_on : 0;
+    record(texts().steps.dorodOra, [](Project& p) { ToggleJet(p, 2); });
 }
 
 void ProjectEditor::SetShiftDelayMode(int mode)
 {
-    record(texts().steps.shiftDelay, [&] {
-        Project& p = m_project;
-        p.gearing = mode;
-        if (mode == 0)
-            p.gear_time = 0;
-        UpdateProjectInfo();
-        refresh();
-    });
+    record(texts().steps.shiftDelay, [&](Project& p) { ::SetShiftDelayMode(p, mode); });
 }
 
 void ProjectEditor::SetShiftDelaySpark(bool retarded)
 {
-    record(texts().steps.spark, [&] {
-        Project& p = m_project;
-        p.spark = retarded;
-        UpdateProjectInfo();
-        refresh();
-    });
+    record(texts().steps.spark, [&](Project& p) { ::SetShiftDelaySpark(p, retarded); });
 }
 
 void ProjectEditor::StepJetValue(int jet, int which, int delta)
 {
-    record(texts().steps.dorodOra, [&] {
-        StepJetThreshold(jet == 1 ? m_project.v : m_project.w, which, delta, m_project.max_rpm);
-        refresh();
-    });
+    record(texts().steps.dorodOra, [&](Project& p) { ::StepJetValue(p, jet, which, delta); });
 }
 
 void ProjectEditor::ResetJet(int jet)
 {
-    record(texts().steps.resetDorodOra, [&] {
-        (jet == 1 ? m_project.v : m_project.w) = {};
-        refresh();
-    });
+    record(texts().steps.resetDorodOra, [&](Project& p) { ::ResetJet(p, jet); });
 }
 
 void ProjectEditor::ResetJetWindowB(int jet)
 {
-    record(texts().steps.resetDorodOra, [&] {
-        JetThresholds& t = jet == 1 ? m_project.v : m_project.w;
-        t[2] = 0;
-        t[3] = 0;
-        refresh();
-    });
+    record(texts().steps.resetDorodOra, [&](Project& p) { ::ResetJetWindowB(p, jet); });
 }
 
 void ProjectEditor::StepGearTime(int delta)
 {
-    record(texts().steps.shiftDelay, [&] {
-        int& time = m_project.gear_time;
-        const int t = time + delta;
-        if (time > 1000 || t < 0)
-            time = 1000;
-        else if (t > 1000)
-            time = 0;
-        else
-            time = t;
-        refresh();
-    });
+    record(texts().steps.shiftDelay, [&](Project& p) { ::StepGearTime(p, delta); });
 }
 
-void ProjectEditor::SetJetFlags(int jet1On, int jet2On, int valveControl)
-{
-    record(texts().steps.dorodOra, [&] {
-        m_project.jet1_on = jet1On;
-        m_project.jet2_on = jet2On;
-        m_project.valve_control = valveControl;
-        refresh();
-    });
-}
-
-void ProjectEditor::SetJetThresholds(const JetThresholds& jet1, const JetThresholds& jet2)
-{
-    record(texts().steps.dorodOra, [&] {
-        m_project.v = jet1;
-        m_project.w = jet2;
-        refresh();
-    });
-}
-
-void ProjectEditor::SetShiftDelayTime(int ms)
-{
-    record(texts().steps.shiftDelay, [&] {
-        m_project.gear_time = ms;
-        refresh();
-    });
-}
-
-void ProjectEditor::SetShiftDelayInput(int gearing)
-{
-    record(texts().steps.shiftDelay, [&] {
-        m_project.gearing = gearing;
-        refresh();
-    });
-}
-
-void ProjectEditor::ApplySentShiftDelayTime(int ms)
-{
-    record(texts().steps.shiftDelayLowered, [&] {
-        m_project.gear_time = ms;
-        refresh();
-    });
-}
-
-// ---------------------------------------------------------------- dialogs
+// ---------------------------------------------------------------- files
 
 FileDialogSetup ProjectEditor::projectSaveDialog() const
 {
@@ -873,8 +497,6 @@ FileDialogSetup ProjectEditor::curveDialog() const
             m_installation.docsFolder + QStringLiteral("Curves")};
 }
 
-// ---------------------------------------------------------------- project file
-
 const TextSnippets& ProjectEditor::fileMessageTexts() const
 {
     return SnippetsFor(m_fileFailuresInLanguage ? m_language : 0);
@@ -885,9 +507,9 @@ const FileTexts& ProjectEditor::fileTexts() const
     return fileMessageTexts().files;
 }
 
-const ReadTexts& ProjectEditor::readTexts() const
+ProjectFileReader ProjectEditor::reader(Project& p)
 {
-    return fileMessageTexts().reading;
+    return ProjectFileReader(p, engineSource(), m_noneWord, fileMessageTexts().reading, m_sink);
 }
 
 bool ProjectEditor::SaveProject(const QString& path)
@@ -900,268 +522,24 @@ bool ProjectEditor::SaveProject(const QString& path)
     m_project.project_file_name = QFileInfo(path).fileName();
     m_caption = m_installation.caption(m_project.project_file_name);
     m_undo.setClean();
-    refresh();
+    emit controlsChanged();
     return true;
 }
 
 ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
 {
     OpenResult result = OpenResult::NotOpened;
-    unrecorded([&] { result = openProjectFile(path); });
+    unrecorded([&](Project& p) {
+        result = reader(p).readProject(path);
+        if (result != OpenResult::NotOpened)
+            m_caption = m_installation.caption(p.project_file_name);
+    });
+    emit editingStateReset();
     // An opened project starts its own history; a failed open leaves the old one.
     if (result == OpenResult::Opened && !m_inStep)
         m_undo.clear();
     return result;
 }
-
-// What opening a project file gathers until the whole file has been read.
-struct ProjectEditor::FileReading
-{
-    explicit FileReading(const ReadTexts& texts) : held(texts) {}
-
-    std::array<PendingCurve, kCurveCount> pending;
-    std::optional<int> current = 0; // the curve the point lines belong to
-    int rememberedGearTime = 0;
-    bool ownEngineValues = false;
-    bool unsupported = false;
-    ProblemList problems;
-    HeldValues held;
-};
-
-ProjectEditor::OpenResult ProjectEditor::openProjectFile(const QString& path)
-{
-    const int previousMotor = m_project.motornr;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (!path.isEmpty())
-            m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
-        showOpenedCurves();
-        return OpenResult::NotOpened;
-    }
-    prepareForFile(path);
-    FileReading reading(readTexts());
-    // Line by line from the disk: a huge file is never held whole in memory.
-    TextLineReader lines(file, kMaxFileLineRead);
-    ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
-        HoldFileLine(line, reading.current, reading.held);
-        applyFileLine(line, reading);
-        return !reading.unsupported;
-    });
-    if (reading.unsupported) {
-        bringBackEngine(previousMotor);
-        return OpenResult::Unsupported;
-    }
-    finishFile(path, reading);
-    return OpenResult::Opened;
-}
-
-void ProjectEditor::prepareForFile(const QString& path)
-{
-    Project& p = m_project;
-    p.gearing = 0;
-    p.gear_time = 0;
-    p.project_file_name = QFileInfo(path).fileName();
-    m_caption = m_installation.caption(p.project_file_name);
-    for (IgnitionCurve& curve : p.curves)
-        curve.points = IgnitionCurve::StraightPoints();
-}
-
-void ProjectEditor::applyFileLine(const FileLine& line, FileReading& r)
-{
-    Project& p = m_project;
-    switch (line.key) {
-    case FileLine::Key::ValveControl:
-        applyValveControl(line.value);
-        break;
-    case FileLine::Key::CurveCount:
-        p.curve_count = line.value;
-        SetCurveCount(line.value);
-        break;
-    case FileLine::Key::MotorNr:
-        p.motornr = line.value;
-        SelectEngineByMotorNr(line.value);
-        // Engine 0 is no engine (a read-back of such a unit saves it): the
-        // project opens without one.
-        r.unsupported = p.engine_name == kNoEngine && line.value != 0;
-        break;
-    case FileLine::Key::Threshold:
-        (line.index < 4 ? p.v : p.w)[std::size_t(line.index % 4)] = line.value;
-        break;
-    case FileLine::Key::ActiveCurve:
-        r.current = line.value >= 1 && line.value <= kCurveCount
-                        ? std::optional<int>(line.value - 1)
-                        : std::nullopt;
-        if (!r.current)
-            r.problems.add(readTexts().noCurve.arg(line.value));
-        break;
-    case FileLine::Key::CurveHeader:
-        startCurveBlock(line, r);
-        break;
-    case FileLine::Key::Gearing:
-        SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
-        break;
-    case FileLine::Key::GearTime:
-        r.rememberedGearTime = line.value;
-        break;
-    case FileLine::Key::Spark:
-        SetShiftDelaySpark(line.value != 0);
-        p.gear_time = r.rememberedGearTime;
-        break;
-    case FileLine::Key::Point:
-        if (r.current)
-            takePoint(r.pending[std::size_t(*r.current)].points, *r.current, line.point,
-                      r.problems);
-        break;
-    case FileLine::Key::ToothAngle:
-    case FileLine::Key::DigitalStart:
-    case FileLine::Key::Program:
-    case FileLine::Key::OffsetAngle:
-    case FileLine::Key::Correction:
-        r.ownEngineValues = applyOwnEngineLine(line, r.problems) || r.ownEngineValues;
-        break;
-    case FileLine::Key::CommPort:
-    case FileLine::Key::CommDevice:
-        break;
-    }
-}
-
-void ProjectEditor::startCurveBlock(const FileLine& line, FileReading& r)
-{
-    if (!r.current)
-        return;
-    PendingCurve& block = r.pending[std::size_t(*r.current)];
-    block.count = line.value;
-    block.points.clear();
-    m_project.curves[std::size_t(*r.current)].limiter = line.label;
-    refresh();
-}
-
-void ProjectEditor::bringBackEngine(int previousMotor)
-{
-    SelectEngineByMotorNr(previousMotor);
-    m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
-                                       "isn't supported by this program."),
-                        MessageIcon::None});
-    SelectActiveCurve(0);
-    refresh();
-    repaint();
-}
-
-void ProjectEditor::finishFile(const QString& path, FileReading& r)
-{
-    Project& p = m_project;
-    if (r.ownEngineValues) {
-        UpdateAngleScale();
-        UpdateProjectInfo();
-    }
-    for (int k = 0; k < kCurveCount; ++k)
-        takePendingCurve(k, r.pending[std::size_t(k)].count, r.pending[std::size_t(k)].points,
-                         r.problems);
-    p.table_base_rpm = kTableBaseRpm;
-    p.max_rpm = kMaxRpm;
-    showOpenedCurves();
-    if (!r.problems.isEmpty()) {
-        const ReadTexts& t = readTexts();
-        m_sink.showMessage({t.notReadCompletely.arg(Native(path), r.problems.joined(t.andMore)),
-                            MessageIcon::Warning});
-    }
-    if (!r.held.isEmpty())
-        m_sink.showMessage({r.held.message(Native(path)), MessageIcon::Warning});
-}
-
-bool ProjectEditor::applyOwnEngineLine(const FileLine& line, ProblemList& problems)
-{
-    // A project with an engine takes these values from the catalogue, never from a file.
-    Project& p = m_project;
-    if (p.motornr != 0)
-        return false;
-    ExpertSettings& e = p.expert;
-    switch (line.key) {
-    case FileLine::Key::ToothAngle:
-        e.tooth_angle = float(line.real);
-        break;
-    case FileLine::Key::DigitalStart:
-        e.digital_start_rpm = line.value;
-        break;
-    case FileLine::Key::Program:
-        e.program_variant = line.value;
-        break;
-    case FileLine::Key::OffsetAngle:
-        e.offset_angle = float(line.real);
-        break;
-    case FileLine::Key::Correction:
-        // Only a file of the corrections folder: a project file names no other path.
-        if (!IsPlainFileName(line.label)) {
-            problems.add(readTexts().correctionNotInFolder.arg(line.label));
-            return false;
-        }
-        e.correction_name = line.label;
-        LoadCorrection(m_installation.correctionsFolder(), e.correction_name, true, p.correction,
-                       m_sink);
-        break;
-    default:
-        return false;
-    }
-    e.own_values = true;
-    return true;
-}
-
-void ProjectEditor::takePendingCurve(int k, std::optional<int> count,
-                                     const std::vector<CurvePoint>& points, ProblemList& problems)
-{
-    if (!count) {
-        if (!points.empty())
-            problems.add(readTexts().pointsWithoutCount.arg(k + 1));
-        return;
-    }
-    const auto read = qsizetype(points.size());
-    IgnitionCurve& curve = m_project.curves[std::size_t(k)];
-    if (*count == read && read >= 2) {
-        curve.points = points;
-        return;
-    }
-    problems.add(readTexts().countDiffers.arg(k + 1).arg(*count).arg(read));
-    // Never more points than the count says, never points that were not read.
-    const qsizetype taken = qMin<qsizetype>(qMax(*count, 0), read);
-    if (taken >= 2)
-        curve.points.assign(points.begin(), points.begin() + taken);
-    else if (read >= 2)
-        curve.points = points;
-}
-
-void ProjectEditor::takePoint(std::vector<CurvePoint>& points, int curve, CurvePoint point,
-                              ProblemList& problems)
-{
-    if (points.size() < std::size_t(kMaxCurvePoints)) {
-        points.push_back(point);
-        return;
-    }
-    problems.addOnce(readTexts().tooManyPoints.arg(curve + 1));
-}
-
-void ProjectEditor::applyValveControl(int flags)
-{
-    Project& p = m_project;
-    p.valve_control = flags;
-    p.power_jet_available = flags != 0;
-    p.jet1_on = flags & 1;
-    p.jet2_on = (flags >> 1) & 1;
-    p.v = {};
-    p.w = {};
-}
-
-void ProjectEditor::showOpenedCurves()
-{
-    emit editingStateReset();
-    m_project.active_curve = 0;
-    for (int k = 0; k < kCurveCount; ++k)
-        m_project.curves[std::size_t(k)].visible = k < m_project.curve_count;
-    SelectActiveCurve(0);
-    refresh();
-    repaint();
-}
-
-// ---------------------------------------------------------------- curve file
 
 bool ProjectEditor::SaveCurve(const QString& path)
 {
@@ -1174,98 +552,23 @@ bool ProjectEditor::SaveCurve(const QString& path)
 bool ProjectEditor::OpenCurve(const QString& path)
 {
     bool opened = false;
-    record(texts().steps.openCurve, [&] { opened = openCurveFile(path); });
+    record(texts().steps.openCurve, [&](Project& p) { opened = reader(p).readCurve(path); });
     return opened;
-}
-
-bool ProjectEditor::openCurveFile(const QString& path)
-{
-    QByteArray text;
-    if (path.isEmpty())
-        return false;
-    if (!ReadTextFile(path, text)) {
-        m_sink.showMessage({readTexts().notOpened.arg(Native(path)), MessageIcon::Error});
-        return false;
-    }
-    const CurveFileContent content = ParseCurveFile(text, m_noneWord);
-    IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
-    if (content.label) {
-        curve.limiter = *content.label;
-        refresh();
-    }
-    if (!content.points) {
-        const ReadTexts& t = readTexts();
-        const QString why =
-            content.tooManyPoints ? t.fileTooManyPoints
-            : content.headerCount < 0
-                ? t.fileNoCountLine
-                : t.fileCountDiffers.arg(content.headerCount).arg(content.pointLines);
-        m_sink.showMessage({t.pointsNotTaken.arg(Native(path), why), MessageIcon::Warning});
-        return false;
-    }
-    HeldValues held(readTexts());
-    curve.points.clear();
-    for (const CurvePoint& point : *content.points)
-        curve.points.push_back(held.holdPoint(std::nullopt, point));
-    m_sink.showMessage(
-        {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
-                        "cause an incorrect operation of the CDI-unit. Fix these "
-                        "points manually."),
-         MessageIcon::None});
-    if (!held.isEmpty())
-        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
-    refresh();
-    repaint();
-    return true;
 }
 
 // ---------------------------------------------------------------- standard options
 
-bool ProjectEditor::ReadStandardOptions()
+bool ProjectEditor::readStandardOptions(Project& p)
 {
     const QString path = m_installation.standardOptionsFile();
-    QByteArray text;
-    if (!ReadTextFile(path, text))
+    const std::optional<StandardOptions> options =
+        ReadStandardOptions(path, p, engineSource(), fileMessageTexts().reading, m_sink);
+    if (!options)
         return false;
-    HeldValues held(readTexts());
-    QString device;
-    for (FileLine line : ParseStandardOptions(text)) {
-        HoldStandardOptionLine(line, held);
-        switch (line.key) {
-        case FileLine::Key::ValveControl:
-            applyValveControl(line.value);
-            break;
-        case FileLine::Key::CurveCount:
-            m_standardCurveCount = line.value;
-            // 0, none chosen yet, leaves the project the count it has without
-            // the file: a project of no curves would be saved without its curves.
-            m_project.curve_count = line.value != 0 ? line.value : kBuiltInCurveCount;
-            if (line.value != 0)
-                SetCurveCount(line.value);
-            break;
-        case FileLine::Key::MotorNr:
-            m_project.motornr = m_standardMotorNr = line.value;
-            SelectEngineByMotorNr(line.value);
-            break;
-        case FileLine::Key::CommPort:
-            SelectPort(line.value);
-            break;
-        case FileLine::Key::CommDevice:
-            device = line.label;
-            break;
-        case FileLine::Key::Gearing:
-            SetShiftDelayMode(line.value == 1 || line.value == 2 ? line.value : 0);
-            break;
-        case FileLine::Key::Spark:
-            SetShiftDelaySpark(line.value != 0);
-            break;
-        default:
-            break;
-        }
-    }
-    if (!held.isEmpty())
-        m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
-    selectStandardDevice(device, path);
+    m_standard = *options;
+    if (options->port)
+        SelectPort(*options->port);
+    selectStandardDevice(options->device, path);
     return true;
 }
 
@@ -1279,34 +582,21 @@ void ProjectEditor::selectStandardDevice(const QString& device, const QString& o
     }
     // Told once: the next exit saves no port, and the next start is silent.
     SelectPort(kPortNone);
-    m_sink.showMessage(
-        {readTexts().deviceMissing.arg(Native(optionsFile), device), MessageIcon::Warning});
+    m_sink.showMessage({fileMessageTexts().reading.deviceMissing.arg(
+                            QDir::toNativeSeparators(optionsFile), device),
+                        MessageIcon::Warning});
 }
 
-bool ProjectEditor::writeStandardOptions(bool withLanguage)
+bool ProjectEditor::writeStandardOptions(std::optional<int> language)
 {
+    StandardOptions options = m_standard;
+    options.port = m_portChoice;
+    options.device = m_portDevice;
     // The documents folder is the user's; it may not have been made yet.
     QDir().mkpath(m_installation.docsFolder);
     return SaveFileAtomically(m_installation.standardOptionsFile(),
-                              standardOptionsText(withLanguage), m_sink, fileTexts());
-}
-
-QByteArray ProjectEditor::standardOptionsText(bool withLanguage) const
-{
-    const Project& p = m_project;
-    QByteArray text = "motornr = " + QByteArray::number(m_standardMotorNr) +
-                      "\ncurve_count = " + QByteArray::number(m_standardCurveCount) +
-                      "\nvalve_control = " + QByteArray::number(p.valve_control) +
-                      "\ncomm_port = " + QByteArray::number(m_portChoice) +
-                      // A line older readers skip: the device of the Ports menu.
-                      (m_portChoice == kPortDevice && !m_portDevice.isEmpty()
-                           ? "\ncomm_device = " + m_portDevice.toLatin1()
-                           : QByteArray()) +
-                      "\ngearing = " + QByteArray::number(p.gearing) +
-                      "\nspark = " + QByteArray::number(p.spark ? 1 : 0);
-    if (withLanguage)
-        text += "\nlanguage = " + QByteArray::number(m_language);
-    return ToCrLf(text);
+                              StandardOptionsText(options, m_project, language), m_sink,
+                              fileTexts());
 }
 
 bool ProjectEditor::SetAsStandardOptions()
@@ -1316,12 +606,12 @@ bool ProjectEditor::SetAsStandardOptions()
                            MessageIcon::Warning};
     if (!m_sink.askYesNo(question))
         return false;
-    m_standardMotorNr = m_project.motornr;
-    m_standardCurveCount = m_project.curve_count;
+    m_standard.motorNr = m_project.motornr;
+    m_standard.curveCount = m_project.curve_count;
     // The project takes the flags of the jets in use too: a change of the
     // document, so one step like any other.
-    record(texts().steps.dorodOra, [&] { m_project.valve_control = valveControlOfJets(); });
-    return writeStandardOptions(false);
+    record(texts().steps.dorodOra, [](Project& p) { p.valve_control = ValveControlOfJets(p); });
+    return writeStandardOptions(std::nullopt);
 }
 
 bool ProjectEditor::WriteOptionsOnExit()
@@ -1330,5 +620,5 @@ bool ProjectEditor::WriteOptionsOnExit()
     // after a failed installation check nothing is written to the working folder.
     if (m_installation.docsFolder.isEmpty() || m_installation.applicationName.isEmpty())
         return false;
-    return writeStandardOptions(true);
+    return writeStandardOptions(m_language);
 }

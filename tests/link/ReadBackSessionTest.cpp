@@ -11,6 +11,7 @@
 #include "SessionTexts.h"
 #include "SimulatedRun.h"
 #include "TestSupport.h"
+#include "UnitOptionRules.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -732,10 +733,12 @@ TEST_F(ReadBack, answersNoUnitGivesAreNamedAndNeverDone)
 TEST_F(ReadBack, aSentProjectReadsBackPlausible)
 {
     // A project without an engine is sent only with values of its own.
-    editor->ApplyUnitEngineSettings(30.0f, 1000, 0);
-    editor->SetCurveCount(6);
-    for (int c = 0; c < 6; ++c)
-        editor->SetCurvePoints(c, CurveShape(c));
+    editor->ApplyUnitData(QStringLiteral("Set Data"), [](Project& p) {
+        ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
+        SetCurveCount(p, 6);
+        for (int c = 0; c < 6; ++c)
+            p.curves[std::size_t(c)].points = CurveShape(c);
+    });
     UnitConfig config = UnitWithoutEngine();
     config.curveCount = 6;
     UnitSimulator unit(config);
@@ -771,7 +774,9 @@ TEST_F(ReadBack, aUnitWithoutEngineReadSavedAndSentBackIsLeftAsItWas)
         // Tables as a send of two bent curves made them.
         for (int j = 0; j < Reg::kTableLength; ++j) {
             const int rpm = 550 + 50 * j;
-            const float advance = rpm < 3000 ? 10.0f : rpm < 8000 ? 10.0f + 0.004f * float(rpm - 3000) : 30.0f;
+            const float advance = rpm < 3000   ? 10.0f
+                                  : rpm < 8000 ? 10.0f + 0.004f * float(rpm - 3000)
+                                               : 30.0f;
             for (int c = 0; c < 2; ++c)
                 unit.setRegister(Reg::kTableFirst + Reg::kTableLength * c + j,
                                  TableValueOfAdvance(advance - float(c), rpm, 42.5f, 0.0f, 0.0f));
@@ -781,7 +786,8 @@ TEST_F(ReadBack, aUnitWithoutEngineReadSavedAndSentBackIsLeftAsItWas)
         SetData(*editor, first.session->result());
         const QString path = dir.filePath(QStringLiteral("m0.tbp"));
         ASSERT_TRUE(editor->SaveProject(path)) << readInto;
-        EXPECT_TRUE(ReadFile(path).contains("tooth_angle = 42.5\r\ndigital_start = 2400\r\nprogram = 1"))
+        EXPECT_TRUE(
+            ReadFile(path).contains("tooth_angle = 42.5\r\ndigital_start = 2400\r\nprogram = 1"))
             << readInto;
 
         makeEditor();

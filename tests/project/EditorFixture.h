@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineCatalogue.h"
+#include "JetThresholds.h"
 #include "ProjectEditor.h"
 #include "TestSupport.h"
 

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "EngineRules.h"
 
 #include <gtest/gtest.h>
 
@@ -397,7 +398,7 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
     editAProject();
     const Visible visibleBefore = visibleCurves();
 
-    editor->ClearEngine();
+    editor->ApplyUnitData(u"Engine"_s, [](Project& project) { ClearEngine(project); });
 
     expectNoEngine();
     EXPECT_EQ(p().curves[3].limiter, u"5000"_s);
@@ -444,7 +445,7 @@ TEST_F(ProjectEditorTest, angleScaleFollowsTheToothAngle)
         SCOPED_TRACE(testing::Message() << c.tooth << " after step " << c.previousStep);
         p().expert.tooth_angle = c.tooth;
         p().angle_scale.grid_step = c.previousStep;
-        editor->UpdateAngleScale();
+        UpdateAngleScale(p());
         EXPECT_EQ(p().angle_scale.grid_step, c.step);
         EXPECT_EQ(p().angle_scale.step_count, c.count);
         EXPECT_EQ(p().angle_scale.axis_top, c.top);
@@ -469,7 +470,7 @@ TEST_F(ProjectEditorTest, angleScaleMarginsFollowTheProgramVariant)
         p().angle_scale.limit_margin = 7.0f;
         p().angle_scale.latency_factor = 9.0f;
         p().expert.program_variant = c.variant;
-        editor->UpdateAngleScale();
+        UpdateAngleScale(p());
         EXPECT_EQ(p().angle_scale.limit_margin, c.margin);
         EXPECT_EQ(p().angle_scale.latency_factor, c.latency);
     }
@@ -525,7 +526,6 @@ TEST_F(ProjectEditorTest, projectInfoTakesTheCorrectionNameAsPlainText)
     editor->InitialProject();
     editor->SetCurveCount(6);
     p().expert.correction_name = u"50%d %1.cor"_s;
-    editor->UpdateProjectInfo();
     const QString text = editor->projectInfoText();
     EXPECT_TRUE(text.startsWith(u"# Curves6\t\t"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"\nCorrection Curve:\t50%d %1.cor\n"_s)) << text.toStdString();

@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "EngineRules.h"
 
 #include <csignal>
 #include <QDir>
@@ -273,7 +274,7 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     EXPECT_EQ(save("again.tbp"), options + own + curves);
 
     // Without values of its own (the defaults of no engine) nothing is written.
-    editor->ClearEngine();
+    editor->ApplyUnitData(QStringLiteral("Engine"), [](Project& project) { ClearEngine(project); });
     curve(0).points = {{0, 1.5f}, {16000, 1.5f}};
     EXPECT_EQ(save("plain.tbp"), options + curves);
 

@@ -3,6 +3,7 @@
 #include "DocumentView.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "UnitOptionRules.h"
 
 namespace {
 
@@ -117,11 +118,11 @@ TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)
 
 TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
 {
-    editor->RunAsOneStep(QStringLiteral("Set Data"), [&] {
-        editor->SetCurveCount(1);
-        editor->SetLimiterLabel(0, QStringLiteral("9000"));
-        editor->SetShiftDelayInput(1);
-        editor->SetShiftDelayTime(120);
+    editor->ApplyUnitData(QStringLiteral("Set Data"), [](Project& p) {
+        SetCurveCount(p, 1);
+        p.curves[0].limiter = QStringLiteral("9000");
+        p.gearing = 1;
+        p.gear_time = 120;
     });
     ASSERT_EQ(undo().count(), 1);
     EXPECT_EQ(undo().undoText(), QStringLiteral("Set Data"));

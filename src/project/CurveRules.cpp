@@ -1,0 +1,99 @@
+#include "CurveRules.h"
+
+#include "DocumentView.h"
+#include "Numbers.h"
+#include "TextSnippets.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsCurve(int k)
+{
+    return k >= 0 && k < kCurveCount;
+}
+
+} // namespace
+
+void SelectActiveCurve(Project& p, int k)
+{
+    if (!IsCurve(k))
+        return;
+    if (p.curve_count > k) {
+        p.active_curve = k;
+        if (!p.curves[std::size_t(k)].visible)
+            ToggleCurveVisible(p, k);
+    }
+    if (k <= 2 && p.special_190) {
+        p.active_curve = k;
+        ShowSpecialPair(p);
+    }
+}
+
+void ToggleCurveVisible(Project& p, int k)
+{
+    // The three-curve engine's first curves follow the active row only.
+    if (IsCurve(k) && (k >= 3 || !p.special_190))
+        p.curves[std::size_t(k)].visible = !p.curves[std::size_t(k)].visible;
+}
+
+void ShowCurvesInUse(Project& p)
+{
+    p.active_curve = 0;
+    for (int k = 0; k < kCurveCount; ++k)
+        p.curves[std::size_t(k)].visible = k < p.curve_count;
+    SelectActiveCurve(p, 0);
+}
+
+void CopyActiveCurveTo(Project& p, int k)
+{
+    if (!IsCurve(k) || p.active_curve == k)
+        return;
+    const IgnitionCurve& active = p.curves[std::size_t(p.active_curve)];
+    IgnitionCurve& target = p.curves[std::size_t(k)];
+    target.points = active.points;
+    target.limiter = active.limiter;
+}
+
+QString SteppedLimiter(const QString& label, int delta, const QString& noneWord)
+{
+    const int v = LimiterRpm(label) + 100 * delta;
+    if (v < 3300)
+        return QStringLiteral("3300");
+    if (v >= kMaxRpm)
+        return noneWord;
+    return QString::number(v);
+}
+
+void AdjustPoints(std::vector<CurvePoint>& points, double amount)
+{
+    // Held as a file's points are: a curve never leaves -90..90 degrees.
+    for (CurvePoint& point : points)
+        point.advance = ToFloat(
+            std::clamp(double(point.advance) + amount, -double(kMaxAdvance), double(kMaxAdvance)));
+}
+
+bool InsertPoint(std::vector<CurvePoint>& points, int index, CurvePoint point)
+{
+    if (index < 0 || index > int(points.size()) || int(points.size()) >= kMaxCurvePoints)
+        return false;
+    points.insert(points.begin() + index, point);
+    return true;
+}
+
+bool MovePoint(std::vector<CurvePoint>& points, int index, float advance)
+{
+    if (index < 0 || index >= int(points.size()))
+        return false;
+    points[std::size_t(index)].advance = advance;
+    return true;
+}
+
+bool DeletePoint(std::vector<CurvePoint>& points, int index)
+{
+    // The first and the last point stay, so a curve keeps its rpm range.
+    if (index <= 0 || index >= int(points.size()) - 1)
+        return false;
+    points.erase(points.begin() + index);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Project.h"
+
+// The rules of the curve rows and of a curve's points, on the project alone.
+// Curve numbers k run from 0 to 5; a number outside them changes nothing.
+
+// Rows: which curve is edited and which are shown, with the rule of the
+// three-curve engine 190 (curves 1 and 2 shown as a pair, curve 3 alone, by
+// the active row).
+void SelectActiveCurve(Project& project, int k);
+void ToggleCurveVisible(Project& project, int k);
+// The curves in use shown, curve 1 active, as after opening a file.
+void ShowCurvesInUse(Project& project);
+
+// Curve k takes the active curve's points and limiter.
+void CopyActiveCurveTo(Project& project, int k);
+// One spin step of a limiter label: 100 rpm between 3300 and 15900, above
+// that the none word (no limiter).
+QString SteppedLimiter(const QString& label, int delta, const QString& noneWord);
+// Every point raised by `amount` degrees (lowered when negative), held to -90..90.
+void AdjustPoints(std::vector<CurvePoint>& points, double amount);
+
+// Point edits that keep a curve whole: at most kMaxCurvePoints, the first
+// and last point stay. False when the edit is not allowed.
+bool InsertPoint(std::vector<CurvePoint>& points, int index, CurvePoint point);
+bool MovePoint(std::vector<CurvePoint>& points, int index, float advance);
+bool DeletePoint(std::vector<CurvePoint>& points, int index);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Project.h"
+
+// The rules of the unit options: what the commands of the "CDI options" menu
+// and of the power-jet and shift-delay controls do to the project.
+
+// Curves 1 to n in use and shown, curve 1 active.
+void SetCurveCount(Project& project, int n);
+void TogglePowerJet(Project& project);
+// Jet 1 or 2 in use or not.
+void ToggleJet(Project& project, int jet);
+// The power-jet flags as the jets in use and their availability make them.
+int ValveControlOfJets(const Project& project);
+// A file's or the standard options' power-jet flags: the jets in use follow
+// them and their thresholds start unset.
+void ApplyValveControl(Project& project, int flags);
+// Jet 1 or 2; which 0..3 for its four thresholds; delta > 0 is the up arrow.
+void StepJetValue(Project& project, int jet, int which, int delta);
+void ResetJet(Project& project, int jet);
+void ResetJetWindowB(Project& project, int jet);
+// 0 off, 1 make contact, 2 break contact.
+void SetShiftDelayMode(Project& project, int mode);
+void SetShiftDelaySpark(Project& project, bool retarded);
+// One spin step of the shift-delay time, wrapping between 0 and 1000 ms.
+void StepGearTime(Project& project, int delta);
+
+// What holds after every change of the options or the engine: the
+// three-curve engine shows curves 1 to 3 only, and without a shift-delay
+// input there is no shift-delay time.
+void SettleOptions(Project& project);
