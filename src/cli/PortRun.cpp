@@ -4,7 +4,7 @@
 #include "InstallationSettings.h"
 #include "Interrupts.h"
 #include "NumberSettings.h"
-#include "Ports.h"
+#include "PortSettings.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
