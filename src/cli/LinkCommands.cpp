@@ -10,10 +10,10 @@
 #include "SendSession.h"
 #include "SettingsSession.h"
 #include "SimulatedRun.h"
+#include "TerminalCheck.h"
 
 #include <cstdio>
 #include <QFile>
-#include <unistd.h>
 
 namespace {
 
@@ -149,7 +149,7 @@ std::unique_ptr<Line> OpenLine(const LinkOptions& o)
 class ProgressBar
 {
 public:
-    ProgressBar() : m_shown(::isatty(STDERR_FILENO) == 1) {}
+    ProgressBar() : m_shown(StandardErrorIsTerminal()) {}
     ~ProgressBar()
     {
         if (m_drawn)
@@ -245,7 +245,8 @@ struct LinkCommand
             return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
         // A file that cannot be written must not be found out after the run.
         if (options.save && IsStandardOutput(*options.save))
-            return Fail(QStringLiteral("--save: standard output carries the overview; name a file"));
+            return Fail(
+                QStringLiteral("--save: standard output carries the overview; name a file"));
         if (options.save && !OutputPathUsable(*options.save, QStringLiteral("--save")))
             return kExitUsage;
         line = OpenLine(options);

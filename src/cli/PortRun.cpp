@@ -2,67 +2,17 @@
 
 #include "CliCommon.h"
 #include "InstallationSettings.h"
+#include "Interrupts.h"
 #include "NumberSettings.h"
-#include "Ports.h"
+#include "PortSettings.h"
 #include "SerialChannel.h"
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
 
-#include <csignal>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSocketNotifier>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-int g_interruptFd = -1;
-
-void OnInterrupt(int)
-{
-    const char byte = 1;
-    if (g_interruptFd >= 0) [[maybe_unused]]
-        auto written = ::write(g_interruptFd, &byte, 1);
-}
-
-// Ctrl+C, a TERM or a HUP (the terminal was closed) during a run stops the
-// run cleanly: the line is closed and the run reported as not done before
-// the program ends.
-class InterruptGuard
-{
-public:
-    InterruptGuard()
-    {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, m_fds) != 0)
-            return;
-        g_interruptFd = m_fds[0];
-        m_notifier = std::make_unique<QSocketNotifier>(m_fds[1], QSocketNotifier::Read);
-        for (int signal : kSignals)
-            std::signal(signal, OnInterrupt);
-    }
-    ~InterruptGuard()
-    {
-        for (int signal : kSignals)
-            std::signal(signal, SIG_DFL);
-        g_interruptFd = -1;
-        m_notifier.reset();
-        if (m_fds[0] >= 0) {
-            ::close(m_fds[0]);
-            ::close(m_fds[1]);
-        }
-    }
-    QSocketNotifier* notifier() const { return m_notifier.get(); }
-
-private:
-    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-    int m_fds[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> m_notifier;
-};
-
-} // namespace
 
 std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<UnitSimulator>& unit)
 {
@@ -130,15 +80,15 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
                              tell(failure, detail);
                          loop.quit();
                      });
-    InterruptGuard interrupt;
-    if (interrupt.notifier()) {
-        QObject::connect(interrupt.notifier(), &QSocketNotifier::activated, &loop, [&] {
-            runner.cancel();
-            StderrSink().showMessage(
-                {QStringLiteral("interrupted; the line is closed"), MessageIcon::Error});
-            loop.quit();
-        });
-    }
+    // Ctrl+C, a TERM or a HUP (the terminal was closed) during a run stops the
+    // run cleanly: the line is closed and the run reported as not done before
+    // the program ends.
+    const InterruptWatch interrupt([&] {
+        runner.cancel();
+        StderrSink().showMessage(
+            {QStringLiteral("interrupted; the line is closed"), MessageIcon::Error});
+        loop.quit();
+    });
     QString error;
     if (!runner.start(&error)) {
         tell(LinkFailure::CannotOpen, error);

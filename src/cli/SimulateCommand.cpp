@@ -1,17 +1,14 @@
 #include "SimulateCommand.h"
 
 #include "CliCommon.h"
+#include "Interrupts.h"
+#include "PseudoTerminal.h"
 #include "UnitSimulator.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <poll.h>
 #include <QFile>
-#include <termios.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -28,13 +25,6 @@ const char kUsage[] =
     "  --pace BAUD          take and give bytes at BAUD, 10 bits a byte (a real line's speed)\n"
     "  --stale TEXT         leave TEXT waiting on the line before the first client, as the\n"
     "                       late replies of an interrupted exchange would be\n";
-
-volatile std::sig_atomic_t g_stop = 0;
-
-void OnStop(int)
-{
-    g_stop = 1;
-}
 
 struct Faults
 {
@@ -87,21 +77,20 @@ private:
 };
 
 // Writes bytes to the unit's side of the line, paced or split when asked.
-void Send(int fd, const QByteArray& bytes, const Faults& faults, PacedLine& line)
+void Send(PseudoTerminal& pty, const QByteArray& bytes, const Faults& faults, PacedLine& line)
 {
     if (line.paced() && !faults.split) {
         // The reader needs the whole frame anyway: the bytes go out when the last would have
         // arrived.
         line.pass(bytes.size());
-        [[maybe_unused]] const ssize_t written =
-            ::write(fd, bytes.constData(), std::size_t(bytes.size()));
+        pty.write(bytes);
         return;
     }
     const bool oneByOne = faults.split;
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype n = oneByOne ? 1 : bytes.size() - i;
         line.pass(n);
-        const ssize_t written = ::write(fd, bytes.constData() + i, std::size_t(n));
+        const qsizetype written = pty.write(bytes.constData() + i, n);
         if (written <= 0)
             return;
         i += written;
@@ -173,59 +162,23 @@ std::optional<UnitSimulator> ReadUnit(const QString& unitFile)
     return UnitSimulator(*config);
 }
 
-// The line a client opens: the device name of its far side.
-struct PseudoTerminal
-{
-    int master = -1;
-    int slave = -1;
-    QByteArray device;
-
-    ~PseudoTerminal()
-    {
-        if (slave >= 0)
-            ::close(slave);
-        if (master >= 0)
-            ::close(master);
-    }
-};
-
-bool OpenPseudoTerminal(PseudoTerminal& pty)
-{
-    pty.master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (pty.master < 0 || ::grantpt(pty.master) != 0 || ::unlockpt(pty.master) != 0)
-        return false;
-    pty.device = ::ptsname(pty.master);
-    // Holding the other side open keeps the line up between clients, raw so
-    // that nothing is echoed or translated before a client opens it.
-    pty.slave = ::open(pty.device.constData(), O_RDWR | O_NOCTTY);
-    termios raw{};
-    if (pty.slave >= 0 && ::tcgetattr(pty.slave, &raw) == 0) {
-        ::cfmakeraw(&raw);
-        ::tcsetattr(pty.slave, TCSANOW, &raw);
-    }
-    return true;
-}
-
 // The unit's side of the line: takes commands as they arrive and answers
 // each whole one as the faults say.
 class UnitServer
 {
 public:
-    UnitServer(int fd, UnitSimulator& unit, const Faults& faults)
-        : m_fd(fd), m_unit(unit), m_faults(faults), m_line(faults.baud)
+    UnitServer(PseudoTerminal& pty, UnitSimulator& unit, const Faults& faults)
+        : m_pty(pty), m_unit(unit), m_faults(faults), m_line(faults.baud)
     {
     }
 
     // Until stopped, or until the unit vanishes as the faults say.
     void run()
     {
-        while (!g_stop) {
-            pollfd poller{m_fd, POLLIN, 0};
-            if (::poll(&poller, 1, 100) <= 0)
-                continue;
+        while (!StopRequested()) {
             char buffer[256];
-            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-            for (ssize_t i = 0; i < n; ++i) {
+            const qsizetype n = m_pty.read(buffer, sizeof buffer, 100);
+            for (qsizetype i = 0; i < n; ++i) {
                 if (!take(buffer[i]))
                     return;
             }
@@ -262,13 +215,13 @@ private:
         ++m_answered;
         Sleep(f.delayMs / 1000.0);
         if (f.stray)
-            Send(m_fd, "x", f, m_line);
+            Send(m_pty, "x", f, m_line);
         const bool garbage = f.garbageEvery > 0 && m_answered % f.garbageEvery == 0;
-        Send(m_fd, garbage ? QByteArray("@@zz") : *reply, f, m_line);
+        Send(m_pty, garbage ? QByteArray("@@zz") : *reply, f, m_line);
         return true;
     }
 
-    int m_fd;
+    PseudoTerminal& m_pty;
     UnitSimulator& m_unit;
     const Faults& m_faults;
     PacedLine m_line;
@@ -284,6 +237,9 @@ int RunSimulateCommand(const QStringList& args)
         PrintOut(QByteArray(kUsage));
         return kExitOk;
     }
+    if (!PseudoTerminal::available())
+        return Fail(
+            QStringLiteral("simulate needs a pseudo-terminal, which this system does not have"));
     QString unitFile;
     const auto faults = ParseFaults(args, unitFile);
     if (!faults)
@@ -292,16 +248,13 @@ int RunSimulateCommand(const QStringList& args)
     if (!unit)
         return kExitUsage;
     PseudoTerminal pty;
-    if (!OpenPseudoTerminal(pty))
+    if (!pty.open())
         return Fail(QStringLiteral("cannot make a pseudo-terminal")), kExitLinkFailed;
-    if (!faults->stale.isEmpty()) {
-        [[maybe_unused]] const ssize_t written =
-            ::write(pty.master, faults->stale.constData(), std::size_t(faults->stale.size()));
-    }
-    std::printf("%s\n", pty.device.constData());
+    if (!faults->stale.isEmpty())
+        pty.write(faults->stale);
+    std::printf("%s\n", pty.device().toLocal8Bit().constData());
     std::fflush(stdout);
-    std::signal(SIGINT, OnStop);
-    std::signal(SIGTERM, OnStop);
-    UnitServer(pty.master, *unit, *faults).run();
+    CatchStopRequests();
+    UnitServer(pty, *unit, *faults).run();
     return kExitOk;
 }

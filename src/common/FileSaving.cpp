@@ -1,13 +1,11 @@
 #include "FileSaving.h"
 
+#include "DiskSync.h"
+
 #include <cerrno>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -23,12 +21,8 @@ bool WriteAll(QSaveFile& file, const QByteArray& bytes)
             return false;
         done += qsizetype(n);
     }
-#ifdef Q_OS_UNIX
     // The new file must be on the disk before it replaces the old one.
-    if (::fsync(file.handle()) != 0)
-        return false;
-#endif
-    return true;
+    return SyncToDisk(file);
 }
 
 } // namespace

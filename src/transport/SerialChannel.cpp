@@ -1,27 +1,11 @@
 #include "SerialChannel.h"
 
+#include "DriverWrite.h"
 #include "LineDrain.h"
 #include "Protocol.h"
 
 #include <QFileInfo>
 #include <QSignalBlocker>
-
-#include <cerrno>
-#include <unistd.h>
-
-namespace {
-
-// Writes what the driver takes without waiting; -1 when it takes nothing.
-qsizetype WriteNow(int fd, const QByteArray& bytes)
-{
-    ssize_t written;
-    do {
-        written = ::write(fd, bytes.constData(), std::size_t(bytes.size()));
-    } while (written < 0 && errno == EINTR);
-    return qsizetype(written);
-}
-
-} // namespace
 
 SerialChannel::SerialChannel(const QString& device, const LineTexts& texts, QObject* parent)
     : Channel(parent), m_device(device), m_texts(texts), m_port(device)
@@ -96,7 +80,8 @@ void SerialChannel::send(const QByteArray& bytes)
     // event loop per command (its write notifier switched on and off). What
     // the driver does not take goes through the port's buffer, flushed at
     // once; while that buffer holds bytes, new ones queue behind them.
-    const qsizetype written = m_port.bytesToWrite() == 0 ? WriteNow(m_port.handle(), bytes) : 0;
+    const qsizetype written =
+        m_port.bytesToWrite() == 0 ? WriteToDriver(qintptr(m_port.handle()), bytes) : 0;
     if (written == bytes.size())
         return;
     const QByteArray rest = bytes.mid(qMax<qsizetype>(written, 0));

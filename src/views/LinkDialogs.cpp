@@ -4,6 +4,7 @@
 #include "InstallationSettings.h"
 #include "NumberSettings.h"
 #include "Ports.h"
+#include "PortSettings.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
@@ -54,8 +55,9 @@ bool LinkDialog::startRun(SessionDriver& driver)
     stopRun();
     const QString& key = m_context.installation.keyName;
     const LineTexts& line = LineTextsFor(language());
-    m_channel = MakePortChannel(m_context.portChoice, key, m_context.simulated,
-                                m_context.portDevice, m_context.cableFactory, line);
+    m_channel = MakePortChannel(m_context.portChoice, m_context.simulated,
+                                PortChoiceDevice(m_context.portChoice, m_context.portDevice, key),
+                                m_context.cableFactory, line);
     if (!m_channel) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return false;

@@ -1,0 +1,8 @@
+#include "DiskSync.h"
+
+#include <unistd.h>
+
+bool SyncToDisk(QFileDevice& file)
+{
+    return ::fsync(file.handle()) == 0;
+}

@@ -1,0 +1,9 @@
+#include "TerminalCheck.h"
+
+#include <cstdio>
+#include <io.h>
+
+bool StandardErrorIsTerminal()
+{
+    return ::_isatty(::_fileno(stderr)) != 0;
+}
