@@ -1,9 +1,9 @@
 #include "SendSession.h"
 
 #include "Conversion.h"
+#include "LimiterLabel.h"
 #include "Plausibility.h"
 #include "Protocol.h"
-#include "TextSnippets.h"
 
 #include <algorithm>
 #include <cstdint>

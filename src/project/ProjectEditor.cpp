@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "FileSaving.h"
 #include "HeldValues.h"
+#include "LimiterLabel.h"
 #include "Numbers.h"
 #include "ProblemList.h"
 #include "ProjectFile.h"

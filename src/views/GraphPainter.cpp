@@ -1,9 +1,9 @@
 #include "GraphPainter.h"
 
 #include "CurveColours.h"
+#include "LimiterLabel.h"
 #include "LimitLine.h"
 #include "Numbers.h"
-#include "TextSnippets.h"
 
 #include <algorithm>
 #include <cmath>

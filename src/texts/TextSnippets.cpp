@@ -1,8 +1,5 @@
 #include "TextSnippets.h"
 
-#include "Numbers.h"
-#include "Project.h"
-
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -404,16 +401,6 @@ std::size_t LanguageIndex(int language)
 const TextSnippets& SnippetsFor(int language)
 {
     return Table()[LanguageIndex(language)];
-}
-
-int LimiterRpm(const QString& label)
-{
-    return IsNoLimiterWord(label) ? kMaxRpm : LeadingInt(View(label.toLatin1()));
-}
-
-bool IsReadableLimiterLabel(const QString& label)
-{
-    return IsNoLimiterWord(label) || ParseLeadingInt(View(label.toLatin1())).has_value();
 }
 
 bool IsNoLimiterWord(const QString& label)
