@@ -63,13 +63,13 @@ SendSession::SendSession(const Project& project, const EngineCatalogue& catalogu
         {Reg::kToothAngle, &SendSession::takeToothAngle},
     };
     for (const auto& [reg, identify] : reads) {
-        const int place = int(m_steps.size());
+        const int place = int(m_exchanges.size());
         // Over USB the first four answers are read whole, the fifth as a write's.
-        m_steps.push_back({.kind = Step::Kind::Identify,
-                           .write = {reg, 0},
-                           .place = place,
-                           .replyLength = place < 4 ? 6 : 4,
-                           .identify = identify});
+        m_exchanges.push_back({.kind = Exchange::Kind::Identify,
+                               .write = {reg, 0},
+                               .place = place,
+                               .replyLength = place < 4 ? 6 : 4,
+                               .identify = identify});
     }
 }
 
@@ -91,44 +91,46 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
         return result;
     }
     if (m_next > 0)
-        takeReply(m_steps.at(m_next - 1), DecodeReplyValue(reply.value_or(QByteArray())), result);
+        takeReply(m_exchanges.at(m_next - 1), DecodeReplyValue(reply.value_or(QByteArray())),
+                  result);
     // The plan follows once the unit has told what it is.
-    if (!m_aborted && m_next == m_steps.size() && m_steps.back().kind == Step::Kind::Identify)
-        addPlanSteps();
-    if (m_next == m_steps.size() || m_aborted) {
+    if (!m_aborted && m_next == m_exchanges.size() &&
+        m_exchanges.back().kind == Exchange::Kind::Identify)
+        addPlanExchanges();
+    if (m_next == m_exchanges.size() || m_aborted) {
         finish(result);
         return result;
     }
-    issue(m_steps.at(m_next++), result);
+    issue(m_exchanges.at(m_next++), result);
     return result;
 }
 
-void SendSession::takeReply(const Step& step, int value, StepResult& result)
+void SendSession::takeReply(const Exchange& exchange, int value, StepResult& result)
 {
-    if (step.kind == Step::Kind::Write)
+    if (exchange.kind == Exchange::Kind::Write)
         return;
-    const bool plausible = isPlausible(step.write.reg, value);
-    if (step.kind == Step::Kind::Check) {
+    const bool plausible = isPlausible(exchange.write.reg, value);
+    if (exchange.kind == Exchange::Kind::Check) {
         if (plausible)
-            checkHeld(step.write, value);
+            checkHeld(exchange.write, value);
         return;
     }
     // Nothing is written after an answer no unit gives.
     if (plausible)
-        (this->*step.identify)(value, result);
+        (this->*exchange.identify)(value, result);
     else
         m_aborted = true;
 }
 
-void SendSession::issue(const Step& step, StepResult& result)
+void SendSession::issue(const Exchange& exchange, StepResult& result)
 {
-    const bool write = step.kind == Step::Kind::Write;
-    result.command =
-        write ? WriteCommand(step.write.reg, step.write.value) : ReadCommand(step.write.reg);
-    result.replyLength = step.replyLength;
-    if (write && step.write.reg == Reg::kProgram)
+    const bool write = exchange.kind == Exchange::Kind::Write;
+    result.command = write ? WriteCommand(exchange.write.reg, exchange.write.value)
+                           : ReadCommand(exchange.write.reg);
+    result.replyLength = exchange.replyLength;
+    if (write && exchange.write.reg == Reg::kProgram)
         m_programWritten = true;
-    showProgress(step.place);
+    showProgress(exchange.place);
 }
 
 void SendSession::showProgress(int place)
@@ -139,18 +141,18 @@ void SendSession::showProgress(int place)
     m_progress = m_sharedRange ? ScaledProgress(place, m_progressMaximum, m_totalSteps) : place;
 }
 
-void SendSession::addPlanSteps()
+void SendSession::addPlanExchanges()
 {
     const UnitIdentity unit{m_extendedKind, m_shiftDelayAvailable, m_powerJets};
     const std::vector<RegisterWrite> plan = SendPlan(m_project, unit, m_transport);
     const std::vector<int> places =
-        WritePlaces(plan, int(m_steps.size()), PlanForTwoJets(m_project, unit, m_transport));
+        WritePlaces(plan, int(m_exchanges.size()), PlanForTwoJets(m_project, unit, m_transport));
     if (m_mode != Mode::Compare) {
         for (std::size_t i = 0; i < plan.size(); ++i)
-            m_steps.push_back({.kind = Step::Kind::Write,
-                               .write = plan[i],
-                               .place = places[i],
-                               .replyLength = 4});
+            m_exchanges.push_back({.kind = Exchange::Kind::Write,
+                                   .write = plan[i],
+                                   .place = places[i],
+                                   .replyLength = 4});
     }
     if (m_mode == Mode::Send)
         return;
@@ -160,10 +162,10 @@ void SendSession::addPlanSteps()
     const int firstRead = m_totalSteps;
     m_totalSteps += int(plan.size());
     for (std::size_t i = 0; i < plan.size(); ++i)
-        m_steps.push_back({.kind = Step::Kind::Check,
-                           .write = plan[i],
-                           .place = firstRead + int(i),
-                           .replyLength = 6});
+        m_exchanges.push_back({.kind = Exchange::Kind::Check,
+                               .write = plan[i],
+                               .place = firstRead + int(i),
+                               .replyLength = 6});
 }
 
 bool SendSession::isPlausible(int reg, int value)
@@ -245,7 +247,7 @@ void SendSession::takeCurveCount(int value, StepResult& result)
         refuse(m_checks.badCurveCount.arg(p.curve_count), result);
     } else {
         const UnitIdentity unit{.extendedKind = m_extendedKind};
-        m_totalSteps = int(m_steps.size()) + int(PlanForTwoJets(p, unit, m_transport).size());
+        m_totalSteps = int(m_exchanges.size()) + int(PlanForTwoJets(p, unit, m_transport).size());
         m_progressMaximum = m_totalSteps;
     }
 }

@@ -76,7 +76,7 @@ public:
 
 private:
     // One command of a run and what its reply means.
-    struct Step
+    struct Exchange
     {
         enum class Kind
         {
@@ -87,7 +87,7 @@ private:
         Kind kind = Kind::Identify;
         // The register, with the value a write sends and a check expects.
         RegisterWrite write;
-        // Where the step stands on the progress range.
+        // Where the exchange stands on the progress range.
         int place = 0;
         int replyLength = 4;
         // What an identity read's answer tells.
@@ -95,8 +95,8 @@ private:
     };
 
     StepResult advance(const std::optional<QByteArray>& reply);
-    void takeReply(const Step& step, int value, StepResult& result);
-    void issue(const Step& step, StepResult& result);
+    void takeReply(const Exchange& exchange, int value, StepResult& result);
+    void issue(const Exchange& exchange, StepResult& result);
     void showProgress(int place);
     void takeMotorNr(int value, StepResult& result);
     void takeCurveCount(int value, StepResult& result);
@@ -107,7 +107,7 @@ private:
     // Notes an answer no unit gives; false for such an answer.
     bool isPlausible(int reg, int value);
     TableDecoding tableDecoding() const;
-    void addPlanSteps();
+    void addPlanExchanges();
     void finish(StepResult& result);
     QString wrongEngineText() const;
     void refuseUnreadableLimiters(StepResult& result);
@@ -138,7 +138,7 @@ private:
 
     // The identity reads from the start; the plan's writes and reads follow
     // once the unit has told what it is.
-    std::vector<Step> m_steps;
+    std::vector<Exchange> m_exchanges;
     std::size_t m_next = 0;
     bool m_programWritten = false;
     // The writes and the reads of a verify or compare share the send's range.
