@@ -13,6 +13,12 @@ QString JoinNamed(const QStringList& named, qsizetype more, const QString& andMo
 
 } // namespace
 
+const QString& EnglishAndMore()
+{
+    static const QString text = QStringLiteral(" and %1 more");
+    return text;
+}
+
 QString JoinProblems(const QStringList& problems, const QString& andMore, qsizetype named)
 {
     return JoinNamed(problems.mid(0, named), qMax<qsizetype>(problems.size() - named, 0), andMore);

@@ -2,28 +2,14 @@
 
 #include "MessageSink.h"
 #include "QuorvelDlg.h"
-#include "TextSnippets.h"
+#include "WindowTexts.h"
 
-#include <array>
 #include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// In the interface language, like every text the window shows.
-QString SurplusText(int language)
-{
-    static const std::array<QString, kLanguageCount> texts = {
-        u"Quorvel opens one file at a time; not opened: %1"_s,
-        u"Quorvel opent één bestand tegelijk; niet geopend: %1"_s,
-        u"Quorvel öffnet eine Datei auf einmal; nicht geöffnet: %1"_s,
-        u"Quorvel ouvre un fichier à la fois ; non ouvert : %1"_s,
-        u"Quorvel apre un file alla volta; non aperto: %1"_s,
-    };
-    return texts[LanguageIndex(language)];
-}
 
 // The file dialog hands over absolute paths; a relative argument is taken
 // from the folder the program was started in, so the messages name the same file.
@@ -51,5 +37,6 @@ void OpenStartFile(CQuorvelDlg& window, MessageSink& sink, const QString& file,
     for (const QString& extra : surplus)
         names << QDir::toNativeSeparators(extra);
     sink.showMessage(
-        {SurplusText(window.editor().language()).arg(names.join(u", "_s)), MessageIcon::Warning});
+        {WindowCaptionsFor(window.editor().language()).surplusFiles.arg(names.join(u", "_s)),
+         MessageIcon::Warning});
 }

@@ -1,7 +1,7 @@
 #include "Conversion.h"
 
+#include "LimiterLabel.h"
 #include "Numbers.h"
-#include "TextSnippets.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,30 +1,46 @@
 #include "SendSession.h"
 
 #include "Conversion.h"
+#include "LimiterLabel.h"
 #include "Plausibility.h"
 #include "Protocol.h"
-#include "TextSnippets.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
-// Steps of a run: reads of registers 100..104, the settings writes, the
-// power jet 2 writes (skipped for a unit without two outputs), the tables.
-constexpr int kFirstWrite = 5;
-constexpr int kFirstJet2Step = 23;
-constexpr int kFirstTableStep = 27;
 constexpr int kSerialRangeBeforeCountIsKnown = 255;
 
-int StepsFor(int curveCount)
+int ScaledProgress(int place, int maximum, int totalSteps)
 {
-    return kFirstTableStep + Reg::kTableLength * curveCount;
+    return int(std::int64_t(place) * maximum / std::max(totalSteps, 1));
 }
 
-int ScaledProgress(int step, int maximum, int totalSteps)
+// The progress range is set when the unit tells its curve count, before it
+// tells its power jets: it holds the writes to a unit with two.
+std::vector<RegisterWrite> PlanForTwoJets(const Project& project, UnitIdentity unit,
+                                          LinkTransport transport)
 {
-    return int(std::int64_t(step) * maximum / std::max(totalSteps, 1));
+    unit.powerJets = 2;
+    return SendPlan(project, unit, transport);
+}
+
+// The places of a plan's writes on that range, after `first`: a unit with
+// fewer power jets leaves the second jet's places empty, so the bar still
+// ends full.
+std::vector<int> WritePlaces(const std::vector<RegisterWrite>& plan, int first,
+                             const std::vector<RegisterWrite>& planForTwoJets)
+{
+    std::vector<int> places;
+    std::size_t at = 0;
+    for (const RegisterWrite& write : plan) {
+        while (planForTwoJets.at(at).reg != write.reg)
+            ++at;
+        places.push_back(first + int(at++));
+    }
+    return places;
 }
 
 } // namespace
@@ -38,6 +54,23 @@ SendSession::SendSession(const Project& project, const EngineCatalogue& catalogu
                                                         : kSerialRangeBeforeCountIsKnown),
       m_status(transport == LinkTransport::Usb ? m_texts.readyUsb : m_texts.readySerial)
 {
+    using Identify = void (SendSession::*)(int, StepResult&);
+    const std::pair<int, Identify> reads[] = {
+        {Reg::kMotorNr, &SendSession::takeMotorNr},
+        {Reg::kCurveCount, &SendSession::takeCurveCount},
+        {Reg::kPowerJets, &SendSession::takePowerJets},
+        {Reg::kDigitalStart, &SendSession::takeDigitalStart},
+        {Reg::kToothAngle, &SendSession::takeToothAngle},
+    };
+    for (const auto& [reg, identify] : reads) {
+        const int place = int(m_exchanges.size());
+        // Over USB the first four answers are read whole, the fifth as a write's.
+        m_exchanges.push_back({.kind = Exchange::Kind::Identify,
+                               .write = {reg, 0},
+                               .place = place,
+                               .replyLength = place < 4 ? 6 : 4,
+                               .identify = identify});
+    }
 }
 
 StepResult SendSession::start()
@@ -57,37 +90,82 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
         result.finished = true;
         return result;
     }
-    const int value = DecodeReplyValue(reply.value_or(QByteArray()));
-    if (m_step >= 1 && m_step <= kFirstWrite) {
-        // Nothing is written after an answer no unit gives.
-        if (isPlausible(Reg::kMotorNr + m_step - 1, value))
-            checkReply(value, result);
-        else
-            m_aborted = true;
-    } else if (m_firstCheckStep && m_step > *m_firstCheckStep) {
-        const RegisterWrite& write = m_plan.at(std::size_t(m_step - 1 - *m_firstCheckStep));
-        if (isPlausible(write.reg, value))
-            checkHeld(write, value);
-    }
-
-    if (m_step >= m_totalSteps || m_aborted) {
+    if (m_next > 0)
+        takeReply(m_exchanges.at(m_next - 1), DecodeReplyValue(reply.value_or(QByteArray())),
+                  result);
+    // The plan follows once the unit has told what it is.
+    if (!m_aborted && m_next == m_exchanges.size() &&
+        m_exchanges.back().kind == Exchange::Kind::Identify)
+        addPlanExchanges();
+    if (m_next == m_exchanges.size() || m_aborted) {
         finish(result);
         return result;
     }
+    issue(m_exchanges.at(m_next++), result);
+    return result;
+}
 
-    result.command = command();
-    const int percent = int(double(m_step) / (double(m_totalSteps) / 100.0));
+void SendSession::takeReply(const Exchange& exchange, int value, StepResult& result)
+{
+    if (exchange.kind == Exchange::Kind::Write)
+        return;
+    const bool plausible = isPlausible(exchange.write.reg, value);
+    if (exchange.kind == Exchange::Kind::Check) {
+        if (plausible)
+            checkHeld(exchange.write, value);
+        return;
+    }
+    // Nothing is written after an answer no unit gives.
+    if (plausible)
+        (this->*exchange.identify)(value, result);
+    else
+        m_aborted = true;
+}
+
+void SendSession::issue(const Exchange& exchange, StepResult& result)
+{
+    const bool write = exchange.kind == Exchange::Kind::Write;
+    result.command = write ? WriteCommand(exchange.write.reg, exchange.write.value)
+                           : ReadCommand(exchange.write.reg);
+    result.replyLength = exchange.replyLength;
+    if (write && exchange.write.reg == Reg::kProgram)
+        m_programWritten = true;
+    showProgress(exchange.place);
+}
+
+void SendSession::showProgress(int place)
+{
+    const int percent = int(double(place) / (double(m_totalSteps) / 100.0));
     m_status =
         m_texts.progress + QStringLiteral(": ") + QString::number(percent) + QLatin1Char('%');
-    m_progress =
-        m_firstCheckStep ? ScaledProgress(m_step, m_progressMaximum, m_totalSteps) : m_step;
-    ++m_step;
-    if (m_step == kFirstJet2Step && m_powerJets != 2)
-        m_step = kFirstTableStep;
-    // The reads of the plan's registers take whole replies.
-    const bool checking = m_firstCheckStep && m_step > *m_firstCheckStep;
-    result.replyLength = m_step < kFirstWrite || checking ? 6 : 4;
-    return result;
+    m_progress = m_sharedRange ? ScaledProgress(place, m_progressMaximum, m_totalSteps) : place;
+}
+
+void SendSession::addPlanExchanges()
+{
+    const UnitIdentity unit{m_extendedKind, m_shiftDelayAvailable, m_powerJets};
+    const std::vector<RegisterWrite> plan = SendPlan(m_project, unit, m_transport);
+    const std::vector<int> places =
+        WritePlaces(plan, int(m_exchanges.size()), PlanForTwoJets(m_project, unit, m_transport));
+    if (m_mode != Mode::Compare) {
+        for (std::size_t i = 0; i < plan.size(); ++i)
+            m_exchanges.push_back({.kind = Exchange::Kind::Write,
+                                   .write = plan[i],
+                                   .place = places[i],
+                                   .replyLength = 4});
+    }
+    if (m_mode == Mode::Send)
+        return;
+    // The reads follow the last write and take whole replies; a compare has
+    // no writes. The progress range stays the send's: both phases share it.
+    m_sharedRange = true;
+    const int firstRead = m_totalSteps;
+    m_totalSteps += int(plan.size());
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        m_exchanges.push_back({.kind = Exchange::Kind::Check,
+                               .write = plan[i],
+                               .place = firstRead + int(i),
+                               .replyLength = 6});
 }
 
 bool SendSession::isPlausible(int reg, int value)
@@ -141,59 +219,63 @@ void SendSession::checkHeld(const RegisterWrite& write, int value)
         m_differences.push_back({write.reg, write.value, value});
 }
 
-void SendSession::checkReply(int value, StepResult& result)
+void SendSession::takeMotorNr(int value, StepResult& result)
 {
     const Project& p = m_project;
-    switch (m_step) {
-    case 1:
-        m_motorNr = value;
-        // A unit without an engine number takes any engine.
-        if (value != p.motornr && value != 0)
-            refuse(wrongEngineText(), result);
-        // Without an engine the tooth angle, digital start and program would be
-        // mere defaults: the unit would be rewritten with values nobody chose.
-        else if (p.motornr == 0 && !p.expert.own_values)
-            refuse(m_checks.noEngineValues, result);
-        break;
-    case 2:
-        m_extendedKind = value > 10;
-        m_graphCount = m_extendedKind ? value - 10 : value;
-        if (m_graphCount < p.curve_count) {
-            refuse(QStringList{m_texts.curves1, QString::number(m_graphCount), m_texts.curves2,
-                               QString::number(p.curve_count), m_texts.curves3}
-                       .join(QLatin1Char(' ')),
-                   result);
-        } else if (p.curve_count != 1 && p.curve_count != 2 && p.curve_count != 6) {
-            // A project from a file may say any count; the unit takes these three.
-            refuse(m_checks.badCurveCount.arg(p.curve_count), result);
-        } else {
-            m_totalSteps = StepsFor(SentTableCount(p, m_transport));
-            m_progressMaximum = m_totalSteps;
-        }
-        break;
-    case 3:
-        m_shiftDelayAvailable = value > 9;
-        m_powerJets = m_shiftDelayAvailable ? value - 10 : value;
-        if (std::int64_t(m_powerJets) * m_powerJets < p.valve_control) {
-            refuse(QStringList{m_texts.jets1, QString::number(m_powerJets), m_texts.jets2,
-                               QString::number(std::min(p.valve_control, 2)), m_texts.jets3}
-                       .join(QLatin1Char(' ')),
-                   result);
-        }
-        if (!m_shiftDelayAvailable && p.gearing != 0)
-            refuse(m_texts.noShiftDelay, result);
-        break;
-    case 4:
-        m_minDigitalRpm = value;
-        break;
-    case 5:
-        m_unitTooth = float(double(value) / 100.0);
-        if (!m_aborted)
-            refuseUnreadableLimiters(result);
-        break;
-    default:
-        break;
+    m_motorNr = value;
+    // A unit without an engine number takes any engine.
+    if (value != p.motornr && value != 0)
+        refuse(wrongEngineText(), result);
+    // Without an engine the tooth angle, digital start and program would be
+    // mere defaults: the unit would be rewritten with values nobody chose.
+    else if (p.motornr == 0 && !p.expert.own_values)
+        refuse(m_checks.noEngineValues, result);
+}
+
+void SendSession::takeCurveCount(int value, StepResult& result)
+{
+    const Project& p = m_project;
+    m_extendedKind = value > 10;
+    m_graphCount = m_extendedKind ? value - 10 : value;
+    if (m_graphCount < p.curve_count) {
+        refuse(QStringList{m_texts.curves1, QString::number(m_graphCount), m_texts.curves2,
+                           QString::number(p.curve_count), m_texts.curves3}
+                   .join(QLatin1Char(' ')),
+               result);
+    } else if (p.curve_count != 1 && p.curve_count != 2 && p.curve_count != 6) {
+        // A project from a file may say any count; the unit takes these three.
+        refuse(m_checks.badCurveCount.arg(p.curve_count), result);
+    } else {
+        const UnitIdentity unit{.extendedKind = m_extendedKind};
+        m_totalSteps = int(m_exchanges.size()) + int(PlanForTwoJets(p, unit, m_transport).size());
+        m_progressMaximum = m_totalSteps;
     }
+}
+
+void SendSession::takePowerJets(int value, StepResult& result)
+{
+    const Project& p = m_project;
+    m_shiftDelayAvailable = value > 9;
+    m_powerJets = m_shiftDelayAvailable ? value - 10 : value;
+    if (std::int64_t(m_powerJets) * m_powerJets < p.valve_control) {
+        refuse(QStringList{m_texts.jets1, QString::number(m_powerJets), m_texts.jets2,
+                           QString::number(std::min(p.valve_control, 2)), m_texts.jets3}
+                   .join(QLatin1Char(' ')),
+               result);
+    }
+    if (!m_shiftDelayAvailable && p.gearing != 0)
+        refuse(m_texts.noShiftDelay, result);
+}
+
+void SendSession::takeDigitalStart(int value, StepResult&)
+{
+    m_minDigitalRpm = value;
+}
+
+void SendSession::takeToothAngle(int value, StepResult& result)
+{
+    m_unitTooth = float(double(value) / 100.0);
+    refuseUnreadableLimiters(result);
 }
 
 void SendSession::refuseUnreadableLimiters(StepResult& result)
@@ -232,33 +314,6 @@ QString SendSession::wrongEngineText() const
     return m_texts.wrongEngine1 + QLatin1Char(' ') + p.brand_name + QLatin1Char(' ') +
            p.engine_name + QStringLiteral(".\n") + m_texts.wrongEngine2 + QLatin1Char(' ') + brand +
            QLatin1Char(' ') + engine + QLatin1Char('!');
-}
-
-QByteArray SendSession::command()
-{
-    if (m_step < kFirstWrite)
-        return ReadCommand(Reg::kMotorNr + m_step);
-    if (m_step == kFirstWrite)
-        startPlan();
-    if (m_firstCheckStep && m_step >= *m_firstCheckStep)
-        return ReadCommand(m_plan.at(std::size_t(m_step - *m_firstCheckStep)).reg);
-    const RegisterWrite& write = m_plan.at(m_nextWrite++);
-    if (write.reg == Reg::kProgram)
-        m_programWritten = true;
-    return WriteCommand(write.reg, write.value);
-}
-
-void SendSession::startPlan()
-{
-    m_plan = SendPlan(m_project, {m_extendedKind, m_shiftDelayAvailable, m_powerJets}, m_transport);
-    if (m_mode == Mode::Send)
-        return;
-    // The reads follow the last write; a compare has no writes. The progress
-    // range stays the send's: both phases share it.
-    m_firstCheckStep = m_totalSteps;
-    m_totalSteps += int(m_plan.size());
-    if (m_mode == Mode::Compare)
-        m_step = *m_firstCheckStep;
 }
 
 std::optional<int> SendSession::loweredShiftDelayTime() const

@@ -50,7 +50,7 @@ public:
                 LinkTransport transport, int language, Mode mode = Mode::Send,
                 const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
-    // Step 0: the first read. The transport has written the resync frame.
+    // The first read. The transport has written the resync frame.
     StepResult start() override;
     // The reply to the last command (a whole frame).
     StepResult onReply(const QByteArray& reply) override;
@@ -59,7 +59,6 @@ public:
     const QString& statusText() const { return m_status; }
     int progress() const { return m_progress; }
     int progressMaximum() const { return m_progressMaximum; }
-    int step() const { return m_step; }
     int totalSteps() const { return m_totalSteps; }
 
     // What the unit reported.
@@ -76,14 +75,39 @@ public:
     const std::vector<RegisterDifference>& differences() const { return m_differences; }
 
 private:
+    // One command of a run and what its reply means.
+    struct Exchange
+    {
+        enum class Kind
+        {
+            Identify, // a read of what the unit is
+            Write,    // a write of the plan
+            Check     // a read of a register the plan writes
+        };
+        Kind kind = Kind::Identify;
+        // The register, with the value a write sends and a check expects.
+        RegisterWrite write;
+        // Where the exchange stands on the progress range.
+        int place = 0;
+        int replyLength = 4;
+        // What an identity read's answer tells.
+        void (SendSession::*identify)(int value, StepResult& result) = nullptr;
+    };
+
     StepResult advance(const std::optional<QByteArray>& reply);
-    void checkReply(int value, StepResult& result);
+    void takeReply(const Exchange& exchange, int value, StepResult& result);
+    void issue(const Exchange& exchange, StepResult& result);
+    void showProgress(int place);
+    void takeMotorNr(int value, StepResult& result);
+    void takeCurveCount(int value, StepResult& result);
+    void takePowerJets(int value, StepResult& result);
+    void takeDigitalStart(int value, StepResult& result);
+    void takeToothAngle(int value, StepResult& result);
     void checkHeld(const RegisterWrite& write, int value);
     // Notes an answer no unit gives; false for such an answer.
     bool isPlausible(int reg, int value);
     TableDecoding tableDecoding() const;
-    QByteArray command();
-    void startPlan();
+    void addPlanExchanges();
     void finish(StepResult& result);
     QString wrongEngineText() const;
     void refuseUnreadableLimiters(StepResult& result);
@@ -97,7 +121,6 @@ private:
     const UnitCheckTexts& m_checks;
     Mode m_mode;
 
-    int m_step = 0;
     int m_totalSteps = kInitialProgressMaximum;
     int m_progress = 0;
     int m_progressMaximum = kInitialProgressMaximum;
@@ -113,11 +136,13 @@ private:
     int m_minDigitalRpm = 0;
     float m_unitTooth = 0.0f;
 
-    std::vector<RegisterWrite> m_plan;
-    std::size_t m_nextWrite = 0;
+    // The identity reads from the start; the plan's writes and reads follow
+    // once the unit has told what it is.
+    std::vector<Exchange> m_exchanges;
+    std::size_t m_next = 0;
     bool m_programWritten = false;
-    // The step of the first read of the plan's registers; none before the plan.
-    std::optional<int> m_firstCheckStep;
+    // The writes and the reads of a verify or compare share the send's range.
+    bool m_sharedRange = false;
     std::vector<RegisterDifference> m_differences;
     QStringList m_implausible;
 };

@@ -2,7 +2,7 @@
 
 #include "DocumentView.h"
 #include "Numbers.h"
-#include "TextSnippets.h"
+#include "LimiterLabel.h"
 
 #include <algorithm>
 

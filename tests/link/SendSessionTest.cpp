@@ -102,6 +102,33 @@ TEST(SendSession, progressRunsFromZeroToNinetyNinePercent)
     EXPECT_EQ(maxima.back(), 337);
 }
 
+TEST(SendSession, theBarEndsFullWhateverTheUnitsPowerJets)
+{
+    // The range is set before the unit tells its power jets; a unit with
+    // fewer than two must not leave the bar short of its end.
+    using Mode = SendSession::Mode;
+    const EngineCatalogue catalogue = Catalogue();
+    const Project p = ProjectFor(1);
+    for (Mode mode : {Mode::Send, Mode::SendAndVerify}) {
+        for (int jets : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "jets " << jets << ", mode " << int(mode));
+            SendSession session(p, catalogue, 7, LinkTransport::Serial, 0, mode);
+            std::vector<int> progress;
+            QStringList statuses;
+            UnitSimulator unit(Unit(6, jets));
+            ASSERT_TRUE(RunWithSimulator(session, unit, [&](const StepResult& step) {
+                if (step.finished)
+                    return;
+                progress.push_back(session.progress());
+                statuses << session.statusText();
+            }));
+            EXPECT_EQ(session.outcome(), SendSession::Outcome::Done);
+            EXPECT_EQ(progress.back(), session.progressMaximum() - 1);
+            EXPECT_EQ(statuses.back(), QStringLiteral("Progress: 99%"));
+        }
+    }
+}
+
 TEST(SendSession, usbReadsSixBytesForTheFirstFourRepliesAndFourAfter)
 {
     const EngineCatalogue catalogue = Catalogue();
@@ -331,9 +358,15 @@ TEST(SendSession, answersNoUnitGivesEndEveryModeAsABadLine)
         {"curve count 17, compare", Mode::Compare, {{Reg::kCurveCount, 17}}, {}, "register 101"},
         // Once multiplied by itself in an int.
         {"power jets 0xffff, send", Mode::Send, {{Reg::kPowerJets, 0xffff}}, {}, "register 102"},
-        {"digital start 0, verify", Mode::SendAndVerify, {{Reg::kDigitalStart, 0}}, {},
+        {"digital start 0, verify",
+         Mode::SendAndVerify,
+         {{Reg::kDigitalStart, 0}},
+         {},
          "register 103"},
-        {"tooth angle 0xffff, compare", Mode::Compare, {{Reg::kToothAngle, 0xffff}}, {},
+        {"tooth angle 0xffff, compare",
+         Mode::Compare,
+         {{Reg::kToothAngle, 0xffff}},
+         {},
          "register 104"},
         // 16383 at 4050 rpm is a delay of some 637 degrees.
         {"table value, compare", Mode::Compare, {{500, 16383}}, {}, "register 500"},
@@ -378,8 +411,7 @@ TEST(SendSession, aProjectWithoutAnEngineIsSentOnlyWithValuesOfItsOwn)
             continue;
         }
         EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
-        EXPECT_EQ(run.steps.back().messages,
-                  QStringList{UnitCheckTextsFor(0).noEngineValues});
+        EXPECT_EQ(run.steps.back().messages, QStringList{UnitCheckTextsFor(0).noEngineValues});
         for (const QByteArray& command : run.commands)
             EXPECT_FALSE(command.startsWith("#s")) << command.constData();
     }
@@ -409,8 +441,8 @@ TEST(SendSession, aShiftDelayInputIsARegister102OfTenOrMore)
         int powerJets;
     };
     // 3 to 9 is no answer a unit gives (a bad line, as any other impossible answer).
-    const Case cases[] = {{0, false, 0},  {2, false, 2}, {10, true, 0},
-                          {11, true, 1}, {12, true, 2}};
+    const Case cases[] = {
+        {0, false, 0}, {2, false, 2}, {10, true, 0}, {11, true, 1}, {12, true, 2}};
     const EngineCatalogue catalogue = Catalogue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reg102);

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The main window's texts and those of its own dialogs in the five interface languages
-// (0 English, 1 Nederlands, 2 Deutsch, 3 Français, 4 Italiano; any other
-// index gives English). "\n" splits an icon button's caption in two lines.
+// The main window's texts and those of its own dialogs in the five interface
+// languages (0 English, 1 Nederlands, 2 Deutsch, 3 Français, 4 Italiano; any
+// other index gives English). "\n" splits an icon button's caption in two
+// lines.
 struct WindowCaptions
 {
     QString curveControl;
@@ -45,6 +46,9 @@ struct WindowCaptions
     // one the unit holds.
     QString legendProject;
     QString legendUnit;
+    // The answer to more files than one on the program's command line (%1
+    // those not opened).
+    QString surplusFiles;
 };
 
 struct MenuTexts

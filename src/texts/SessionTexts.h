@@ -141,7 +141,7 @@ struct UnitCheckTexts
     QString verifyFailed; // %1 the registers
     QString differsFromProject;
     QString notHeld;
-    QString badAnswers; // the status of a run that got answers no unit gives
+    QString badAnswers;       // the status of a run that got answers no unit gives
     QString badCurveCount;    // %1 the project's count
     QString noEngineValues;   // a project without an engine whose values are the defaults
     QString limiterNotNumber; // %1 the curve, %2 its label

@@ -1,9 +1,9 @@
 #include "GraphPainter.h"
 
 #include "CurveColours.h"
+#include "LimiterLabel.h"
 #include "LimitLine.h"
 #include "Numbers.h"
-#include "TextSnippets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -374,18 +374,6 @@ void PaintLegend(QPainter& p, QPoint topLeft, const std::vector<LegendEntry>& en
     }
 }
 
-void Draw3dFrame(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
-{
-    const int x = r.x();
-    const int y = r.y();
-    const int cx = r.width();
-    const int cy = r.height();
-    p.fillRect(x, y, cx - 1, 1, topLeft);
-    p.fillRect(x, y, 1, cy - 1, topLeft);
-    p.fillRect(x + cx - 1, y, 1, cy, bottomRight);
-    p.fillRect(x, y + cy - 1, cx, 1, bottomRight);
-}
-
 } // namespace
 
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
@@ -512,29 +500,6 @@ QColor LimiterTint(int curve)
     return tint;
 }
 
-QRect ColourSquareRect(int curve)
-{
-    static constexpr int kTops[kCurveCount] = {46, 62, 78, 94, 111, 127};
-    return QRect(25, kTops[std::clamp(curve, 0, kCurveCount - 1)], 13, 13);
-}
-
-void PaintColourSquares(QPainter& painter)
-{
-    std::array<QRect, kCurveCount> squares;
-    for (int i = 0; i < kCurveCount; ++i)
-        squares[std::size_t(i)] = ColourSquareRect(i);
-    PaintColourSquares(painter, squares);
-}
-
-void PaintColourSquares(QPainter& painter, const std::array<QRect, kCurveCount>& squares)
-{
-    for (int i = 0; i < kCurveCount; ++i) {
-        const QRect& square = squares[std::size_t(i)];
-        painter.fillRect(square, CurveColour(i));
-        Draw3dFrame(painter, square, Qt::black, Qt::white);
-    }
-}
-
 QRect LogoTarget(QSize image, const QRect& client)
 {
     if (image.isEmpty())
@@ -560,46 +525,4 @@ void PaintLogo(QPainter& painter, const QImage& logo, const QRect& client)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, logo);
     painter.restore();
-}
-
-QString ReadoutRpmText(float rpm)
-{
-    int blanks = 0;
-    for (const float bound : {10.0f, 100.0f, 1000.0f, 10000.0f})
-        blanks += rpm < bound ? 1 : 0;
-    return QString(blanks, QLatin1Char(' ')) + QString::number(TruncToInt(rpm));
-}
-
-QString ReadoutAdvanceText(float advance)
-{
-    const float v = std::max(0.0f, advance);
-    const int whole = TruncToInt(v);
-    // In single precision like the value itself, so 0.29 reads 0.29, not 0.28.
-    const int hundredths = TruncToInt((v - float(whole)) * 100.0f);
-    return (whole < 10 ? QStringLiteral(" ") : QString()) + QString::number(whole) +
-           QLatin1Char('.') + (hundredths < 10 ? QStringLiteral("0") : QString()) +
-           QString::number(hundredths);
-}
-
-QString AdvanceLabelText(int j, float step)
-{
-    const double value = double(float(j) * step);
-    const double whole = std::floor(value);
-    const int tenths = TruncToInt((value - whole) * 10.0);
-    return QString::number(TruncToInt(whole)) +
-           (tenths == 5 ? QStringLiteral(".5°") : QStringLiteral(".0°"));
-}
-
-QStringList AdvanceLabelTexts(const Project& project)
-{
-    const bool special = SpecialScaleApplies(project);
-    const int n =
-        special ? project.special_scale.special_step_count : project.angle_scale.step_count;
-    const float step = special ? project.special_scale.special_step : project.angle_scale.grid_step;
-    QStringList labels;
-    // A scale without steps (no engine data) has no labels rather than one
-    // placed by a division by zero.
-    for (int j = 0; n > 0 && j <= n; ++j)
-        labels << AdvanceLabelText(j, step);
-    return labels;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FileSaving.h"
+#include "Languages.h"
 
-#include <cstddef>
 #include <QString>
 
 // What opening a file found: a file that cannot be read, what of it was not
@@ -18,11 +18,11 @@ struct ReadTexts
     QString pointsNotTaken;     // %1 the curve file, %2 why
     QString fileTooManyPoints;
     QString fileNoCountLine;
-    QString fileCountDiffers; // %1 the points said, %2 those held
-    QString valuesHeld;       // %1 the file, %2 the changes
-    QString curvePointKey;    // %1 the curve
-    QString pointKey;         // a point of a curve file
-    QString andMore;          // %1 the problems not named
+    QString fileCountDiffers;      // %1 the points said, %2 those held
+    QString valuesHeld;            // %1 the file, %2 the changes
+    QString curvePointKey;         // %1 the curve
+    QString pointKey;              // a point of a curve file
+    QString andMore;               // %1 the problems not named
     QString correctionNotInFolder; // %1 the name a project file gives
     QString deviceMissing;         // %1 the standard options file, %2 the device
 };
@@ -103,22 +103,13 @@ struct TextSnippets
     UndoTexts steps;
 };
 
-inline constexpr int kLanguageCount = 5;
-
-// The table index of an interface language: English for any unknown one.
-std::size_t LanguageIndex(int language);
-
 const TextSnippets& SnippetsFor(int language);
+// The tables a snippet table holds, each of its own.
+const FileTexts& FileTextsFor(int language);
+const ReadTexts& ReadTextsFor(int language);
+const LimitTexts& LimitTextsFor(int language);
+const UndoTexts& UndoTextsFor(int language);
 
 // True when the label is the no-limiter word of any interface language, so a
 // project or unit read under one language means "no limiter" under another.
 bool IsNoLimiterWord(const QString& label);
-
-// The rpm a rev-limiter label stands for: 16000 for no limiter, else the
-// label's leading number (0 when it has none).
-int LimiterRpm(const QString& label);
-
-// True when the label says what limiter it means: a no-limiter word or a
-// leading number in the int range. Anything else ("aus", "NONE", "") must
-// not reach the unit as the lowest limiter.
-bool IsReadableLimiterLabel(const QString& label);

@@ -1,0 +1,66 @@
+#include "SessionTexts.h"
+
+#include "Languages.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+// clang-format off
+const LineTexts& LineTextsFor(int language)
+{
+    static const std::array<LineTexts, kLanguageCount> table = {{
+        {.openFailed = u"The port %1 could not be opened: %2."_s,
+         .inUse = u"the port is in use by another program"_s,
+         .noPermission = u"no permission to use the port (%1)"_s,
+         .noSuchDevice = u"there is no such device"_s,
+         .writeFailed = u"Writing to %1 failed: %2."_s,
+         .wentAway = u"The device %1 went away."_s,
+         .connectionLost = u"The connection to %1 was lost: %2."_s,
+         .noAnswer = u"The CDI-unit does not answer. Please check the connection of the serial "
+                     u"interface and try again."_s,
+         .extraReply = u"The CDI-unit answered one command more than once: the line is not clean. Check the connection and try again."_s},
+        {.openFailed = u"De poort %1 kon niet worden geopend: %2."_s,
+         .inUse = u"de poort is in gebruik door een ander programma"_s,
+         .noPermission = u"geen toestemming om de poort te gebruiken (%1)"_s,
+         .noSuchDevice = u"dit apparaat bestaat niet"_s,
+         .writeFailed = u"Schrijven naar %1 is mislukt: %2."_s,
+         .wentAway = u"Het apparaat %1 is verdwenen."_s,
+         .connectionLost = u"De verbinding met %1 is verbroken: %2."_s,
+         .noAnswer = u"De CDI antwoordt niet. Controleer de verbinding van de seriële interface "
+                     u"en probeer het opnieuw."_s,
+         .extraReply = u"De CDI antwoordde meer dan eens op één opdracht: de verbinding is niet schoon. Controleer de verbinding en probeer het opnieuw."_s},
+        {.openFailed = u"Der Anschluss %1 konnte nicht geöffnet werden: %2."_s,
+         .inUse = u"der Anschluss wird von einem anderen Programm benutzt"_s,
+         .noPermission = u"keine Berechtigung für den Anschluss (%1)"_s,
+         .noSuchDevice = u"dieses Gerät gibt es nicht"_s,
+         .writeFailed = u"Das Schreiben auf %1 ist fehlgeschlagen: %2."_s,
+         .wentAway = u"Das Gerät %1 ist nicht mehr vorhanden."_s,
+         .connectionLost = u"Die Verbindung zu %1 wurde unterbrochen: %2."_s,
+         .noAnswer = u"Der CDI antwortet nicht. Überprüfen Sie bitte die Verbindung der seriellen "
+                     u"Schnittstelle und versuchen Sie es noch einmal."_s,
+         .extraReply = u"Der CDI hat auf einen Befehl mehr als einmal geantwortet: Die Verbindung ist gestört. Überprüfen Sie die Verbindung und versuchen Sie es noch einmal."_s},
+        {.openFailed = u"Le port %1 n'a pas pu être ouvert : %2."_s,
+         .inUse = u"le port est utilisé par un autre programme"_s,
+         .noPermission = u"pas d'autorisation d'utiliser le port (%1)"_s,
+         .noSuchDevice = u"ce périphérique n'existe pas"_s,
+         .writeFailed = u"L'écriture vers %1 a échoué : %2."_s,
+         .wentAway = u"Le périphérique %1 a disparu."_s,
+         .connectionLost = u"La connexion à %1 a été perdue : %2."_s,
+         .noAnswer = u"Le CDI ne répond pas. Veuillez vérifier la connexion de l'interface série "
+                     u"et réessayer."_s,
+         .extraReply = u"Le CDI a répondu plus d'une fois à une commande : la liaison est perturbée. Vérifiez la connexion et réessayez."_s},
+        {.openFailed = u"Impossibile aprire la porta %1: %2."_s,
+         .inUse = u"la porta è usata da un altro programma"_s,
+         .noPermission = u"nessun permesso di usare la porta (%1)"_s,
+         .noSuchDevice = u"il dispositivo non esiste"_s,
+         .writeFailed = u"Scrittura su %1 non riuscita: %2."_s,
+         .wentAway = u"Il dispositivo %1 è stato scollegato."_s,
+         .connectionLost = u"La connessione con %1 si è interrotta: %2."_s,
+         .noAnswer = u"La centralina CDI non risponde. Controllare il collegamento "
+                     u"dell'interfaccia seriale e riprovare."_s,
+         .extraReply = u"La centralina CDI ha risposto più di una volta a un comando: il collegamento è disturbato. Controllare il collegamento e riprovare."_s},
+    }};
+    return table[LanguageIndex(language)];
+}
+// clang-format on

@@ -1,0 +1,13 @@
+// The painting tests draw text, which needs an application object; no widgets.
+#include <gtest/gtest.h>
+#include <QGuiApplication>
+
+int main(int argc, char** argv)
+{
+    // Headless unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
