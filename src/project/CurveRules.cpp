@@ -1,8 +1,8 @@
 #include "CurveRules.h"
 
 #include "DocumentView.h"
-#include "Numbers.h"
 #include "LimiterLabel.h"
+#include "Numbers.h"
 
 #include <algorithm>
 
@@ -53,16 +53,30 @@ void CopyActiveCurveTo(Project& p, int k)
     IgnitionCurve& target = p.curves[std::size_t(k)];
     target.points = active.points;
     target.limiter = active.limiter;
+    SelectActiveCurve(p, k);
 }
 
-QString SteppedLimiter(const QString& label, int delta, const QString& noneWord)
+void ResetCurve(Project& p, int k, const QString& noneWord)
 {
+    if (!IsCurve(k))
+        return;
+    p.curves[std::size_t(k)].reset(noneWord);
+    SelectActiveCurve(p, k);
+}
+
+void StepLimiter(Project& p, int k, int delta, const QString& noneWord)
+{
+    if (!IsCurve(k))
+        return;
+    QString& label = p.curves[std::size_t(k)].limiter;
     const int v = LimiterRpm(label) + 100 * delta;
     if (v < 3300)
-        return QStringLiteral("3300");
-    if (v >= kMaxRpm)
-        return noneWord;
-    return QString::number(v);
+        label = QStringLiteral("3300");
+    else if (v >= kMaxRpm)
+        label = noneWord;
+    else
+        label = QString::number(v);
+    SelectActiveCurve(p, k);
 }
 
 void AdjustPoints(std::vector<CurvePoint>& points, double amount)

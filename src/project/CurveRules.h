@@ -13,11 +13,13 @@ void ToggleCurveVisible(Project& project, int k);
 // The curves in use shown, curve 1 active, as after opening a file.
 void ShowCurvesInUse(Project& project);
 
-// Curve k takes the active curve's points and limiter.
+// The row commands make their curve the active one. Curve k takes the active
+// curve's points and limiter; is reset flat with no limiter; its limiter
+// takes one spin step: 100 rpm between 3300 and 15900, above that the none
+// word (no limiter).
 void CopyActiveCurveTo(Project& project, int k);
-// One spin step of a limiter label: 100 rpm between 3300 and 15900, above
-// that the none word (no limiter).
-QString SteppedLimiter(const QString& label, int delta, const QString& noneWord);
+void ResetCurve(Project& project, int k, const QString& noneWord);
+void StepLimiter(Project& project, int k, int delta, const QString& noneWord);
 // Every point raised by `amount` degrees (lowered when negative), held to -90..90.
 void AdjustPoints(std::vector<CurvePoint>& points, double amount);
 

@@ -1,5 +1,8 @@
 #include "EngineLists.h"
 
+#include "EngineRules.h"
+#include "Project.h"
+
 #include <algorithm>
 
 void SortedList::add(const QString& item)
@@ -50,4 +53,56 @@ QStringList ListEngines(const EngineCatalogue& catalogue, const QString& brand, 
             engines.append(record.engine_name);
     });
     return engines;
+}
+
+EngineChoice::EngineChoice(const EngineCatalogue& catalogue, int brandFilter, bool testMode)
+    : m_catalogue(catalogue), m_brandFilter(brandFilter), m_testMode(testMode)
+{
+    m_engines.add(kNoEngine);
+}
+
+void EngineChoice::fillBrands()
+{
+    m_brands = {};
+    for (const QString& brand : ListBrands(m_catalogue, m_brandFilter, m_testMode))
+        m_brands.add(brand);
+    m_engines = {};
+    m_engines.add(kNoEngine);
+}
+
+void EngineChoice::offerBrand(const QString& brand)
+{
+    m_brands.select(brand);
+    m_engines = {};
+    for (const QString& name : ListEngines(m_catalogue, brand, m_brandFilter))
+        m_engines.add(name);
+    m_engines.add(kNoEngine);
+    m_engines.select(kNoEngine);
+}
+
+void EngineChoice::show(const Project& project, bool keepList)
+{
+    m_brands.select(project.brand_name);
+    if (keepList && selectEngine(project))
+        return;
+    fillEngines(project.brand_name);
+    selectEngine(project);
+}
+
+void EngineChoice::fillEngines(const QString& brand)
+{
+    m_engines = {};
+    for (const QString& name : ListEngines(m_catalogue, brand, -1))
+        m_engines.add(name);
+    m_engines.add(kNoEngine);
+}
+
+bool EngineChoice::selectEngine(const Project& project)
+{
+    const QString& engine = project.engine_name;
+    if (engine != kNoEngine && engine != kDetachedEngine)
+        return m_engines.select(engine);
+    // No catalogue engine: the list's first entry, " none".
+    m_engines.selected = m_engines.items.isEmpty() ? -1 : 0;
+    return true;
 }

@@ -26,3 +26,39 @@ QStringList ListBrands(const EngineCatalogue& catalogue, int brandFilter, bool t
 
 // The engine names of a brand. A brandFilter of -1 admits every category.
 QStringList ListEngines(const EngineCatalogue& catalogue, const QString& brand, int brandFilter);
+
+struct Project;
+
+// The window's brand and engine lists: the brands of the catalogue, the
+// engines of one brand and the entries selected. A choice of the view: undo
+// never changes it, but it follows the project's engine.
+class EngineChoice
+{
+public:
+    EngineChoice(const EngineCatalogue& catalogue, int brandFilter, bool testMode);
+
+    const SortedList& brands() const { return m_brands; }
+    const SortedList& engines() const { return m_engines; }
+
+    // Every brand the installation admits, and no engine yet.
+    void fillBrands();
+    // The engines the installation admits of `brand`, none selected, to choose from.
+    void offerBrand(const QString& brand);
+    // The lists show the project's brand and engine: an engine chosen by
+    // number (a file, a unit, undo) among every engine of its brand;
+    // `keepList` keeps the engines listed when they include it (one picked
+    // in the list stays among those listed).
+    void show(const Project& project, bool keepList);
+
+private:
+    // Every engine of the brand (of any category) and " none".
+    void fillEngines(const QString& brand);
+    // False when the list does not hold the project's engine.
+    bool selectEngine(const Project& project);
+
+    const EngineCatalogue& m_catalogue;
+    int m_brandFilter;
+    bool m_testMode;
+    SortedList m_brands;
+    SortedList m_engines;
+};

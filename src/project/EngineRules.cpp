@@ -128,6 +128,16 @@ void ApplyUnitEngineSettings(Project& p, float toothAngle, int digitalStartRpm, 
     ApplyProgramMargins(p.angle_scale, programVariant, 1.0f);
 }
 
+ExpertValues ExpertValuesOf(const Project& p)
+{
+    ExpertValues values;
+    values.offset = p.expert.offset_angle;
+    values.tooth = p.expert.tooth_angle;
+    values.digitalStart = p.expert.digital_start_rpm;
+    values.alternativeProgram = p.expert.program_variant != 0;
+    return values;
+}
+
 void ApplyExpertValues(Project& p, const ExpertValues& values, bool accepted)
 {
     p.expert.offset_angle = values.offset;

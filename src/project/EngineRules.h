@@ -32,6 +32,8 @@ void LeaveEngine(Project& project);
 // and program; offset and correction stay (the unit's tables were decoded with them).
 void ApplyUnitEngineSettings(Project& project, float toothAngle, int digitalStartRpm,
                              int programVariant);
+// What the expert dialog opens with: the project's values, no correction file.
+ExpertValues ExpertValuesOf(const Project& project);
 // What the expert dialog closed with. Offset, tooth angle, digital start and
 // program are taken whichever button closed it; when accepted the project no
 // longer names a catalogue engine and a chosen correction file becomes its own.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Installation.h"
+
 #include <QString>
 
 // What a file dialog of the window starts with: the filter ("Name (*.ext)"),
@@ -10,3 +12,9 @@ struct FileDialogSetup
     QString defaultSuffix;
     QString folder;
 };
+
+// Saving a project: the projects folder of the project's brand.
+FileDialogSetup ProjectSaveDialog(const Installation& installation, const QString& brand);
+FileDialogSetup ProjectOpenDialog(const Installation& installation);
+// Curve files, opened and saved.
+FileDialogSetup CurveDialog(const Installation& installation);

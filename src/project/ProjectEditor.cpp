@@ -1,6 +1,7 @@
 #include "ProjectEditor.h"
 
 #include "CurveRules.h"
+#include "DocumentStep.h"
 #include "DocumentView.h"
 #include "FileSaving.h"
 #include "ProjectFile.h"
@@ -15,16 +16,8 @@ namespace {
 // The window's caption before any project has a name.
 const QString kTemplateCaption = QStringLiteral("Norta - Quorvel USB");
 
-// The undo id of steps that merge: the edits of one mouse gesture.
-constexpr int kGestureStepId = 1;
-
 // The curve count of a project while no standard one was chosen.
 constexpr int kBuiltInCurveCount = 2;
-
-bool IsCurve(int k)
-{
-    return k >= 0 && k < kCurveCount;
-}
 
 bool SameEngine(const Project& a, const Project& b)
 {
@@ -38,59 +31,13 @@ std::vector<CurvePoint>& ActivePoints(Project& p)
 
 } // namespace
 
-// One undo step: its first redo() runs the command, later ones bring back the
-// document the command left; undo() brings back the document before it. A
-// command that changes only the view's choices is no step.
-class ProjectEditor::Step : public QUndoCommand
-{
-public:
-    Step(ProjectEditor& editor, const QString& text, std::function<void(Project&)> change,
-         int gesture)
-        : QUndoCommand(text), m_editor(editor), m_before(DocumentOf(editor.m_project)),
-          m_change(std::move(change)), m_gesture(gesture)
-    {
-    }
-
-    int id() const override { return m_gesture != 0 ? kGestureStepId : -1; }
-
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* step = static_cast<const Step*>(other); // the only kind with this id
-        if (step->m_gesture != m_gesture)
-            return false;
-        m_after = step->m_after;
-        return true;
-    }
-
-    void undo() override { m_editor.restoreDocument(m_before); }
-
-    void redo() override
-    {
-        if (!m_change) {
-            m_editor.restoreDocument(m_after);
-            return;
-        }
-        // The command may refer to its caller's values: it runs once, now.
-        m_editor.unrecorded(m_change);
-        m_change = nullptr;
-        m_after = DocumentOf(m_editor.m_project);
-        setObsolete(SameDocument(m_before, m_after));
-    }
-
-private:
-    ProjectEditor& m_editor;
-    Project m_before;
-    Project m_after;
-    std::function<void(Project&)> m_change;
-    int m_gesture;
-};
-
 ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& catalogue,
                              MessageSink& sink, QObject* parent)
     : QObject(parent), m_installation(std::move(installation)), m_catalogue(catalogue),
-      m_sink(sink), m_noneWord(SnippetsFor(0).noneWord), m_caption(kTemplateCaption)
+      m_sink(sink), m_noneWord(SnippetsFor(0).noneWord),
+      m_lists(catalogue, m_installation.brandFilter, m_installation.testMode),
+      m_caption(kTemplateCaption)
 {
-    m_engineList.add(kNoEngine);
     for (IgnitionCurve& curve : m_project.curves)
         curve.reset(m_noneWord);
 }
@@ -115,7 +62,10 @@ void ProjectEditor::record(const QString& text, const std::function<void(Project
         change(m_project);
         return;
     }
-    m_undo.push(new Step(*this, text, change, gesture));
+    DocumentStep::Door door{[this]() -> const Project& { return m_project; },
+                            [this](const DocumentStep::Change& run) { unrecorded(run); },
+                            [this](const Project& document) { restoreDocument(document); }};
+    m_undo.push(new DocumentStep(text, std::move(door), change, gesture));
 }
 
 void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
@@ -132,7 +82,7 @@ void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
 {
     const bool outer = m_inStep;
     unrecorded(change);
-    showEngineInLists(true);
+    m_lists.show(m_project, true);
     emit editingStateReset();
     if (!outer)
         m_undo.clear();
@@ -141,7 +91,7 @@ void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
 void ProjectEditor::changed(const Project& before)
 {
     if (!SameEngine(before, m_project))
-        showEngineInLists(m_pickedInList);
+        m_lists.show(m_project, m_pickedInList);
     emit controlsChanged();
     emit graphChanged();
 }
@@ -183,12 +133,7 @@ QString ProjectEditor::untitledCaption() const
 
 void ProjectEditor::FillBrandList()
 {
-    m_brandList = {};
-    for (const QString& brand :
-         ListBrands(m_catalogue, m_installation.brandFilter, m_installation.testMode))
-        m_brandList.add(brand);
-    m_engineList = {};
-    m_engineList.add(kNoEngine);
+    m_lists.fillBrands();
     emit controlsChanged();
 }
 
@@ -196,12 +141,7 @@ void ProjectEditor::SelectBrand(const QString& brand)
 {
     unrecorded([&](Project& p) {
         p.brand_name = brand;
-        m_brandList.select(brand);
-        m_engineList = {};
-        for (const QString& name : ListEngines(m_catalogue, brand, m_installation.brandFilter))
-            m_engineList.add(name);
-        m_engineList.add(kNoEngine);
-        m_engineList.select(kNoEngine);
+        m_lists.offerBrand(brand);
     });
 }
 
@@ -209,39 +149,8 @@ void ProjectEditor::ShowProjectEngine(const QString& brand)
 {
     unrecorded([&](Project& p) {
         p.brand_name = brand;
-        m_brandList.select(brand);
-        fillEngineList(brand);
-        selectProjectEngine();
+        m_lists.show(p, false);
     });
-}
-
-void ProjectEditor::showEngineInLists(bool keepList)
-{
-    m_brandList.select(m_project.brand_name);
-    // An engine chosen by number (a file, a unit, undo) is shown among every
-    // engine of its brand; one picked in the list stays among those listed.
-    if (keepList && selectProjectEngine())
-        return;
-    fillEngineList(m_project.brand_name);
-    selectProjectEngine();
-}
-
-void ProjectEditor::fillEngineList(const QString& brand)
-{
-    m_engineList = {};
-    for (const QString& name : ListEngines(m_catalogue, brand, -1))
-        m_engineList.add(name);
-    m_engineList.add(kNoEngine);
-}
-
-bool ProjectEditor::selectProjectEngine()
-{
-    const QString& engine = m_project.engine_name;
-    if (engine != kNoEngine && engine != kDetachedEngine)
-        return m_engineList.select(engine);
-    // No catalogue engine: the list's first entry, " none".
-    m_engineList.selected = m_engineList.items.isEmpty() ? -1 : 0;
-    return true;
 }
 
 void ProjectEditor::OnEngineListSelection(const QString& engineName)
@@ -306,13 +215,7 @@ void ProjectEditor::SelectEngineByMotorNr(int motornr)
 
 ExpertValues ProjectEditor::expertValues() const
 {
-    const ExpertSettings& expert = m_project.expert;
-    ExpertValues values;
-    values.offset = expert.offset_angle;
-    values.tooth = expert.tooth_angle;
-    values.digitalStart = expert.digital_start_rpm;
-    values.alternativeProgram = expert.program_variant != 0;
-    return values;
+    return ExpertValuesOf(m_project);
 }
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
@@ -371,33 +274,17 @@ void ProjectEditor::ToggleCurveVisible(int k)
 
 void ProjectEditor::CopyActiveCurveTo(int k)
 {
-    record(texts().steps.copyCurve, [&](Project& p) {
-        if (!IsCurve(k) || p.active_curve == k)
-            return;
-        ::CopyActiveCurveTo(p, k);
-        ::SelectActiveCurve(p, k);
-    });
+    record(texts().steps.copyCurve, [&](Project& p) { ::CopyActiveCurveTo(p, k); });
 }
 
 void ProjectEditor::ResetCurve(int k)
 {
-    record(texts().steps.resetCurve, [&](Project& p) {
-        if (!IsCurve(k))
-            return;
-        p.curves[std::size_t(k)].reset(m_noneWord);
-        ::SelectActiveCurve(p, k);
-    });
+    record(texts().steps.resetCurve, [&](Project& p) { ::ResetCurve(p, k, m_noneWord); });
 }
 
 void ProjectEditor::StepLimiter(int k, int delta)
 {
-    record(texts().steps.revLimiter, [&](Project& p) {
-        if (!IsCurve(k))
-            return;
-        QString& label = p.curves[std::size_t(k)].limiter;
-        label = SteppedLimiter(label, delta, m_noneWord);
-        ::SelectActiveCurve(p, k);
-    });
+    record(texts().steps.revLimiter, [&](Project& p) { ::StepLimiter(p, k, delta, m_noneWord); });
 }
 
 void ProjectEditor::AdjustActiveCurve(int sign, double amount)
@@ -478,24 +365,6 @@ void ProjectEditor::StepGearTime(int delta)
 }
 
 // ---------------------------------------------------------------- files
-
-FileDialogSetup ProjectEditor::projectSaveDialog() const
-{
-    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
-            QStringLiteral("tbp"), m_installation.projectsFolder() + m_project.brand_name};
-}
-
-FileDialogSetup ProjectEditor::projectOpenDialog() const
-{
-    return {m_installation.applicationName + QStringLiteral(" Project (*.tbp)"),
-            QStringLiteral("tbp"), m_installation.docsFolder + QStringLiteral("Projects")};
-}
-
-FileDialogSetup ProjectEditor::curveDialog() const
-{
-    return {QStringLiteral("Single curve (*.cuv)"), QStringLiteral("cuv"),
-            m_installation.docsFolder + QStringLiteral("Curves")};
-}
 
 const TextSnippets& ProjectEditor::fileMessageTexts() const
 {

@@ -4,7 +4,6 @@
 #include "EngineLists.h"
 #include "EngineRules.h"
 #include "ExpertValues.h"
-#include "FileDialogSetup.h"
 #include "Installation.h"
 #include "MessageSink.h"
 #include "PointEdits.h"
@@ -54,8 +53,8 @@ public:
     const FileTexts& fileTexts() const;
 
     // ---- Engine lists (choices of the view)
-    const SortedList& brandList() const { return m_brandList; }
-    const SortedList& engineList() const { return m_engineList; }
+    const SortedList& brandList() const { return m_lists.brands(); }
+    const SortedList& engineList() const { return m_lists.engines(); }
     void FillBrandList();
     void SelectBrand(const QString& brand);
     // The user picked an engine in the engine list: a fresh project for it.
@@ -101,9 +100,6 @@ public:
     OpenResult OpenProject(const QString& path);
     bool SaveCurve(const QString& path); // the active curve
     bool OpenCurve(const QString& path); // into the active curve
-    FileDialogSetup projectSaveDialog() const;
-    FileDialogSetup projectOpenDialog() const;
-    FileDialogSetup curveDialog() const;
 
     // ---- Unit options (UnitOptionRules.h)
     void SetCurveCount(int n);
@@ -155,8 +151,6 @@ signals:
     void editingStateReset();
 
 private:
-    class Step;
-    friend class Step;
     // Test code reaches the project through this door only.
     friend struct EditorTestAccess;
 
@@ -174,13 +168,6 @@ private:
     // Brings back an earlier document with the view's choices fitted to it;
     // the project keeps its file name and the window its caption.
     void restoreDocument(const Project& document);
-    // The lists show the project's brand and engine; `keepList` keeps the
-    // engines listed when they include it.
-    void showEngineInLists(bool keepList);
-    // Every engine of the brand (of any category) and " none".
-    void fillEngineList(const QString& brand);
-    // False when the list does not hold the project's engine.
-    bool selectProjectEngine();
     void freshProject(Project& p);
     ProjectFileReader reader(Project& p);
     // The texts of what happened to a file: the language's or English.
@@ -200,8 +187,7 @@ private:
     int m_language = 0;
     bool m_fileFailuresInLanguage = false;
     QString m_noneWord;
-    SortedList m_brandList;
-    SortedList m_engineList;
+    EngineChoice m_lists;
     int m_portChoice = 0;
     QString m_portDevice;
     StandardOptions m_standard;

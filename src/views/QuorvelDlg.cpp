@@ -463,7 +463,7 @@ void CQuorvelDlg::openProject(const QString& given)
 {
     if (!maySetProjectAside())
         return;
-    const QString path = given.isEmpty() ? chooseFile(false, m_editor.projectOpenDialog()) : given;
+    const QString path = given.isEmpty() ? chooseFile(false, ProjectOpenDialog(m_editor.installation())) : given;
     const auto result = m_editor.OpenProject(path);
     if (result == ProjectEditor::OpenResult::Opened)
         addRecentProject(path);
@@ -472,7 +472,7 @@ void CQuorvelDlg::openProject(const QString& given)
 
 bool CQuorvelDlg::saveProject(const QString& given)
 {
-    const FileDialogSetup setup = m_editor.projectSaveDialog();
+    const FileDialogSetup setup = ProjectSaveDialog(m_editor.installation(), m_editor.project().brand_name);
     QDir().mkpath(setup.folder);
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     if (path.isEmpty() || !m_editor.SaveProject(path))
@@ -484,13 +484,13 @@ bool CQuorvelDlg::saveProject(const QString& given)
 
 void CQuorvelDlg::openCurve(const QString& given)
 {
-    const QString path = given.isEmpty() ? chooseFile(false, m_editor.curveDialog()) : given;
+    const QString path = given.isEmpty() ? chooseFile(false, CurveDialog(m_editor.installation())) : given;
     apply([&] { m_editor.OpenCurve(path); });
 }
 
 void CQuorvelDlg::saveCurve(const QString& given)
 {
-    const FileDialogSetup setup = m_editor.curveDialog();
+    const FileDialogSetup setup = CurveDialog(m_editor.installation());
     QDir().mkpath(setup.folder);
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     m_editor.SaveCurve(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDialogSetup.h"
 #include "GraphView.h"
 #include "InstallationSettings.h"
 #include "LinkAction.h"

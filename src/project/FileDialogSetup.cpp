@@ -1,0 +1,27 @@
+#include "FileDialogSetup.h"
+
+namespace {
+
+FileDialogSetup ProjectFiles(const Installation& installation, const QString& folder)
+{
+    return {installation.applicationName + QStringLiteral(" Project (*.tbp)"),
+            QStringLiteral("tbp"), folder};
+}
+
+} // namespace
+
+FileDialogSetup ProjectSaveDialog(const Installation& installation, const QString& brand)
+{
+    return ProjectFiles(installation, installation.projectsFolder() + brand);
+}
+
+FileDialogSetup ProjectOpenDialog(const Installation& installation)
+{
+    return ProjectFiles(installation, installation.docsFolder + QStringLiteral("Projects"));
+}
+
+FileDialogSetup CurveDialog(const Installation& installation)
+{
+    return {QStringLiteral("Single curve (*.cuv)"), QStringLiteral("cuv"),
+            installation.docsFolder + QStringLiteral("Curves")};
+}
