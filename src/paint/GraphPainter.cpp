@@ -1,6 +1,7 @@
 #include "GraphPainter.h"
 
 #include "CurveColours.h"
+#include "FixedTexts.h"
 #include "LimiterLabel.h"
 #include "LimitLine.h"
 #include "Numbers.h"
@@ -237,7 +238,7 @@ void PaintAxesAndScales(GraphPaint& g)
         DrawGraphText(p, g.at(x, 35), QString::number(n));
     }
     // At 80 px from the right edge, or further left where the font is wider.
-    const QString unit = QStringLiteral("x1000 rpm");
+    const QString& unit = Fixed().rpmAxisUnit;
     const int unitX = std::min(g.W - 80, g.W - 5 - p.fontMetrics().horizontalAdvance(unit));
     DrawGraphText(p, g.at(unitX, 20), unit);
 
@@ -318,8 +319,8 @@ void PaintTooltip(GraphPaint& g, QPoint cursor)
     const QPoint first = cursor + QPoint(7, -15);
     const QPoint second = cursor + QPoint(7, 0);
     if (double(g.view.pointerRpm) < g.project.expert.digital_start_rpm) {
-        DrawGraphText(p, first, QStringLiteral("<start digital"));
-        DrawGraphText(p, second, QStringLiteral("fixed ignition point"));
+        DrawGraphText(p, first, Fixed().belowDigitalStart);
+        DrawGraphText(p, second, Fixed().fixedIgnitionPoint);
         return;
     }
     DrawGraphText(p, first, QString::number(TruncToInt(g.view.pointerRpm)));

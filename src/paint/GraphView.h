@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QRect>
-
 // What the graph shows besides the project: the display options and the
 // state of mouse editing. Not saved.
 struct GraphViewState
@@ -18,7 +16,6 @@ struct GraphViewState
     int hoverIndex = 0;
     bool dragging = false;
     int dragIndex = 0;
-    QRect tooltipArea;
 
     // A new project or engine: mouse editing forgets its drag and hover.
     void resetEditing()

@@ -1,6 +1,7 @@
 #include "PrintPage.h"
 
 #include "CurveColours.h"
+#include "FixedTexts.h"
 #include "GraphGeometry.h"
 #include "GraphPainter.h"
 #include "Numbers.h"
@@ -141,43 +142,39 @@ void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout
 
 void PaintCurveSummary(QPainter& p, const Project& project)
 {
-    DrawGraphText(p, {120, 140}, QStringLiteral("filename: ") + project.project_file_name);
+    const FixedTexts& t = Fixed();
+    DrawGraphText(p, {120, 140}, t.fileNameLabel + project.project_file_name);
     DrawGraphText(p, {120, 220},
-                  QStringLiteral("Tooth: %1        Active curve: %2")
-                      .arg(FormatFixed(project.expert.tooth_angle, 2))
+                  t.curveSummary.arg(FormatFixed(project.expert.tooth_angle, 2))
                       .arg(project.active_curve + 1));
 }
 
 QString JetLine(const Project& project)
 {
+    const FixedTexts& t = Fixed();
     if (!project.power_jet_available)
-        return QStringLiteral("No power jet used or available");
-    return QStringLiteral("Dorod Ora active        V1 on: %1  V1 off: %2  V2 on: %3  V2 off: %4")
-        .arg(project.v[0])
-        .arg(project.v[1])
-        .arg(project.v[2])
-        .arg(project.v[3]);
+        return t.noPowerJet;
+    return t.powerJetLine.arg(project.v[0]).arg(project.v[1]).arg(project.v[2]).arg(project.v[3]);
 }
 
 QString ShiftDelayLine(const Project& project)
 {
     if (project.gearing == 0)
-        return QStringLiteral("No Shift Delay used or available");
-    return QStringLiteral("Active Shift Delay:     %1 ms").arg(project.gear_time);
+        return Fixed().noShiftDelay;
+    return Fixed().shiftDelayLine.arg(project.gear_time);
 }
 
 void PaintProjectSummary(QPainter& p, const Project& project)
 {
-    DrawGraphText(p, {120, 120}, QStringLiteral("Motor brand: ") + project.engine_name);
-    DrawGraphText(p, {1200, 120}, QStringLiteral("filename: ") + project.project_file_name);
-    const QString program = project.expert.program_variant != 0
-                                ? QStringLiteral("Using accurate CDI-program")
-                                : QStringLiteral("Using low latency CDI-program");
-    DrawGraphText(p, {120, 195},
-                  QStringLiteral("Tooth: %1      Number of curves: %2      ")
-                          .arg(FormatFixed(project.expert.tooth_angle, 2))
-                          .arg(project.curve_count) +
-                      program);
+    const FixedTexts& t = Fixed();
+    DrawGraphText(p, {120, 120}, t.motorBrandLabel + project.engine_name);
+    DrawGraphText(p, {1200, 120}, t.fileNameLabel + project.project_file_name);
+    const QString& program =
+        project.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram;
+    DrawGraphText(
+        p, {120, 195},
+        t.projectSummary.arg(FormatFixed(project.expert.tooth_angle, 2)).arg(project.curve_count) +
+            program);
     DrawGraphText(p, {120, 270}, JetLine(project));
     DrawGraphText(p, {120, 345}, ShiftDelayLine(project));
 }
@@ -186,9 +183,8 @@ void PaintProjectSummary(QPainter& p, const Project& project)
 QString TableTitleText(const Project& project, const TableTitle& title)
 {
     const QString& label = project.curves[std::size_t(title.curve)].limiter;
-    return QStringLiteral("Curve %1 (limiter: %2)")
-        .arg(title.curve + 1)
-        .arg(IsNoLimiterWord(label) ? QStringLiteral("none") : label);
+    const FixedTexts& t = Fixed();
+    return t.tableTitle.arg(title.curve + 1).arg(IsNoLimiterWord(label) ? t.noLimiter : label);
 }
 
 void PaintTables(QPainter& p, const Project& project, const SheetPage& page)
@@ -201,8 +197,8 @@ void PaintTables(QPainter& p, const Project& project, const SheetPage& page)
     p.setFont(SheetFont(p, kTableTextHeight));
     for (const TableBlock& block : page.blocks) {
         const QPoint degree(SheetLayout::kDegreeColumn, 0);
-        DrawGraphText(p, block.at, QStringLiteral("RPM"));
-        DrawGraphText(p, block.at + degree, QStringLiteral("degree"));
+        DrawGraphText(p, block.at, Fixed().rpmHeading);
+        DrawGraphText(p, block.at + degree, Fixed().tableDegreeHeading);
         const auto& points = project.curves[std::size_t(block.curve)].points;
         for (int r = 0; r < block.rowCount; ++r) {
             const CurvePoint& point = points[std::size_t(block.firstPoint + r)];
@@ -268,8 +264,7 @@ bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sh
 QString SheetDocumentName(const Installation& installation, PrintSheet sheet)
 {
     return installation.applicationName + installation.applicationVersion +
-           (sheet == PrintSheet::Curve ? QStringLiteral(" - Printing Curve")
-                                       : QStringLiteral(" - Printing Project"));
+           (sheet == PrintSheet::Curve ? Fixed().printingCurve : Fixed().printingProject);
 }
 
 QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title)

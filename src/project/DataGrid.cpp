@@ -1,5 +1,6 @@
 #include "DataGrid.h"
 
+#include "FixedTexts.h"
 #include "Numbers.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr int kColumnRpm = 1000;
 
 QStringList HeaderRow()
 {
-    QStringList row{QStringLiteral("RPM")};
+    QStringList row{Fixed().rpmHeading};
     for (int c = 1; c < kGridColumns; ++c)
         row << QString::number((c - 1) * kColumnRpm);
     return row;
@@ -70,7 +71,7 @@ DataGrid MakeDataGrid(const Project& project, int curve)
 
 QString DataGridTitle(int curve)
 {
-    return QStringLiteral("Quorvel DataGrid: data of curve ") + QString::number(curve + 1);
+    return Fixed().dataGridTitle + QString::number(curve + 1);
 }
 
 QString GridCopyText(const DataGrid& grid, const QList<GridCell>& chosen)

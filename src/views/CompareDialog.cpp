@@ -1,5 +1,6 @@
 #include "CompareDialog.h"
 
+#include "FixedTexts.h"
 #include "GraphPainter.h"
 #include "RegisterDifference.h"
 #include "SessionTexts.h"
@@ -57,7 +58,7 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     m_graph = new CompareGraph(*m_context.project, language(), this);
     m_graph->hide();
     m_compare = new QPushButton(t.compare, this);
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok = new QPushButton(Fixed().ok, this);
     m_ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_compare);

@@ -2,6 +2,7 @@
 
 #include "CurvePoint.h"
 #include "DialogUnits.h"
+#include "FixedTexts.h"
 #include "GraphPainter.h"
 #include "IconButton.h"
 #include "Icons.h"
@@ -191,7 +192,7 @@ void ControlBand::buildAdjust(QWidget* parent)
     m_adjust = new QLineEdit(QStringLiteral("0.0"), parent);
     m_adjust->setGeometry(Dlu(89, kAdjustY, 28, 12));
     m_adjust->setAlignment(Qt::AlignRight);
-    Label(QStringLiteral("\u00b0"), Dlu(119, kAdjustY + 1, 8, 8), parent);
+    Label(Fixed().adjustUnit, Dlu(119, kAdjustY + 1, 8, 8), parent);
 }
 
 void ControlBand::buildButtons(QWidget* parent)
@@ -300,7 +301,7 @@ void ControlBand::buildShiftDelay(QWidget* parent)
     connect(m_gearTimeSpin, &SpinArrows::stepped, this,
             [this](int delta) { run([&] { m_editor.StepGearTime(delta); }); });
     m_gearTime = ReadOnlyEdit(Dlu(323, 75, 27, 13), parent);
-    QLabel* unit = Label(QStringLiteral("ms"), Dlu(352, 77, 11, 9), parent);
+    QLabel* unit = Label(Fixed().gearTimeUnit, Dlu(352, 77, 11, 9), parent);
     m_shiftText = Label(QString(), Dlu(306, 89, 61, 8), parent, Qt::AlignHCenter);
     m_shiftDelayControls = {group, m_gearTimeSpin, m_gearTime, unit, m_shiftText};
 }

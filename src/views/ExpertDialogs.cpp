@@ -2,6 +2,7 @@
 #include "DialogUnits.h"
 
 #include "CorrectionCurve.h"
+#include "FixedTexts.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "TextLines.h"
@@ -96,23 +97,14 @@ QString RangeEnd(int value)
 
 CWarningDlg::CWarningDlg(QWidget* parent) : QDialog(parent)
 {
+    const FixedTexts& t = Fixed();
     UseDialogFont(this);
-    setWindowTitle(QStringLiteral("Norta - Quorvel v2006 USB - WARNING"));
+    setWindowTitle(t.warningTitle);
     setFixedSize(Dlu(0, 0, 186, 129).size());
-    Static(QString(34, QLatin1Char(' ')) + QStringLiteral("WARNING\n") +
-               QString(31, QLatin1Char(' ')) +
-               QStringLiteral("Expert Settings\n\nChanging these settings will result in a "
-                              "not-tested setup of the engine. Wrong settings can result in "
-                              "serious engine damage!"),
-           Dlu(7, 7, 172, 58), this)
-        ->setObjectName(QStringLiteral("riskText"));
-    Static(QStringLiteral("Settings made in this menu will NOT be saved in the project file, and "
-                          "have to be entered again when you open this project again. Please "
-                          "remember this, for otherwise the program woun't work correct."),
-           Dlu(7, 69, 172, 35), this)
+    Static(t.warningText, Dlu(7, 7, 172, 58), this)->setObjectName(QStringLiteral("riskText"));
+    Static(t.notSavedText, Dlu(7, 69, 172, 35), this)
         ->setObjectName(QStringLiteral("notSavedText"));
-    QPushButton* ok =
-        Button(QStringLiteral("OK"), Dlu(68, 106, 50, 14), QStringLiteral("okButton"), this);
+    QPushButton* ok = Button(t.ok, Dlu(68, 106, 50, 14), QStringLiteral("okButton"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -128,7 +120,7 @@ COffsetDlg::COffsetDlg(const ExpertValues& opening, const QString& correctionsFo
     m_result.correction.reset();
     m_result.correctionPath.clear();
     UseDialogFont(this);
-    setWindowTitle(QStringLiteral("Norta - Quorvel v2006 USB - Offset"));
+    setWindowTitle(Fixed().offsetTitle);
     setFixedSize(Dlu(0, 0, 300, 137).size());
     // The controls are made in their tab order.
     buildValueRows();
@@ -140,52 +132,42 @@ void COffsetDlg::buildValueRows()
 {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const FixedTexts& t = Fixed();
 
-    Static(QStringLiteral("Enter the offset angle. It must be a positive angle. This angle will "
-                          "be added to the data before it's being send to the unit."),
-           Dlu(7, 7, 207, 18), this);
-    Static(QStringLiteral("-5\u00b0 < "), Dlu(214, 7, 21, 12), this, right);
+    Static(t.offsetPrompt, Dlu(7, 7, 207, 18), this);
+    Static(t.offsetLow, Dlu(214, 7, 21, 12), this, right);
     m_offset = Edit(Dlu(236, 7, 28, 12), QStringLiteral("offsetEdit"), this);
-    Static(QStringLiteral(" < 5\u00b0"), Dlu(265, 7, 28, 12), this, left);
+    Static(t.offsetHigh, Dlu(265, 7, 28, 12), this, left);
 
-    Static(QStringLiteral("Angle from leading negative pulse to reference point or point of "
-                          "maximum compression"),
-           Dlu(7, 28, 209, 20), this);
-    Static(QStringLiteral("10\u00b0 < "), Dlu(216, 27, 19, 12), this, right);
+    Static(t.toothPrompt, Dlu(7, 28, 209, 20), this);
+    Static(t.toothLow, Dlu(216, 27, 19, 12), this, right);
     m_tooth = Edit(Dlu(236, 27, 28, 12), QStringLiteral("toothEdit"), this);
-    Static(QStringLiteral(" < 80\u00b0"), Dlu(265, 27, 28, 12), this, left);
+    Static(t.toothHigh, Dlu(265, 27, 28, 12), this, left);
 
-    Static(QStringLiteral("RPM at which the analog will be disabled and the digital wil be "
-                          "enabled."),
-           Dlu(7, 51, 200, 18), this);
-    Static(QStringLiteral("550 <="), Dlu(208, 48, 27, 12), this, right);
+    Static(t.digitalStartPrompt, Dlu(7, 51, 200, 18), this);
+    Static(t.digitalStartLow, Dlu(208, 48, 27, 12), this, right);
     m_digitalStart = Edit(Dlu(236, 48, 28, 12), QStringLiteral("digitalStartEdit"), this);
     m_digitalStart->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    Static(QStringLiteral("<= 6900"), Dlu(265, 48, 31, 12), this, left);
+    Static(t.digitalStartHigh, Dlu(265, 48, 31, 12), this, left);
 }
 
 void COffsetDlg::buildProgramAndCorrection()
 {
-
-    m_alternative = new WrappingCheckBox(
-        QStringLiteral("Enable alternative CDI-program. It uses a more precise method but has a "
-                       "smaller operating-range."),
-        this);
+    const FixedTexts& t = Fixed();
+    m_alternative = new WrappingCheckBox(t.alternativeProgram, this);
     m_alternative->setGeometry(Dlu(7, 72, 286, 18));
     m_alternative->setObjectName(QStringLiteral("alternativeProgramCheck"));
 
-    Static(QStringLiteral("Choose a correcting curve:"), Dlu(7, 98, 86, 11), this);
+    Static(t.chooseCorrection, Dlu(7, 98, 86, 11), this);
     m_correctionPath = Edit(Dlu(101, 97, 138, 12), QStringLiteral("correctionEdit"), this);
     m_correctionPath->setReadOnly(true);
-    m_select = Button(QStringLiteral("Select"), Dlu(243, 96, 50, 14),
-                      QStringLiteral("selectButton"), this);
+    m_select = Button(t.select, Dlu(243, 96, 50, 14), QStringLiteral("selectButton"), this);
 
-    m_ok = Button(QStringLiteral("OK"), Dlu(243, 116, 50, 14), QStringLiteral("okButton"), this);
+    m_ok = Button(t.ok, Dlu(243, 116, 50, 14), QStringLiteral("okButton"), this);
     m_ok->setDefault(true);
     m_ok->setEnabled(false);
-    m_cancel =
-        Button(QStringLiteral("Cancel"), Dlu(7, 116, 50, 14), QStringLiteral("cancelButton"), this);
+    m_cancel = Button(t.cancel, Dlu(7, 116, 50, 14), QStringLiteral("cancelButton"), this);
 }
 
 void COffsetDlg::showOpening(const ExpertValues& opening)
@@ -214,7 +196,7 @@ void COffsetDlg::chooseCorrectionFile()
 {
     QFileDialog dialog(this);
     dialog.setDirectory(m_correctionsFolder);
-    dialog.setNameFilter(QStringLiteral("Correcting curve (*.cor)"));
+    dialog.setNameFilter(Fixed().correctionFilter);
     dialog.setDefaultSuffix(QStringLiteral("cor"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -238,8 +220,7 @@ void COffsetDlg::selectCorrectionFile(const QString& path)
         return;
     auto points = ParseCorrection(bytes);
     if (!points || points->empty()) {
-        m_sink.showMessage({QStringLiteral("The file you where trying to open isn't a valid file!"),
-                            MessageIcon::None});
+        m_sink.showMessage({Fixed().notAValidFile, MessageIcon::None});
         return;
     }
     m_correction = std::move(points);
@@ -260,12 +241,11 @@ std::optional<float> COffsetDlg::readFloat(QLineEdit* edit, ValueRange<float> ra
     bool ok = false;
     const auto value = float(text.toDouble(&ok));
     if (!ok) {
-        refuse(edit, tr("Please enter a number."));
+        refuse(edit, Fixed().enterNumber);
         return std::nullopt;
     }
     if (!range.contains(value)) {
-        refuse(edit, tr("Please enter a number between %1 and %2.")
-                         .arg(RangeEnd(range.low), RangeEnd(range.high)));
+        refuse(edit, Fixed().numberBetween.arg(RangeEnd(range.low), RangeEnd(range.high)));
         return std::nullopt;
     }
     return value;
@@ -276,12 +256,11 @@ std::optional<int> COffsetDlg::readInt(QLineEdit* edit, ValueRange<int> range)
     bool ok = false;
     const int value = edit->text().trimmed().toInt(&ok);
     if (!ok) {
-        refuse(edit, tr("Please enter an integer."));
+        refuse(edit, Fixed().enterInteger);
         return std::nullopt;
     }
     if (!range.contains(value)) {
-        refuse(edit, tr("Please enter an integer between %1 and %2.")
-                         .arg(RangeEnd(range.low), RangeEnd(range.high)));
+        refuse(edit, Fixed().integerBetween.arg(RangeEnd(range.low), RangeEnd(range.high)));
         return std::nullopt;
     }
     return value;

@@ -60,12 +60,6 @@ void GraphWidget::startLogo()
     update();
 }
 
-PlotMapping GraphWidget::mapping() const
-{
-    const Project& p = m_editor.project();
-    return PlotMapping::For(m_layout.graphFrame, p.max_rpm, ScaleTop(p));
-}
-
 void GraphWidget::render(QPainter& painter, QPoint cursor) const
 {
     const QRect client = rect();
@@ -97,17 +91,12 @@ void GraphWidget::apply(const MouseEditResult& result)
         setCursor(Qt::CrossCursor);
     else
         unsetCursor();
-    if (result.repaintWindow || result.logoEnded) {
+    if (result.repaint)
         update();
-        return;
-    }
-    for (const QRect& area : result.repaintAreas)
-        update(area);
 }
 
 void GraphWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    m_mouse.setPlotMapping(mapping());
     // The event carries where the pointer is; it stands for the live cursor too.
     const QPoint position = event->position().toPoint();
     apply(m_mouse.mouseMove(position, position));
@@ -118,13 +107,11 @@ void GraphWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus();
-    m_mouse.setPlotMapping(mapping());
     apply(m_mouse.leftButtonDown(event->position().toPoint()));
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_mouse.setPlotMapping(mapping());
     if (event->button() == Qt::LeftButton)
         apply(m_mouse.leftButtonUp(event->position().toPoint()));
     else if (event->button() == Qt::RightButton)

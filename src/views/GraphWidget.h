@@ -46,7 +46,6 @@ private:
     // The graph frame's layout below the band, for the current size.
     void updateLayout();
     void apply(const MouseEditResult& result);
-    PlotMapping mapping() const;
 
     ProjectEditor& m_editor;
     GraphViewState& m_view;

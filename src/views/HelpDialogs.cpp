@@ -1,6 +1,7 @@
 #include "HelpDialogs.h"
 
 #include "DialogUnits.h"
+#include "FixedTexts.h"
 #include "Icons.h"
 #include "InstallationSettings.h"
 
@@ -56,7 +57,7 @@ CTutorialDlg::CTutorialDlg(const Installation& inst, const QString& helpFile,
 
 CInfoDlg::CInfoDlg(const Installation& inst, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(inst.applicationName + inst.applicationVersion + QStringLiteral(" - Info"));
+    setWindowTitle(inst.applicationName + inst.applicationVersion + Fixed().infoCaption);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ProgramIcon(this));
     auto* row = new QHBoxLayout;

@@ -1,6 +1,7 @@
 #include "LinkDialogs.h"
 #include "DialogUnits.h"
 
+#include "FixedTexts.h"
 #include "InstallationSettings.h"
 #include "NumberSettings.h"
 #include "Ports.h"
@@ -133,8 +134,8 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_counter->setGeometry(Dlu(98, 33, 30, 14));
     m_counter->setReadOnly(true);
     m_counter->setAlignment(Qt::AlignCenter);
-    m_reset = Button(QStringLiteral("Reset"), Dlu(130, 33, 30, 14), this);
-    m_ok = Button(QStringLiteral("OK"), Dlu(161, 33, 89, 14), this);
+    m_reset = Button(Fixed().resetCount, Dlu(130, 33, 30, 14), this);
+    m_ok = Button(Fixed().ok, Dlu(161, 33, 89, 14), this);
     m_ok->setDefault(true);
     const bool testMode = m_context.installation.testMode;
     m_counter->setVisible(testMode);

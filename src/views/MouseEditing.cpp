@@ -28,13 +28,6 @@ bool Within(const QRect& r, QPoint p, int margin = 0)
            p.y() <= e.bottom + margin;
 }
 
-// Marks an area for repainting once.
-void Mark(MouseEditResult& result, const QRect& area)
-{
-    if (!result.repaintAreas.contains(area))
-        result.repaintAreas.append(area);
-}
-
 } // namespace
 
 double HoverDistance(const CurvePoint& point, double rpm, double advance)
@@ -66,6 +59,15 @@ MouseEditor::MouseEditor(const Project& project, GraphViewState& state, PointEdi
 {
 }
 
+void MouseEditor::setLayout(const GraphLayout& layout)
+{
+    m_layout = layout;
+    // Only the mapping's pixel measures are read, which follow the layout
+    // alone; the rpm and advance scales are taken from the project at each
+    // event, as it may have changed since.
+    m_mapping = PlotMapping::For(layout.graphFrame, m_project.max_rpm, ScaleTop(m_project));
+}
+
 const std::vector<CurvePoint>& MouseEditor::activePoints() const
 {
     return m_project.curves.at(std::size_t(m_project.active_curve)).points;
@@ -78,13 +80,12 @@ const CurvePoint* MouseEditor::pointAt(int index) const
     return index >= 0 && index < int(points.size()) ? &points[std::size_t(index)] : nullptr;
 }
 
-bool MouseEditor::setAdvance(int index, float advance)
+// A point already at that advance gets no edit, so no empty undo step.
+void MouseEditor::setAdvance(int index, float advance)
 {
     const CurvePoint* point = pointAt(index);
-    if (!point || point->advance == advance)
-        return false;
-    m_edits.MovePoint(index, advance, m_gesture);
-    return true;
+    if (point && point->advance != advance)
+        m_edits.MovePoint(index, advance, m_gesture);
 }
 
 MouseEditResult MouseEditor::mouseMove(QPoint messagePos, QPoint cursorPos)
@@ -93,25 +94,20 @@ MouseEditResult MouseEditor::mouseMove(QPoint messagePos, QPoint cursorPos)
     if (!Within(m_layout.plotArea, messagePos, kPlotMargin)) {
         // Leaving the plot ends a drag; the point keeps its last advance.
         m_state.dragging = false;
-        if (m_state.pointerInPlot) {
-            m_state.pointerInPlot = false;
-            result.repaintWindow = true;
-        }
+        result.repaint = m_state.pointerInPlot;
+        m_state.pointerInPlot = false;
         return result;
     }
+    // The read-out and the tooltip follow the pointer, and where the logo
+    // still shows, the user reached for the graph: show it at once.
+    result.repaint = true;
     if (m_state.showLogo) {
-        // The user reached for the graph: show it at once.
         m_state.showLogo = false;
-        result.logoEnded = true;
-        result.repaintWindow = true;
         return result;
     }
 
     result.crossCursor = true;
-    if (!m_state.pointerInPlot) {
-        m_state.pointerInPlot = true;
-        result.repaintWindow = true;
-    }
+    m_state.pointerInPlot = true;
 
     const QPoint fromOrigin = m_mapping.toOrigin(cursorPos);
     const int px = fromOrigin.x();
@@ -122,21 +118,16 @@ MouseEditResult MouseEditor::mouseMove(QPoint messagePos, QPoint cursorPos)
         if (const CurvePoint* hovered = pointAt(m_state.hoverIndex))
             m_state.pointerAdvance = hovered->advance;
     }
-    markTooltip(cursorPos, result);
 
     if (m_state.dragging) {
         // Only the advance follows the pointer: the rpm order of the curve stays.
-        result.pointsChanged = setAdvance(m_state.dragIndex, m_state.pointerAdvance);
-        Mark(result, m_layout.plotArea);
+        setAdvance(m_state.dragIndex, m_state.pointerAdvance);
         return result;
     }
 
-    const bool wasHovering = m_state.hovering;
     const std::vector<CurvePoint>& points = activePoints();
     m_state.hoverIndex = FindHoverPoint(points, r0, a0);
     m_state.hovering = m_state.hoverIndex < int(points.size());
-    if (m_state.hovering != wasHovering)
-        Mark(result, m_layout.plotArea);
     return result;
 }
 
@@ -185,16 +176,6 @@ float MouseEditor::updatePointerAdvance(QPoint messagePos, int py)
     return advance;
 }
 
-void MouseEditor::markTooltip(QPoint cursorPos, MouseEditResult& result)
-{
-    Mark(result, m_layout.readoutArea);
-    // Until the first tooltip the whole plot stands in for the old one.
-    Mark(result, m_state.tooltipArea.isNull() ? m_layout.plotArea : m_state.tooltipArea);
-    m_state.tooltipArea = QRect(QPoint(cursorPos.x() + 5, cursorPos.y() - 13),
-                                QPoint(cursorPos.x() + 42, cursorPos.y() + 12));
-    Mark(result, m_state.tooltipArea);
-}
-
 MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
 {
     MouseEditResult result;
@@ -205,19 +186,18 @@ MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
     if (m_state.pointerRpm < float(m_project.expert.digital_start_rpm) || m_state.dragging)
         return result;
     ++m_gesture;
-    if (!startDrag(result))
+    if (!startDrag())
         return result;
     m_state.dragging = true;
     // A grabbed point jumps to the pointer's height at once.
-    if (setAdvance(m_state.dragIndex, m_state.pointerAdvance))
-        result.pointsChanged = true;
-    Mark(result, m_layout.plotArea);
+    setAdvance(m_state.dragIndex, m_state.pointerAdvance);
+    result.repaint = true;
     return result;
 }
 
 // Chooses the point to drag: the hovered one, the one at the pointer's rpm,
 // or a new one inserted there. False when there is none to drag.
-bool MouseEditor::startDrag(MouseEditResult& result)
+bool MouseEditor::startDrag()
 {
     const std::vector<CurvePoint>& points = activePoints();
     if (m_state.hovering && pointAt(m_state.hoverIndex)) {
@@ -236,7 +216,6 @@ bool MouseEditor::startDrag(MouseEditResult& result)
         return false;
     m_edits.InsertPoint(i, CurvePoint{m_state.pointerRpm, m_state.pointerAdvance}, m_gesture);
     m_state.dragIndex = i;
-    result.pointsChanged = true;
     return true;
 }
 
@@ -245,7 +224,7 @@ MouseEditResult MouseEditor::leftButtonUp(QPoint pos)
     MouseEditResult result;
     m_state.dragging = false;
     result.crossCursor = Within(m_layout.graphFrame, pos);
-    Mark(result, m_layout.plotArea);
+    result.repaint = true;
     return result;
 }
 
@@ -257,18 +236,16 @@ MouseEditResult MouseEditor::rightButtonUp(QPoint pos)
     if (m_state.dragging) {
         // Drops the dragged point to 0 degrees; the drag goes on, so the next
         // move lifts it to the pointer again.
-        result.pointsChanged = setAdvance(m_state.dragIndex, 0.0f);
-        Mark(result, m_layout.plotArea);
+        setAdvance(m_state.dragIndex, 0.0f);
+        result.repaint = true;
     }
     // The first and the last point stay, so a curve keeps its rpm range.
     const std::vector<CurvePoint>& points = activePoints();
     const int index = m_state.hoverIndex;
     if (m_state.hovering && index > 0 && index < int(points.size()) - 1) {
-        if (!m_state.dragging) {
+        if (!m_state.dragging)
             m_edits.DeletePoint(index);
-            result.pointsChanged = true;
-        }
-        Mark(result, m_layout.plotArea);
+        result.repaint = true;
     }
     return result;
 }

@@ -5,9 +5,7 @@
 #include "PointEdits.h"
 #include "Project.h"
 
-#include <QList>
 #include <QPoint>
-#include <QRect>
 #include <span>
 #include <vector>
 
@@ -35,12 +33,8 @@ int InsertionIndex(std::span<const CurvePoint> points, float rpm);
 // What the window must do after a mouse message.
 struct MouseEditResult
 {
-    bool repaintWindow = false; // the whole client area
-    QList<QRect> repaintAreas;  // parts of the client area, in the order they were marked
-    bool crossCursor = false;   // show the cross cursor; otherwise the window's own
-    bool logoEnded = false;     // the graph replaces the start-up logo
-    // The active curve's points changed: an undo step, a modified project.
-    bool pointsChanged = false;
+    bool repaint = false;     // the graph shows something else now
+    bool crossCursor = false; // show the cross cursor; otherwise the window's own
 };
 
 // Edits the active curve of a project with the mouse: the pointer read-out
@@ -57,11 +51,9 @@ public:
     // All three must outlive the editor.
     MouseEditor(const Project& project, GraphViewState& state, PointEdits& edits);
 
-    // The graph's rectangles of the current client size.
-    void setLayout(const GraphLayout& layout) { m_layout = layout; }
-    // The plot as the widget is now, which the pointer is measured against
-    // (set before each mouse event).
-    void setPlotMapping(const PlotMapping& mapping) { m_mapping = mapping; }
+    // The graph's rectangles of the current client size, which the pointer
+    // is measured against.
+    void setLayout(const GraphLayout& layout);
 
     // messagePos: where the message says the mouse is; cursorPos: where the
     // cursor is now. The read-out and the tooltip follow the cursor.
@@ -73,13 +65,12 @@ public:
 private:
     const std::vector<CurvePoint>& activePoints() const;
     const CurvePoint* pointAt(int index) const;
-    bool setAdvance(int index, float advance);
+    void setAdvance(int index, float advance);
     // Returns r0, the rpm the hover search uses.
     float updatePointerRpm(QPoint messagePos, int px);
     // Returns a0, the advance the hover search uses.
     float updatePointerAdvance(QPoint messagePos, int py);
-    void markTooltip(QPoint cursorPos, MouseEditResult& result);
-    bool startDrag(MouseEditResult& result);
+    bool startDrag();
 
     const Project& m_project;
     GraphViewState& m_state;

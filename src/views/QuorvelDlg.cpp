@@ -5,6 +5,7 @@
 #include "ControlBand.h"
 #include "DialogUnits.h"
 #include "ExpertDialogs.h"
+#include "FixedTexts.h"
 #include "GraphWidget.h"
 #include "HelpDialogs.h"
 #include "Icons.h"
@@ -385,13 +386,10 @@ std::vector<MenuEntry> CQuorvelDlg::cdiMenu(const MenuTexts& t)
 
 std::vector<MenuEntry> CQuorvelDlg::languageMenu()
 {
-    const QString names[] = {QStringLiteral("&English"), QStringLiteral("&Nederlands"),
-                             QStringLiteral("&Deutsch"), QStringLiteral("&Fran\u00e7ais"),
-                             QStringLiteral("&Italiano")};
     std::vector<MenuEntry> entries;
-    for (int l = 0; l < 5; ++l)
+    for (int l = 0; l < kLanguageCount; ++l)
         entries.push_back(MenuEntry::command(
-            names[l], [this, l] { setLanguage(l); },
+            Fixed().languageNames[std::size_t(l)], [this, l] { setLanguage(l); },
             [this, l] { return m_editor.language() == l; }));
     return entries;
 }

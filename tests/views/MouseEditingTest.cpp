@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 // ---- The arithmetic
@@ -146,7 +147,8 @@ std::vector<float> Rpms(const std::vector<CurvePoint>& points)
 } // namespace
 
 // Applies the mouse's edits straight to a bare project, as the editor would
-// (without its undo steps), and counts the gestures they came in.
+// (without its undo steps), and notes the gestures they came in and whether
+// any came at all.
 class DirectPointEdits : public PointEdits
 {
 public:
@@ -156,13 +158,22 @@ public:
     {
         points().insert(points().begin() + index, point);
         gestures.insert(gesture);
+        m_received = true;
     }
     void MovePoint(int index, float advance, int gesture) override
     {
         points().at(std::size_t(index)).advance = advance;
         gestures.insert(gesture);
+        m_received = true;
     }
-    void DeletePoint(int index) override { points().erase(points().begin() + index); }
+    void DeletePoint(int index) override
+    {
+        points().erase(points().begin() + index);
+        m_received = true;
+    }
+
+    // Whether an edit came since the last call: each would be an undo step.
+    bool takeReceived() { return std::exchange(m_received, false); }
 
     std::set<int> gestures;
 
@@ -173,6 +184,7 @@ private:
     }
 
     Project& m_project;
+    bool m_received = false;
 };
 
 class MouseEditorTest : public testing::Test
@@ -194,7 +206,6 @@ protected:
         ASSERT_EQ(layout.plotArea, QRect(60, 190, 920, 470))
             << "the hand-worked numbers above no longer hold";
         editor.setLayout(layout);
-        editor.setPlotMapping(PlotMapping::For(layout.graphFrame, kMaxRpm, float(kTop)));
     }
 
     MouseEditResult move(QPoint p) { return editor.mouseMove(p, p); }
@@ -216,14 +227,13 @@ TEST_F(MouseEditorTest, firstMoveIntoTheAreaEndsTheLogoOnly)
     EXPECT_TRUE(state.showLogo);
 
     const MouseEditResult entered = move({500, 400});
-    EXPECT_TRUE(entered.logoEnded);
-    EXPECT_TRUE(entered.repaintWindow);
+    EXPECT_TRUE(entered.repaint);
+    EXPECT_FALSE(entered.crossCursor);
     EXPECT_FALSE(state.showLogo);
     EXPECT_FALSE(state.pointerInPlot); // the pointer is taken up by the next move
 
     const MouseEditResult next = move({500, 400});
-    EXPECT_FALSE(next.logoEnded);
-    EXPECT_TRUE(next.repaintWindow);
+    EXPECT_TRUE(next.repaint);
     EXPECT_TRUE(state.pointerInPlot);
     EXPECT_TRUE(next.crossCursor);
 }
@@ -246,28 +256,21 @@ TEST_F(MouseEditorTest, extendedAreaReachesTwentyPixelsAroundThePlotEdgesInclude
         const MouseEditResult result = move(c.pos);
         EXPECT_EQ(state.pointerInPlot, c.inside) << c.pos.x() << ", " << c.pos.y();
         EXPECT_EQ(result.crossCursor, c.inside) << c.pos.x() << ", " << c.pos.y();
-        EXPECT_EQ(result.repaintWindow, !c.inside) << "leaving repaints everything";
+        EXPECT_TRUE(result.repaint) << "within, the read-out follows; leaving clears it";
+        EXPECT_EQ(move(c.pos).repaint, c.inside) << "outside, only leaving repaints";
     }
 }
 
-TEST_F(MouseEditorTest, aMoveRepaintsTheReadoutAndBothTooltipsAndThePlotOnAHoverChange)
+TEST_F(MouseEditorTest, aMoveWithinThePlotRepaintsWithoutEditing)
 {
     active() = {{0, 0}, {8000, 10}, {16000, 0}};
-    const QRect plot(60, 190, 920, 470);
-    const QRect readout(700, 165, 280, 30);
+    move({500, 400});                      // enters
+    EXPECT_TRUE(move({500, 400}).repaint); // the read-out and the tooltip follow
 
-    move({500, 400}); // enters: the whole window
-    const MouseEditResult first = move({500, 400});
-    const QRect tooltip(505, 387, 38, 26);
-    EXPECT_FALSE(first.repaintWindow);
-    EXPECT_EQ(first.repaintAreas, (QList<QRect>{readout, tooltip}));
-
-    const QPoint onPoint = At(8000, 10);
-    const MouseEditResult hover = move(onPoint);
-    const QRect hoverTooltip(onPoint.x() + 5, onPoint.y() - 13, 38, 26);
+    const MouseEditResult hover = move(At(8000, 10));
     EXPECT_TRUE(state.hovering);
-    EXPECT_EQ(hover.repaintAreas, (QList<QRect>{readout, tooltip, hoverTooltip, plot}));
-    EXPECT_FALSE(hover.pointsChanged);
+    EXPECT_TRUE(hover.repaint);
+    EXPECT_FALSE(edits.takeReceived());
 }
 
 TEST_F(MouseEditorTest, movingAcrossThePlotShowsEveryFiftyRpmInOrder)
@@ -398,20 +401,24 @@ TEST_F(MouseEditorTest, clickBetweenPointsInsertsAndDrags)
     active() = {{0, 0}, {2000, 10}, {8000, 20}, {16000, 20}};
     move(At(5000, 15));
     const MouseEditResult down = editor.leftButtonDown(At(5000, 15));
-    EXPECT_TRUE(down.pointsChanged);
+    EXPECT_TRUE(edits.takeReceived());
+    EXPECT_TRUE(down.repaint);
     EXPECT_TRUE(down.crossCursor);
     EXPECT_TRUE(state.dragging);
     EXPECT_EQ(state.dragIndex, 2);
     EXPECT_EQ(active(),
               (std::vector<CurvePoint>{{0, 0}, {2000, 10}, {5000, 15}, {8000, 20}, {16000, 20}}));
 
-    const MouseEditResult dragged = move(At(6000, 18));
-    EXPECT_TRUE(dragged.pointsChanged);
+    EXPECT_TRUE(move(At(6000, 18)).repaint);
+    EXPECT_TRUE(edits.takeReceived());
     EXPECT_EQ(active()[2], (CurvePoint{5000, 18})); // the rpm stays
+    move(At(6000, 18));
+    EXPECT_FALSE(edits.takeReceived()) << "no step for an advance the point already has";
 
-    editor.leftButtonUp(At(6000, 18));
+    EXPECT_TRUE(editor.leftButtonUp(At(6000, 18)).repaint);
     EXPECT_FALSE(state.dragging);
-    EXPECT_FALSE(move(At(5000, 5)).pointsChanged);
+    move(At(5000, 5));
+    EXPECT_FALSE(edits.takeReceived());
     EXPECT_EQ(active()[2], (CurvePoint{5000, 18}));
 }
 
@@ -424,8 +431,9 @@ TEST_F(MouseEditorTest, clickAtTheRpmOfANonHoveredPointOverwritesIt)
     ASSERT_EQ(active()[1], (CurvePoint{5000, 0}));
     ASSERT_FALSE(state.hovering);
 
-    const MouseEditResult again = editor.leftButtonDown(At(5000, 15));
-    EXPECT_TRUE(again.pointsChanged);
+    edits.takeReceived();
+    editor.leftButtonDown(At(5000, 15));
+    EXPECT_TRUE(edits.takeReceived());
     EXPECT_EQ(active(),
               (std::vector<CurvePoint>{{0, 0}, {5000, 15}, {16000, 0}})); // no second point at 5000
     EXPECT_EQ(state.dragIndex, 1);
@@ -444,7 +452,8 @@ TEST_F(MouseEditorTest, clickBelowTheDigitalStartDoesNothing)
         state.dragging = false;
         move(At(c.rpm, 15));
         const MouseEditResult down = editor.leftButtonDown(At(c.rpm, 15));
-        EXPECT_EQ(down.pointsChanged, c.edits) << c.rpm;
+        EXPECT_EQ(edits.takeReceived(), c.edits) << c.rpm;
+        EXPECT_EQ(down.repaint, c.edits) << c.rpm;
         EXPECT_EQ(state.dragging, c.edits) << c.rpm;
         EXPECT_EQ(active().size(), c.edits ? 3u : 2u) << c.rpm;
     }
@@ -455,6 +464,7 @@ TEST_F(MouseEditorTest, clickOutsideTheGraphFrameDoesNothing)
     move(At(5000, 15));
     const MouseEditResult down = editor.leftButtonDown({500, 150});
     EXPECT_FALSE(down.crossCursor);
+    EXPECT_FALSE(down.repaint);
     EXPECT_FALSE(state.dragging);
     EXPECT_EQ(active().size(), 2u);
 }
@@ -464,8 +474,8 @@ TEST_F(MouseEditorTest, clickOnAHoveredPointMovesItToThePointer)
     active() = {{0, 0}, {3000, 10}, {16000, 10}};
     move(At(3050, 10.5));
     ASSERT_TRUE(state.hovering);
-    const MouseEditResult down = editor.leftButtonDown(At(3050, 10.5));
-    EXPECT_TRUE(down.pointsChanged);
+    editor.leftButtonDown(At(3050, 10.5));
+    EXPECT_TRUE(edits.takeReceived());
     EXPECT_EQ(state.dragIndex, 1);
     EXPECT_EQ(active(), (std::vector<CurvePoint>{{0, 0}, {3000, 10.5f}, {16000, 10}}));
 }
@@ -491,7 +501,8 @@ TEST_F(MouseEditorTest, rightClickDeletesOnlyMiddlePoints)
         ASSERT_TRUE(state.hovering) << c.what;
         const MouseEditResult up = editor.rightButtonUp(c.pos);
         EXPECT_EQ(active().size(), c.remaining) << c.what;
-        EXPECT_EQ(up.pointsChanged, c.remaining == 3) << c.what;
+        EXPECT_EQ(edits.takeReceived(), c.remaining == 3) << c.what;
+        EXPECT_EQ(up.repaint, c.remaining == 3) << c.what;
     }
     EXPECT_EQ(Rpms(active()), (std::vector<float>{0, 8000, 16000}));
 }
@@ -503,8 +514,10 @@ TEST_F(MouseEditorTest, rightClickWhileDraggingZeroesThePointUntilTheNextMove)
     editor.leftButtonDown(At(3000, 12)); // drags the hovered middle point
     ASSERT_TRUE(state.dragging);
 
+    edits.takeReceived();
     const MouseEditResult up = editor.rightButtonUp(At(3000, 12));
-    EXPECT_TRUE(up.pointsChanged);
+    EXPECT_TRUE(edits.takeReceived());
+    EXPECT_TRUE(up.repaint);
     EXPECT_TRUE(state.dragging);
     EXPECT_EQ(active(),
               (std::vector<CurvePoint>{{0, 0}, {3000, 0}, {16000, 10}})); // zeroed, not deleted
@@ -522,7 +535,9 @@ TEST_F(MouseEditorTest, leavingTheExtendedAreaEndsTheDrag)
     EXPECT_FALSE(state.dragging);
     EXPECT_FALSE(state.pointerInPlot);
 
-    EXPECT_FALSE(move(At(5000, 5)).pointsChanged);
+    edits.takeReceived();
+    move(At(5000, 5));
+    EXPECT_FALSE(edits.takeReceived());
     EXPECT_EQ(active()[1], (CurvePoint{5000, 12}));
 }
 
@@ -569,14 +584,15 @@ TEST_F(MouseEditorTest, aFullCurveRefusesAnInsertButStillDragsAPoint)
     move(At(1050, 20)); // between 1024 and 1056
     ASSERT_FALSE(state.hovering);
     const MouseEditResult refused = editor.leftButtonDown(At(1050, 20));
-    EXPECT_FALSE(refused.pointsChanged);
+    EXPECT_FALSE(edits.takeReceived());
+    EXPECT_FALSE(refused.repaint);
     EXPECT_FALSE(state.dragging);
     EXPECT_EQ(active(), full);
 
     move(At(1600, 20)); // the exact rpm of point 50
     ASSERT_TRUE(state.hovering);
-    const MouseEditResult dragged = editor.leftButtonDown(At(1600, 20));
-    EXPECT_TRUE(dragged.pointsChanged);
+    editor.leftButtonDown(At(1600, 20));
+    EXPECT_TRUE(edits.takeReceived());
     EXPECT_TRUE(state.dragging);
     EXPECT_EQ(active().size(), std::size_t(kMaxCurvePoints));
     EXPECT_EQ(active()[50], (CurvePoint{1600, 20}));
