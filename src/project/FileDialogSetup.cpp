@@ -1,11 +1,13 @@
 #include "FileDialogSetup.h"
 
+#include "FixedTexts.h"
+
 namespace {
 
 FileDialogSetup ProjectFiles(const Installation& installation, const QString& folder)
 {
-    return {installation.applicationName + QStringLiteral(" Project (*.tbp)"),
-            QStringLiteral("tbp"), folder};
+    return {installation.applicationName + Fixed().projectFileFilter, QStringLiteral("tbp"),
+            folder};
 }
 
 } // namespace
@@ -22,6 +24,6 @@ FileDialogSetup ProjectOpenDialog(const Installation& installation)
 
 FileDialogSetup CurveDialog(const Installation& installation)
 {
-    return {QStringLiteral("Single curve (*.cuv)"), QStringLiteral("cuv"),
+    return {Fixed().curveFileFilter, QStringLiteral("cuv"),
             installation.docsFolder + QStringLiteral("Curves")};
 }

@@ -4,6 +4,7 @@
 #include "DocumentStep.h"
 #include "DocumentView.h"
 #include "FileSaving.h"
+#include "FixedTexts.h"
 #include "ProjectFile.h"
 #include "ProjectInfo.h"
 #include "UnitOptionRules.h"
@@ -12,9 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The window's caption before any project has a name.
-const QString kTemplateCaption = QStringLiteral("Norta - Quorvel USB");
 
 // The curve count of a project while no standard one was chosen.
 constexpr int kBuiltInCurveCount = 2;
@@ -36,7 +34,7 @@ ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& c
     : QObject(parent), m_installation(std::move(installation)), m_catalogue(catalogue),
       m_sink(sink), m_noneWord(SnippetsFor(0).noneWord),
       m_lists(catalogue, m_installation.brandFilter, m_installation.testMode),
-      m_caption(kTemplateCaption)
+      m_caption(Fixed().templateCaption)
 {
     for (IgnitionCurve& curve : m_project.curves)
         curve.reset(m_noneWord);
@@ -244,7 +242,7 @@ QString ProjectEditor::projectInfoText() const
 QString ProjectEditor::projectInfoCaption() const
 {
     if (m_installation.testMode)
-        return QStringLiteral("Project Info - Norta - %1").arg(m_project.motornr);
+        return Fixed().projectInfoTestCaption.arg(m_project.motornr);
     return texts().projectInfoGroup;
 }
 

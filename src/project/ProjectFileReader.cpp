@@ -1,6 +1,7 @@
 #include "ProjectFileReader.h"
 
 #include "CurveRules.h"
+#include "FixedTexts.h"
 #include "HeldValues.h"
 #include "MessageSink.h"
 #include "ProblemList.h"
@@ -155,9 +156,7 @@ void ProjectFileReader::startCurveBlock(const FileLine& line, Reading& r)
 void ProjectFileReader::bringBackEngine(int previousMotor)
 {
     SelectEngineByMotorNr(m_project, m_source, previousMotor);
-    m_sink.showMessage({QStringLiteral("The brand associated with this project-file "
-                                       "isn't supported by this program."),
-                        MessageIcon::None});
+    m_sink.showMessage({Fixed().unsupportedBrand, MessageIcon::None});
     SelectActiveCurve(m_project, 0);
 }
 
@@ -281,11 +280,7 @@ bool ProjectFileReader::readCurve(const QString& path)
     curve.points.clear();
     for (const CurvePoint& point : *content.points)
         curve.points.push_back(held.holdPoint(std::nullopt, point));
-    m_sink.showMessage(
-        {QStringLiteral("Important!\n\nPoints that lay above the red dashed line will "
-                        "cause an incorrect operation of the CDI-unit. Fix these "
-                        "points manually."),
-         MessageIcon::None});
+    m_sink.showMessage({Fixed().pointsAboveLimit, MessageIcon::None});
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});
     return true;
