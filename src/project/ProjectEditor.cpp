@@ -428,30 +428,15 @@ bool ProjectEditor::OpenCurve(const QString& path)
 bool ProjectEditor::readStandardOptions(Project& p)
 {
     const QString path = m_installation.standardOptionsFile();
+    const ReadTexts& texts = fileMessageTexts().reading;
     const std::optional<StandardOptions> options =
-        ReadStandardOptions(path, p, engineSource(), fileMessageTexts().reading, m_sink);
+        ReadStandardOptions(path, p, engineSource(), texts, m_sink);
     if (!options)
         return false;
     m_standard = *options;
-    if (options->port)
-        SelectPort(*options->port);
-    selectStandardDevice(options->device, path);
+    if (const auto pick = PortOfOptions(*options, m_portChoice, path, texts, m_sink))
+        SelectPort(pick->port, pick->device);
     return true;
-}
-
-void ProjectEditor::selectStandardDevice(const QString& device, const QString& optionsFile)
-{
-    if (m_portChoice != kPortDevice)
-        return;
-    if (!device.isEmpty() && QFileInfo::exists(device)) {
-        SelectPort(kPortDevice, device);
-        return;
-    }
-    // Told once: the next exit saves no port, and the next start is silent.
-    SelectPort(kPortNone);
-    m_sink.showMessage({fileMessageTexts().reading.deviceMissing.arg(
-                            QDir::toNativeSeparators(optionsFile), device),
-                        MessageIcon::Warning});
 }
 
 bool ProjectEditor::writeStandardOptions(std::optional<int> language)
@@ -459,11 +444,7 @@ bool ProjectEditor::writeStandardOptions(std::optional<int> language)
     StandardOptions options = m_standard;
     options.port = m_portChoice;
     options.device = m_portDevice;
-    // The documents folder is the user's; it may not have been made yet.
-    QDir().mkpath(m_installation.docsFolder);
-    return SaveFileAtomically(m_installation.standardOptionsFile(),
-                              StandardOptionsText(options, m_project, language), m_sink,
-                              fileTexts());
+    return WriteStandardOptions(m_installation, options, m_project, language, m_sink, fileTexts());
 }
 
 bool ProjectEditor::SetAsStandardOptions()

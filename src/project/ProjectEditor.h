@@ -174,8 +174,6 @@ private:
     const TextSnippets& fileMessageTexts() const;
     // Applies the standard options file; false when there is none.
     bool readStandardOptions(Project& p);
-    // The serial device the standard options chose, when it is present.
-    void selectStandardDevice(const QString& device, const QString& optionsFile);
     bool writeStandardOptions(std::optional<int> language);
     QString untitledCaption() const;
 

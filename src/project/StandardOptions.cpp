@@ -6,9 +6,11 @@
 #include "PortChoice.h"
 #include "ProjectFile.h"
 #include "TextLines.h"
+#include "TextSnippets.h"
 #include "UnitOptionRules.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -87,4 +89,28 @@ QByteArray StandardOptionsText(const StandardOptions& options, const Project& p,
     if (language)
         text += "\nlanguage = " + QByteArray::number(*language);
     return ToCrLf(text);
+}
+
+std::optional<PortPick> PortOfOptions(const StandardOptions& options, int currentPort,
+                                      const QString& path, const ReadTexts& texts,
+                                      MessageSink& sink)
+{
+    const int port = options.port.value_or(currentPort);
+    if (port != kPortDevice)
+        return options.port ? std::optional<PortPick>(PortPick{port, {}}) : std::nullopt;
+    if (!options.device.isEmpty() && QFileInfo::exists(options.device))
+        return PortPick{kPortDevice, options.device};
+    sink.showMessage({texts.deviceMissing.arg(QDir::toNativeSeparators(path), options.device),
+                      MessageIcon::Warning});
+    return PortPick{kPortNone, {}};
+}
+
+bool WriteStandardOptions(const Installation& installation, const StandardOptions& options,
+                          const Project& project, std::optional<int> language, MessageSink& sink,
+                          const FileTexts& texts)
+{
+    // The documents folder is the user's; it may not have been made yet.
+    QDir().mkpath(installation.docsFolder);
+    return SaveFileAtomically(installation.standardOptionsFile(),
+                              StandardOptionsText(options, project, language), sink, texts);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "EngineRules.h"
+#include "Installation.h"
 #include "Project.h"
 
 #include <optional>
 #include <QByteArray>
 
 class MessageSink;
+struct FileTexts;
 struct ReadTexts;
 
 // The user's defaults between runs, kept in the standard options file: the
@@ -29,3 +31,21 @@ std::optional<StandardOptions> ReadStandardOptions(const QString& path, Project&
 // The file's text; the language line only when given.
 QByteArray StandardOptionsText(const StandardOptions& options, const Project& project,
                                std::optional<int> language);
+
+// The port a start takes from the options read from `path`, when it takes
+// one: a device port only while its device is present, else no port (told
+// once: the next exit saves none, and the next start is silent).
+struct PortPick
+{
+    int port = 0;
+    QString device;
+};
+std::optional<PortPick> PortOfOptions(const StandardOptions& options, int currentPort,
+                                      const QString& path, const ReadTexts& texts,
+                                      MessageSink& sink);
+
+// Writes the installation's standard options file in one step, making the
+// documents folder when it is missing; false, and told, when it cannot.
+bool WriteStandardOptions(const Installation& installation, const StandardOptions& options,
+                          const Project& project, std::optional<int> language,
+                          MessageSink& sink, const FileTexts& texts);
