@@ -242,10 +242,31 @@ int CProgDlg::progressMaximum() const
     return m_progress->maximum();
 }
 
+// ---------------------------------------------------------------- UnitQueryDialog
+
+UnitQueryDialog::UnitQueryDialog(LinkContext context, MessageSink& sink, SessionKind kind,
+                                 QWidget* parent)
+    : LinkDialog(std::move(context), sink, kind, parent)
+{
+}
+
+void UnitQueryDialog::addButtons(const std::array<QString, 3>& captions,
+                                 const std::array<QRect, 3>& row)
+{
+    m_get = Button(captions[0], row[0], this);
+    m_set = Button(captions[1], row[1], this);
+    m_set->setEnabled(false);
+    m_ok = Button(captions[2], row[2], this);
+    m_ok->setDefault(true);
+    connect(m_get, &QPushButton::clicked, this, [this] { get(); });
+    connect(m_set, &QPushButton::clicked, this, [this] { set(); });
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
 // ---------------------------------------------------------------- CGettingsDlg
 
 CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent)
-    : LinkDialog(std::move(context), sink, SessionKind::ReadBack, parent)
+    : UnitQueryDialog(std::move(context), sink, SessionKind::ReadBack, parent)
 {
     const ReadBackTexts& t = ReadBackTextsFor(language());
     setFixedSize(Dlu(0, 0, 244, 145).size());
@@ -256,17 +277,11 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     m_progress = Progress(Dlu(7, 109, 230, 8), this);
     m_progress->setRange(0, 322);
     m_progress->setValue(0);
-    m_getData = Button(t.getDataCaption, Dlu(7, 124, 74, 14), this);
-    m_setData = Button(t.setDataCaption, Dlu(85, 124, 74, 14), this);
-    m_setData->setEnabled(false);
-    m_ok = Button(t.okCaption, Dlu(163, 124, 74, 14), this);
-    m_ok->setDefault(true);
-    connect(m_getData, &QPushButton::clicked, this, &CGettingsDlg::getData);
-    connect(m_setData, &QPushButton::clicked, this, &CGettingsDlg::setData);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    addButtons({t.getDataCaption, t.setDataCaption, t.okCaption},
+               {Dlu(7, 124, 74, 14), Dlu(85, 124, 74, 14), Dlu(163, 124, 74, 14)});
 }
 
-void CGettingsDlg::getData()
+void CGettingsDlg::get()
 {
     // One run at a time: a second click must not start over on a line that
     // still carries the first run's replies.
@@ -277,8 +292,8 @@ void CGettingsDlg::getData()
         *m_context.project, *m_context.catalogue, inst.brandFilter, inst.correctionsFolder(),
         m_transport, language(), UnitCheckTextsFor(language()));
     // No earlier result may be applied while a new one is being read.
-    m_setData->setEnabled(false);
-    m_getData->setEnabled(false);
+    m_set->setEnabled(false);
+    m_get->setEnabled(false);
     if (m_transport == LinkTransport::Usb)
         m_ok->setEnabled(false);
     if (!startRun(*m_session)) {
@@ -286,7 +301,7 @@ void CGettingsDlg::getData()
             accept();
             return;
         }
-        m_getData->setEnabled(true);
+        m_get->setEnabled(true);
     }
 }
 
@@ -301,16 +316,16 @@ void CGettingsDlg::onFinished(LinkFailure failure)
 {
     m_ok->setEnabled(true);
     // Over a serial line the unit can be read again once this run is over.
-    m_getData->setEnabled(m_transport != LinkTransport::Usb);
+    m_get->setEnabled(m_transport != LinkTransport::Usb);
     if (failure != LinkFailure::None)
         return;
     m_report->setPlainText(m_session->reportText());
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
-    m_setData->setEnabled(supported);
+    m_set->setEnabled(supported);
 }
 
-void CGettingsDlg::setData()
+void CGettingsDlg::set()
 {
     if (!m_session || m_session->outcome() != ReadBackSession::Outcome::Done)
         return;
@@ -326,7 +341,7 @@ QString CGettingsDlg::reportText() const
 // ---------------------------------------------------------------- CSettingsDlg
 
 CSettingsDlg::CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent)
-    : LinkDialog(std::move(context), sink, SessionKind::Settings, parent)
+    : UnitQueryDialog(std::move(context), sink, SessionKind::Settings, parent)
 {
     const SettingsTexts& t = SettingsTextsFor(language());
     setFixedSize(Dlu(0, 0, 198, 121).size());
@@ -335,17 +350,11 @@ CSettingsDlg::CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     m_overview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_overview->setWordWrap(true);
     m_overview->setTextFormat(Qt::PlainText);
-    m_getSettings = Button(t.getSettingsCaption, Dlu(7, 100, 59, 14), this);
-    m_setSettings = Button(t.setSettingsCaption, Dlu(69, 100, 59, 14), this);
-    m_setSettings->setEnabled(false);
-    m_ok = Button(t.okCaption, Dlu(132, 100, 59, 14), this);
-    m_ok->setDefault(true);
-    connect(m_getSettings, &QPushButton::clicked, this, &CSettingsDlg::getSettings);
-    connect(m_setSettings, &QPushButton::clicked, this, &CSettingsDlg::setSettings);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    addButtons({t.getSettingsCaption, t.setSettingsCaption, t.okCaption},
+               {Dlu(7, 100, 59, 14), Dlu(69, 100, 59, 14), Dlu(132, 100, 59, 14)});
 }
 
-void CSettingsDlg::getSettings()
+void CSettingsDlg::get()
 {
     if (isRunning())
         return;
@@ -354,7 +363,7 @@ void CSettingsDlg::getSettings()
                                                   inst.applicationName + inst.applicationVersion,
                                                   UnitCheckTextsFor(language()));
     // One run per opening of the dialog.
-    m_getSettings->setEnabled(false);
+    m_get->setEnabled(false);
     if (m_transport == LinkTransport::Usb)
         m_ok->setEnabled(false);
     if (!startRun(*m_session) && m_transport == LinkTransport::Usb)
@@ -372,10 +381,10 @@ void CSettingsDlg::onFinished(LinkFailure failure)
     if (failure != LinkFailure::None)
         return;
     m_overview->setText(m_session->overviewText());
-    m_setSettings->setEnabled(m_session->outcome() == SettingsSession::Outcome::Completed);
+    m_set->setEnabled(m_session->outcome() == SettingsSession::Outcome::Completed);
 }
 
-void CSettingsDlg::setSettings()
+void CSettingsDlg::set()
 {
     if (!m_session || m_session->outcome() != SettingsSession::Outcome::Completed)
         return;

@@ -136,21 +136,43 @@ private:
     QLineEdit* m_counter = nullptr;
 };
 
+// A dialog that asks the unit what it holds and can apply the answer to the
+// project: Get, Set and OK in a row. Set is offered once a run brought a
+// usable answer.
+class UnitQueryDialog : public LinkDialog
+{
+    Q_OBJECT
+
+public:
+    QPushButton* getButton() const { return m_get; }
+    QPushButton* setButton() const { return m_set; }
+    QPushButton* okButton() const { return m_ok; }
+
+protected:
+    UnitQueryDialog(LinkContext context, MessageSink& sink, SessionKind kind, QWidget* parent);
+    // The three buttons with their captions where `row` says; Set starts disabled.
+    void addButtons(const std::array<QString, 3>& captions, const std::array<QRect, 3>& row);
+    // Get and Set answer the buttons.
+    virtual void get() = 0;
+    virtual void set() = 0;
+
+    QPushButton* m_get = nullptr;
+    QPushButton* m_set = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
 // "Get Data": reads back what the unit holds and shows the overview.
-class CGettingsDlg : public LinkDialog
+class CGettingsDlg : public UnitQueryDialog
 {
     Q_OBJECT
 
 public:
     CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent = nullptr);
 
-    void getData();
-    void setData();
+    void get() override;
+    void set() override;
     QString reportText() const;
     const ReadBackSession* session() const { return m_session.get(); }
-    QPushButton* getDataButton() const { return m_getData; }
-    QPushButton* setDataButton() const { return m_setData; }
-    QPushButton* okButton() const { return m_ok; }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -160,26 +182,20 @@ private:
     std::unique_ptr<ReadBackSession> m_session;
     QPlainTextEdit* m_report = nullptr;
     QProgressBar* m_progress = nullptr;
-    QPushButton* m_getData = nullptr;
-    QPushButton* m_setData = nullptr;
-    QPushButton* m_ok = nullptr;
 };
 
 // "Get Settings": asks the unit what it was built for.
-class CSettingsDlg : public LinkDialog
+class CSettingsDlg : public UnitQueryDialog
 {
     Q_OBJECT
 
 public:
     CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* parent = nullptr);
 
-    void getSettings();
-    void setSettings();
+    void get() override;
+    void set() override;
     QString overviewText() const;
     const SettingsSession* session() const { return m_session.get(); }
-    QPushButton* getSettingsButton() const { return m_getSettings; }
-    QPushButton* setSettingsButton() const { return m_setSettings; }
-    QPushButton* okButton() const { return m_ok; }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -188,7 +204,4 @@ protected:
 private:
     std::unique_ptr<SettingsSession> m_session;
     QLabel* m_overview = nullptr;
-    QPushButton* m_getSettings = nullptr;
-    QPushButton* m_setSettings = nullptr;
-    QPushButton* m_ok = nullptr;
 };

@@ -138,19 +138,19 @@ TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
     }
     project().curves[0].points = IgnitionCurve::StraightPoints();
     CGettingsDlg dialog(window->linkContext(), sink);
-    EXPECT_EQ(dialog.getDataButton()->text(), QStringLiteral("Read Data"));
-    EXPECT_FALSE(dialog.setDataButton()->isEnabled());
-    dialog.getData();
+    EXPECT_EQ(dialog.getButton()->text(), QStringLiteral("Read Data"));
+    EXPECT_FALSE(dialog.setButton()->isEnabled());
+    dialog.get();
     // No second run on top of the first: the button is off until it ends.
-    EXPECT_FALSE(dialog.getDataButton()->isEnabled());
-    dialog.getData();
+    EXPECT_FALSE(dialog.getButton()->isEnabled());
+    dialog.get();
     ASSERT_TRUE(waitForRun(dialog));
     EXPECT_EQ(dialog.finishedRuns(), 1);
-    EXPECT_TRUE(dialog.getDataButton()->isEnabled());
+    EXPECT_TRUE(dialog.getButton()->isEnabled());
     EXPECT_TRUE(dialog.reportText().startsWith(
         QStringLiteral("CDI-unit overview\n-----------------\n\nBrand: Trail 200")));
-    ASSERT_TRUE(dialog.setDataButton()->isEnabled());
-    dialog.setData();
+    ASSERT_TRUE(dialog.setButton()->isEnabled());
+    dialog.set();
     const auto& points = project().curves[0].points;
     EXPECT_GE(points.size(), 4u);
     EXPECT_NEAR(EvaluateCurve(points, 9000), 28.0f, 0.3f);
@@ -168,17 +168,17 @@ TEST_F(LinkDialogTest, settingsShowTheUnitAndSetSettingsAdoptsIt)
     unit.shiftDelayInput = false;
     window->simulatedUnit() = UnitSimulator(unit);
     CSettingsDlg dialog(window->linkContext(), sink);
-    dialog.getSettings();
-    EXPECT_FALSE(dialog.getSettingsButton()->isEnabled());
+    dialog.get();
+    EXPECT_FALSE(dialog.getButton()->isEnabled());
     ASSERT_TRUE(waitForRun(dialog));
     EXPECT_TRUE(dialog.overviewText().contains(QStringLiteral("Brand: R\u00e9gate 300")));
     EXPECT_TRUE(dialog.overviewText().contains(QStringLiteral("1 Dorod Ora Available")));
-    ASSERT_TRUE(dialog.setSettingsButton()->isEnabled());
-    dialog.setSettings();
+    ASSERT_TRUE(dialog.setButton()->isEnabled());
+    dialog.set();
     EXPECT_EQ(project().motornr, 310);
     EXPECT_EQ(project().curve_count, 6);
     EXPECT_EQ(project().valve_control, 1);
-    EXPECT_FALSE(dialog.getSettingsButton()->isEnabled()); // still one run per opening
+    EXPECT_FALSE(dialog.getButton()->isEnabled()); // still one run per opening
 }
 
 TEST_F(LinkDialogTest, closingUnderARunStopsItAndNothingReportsAfterwards)
@@ -241,10 +241,10 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
         << sink.texts().join(QLatin1Char('|')).toStdString();
 
     CGettingsDlg read(window->linkContext(), sink);
-    read.getData();
+    read.get();
     ASSERT_TRUE(waitForRun(read));
     EXPECT_TRUE(read.reportText().contains(QStringLiteral("Brand: Trail 200")));
-    EXPECT_TRUE(read.setDataButton()->isEnabled());
+    EXPECT_TRUE(read.setButton()->isEnabled());
     simulator.terminate();
     simulator.waitForFinished(5000);
 }
@@ -279,7 +279,7 @@ TEST_F(LinkDialogTest, withoutTheUsbCableTheDialogSaysSoAndCloses)
     window->selectPort(kPortUsb);
     CSettingsDlg dialog(window->linkContext(), sink);
     dialog.show();
-    dialog.getSettings();
+    dialog.get();
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("No USB Interface Connected!")});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -346,18 +346,18 @@ TEST_F(LinkDialogTest, answersNoUnitGivesKeepSetDataAndSetSettingsOff)
     unit.registers = {{101, 300}, {105, 4130}};
     window->simulatedUnit() = UnitSimulator(unit);
     CGettingsDlg read(window->linkContext(), sink);
-    read.getData();
+    read.get();
     ASSERT_TRUE(waitForRun(read));
-    EXPECT_FALSE(read.setDataButton()->isEnabled());
+    EXPECT_FALSE(read.setButton()->isEnabled());
     EXPECT_TRUE(read.reportText().contains(QStringLiteral("register 101 (curve count) reads 300")));
     EXPECT_TRUE(read.reportText().contains(QStringLiteral("Check the connection and read again.")));
-    read.setData();
+    read.set();
     EXPECT_NE(project().curve_count, 300);
 
     CSettingsDlg settingsDialog(window->linkContext(), sink);
-    settingsDialog.getSettings();
+    settingsDialog.get();
     ASSERT_TRUE(waitForRun(settingsDialog));
-    EXPECT_FALSE(settingsDialog.setSettingsButton()->isEnabled());
+    EXPECT_FALSE(settingsDialog.setButton()->isEnabled());
     EXPECT_TRUE(sink.messages.back().text.contains(QStringLiteral("cannot be right")));
 }
 
@@ -490,7 +490,7 @@ TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
         context.portDevice = QStringLiteral("/dev/quorvel-none");
         sink.messages.clear();
         CSettingsDlg unitSettings(context, sink);
-        unitSettings.getSettings();
+        unitSettings.get();
         ASSERT_FALSE(sink.messages.empty());
         EXPECT_EQ(sink.messages.back().text, QString::fromUtf8(c.noDevice));
     }
@@ -562,7 +562,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         implausible.registers = {{101, 300}};
         window->simulatedUnit() = UnitSimulator(implausible);
         CGettingsDlg read(window->linkContext(), sink);
-        read.getData();
+        read.get();
         ASSERT_TRUE(waitForRun(read));
         EXPECT_TRUE(read.reportText().startsWith(QString::fromUtf8(c.implausible)))
             << read.reportText().toStdString();
@@ -596,7 +596,7 @@ TEST_F(LinkDialogTest, anUnusableReplyTimeOutIsNamedInTheWindowsLanguage)
                       QByteArray::number(c.language) + "\nLinkReplyTimeout=abc\n");
         sink.messages.clear();
         CSettingsDlg unitSettings(window->linkContext(), sink);
-        unitSettings.getSettings();
+        unitSettings.get();
         ASSERT_TRUE(waitForRun(unitSettings));
         ASSERT_FALSE(sink.messages.empty());
         EXPECT_EQ(sink.messages[0].text, QString::fromUtf8(c.told));
