@@ -191,7 +191,7 @@ void SetData(ProjectEditor& editor, const ReadBackResult& r)
 {
     if (r.unsupported())
         return;
-    editor.ApplyUnitData(editor.texts().steps.setData, [&](Project& p) {
+    editor.ApplyUnitData(&UndoTexts::setData, [&](Project& p) {
         p = WithReadBack(p, editor.engineSource(), r, editor.noneWord());
     });
 }
@@ -200,6 +200,6 @@ void SetSettings(ProjectEditor& editor, const SettingsResult& r)
 {
     if (r.unsupported())
         return;
-    editor.ApplyUnitData(editor.texts().steps.setSettings,
+    editor.ApplyUnitData(&UndoTexts::setSettings,
                          [&](Project& p) { p = WithSettings(p, editor.engineSource(), r); });
 }

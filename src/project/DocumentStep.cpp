@@ -9,9 +9,9 @@ constexpr int kGestureStepId = 1;
 
 } // namespace
 
-DocumentStep::DocumentStep(const QString& text, Door door, Change change, int gesture)
-    : QUndoCommand(text), m_door(std::move(door)), m_before(DocumentOf(m_door.shown())),
-      m_change(std::move(change)), m_gesture(gesture)
+DocumentStep::DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture)
+    : QUndoCommand(texts.*name), m_name(name), m_door(std::move(door)),
+      m_before(DocumentOf(m_door.shown())), m_change(std::move(change)), m_gesture(gesture)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "TextSnippets.h"
 
 #include <functional>
 #include <QUndoCommand>
@@ -14,6 +15,8 @@ class DocumentStep : public QUndoCommand
 {
 public:
     using Change = std::function<void(Project&)>;
+    // Which name of the undo steps' table the step shows.
+    using Name = QString UndoTexts::*;
     // How a step reaches the project: the project shown now, running a
     // change on it, and bringing back a document.
     struct Door
@@ -23,7 +26,10 @@ public:
         std::function<void(const Project&)> restore;
     };
 
-    DocumentStep(const QString& text, Door door, Change change, int gesture);
+    DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture);
+
+    // The step shows its name in the language of `texts`.
+    void rename(const UndoTexts& texts) { setText(texts.*m_name); }
 
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
@@ -31,6 +37,7 @@ public:
     void redo() override;
 
 private:
+    Name m_name;
     Door m_door;
     Project m_before;
     Project m_after;

@@ -53,8 +53,7 @@ EngineSource ProjectEditor::engineSource() const
 
 // ---------------------------------------------------------------- steps
 
-void ProjectEditor::record(const QString& text, const std::function<void(Project&)>& change,
-                           int gesture)
+void ProjectEditor::record(StepName name, const std::function<void(Project&)>& change, int gesture)
 {
     if (m_inStep) {
         change(m_project);
@@ -63,7 +62,7 @@ void ProjectEditor::record(const QString& text, const std::function<void(Project
     DocumentStep::Door door{[this]() -> const Project& { return m_project; },
                             [this](const DocumentStep::Change& run) { unrecorded(run); },
                             [this](const Project& document) { restoreDocument(document); }};
-    m_undo.push(new DocumentStep(text, std::move(door), change, gesture));
+    m_undo.push(new DocumentStep(texts().steps, name, std::move(door), change, gesture));
 }
 
 void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
@@ -109,17 +108,24 @@ void ProjectEditor::ApplyLanguage(int language)
     unrecorded([&](Project& p) {
         const QString oldNoneWord = m_noneWord;
         const QString oldUntitled = texts().untitled;
+        const bool untitledCaptionShown = m_caption == untitledCaption();
         m_language = language;
         m_noneWord = texts().noneWord;
         for (IgnitionCurve& curve : p.curves) {
             if (curve.limiter == oldNoneWord)
                 curve.limiter = m_noneWord;
         }
-        if (p.project_file_name == oldUntitled) {
+        if (p.project_file_name == oldUntitled)
             p.project_file_name = texts().untitled;
+        // A project never saved is called as the new language calls it.
+        if (untitledCaptionShown || p.project_file_name == texts().untitled)
             m_caption = untitledCaption();
-        }
     });
+    // The steps already taken are named in the new language too. Every
+    // command of the stack is a step of this editor's.
+    for (int i = 0; i < m_undo.count(); ++i)
+        static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_undo.command(i)))
+            ->rename(texts().steps);
 }
 
 QString ProjectEditor::untitledCaption() const
@@ -200,14 +206,14 @@ bool ProjectEditor::SelectEngineByName(const QString& name)
 {
     const PickedInList picked(*this);
     bool matched = false;
-    record(texts().steps.engine,
+    record(&UndoTexts::engine,
            [&](Project& p) { matched = ::SelectEngineByName(p, engineSource(), name, m_sink); });
     return matched;
 }
 
 void ProjectEditor::SelectEngineByMotorNr(int motornr)
 {
-    record(texts().steps.engine,
+    record(&UndoTexts::engine,
            [&](Project& p) { ::SelectEngineByMotorNr(p, engineSource(), motornr); });
 }
 
@@ -218,18 +224,17 @@ ExpertValues ProjectEditor::expertValues() const
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
 {
-    record(texts().steps.expertSettings,
-           [&](Project& p) { ApplyExpertValues(p, values, accepted); });
+    record(&UndoTexts::expertSettings, [&](Project& p) { ApplyExpertValues(p, values, accepted); });
 }
 
-void ProjectEditor::ApplyUnitData(const QString& text, const std::function<void(Project&)>& change)
+void ProjectEditor::ApplyUnitData(StepName name, const std::function<void(Project&)>& change)
 {
-    record(text, change);
+    record(name, change);
 }
 
 void ProjectEditor::ApplySentShiftDelayTime(int ms)
 {
-    record(texts().steps.shiftDelayLowered, [&](Project& p) { p.gear_time = ms; });
+    record(&UndoTexts::shiftDelayLowered, [&](Project& p) { p.gear_time = ms; });
 }
 
 // ---------------------------------------------------------------- what the window shows
@@ -272,94 +277,94 @@ void ProjectEditor::ToggleCurveVisible(int k)
 
 void ProjectEditor::CopyActiveCurveTo(int k)
 {
-    record(texts().steps.copyCurve, [&](Project& p) { ::CopyActiveCurveTo(p, k); });
+    record(&UndoTexts::copyCurve, [&](Project& p) { ::CopyActiveCurveTo(p, k); });
 }
 
 void ProjectEditor::ResetCurve(int k)
 {
-    record(texts().steps.resetCurve, [&](Project& p) { ::ResetCurve(p, k, m_noneWord); });
+    record(&UndoTexts::resetCurve, [&](Project& p) { ::ResetCurve(p, k, m_noneWord); });
 }
 
 void ProjectEditor::StepLimiter(int k, int delta)
 {
-    record(texts().steps.revLimiter, [&](Project& p) { ::StepLimiter(p, k, delta, m_noneWord); });
+    record(&UndoTexts::revLimiter, [&](Project& p) { ::StepLimiter(p, k, delta, m_noneWord); });
 }
 
 void ProjectEditor::AdjustActiveCurve(int sign, double amount)
 {
-    record(texts().steps.adjustCurve,
+    record(&UndoTexts::adjustCurve,
            [&](Project& p) { AdjustPoints(ActivePoints(p), sign * amount); });
 }
 
 void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
 {
     record(
-        texts().steps.insertPoint,
-        [&](Project& p) { ::InsertPoint(ActivePoints(p), index, point); }, gesture);
+        &UndoTexts::insertPoint, [&](Project& p) { ::InsertPoint(ActivePoints(p), index, point); },
+        gesture);
 }
 
 void ProjectEditor::MovePoint(int index, float advance, int gesture)
 {
     record(
-        texts().steps.movePoint, [&](Project& p) { ::MovePoint(ActivePoints(p), index, advance); },
+        &UndoTexts::movePoint, [&](Project& p) { ::MovePoint(ActivePoints(p), index, advance); },
         gesture);
 }
 
 void ProjectEditor::DeletePoint(int index)
 {
-    record(texts().steps.deletePoint, [&](Project& p) { ::DeletePoint(ActivePoints(p), index); });
+    record(&UndoTexts::deletePoint, [&](Project& p) { ::DeletePoint(ActivePoints(p), index); });
 }
 
 // ---------------------------------------------------------------- unit options
 
 void ProjectEditor::SetCurveCount(int n)
 {
-    record(texts().steps.curveCount, [&](Project& p) { ::SetCurveCount(p, n); });
+    record(&UndoTexts::curveCount, [&](Project& p) { ::SetCurveCount(p, n); });
 }
 
 void ProjectEditor::TogglePowerJet()
 {
-    record(texts().steps.dorodOra, [](Project& p) { ::TogglePowerJet(p); });
+    record(&UndoTexts::dorodOra, [](Project& p) { ::TogglePowerJet(p); });
 }
 
 void ProjectEditor::ToggleJet1()
 {
-    record(texts().steps.dorodOra, [](Project& p) { ToggleJet(p, 1); });
+    record(&UndoTexts::dorodOra, [](Project& p) { ToggleJet(p, 1); });
 }
 
 void ProjectEditor::ToggleJet2()
 {
-    record(texts().steps.dorodOra, [](Project& p) { ToggleJet(p, 2); });
+    record(&UndoTexts::dorodOra, [](Project& p) { ToggleJet(p, 2); });
 }
 
 void ProjectEditor::SetShiftDelayMode(int mode)
 {
-    record(texts().steps.shiftDelay, [&](Project& p) { ::SetShiftDelayMode(p, mode); });
+    record(&UndoTexts::shiftDelay, [&](Project& p) { ::SetShiftDelayMode(p, mode); });
 }
 
 void ProjectEditor::SetShiftDelaySpark(bool retarded)
 {
-    record(texts().steps.spark, [&](Project& p) { ::SetShiftDelaySpark(p, retarded); });
+    record(&UndoTexts::spark, [&](Project& p) { ::SetShiftDelaySpark(p, retarded); });
 }
 
 void ProjectEditor::StepJetValue(int jet, int which, int delta)
 {
-    record(texts().steps.dorodOra, [&](Project& p) { ::StepJetValue(p, jet, which, delta); });
+    record(&UndoTexts::dorodOra, [&](Project& p) { ::StepJetValue(p, jet, which, delta); });
 }
 
 void ProjectEditor::ResetJet(int jet)
 {
-    record(texts().steps.resetDorodOra, [&](Project& p) { ::ResetJet(p, jet); });
+    record(&UndoTexts::resetDorodOra, [&](Project& p) { ::ResetJet(p, jet); });
 }
 
 void ProjectEditor::ResetJetWindowB(int jet)
 {
-    record(texts().steps.resetDorodOra, [&](Project& p) { ::ResetJetWindowB(p, jet); });
+    record(&UndoTexts::resetDorodOra, [&](Project& p) { ::ResetJetWindowB(p, jet); });
 }
 
 void ProjectEditor::StepGearTime(int delta)
 {
-    record(texts().steps.shiftDelay, [&](Project& p) { ::StepGearTime(p, delta); });
+    record(&UndoTexts::shiftDelay, [&](Project& p) { ::StepGearTime(p, delta); });
 }
 
 // ---------------------------------------------------------------- files
@@ -419,7 +424,7 @@ bool ProjectEditor::SaveCurve(const QString& path)
 bool ProjectEditor::OpenCurve(const QString& path)
 {
     bool opened = false;
-    record(texts().steps.openCurve, [&](Project& p) { opened = reader(p).readCurve(path); });
+    record(&UndoTexts::openCurve, [&](Project& p) { opened = reader(p).readCurve(path); });
     return opened;
 }
 
@@ -458,7 +463,7 @@ bool ProjectEditor::SetAsStandardOptions()
     m_standard.curveCount = m_project.curve_count;
     // The project takes the flags of the jets in use too: a change of the
     // document, so one step like any other.
-    record(texts().steps.dorodOra, [](Project& p) { p.valve_control = ValveControlOfJets(p); });
+    record(&UndoTexts::dorodOra, [](Project& p) { p.valve_control = ValveControlOfJets(p); });
     return writeStandardOptions(std::nullopt);
 }
 

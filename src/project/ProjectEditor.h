@@ -79,8 +79,9 @@ public:
     void DeletePoint(int index) override;
 
     // ---- What a unit brought: `change` (a pure function of the project and
-    // the unit's data) applied as one step named `text` (Set Data, Set Settings).
-    void ApplyUnitData(const QString& text, const std::function<void(Project&)>& change);
+    // the unit's data) applied as one step called by `name` (Set Data, Set Settings).
+    using StepName = QString UndoTexts::*;
+    void ApplyUnitData(StepName name, const std::function<void(Project&)>& change);
     // A send lowered the shift delay time to what the unit takes.
     void ApplySentShiftDelayTime(int ms);
 
@@ -154,10 +155,11 @@ private:
     // Test code reaches the project through this door only.
     friend struct EditorTestAccess;
 
-    // Runs `change` on the project as one undo step named `text`; inside
+    // Runs `change` on the project as one undo step called by `name` (in the
+    // interface language, renamed when it changes); inside
     // another step it simply runs. A step that leaves the document as it was
     // is dropped. Steps with the same non-zero gesture merge into one.
-    void record(const QString& text, const std::function<void(Project&)>& change, int gesture = 0);
+    void record(StepName name, const std::function<void(Project&)>& change, int gesture = 0);
     // Runs `change` (a view choice) without making it a step.
     void unrecorded(const std::function<void(Project&)>& change);
     // Runs `change` (a new, opened or engine-chosen project) and starts the

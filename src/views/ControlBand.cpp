@@ -431,7 +431,10 @@ void ControlBand::refresh()
         const auto i = std::size_t(k);
         m_active[i]->setChecked(m_editor.activeMark(k));
         m_visible[i]->setChecked(m_editor.visibleMark(k));
-        m_limiterLabels[i]->setText(p.curves[i].limiter);
+        // No limiter reads in the window's language, whichever language's
+        // word the file or the unit brought (the project keeps it as it came).
+        const QString& limiter = p.curves[i].limiter;
+        m_limiterLabels[i]->setText(IsNoLimiterWord(limiter) ? m_editor.noneWord() : limiter);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         m_v[i]->setText(QString::number(p.v[i]));

@@ -14,6 +14,7 @@
 #include "MenuTable.h"
 #include "Ports.h"
 #include "PrintCommands.h"
+#include "QtTranslations.h"
 #include "SessionTexts.h"
 #include "VerifySetting.h"
 #include "WindowTexts.h"
@@ -461,7 +462,8 @@ void CQuorvelDlg::openProject(const QString& given)
 {
     if (!maySetProjectAside())
         return;
-    const QString path = given.isEmpty() ? chooseFile(false, ProjectOpenDialog(m_editor.installation())) : given;
+    const QString path =
+        given.isEmpty() ? chooseFile(false, ProjectOpenDialog(m_editor.installation())) : given;
     const auto result = m_editor.OpenProject(path);
     if (result == ProjectEditor::OpenResult::Opened)
         addRecentProject(path);
@@ -470,7 +472,8 @@ void CQuorvelDlg::openProject(const QString& given)
 
 bool CQuorvelDlg::saveProject(const QString& given)
 {
-    const FileDialogSetup setup = ProjectSaveDialog(m_editor.installation(), m_editor.project().brand_name);
+    const FileDialogSetup setup =
+        ProjectSaveDialog(m_editor.installation(), m_editor.project().brand_name);
     QDir().mkpath(setup.folder);
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     if (path.isEmpty() || !m_editor.SaveProject(path))
@@ -482,7 +485,8 @@ bool CQuorvelDlg::saveProject(const QString& given)
 
 void CQuorvelDlg::openCurve(const QString& given)
 {
-    const QString path = given.isEmpty() ? chooseFile(false, CurveDialog(m_editor.installation())) : given;
+    const QString path =
+        given.isEmpty() ? chooseFile(false, CurveDialog(m_editor.installation())) : given;
     apply([&] { m_editor.OpenCurve(path); });
 }
 
@@ -568,6 +572,7 @@ void CQuorvelDlg::toggleDisplayOption(bool GraphViewState::*option)
 
 void CQuorvelDlg::setLanguage(int language)
 {
+    UseQtTranslations(language);
     m_editor.ApplyLanguage(language);
     buildMenus();
     m_band->applyCaptions();

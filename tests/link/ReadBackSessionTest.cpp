@@ -733,7 +733,7 @@ TEST_F(ReadBack, answersNoUnitGivesAreNamedAndNeverDone)
 TEST_F(ReadBack, aSentProjectReadsBackPlausible)
 {
     // A project without an engine is sent only with values of its own.
-    editor->ApplyUnitData(QStringLiteral("Set Data"), [](Project& p) {
+    editor->ApplyUnitData(&UndoTexts::setData, [](Project& p) {
         ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
         SetCurveCount(p, 6);
         for (int c = 0; c < 6; ++c)

@@ -398,7 +398,7 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
     editAProject();
     const Visible visibleBefore = visibleCurves();
 
-    editor->ApplyUnitData(u"Engine"_s, [](Project& project) { ClearEngine(project); });
+    editor->ApplyUnitData(&UndoTexts::engine, [](Project& project) { ClearEngine(project); });
 
     expectNoEngine();
     EXPECT_EQ(p().curves[3].limiter, u"5000"_s);

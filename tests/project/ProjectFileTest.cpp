@@ -274,7 +274,7 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     EXPECT_EQ(save("again.tbp"), options + own + curves);
 
     // Without values of its own (the defaults of no engine) nothing is written.
-    editor->ApplyUnitData(QStringLiteral("Engine"), [](Project& project) { ClearEngine(project); });
+    editor->ApplyUnitData(&UndoTexts::engine, [](Project& project) { ClearEngine(project); });
     curve(0).points = {{0, 1.5f}, {16000, 1.5f}};
     EXPECT_EQ(save("plain.tbp"), options + curves);
 

@@ -118,7 +118,7 @@ TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)
 
 TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
 {
-    editor->ApplyUnitData(QStringLiteral("Set Data"), [](Project& p) {
+    editor->ApplyUnitData(&UndoTexts::setData, [](Project& p) {
         SetCurveCount(p, 1);
         p.curves[0].limiter = QStringLiteral("9000");
         p.gearing = 1;
@@ -141,4 +141,15 @@ TEST_F(UndoStepsTest, savingMarksTheProjectUnmodifiedUntilTheNextStep)
     EXPECT_TRUE(editor->isModified());
     undo().redo();
     EXPECT_FALSE(editor->isModified());
+}
+
+TEST_F(UndoStepsTest, stepsTakenBeforeALanguageSwitchAreNamedInTheNewLanguage)
+{
+    editor->TogglePowerJet();
+    editor->SetCurveCount(2);
+    editor->ApplyLanguage(4);
+    EXPECT_EQ(undo().undoText(), SnippetsFor(4).steps.curveCount);
+    EXPECT_EQ(undo().text(0), SnippetsFor(4).steps.dorodOra);
+    undo().undo();
+    EXPECT_EQ(undo().redoText(), SnippetsFor(4).steps.curveCount);
 }

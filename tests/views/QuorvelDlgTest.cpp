@@ -9,9 +9,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -42,6 +44,40 @@ TEST_F(MainWindowTest, startsWithTheBrandsAndANewProject)
     EXPECT_TRUE(window->view().showLogo);
     EXPECT_TRUE(project().curves[0].visible);
     EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(MainWindowTest, qtsOwnButtonsSpeakTheWindowsLanguage)
+{
+    const auto buttons = [] {
+        QMessageBox box(QMessageBox::Warning, QString(), QString(),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        return QStringList{box.button(QMessageBox::Yes)->text(),
+                           box.button(QMessageBox::No)->text(),
+                           box.button(QMessageBox::Cancel)->text()};
+    };
+    window->setLanguage(2);
+    EXPECT_EQ(buttons(), (QStringList{u"&Ja"_s, u"&Nein"_s, u"Abbrechen"_s}));
+    window->setLanguage(4);
+    EXPECT_EQ(buttons().at(0), u"&S\u00ec"_s);
+    window->setLanguage(0);
+    EXPECT_EQ(buttons(), (QStringList{u"&Yes"_s, u"&No"_s, u"Cancel"_s}));
+}
+
+TEST_F(MainWindowTest, noLimiterAndAnUntitledProjectReadInTheWindowsLanguage)
+{
+    chooseEngine(QStringLiteral("Valmora"), QStringLiteral("Sprint 125"));
+    window->setLanguage(4);
+    project().curves[0].limiter = u"none"_s; // as an English file brings it
+    window->setLanguage(4);                  // shown again
+    QStringList labels;
+    for (const QLabel* label : graph()->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(u"Nessuno"_s));
+    EXPECT_FALSE(labels.contains(u"none"_s));
+    EXPECT_EQ(project().curves[0].limiter, u"none"_s); // the project keeps what it was given
+    EXPECT_TRUE(window->windowTitle().contains(u"Nuovo Progetto.tbp"_s))
+        << window->windowTitle().toStdString();
+    window->setLanguage(0);
 }
 
 TEST_F(MainWindowTest, choosingAnEngineAppliesItAndTheGraphFollows)
