@@ -4,17 +4,19 @@
 
 namespace {
 
-FileDialogSetup ProjectFiles(const Installation& installation, const QString& folder)
+FileDialogSetup ProjectFiles(const Installation& installation, const QString& folder,
+                             const QString& name = QString())
 {
-    return {installation.applicationName + Fixed().projectFileFilter, QStringLiteral("tbp"),
-            folder};
+    return {installation.applicationName + Fixed().projectFileFilter, QStringLiteral("tbp"), folder,
+            name};
 }
 
 } // namespace
 
-FileDialogSetup ProjectSaveDialog(const Installation& installation, const QString& brand)
+FileDialogSetup ProjectSaveDialog(const Installation& installation, const QString& brand,
+                                  const QString& name)
 {
-    return ProjectFiles(installation, installation.projectsFolder() + brand);
+    return ProjectFiles(installation, installation.projectsFolder() + brand, name);
 }
 
 FileDialogSetup ProjectOpenDialog(const Installation& installation)
@@ -25,5 +27,5 @@ FileDialogSetup ProjectOpenDialog(const Installation& installation)
 FileDialogSetup CurveDialog(const Installation& installation)
 {
     return {Fixed().curveFileFilter, QStringLiteral("cuv"),
-            installation.docsFolder + QStringLiteral("Curves")};
+            installation.docsFolder + QStringLiteral("Curves"), QString()};
 }

@@ -11,10 +11,12 @@ struct FileDialogSetup
     QString filter;
     QString defaultSuffix;
     QString folder;
+    QString fileName; // offered in the folder; none when empty
 };
 
-// Saving a project: the projects folder of the project's brand.
-FileDialogSetup ProjectSaveDialog(const Installation& installation, const QString& brand);
+// Saving a project: its name in the projects folder of its brand.
+FileDialogSetup ProjectSaveDialog(const Installation& installation, const QString& brand,
+                                  const QString& name);
 FileDialogSetup ProjectOpenDialog(const Installation& installation);
 // Curve files, opened and saved.
 FileDialogSetup CurveDialog(const Installation& installation);

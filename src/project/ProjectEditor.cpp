@@ -133,6 +133,14 @@ QString ProjectEditor::untitledCaption() const
     return m_installation.caption(texts().untitled + QStringLiteral(".tbp"));
 }
 
+QString ProjectEditor::projectName() const
+{
+    const QString& name = m_project.project_file_name;
+    if (name.isEmpty() || name == texts().untitled)
+        return texts().untitled + QStringLiteral(".tbp");
+    return name;
+}
+
 // ---------------------------------------------------------------- engine lists
 
 void ProjectEditor::FillBrandList()

@@ -142,6 +142,9 @@ public:
     QString projectInfoCaption() const;
     QString shiftDelayText() const;
     const QString& caption() const { return m_caption; }
+    // The project's file name; a project never saved is called by the
+    // language's word for an untitled project, as the caption calls it.
+    QString projectName() const;
 
 signals:
     // The controls must show the model again.

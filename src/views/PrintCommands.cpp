@@ -20,7 +20,7 @@ namespace {
 QString SuggestedPdf(const ProjectEditor& editor, PrintSheet sheet)
 {
     const Project& project = editor.project();
-    QString name = QFileInfo(project.project_file_name).completeBaseName();
+    QString name = QFileInfo(editor.projectName()).completeBaseName();
     if (sheet == PrintSheet::Curve)
         name += QStringLiteral("-curve%1").arg(project.active_curve + 1);
     return editor.installation().docsFolder + name + QStringLiteral(".pdf");
@@ -52,6 +52,14 @@ bool ConfirmPrinter(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// The project as its sheets show it: an untitled one by the language's name.
+Project SheetProject(const ProjectEditor& editor)
+{
+    Project project = editor.project();
+    project.project_file_name = editor.projectName();
+    return project;
+}
+
 } // namespace
 
 void ShowDataGrid(QWidget* parent, const ProjectEditor& editor)
@@ -64,11 +72,11 @@ void PrintSheetFromWindow(QWidget* parent, const ProjectEditor& editor, PrintShe
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(SheetDocumentName(editor.installation(), sheet));
-    SheetPreviewDlg preview(&printer, editor.project(), sheet, PrintTextsFor(editor.language()),
-                            parent);
+    const Project project = SheetProject(editor);
+    SheetPreviewDlg preview(&printer, project, sheet, PrintTextsFor(editor.language()), parent);
     if (preview.exec() != QDialog::Accepted || !ConfirmPrinter(printer, parent))
         return;
-    PaintSheet(printer, editor.project(), sheet);
+    PaintSheet(printer, project, sheet);
 }
 
 void ExportSheetPdf(QWidget* parent, const ProjectEditor& editor, MessageSink& sink,
@@ -78,7 +86,7 @@ void ExportSheetPdf(QWidget* parent, const ProjectEditor& editor, MessageSink& s
     if (target.isEmpty())
         return;
     const QByteArray pdf =
-        SheetPdf(editor.project(), sheet, SheetDocumentName(editor.installation(), sheet));
+        SheetPdf(SheetProject(editor), sheet, SheetDocumentName(editor.installation(), sheet));
     if (!pdf.isEmpty())
         SaveFileAtomically(target, pdf, sink, editor.fileTexts());
 }

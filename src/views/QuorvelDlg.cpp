@@ -445,6 +445,8 @@ QString CQuorvelDlg::chooseFile(bool save, const FileDialogSetup& setup)
     dialog.setDefaultSuffix(setup.defaultSuffix);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!setup.fileName.isEmpty())
+        dialog.selectFile(setup.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
@@ -472,8 +474,8 @@ void CQuorvelDlg::openProject(const QString& given)
 
 bool CQuorvelDlg::saveProject(const QString& given)
 {
-    const FileDialogSetup setup =
-        ProjectSaveDialog(m_editor.installation(), m_editor.project().brand_name);
+    const FileDialogSetup setup = ProjectSaveDialog(
+        m_editor.installation(), m_editor.project().brand_name, m_editor.projectName());
     QDir().mkpath(setup.folder);
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     if (path.isEmpty() || !m_editor.SaveProject(path))

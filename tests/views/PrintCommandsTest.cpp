@@ -154,6 +154,15 @@ TEST_F(PrintCommandsTest, printingAsksForThePrinterWithAllPagesOnly)
     EXPECT_TRUE(asked);
 }
 
+TEST_F(PrintCommandsTest, anUntitledProjectsSheetCarriesTheUntitledName)
+{
+    project().project_file_name.clear(); // never saved
+    const QString path = dir.filePath(QStringLiteral("untitled.pdf"));
+    ExportSheetPdf(window.get(), window->editor(), sink, PrintSheet::Curve, path);
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("filename: Untitled.tbp "))) << text.toStdString();
+}
+
 // Export PDF writes the sheet in English whatever the window's language, and
 // a file that cannot be written is reported, not half written.
 TEST_F(PrintCommandsTest, exportPdfWritesTheSheetInEnglishInAnyLanguage)
