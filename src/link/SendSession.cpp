@@ -128,6 +128,8 @@ void SendSession::issue(const Exchange& exchange, StepResult& result)
     result.command = write ? WriteCommand(exchange.write.reg, exchange.write.value)
                            : ReadCommand(exchange.write.reg);
     result.replyLength = exchange.replyLength;
+    if (write)
+        ++m_writesSent;
     if (write && exchange.write.reg == Reg::kProgram)
         m_programWritten = true;
     showProgress(exchange.place);

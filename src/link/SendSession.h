@@ -60,6 +60,8 @@ public:
     int progress() const { return m_progress; }
     int progressMaximum() const { return m_progressMaximum; }
     int totalSteps() const { return m_totalSteps; }
+    // The register writes the run made: the whole plan once it went through.
+    int writesSent() const { return m_writesSent; }
 
     // What the unit reported.
     int unitMotorNr() const { return m_motorNr; }
@@ -141,6 +143,7 @@ private:
     std::vector<Exchange> m_exchanges;
     std::size_t m_next = 0;
     bool m_programWritten = false;
+    int m_writesSent = 0;
     // The writes and the reads of a verify or compare share the send's range.
     bool m_sharedRange = false;
     std::vector<RegisterDifference> m_differences;

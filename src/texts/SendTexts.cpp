@@ -40,7 +40,11 @@ const SendTexts& SendTextsFor(int language)
          .checkConnection = u"Please check the connection\n"
          u"of the USB-interface\n"
          u"and try again."_s,
-         .noUsb = u"No USB Interface Connected!"_s},
+         .noUsb = u"No USB Interface Connected!"_s,
+         .sentAndVerified = u"%1 registers written and verified in %2 s"_s,
+         .sent = u"%1 registers written in %2 s"_s,
+         .sentOneDiffers = u"%1 registers written in %2 s; 1 differs on verify"_s,
+         .sentManyDiffer = u"%1 registers written in %2 s; %3 differ on verify"_s},
         // Nederlands
         {.startCaption = u"Schrijf Data"_s,
          .readyUsb = u"Klaar om gegevens te schrijven met de USB interface"_s,
@@ -67,7 +71,11 @@ const SendTexts& SendTextsFor(int language)
          .checkConnection = u"Check de verbinding\n"
          u"van de USB interface\n"
          u"en probeer opnieuw."_s,
-         .noUsb = u"USB interface niet aangesloten!"_s},
+         .noUsb = u"USB interface niet aangesloten!"_s,
+         .sentAndVerified = u"%1 registers geschreven en gecontroleerd in %2 s"_s,
+         .sent = u"%1 registers geschreven in %2 s"_s,
+         .sentOneDiffers = u"%1 registers geschreven in %2 s; 1 wijkt af bij controle"_s,
+         .sentManyDiffer = u"%1 registers geschreven in %2 s; %3 wijken af bij controle"_s},
         // Deutsch
         {.startCaption = u"Daten Schreiben"_s,
          .readyUsb = u"Fertig um Daten zu Schreiben mit einer USB-Schnittstelle."_s,
@@ -97,7 +105,11 @@ const SendTexts& SendTextsFor(int language)
          .checkConnection = u"Überprüfen Sie bitte den Anschluss\n"
          u"der USB-Schnittstelle\n"
          u"und versuchen Sie noch einmal."_s,
-         .noUsb = u"USB-Schnittstelle nicht angeschlossen!"_s},
+         .noUsb = u"USB-Schnittstelle nicht angeschlossen!"_s,
+         .sentAndVerified = u"%1 Register in %2 s geschrieben und geprüft"_s,
+         .sent = u"%1 Register in %2 s geschrieben"_s,
+         .sentOneDiffers = u"%1 Register in %2 s geschrieben; 1 weicht bei der Prüfung ab"_s,
+         .sentManyDiffer = u"%1 Register in %2 s geschrieben; %3 weichen bei der Prüfung ab"_s},
         // Français
         {.startCaption = u"Écris Données"_s,
          .readyUsb = u"Prêt à écrire les données utilisant une interface d'USB"_s,
@@ -124,7 +136,11 @@ const SendTexts& SendTextsFor(int language)
          .checkConnection = u"Veuillez vérifier le raccordement\n"
          u"de l'USB-interface\n"
          u"et essayez encore une fois."_s,
-         .noUsb = u"Interface d'USB non reliée!"_s},
+         .noUsb = u"Interface d'USB non reliée!"_s,
+         .sentAndVerified = u"%1 registres écrits et vérifiés en %2 s"_s,
+         .sent = u"%1 registres écrits en %2 s"_s,
+         .sentOneDiffers = u"%1 registres écrits en %2 s ; 1 diffère à la vérification"_s,
+         .sentManyDiffer = u"%1 registres écrits en %2 s ; %3 diffèrent à la vérification"_s},
         // Italiano
         {.startCaption = u"Invia Dati"_s,
          .readyUsb = u"Pronto per inviare i dati usando l'interfaccia USB."_s,
@@ -148,7 +164,11 @@ const SendTexts& SendTextsFor(int language)
          u"Le regolazioni del  programma devono essere senza il  Ritardo Cambio.\n\n"
          u"Potete regolare automaticamente le regolazioni della CDI con il tasto 'Impostazioni'"_s,
          .checkConnection = u"Per favore controllare il collegamento dell'interfaccia USB e provare ancora."_s,
-         .noUsb = u"Interfaccia USB non collegata!"_s},
+         .noUsb = u"Interfaccia USB non collegata!"_s,
+         .sentAndVerified = u"%1 registri scritti e verificati in %2 s"_s,
+         .sent = u"%1 registri scritti in %2 s"_s,
+         .sentOneDiffers = u"%1 registri scritti in %2 s; 1 diverso alla verifica"_s,
+         .sentManyDiffer = u"%1 registri scritti in %2 s; %3 diversi alla verifica"_s},
     }};
     return table[LanguageIndex(language)];
 }

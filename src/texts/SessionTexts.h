@@ -24,6 +24,12 @@ struct SendTexts
     QString noShiftDelay;
     QString checkConnection;
     QString noUsb;
+    // The status after a send that went through: %1 the registers written,
+    // %2 the seconds it took, %3 the registers a verify found different.
+    QString sentAndVerified;
+    QString sent;
+    QString sentOneDiffers;
+    QString sentManyDiffer;
 };
 
 struct ReadBackTexts
@@ -159,3 +165,14 @@ const SettingsTexts& SettingsTextsFor(int language);
 inline const QString kNoPortSelected =
     QStringLiteral("No port has been selected. Select one first and try sending again.");
 QString UsbWriteFailedText(int errorNumber); // "... Error code: WR000<n>"
+
+// What a send that went through did, for the send dialog's status line.
+struct SendSummary
+{
+    int writes = 0;
+    qint64 elapsedMs = 0;
+    bool verified = false;
+    int differing = 0; // registers a verify found different
+};
+// The numbers written as the language writes them.
+QString SendSummaryText(const SendSummary& summary, int language);

@@ -164,6 +164,10 @@ void CProgDlg::start()
     // Over USB the dialog cannot be closed under a run; over a serial line
     // closing it stops the run.
     m_ok->setEnabled(m_transport != LinkTransport::Usb);
+    // A new run starts from an empty bar, not from the last run's full one.
+    m_progress->setRange(0, SendSession::kInitialProgressMaximum);
+    m_progress->setValue(0);
+    m_runTime.start();
     if (!startRun(*m_session)) {
         if (m_transport == LinkTransport::Usb) {
             accept();
@@ -211,6 +215,7 @@ void CProgDlg::onFinished(LinkFailure failure)
     if (failure != LinkFailure::None)
         return; // the status keeps its last progress text
     showState();
+    showSummary();
     if (m_session->outcome() == SendSession::Outcome::Differs)
         m_sink.showMessage(
             {VerifyFailureText(m_session->differences(), UnitCheckTextsFor(language())),
@@ -221,10 +226,23 @@ void CProgDlg::onFinished(LinkFailure failure)
     if (m_session->outcome() == SendSession::Outcome::Done)
         ++*m_programmedCount;
     m_counter->setText(QString::number(*m_programmedCount));
-    if (m_context.installation.testMode) {
-        m_progress->setRange(0, SendSession::kInitialProgressMaximum);
+    if (m_context.installation.testMode)
         m_start->setEnabled(true);
-    }
+}
+
+void CProgDlg::showSummary()
+{
+    const SendSession::Outcome outcome = m_session->outcome();
+    if (outcome != SendSession::Outcome::Done && outcome != SendSession::Outcome::Differs)
+        return;
+    const SendSummary summary{.writes = m_session->writesSent(),
+                              .elapsedMs = m_runTime.elapsed(),
+                              .verified = m_context.verifyAfterSending,
+                              .differing = int(m_session->differences().size())};
+    m_status->setText(SendSummaryText(summary, language()));
+    // Only a unit that holds what was sent ends with the bar full.
+    if (outcome == SendSession::Outcome::Done)
+        m_progress->setValue(m_progress->maximum());
 }
 
 QString CProgDlg::statusText() const

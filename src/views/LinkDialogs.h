@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QProgressBar>
 
@@ -123,6 +124,8 @@ protected:
 
 private:
     void showState();
+    // A send that went through: the bar full and what it did.
+    void showSummary();
     // The project takes the shift delay time the unit was sent, when lower.
     void takeLoweredShiftDelayTime();
 
@@ -134,6 +137,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_reset = nullptr;
     QLineEdit* m_counter = nullptr;
+    QElapsedTimer m_runTime;
 };
 
 // A dialog that asks the unit what it holds and can apply the answer to the

@@ -243,8 +243,14 @@ MouseEditResult MouseEditor::rightButtonUp(QPoint pos)
     const std::vector<CurvePoint>& points = activePoints();
     const int index = m_state.hoverIndex;
     if (m_state.hovering && index > 0 && index < int(points.size()) - 1) {
-        if (!m_state.dragging)
+        if (!m_state.dragging) {
             m_edits.DeletePoint(index);
+            // The read-out and the tooltip would go on showing the deleted
+            // point, and its index would name the next one, until the pointer
+            // moved: they follow the pointer among the points that stay at once.
+            m_state.hovering = false;
+            mouseMove(pos, pos);
+        }
         result.repaint = true;
     }
     return result;

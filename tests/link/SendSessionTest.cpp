@@ -77,6 +77,7 @@ TEST(SendSession, oneCurveProjectOnASixCurveUnitWritesOnlyCurveOne)
     EXPECT_EQ(session.progress(), 0);
     // Five reads, 18 settings writes, 4 power jet 2 writes, 310 table writes.
     EXPECT_EQ(unit.received().size(), 5u + 18 + 4 + 310);
+    EXPECT_EQ(session.writesSent(), 18 + 4 + 310);
     EXPECT_EQ(unit.received().back(), QByteArray("#s 429  228;")); // 3500 x 1041.67 / 16000
     for (int reg = 114; reg <= 119; ++reg)
         EXPECT_EQ(unit.reg(reg), 0) << reg; // all six advances at 16000 rpm are written
@@ -168,6 +169,7 @@ TEST(SendSession, aRefusedRunReportsNoSuccessAndWritesNothing)
     EXPECT_EQ(session.outcome(), SendSession::Outcome::Refused);
     EXPECT_NE(session.statusText(), QStringLiteral("Done!."));
     EXPECT_EQ(unit.received().size(), 2u); // reads of 100 and 101 only
+    EXPECT_EQ(session.writesSent(), 0);
     ASSERT_EQ(steps.back().messages.size(), 1);
     EXPECT_TRUE(
         steps.back().messages[0].startsWith(QStringLiteral("The CDI-unit only allows 2 curves.")));
@@ -281,6 +283,7 @@ TEST(SendSession, aVerifyingSendReadsEveryWrittenRegisterBackInThePlansOrder)
     EXPECT_TRUE(session.differences().empty());
     const std::vector<RegisterWrite> plan = SendPlan(p, {true, true, 2}, LinkTransport::Usb);
     ASSERT_EQ(run.commands.size(), 5 + 2 * plan.size());
+    EXPECT_EQ(session.writesSent(), int(plan.size())); // the reads are no writes
     for (std::size_t i = 0; i < plan.size(); ++i) {
         EXPECT_EQ(run.commands[5 + i], WriteCommand(plan[i].reg, plan[i].value)) << i;
         EXPECT_EQ(run.commands[5 + plan.size() + i], ReadCommand(plan[i].reg)) << i;

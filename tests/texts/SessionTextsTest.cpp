@@ -16,12 +16,26 @@ constexpr int kLanguages = 5;
 // Every field of each struct, in declaration order, so that the checks below
 // see all of them.
 const std::vector<QString SendTexts::*> kSendFields = {
-    &SendTexts::startCaption, &SendTexts::readyUsb,     &SendTexts::readySerial,
-    &SendTexts::progress,     &SendTexts::done,         &SendTexts::wrongEngine1,
-    &SendTexts::wrongEngine2, &SendTexts::curves1,      &SendTexts::curves2,
-    &SendTexts::curves3,      &SendTexts::jets1,        &SendTexts::jets2,
-    &SendTexts::jets3,        &SendTexts::noShiftDelay, &SendTexts::checkConnection,
+    &SendTexts::startCaption,
+    &SendTexts::readyUsb,
+    &SendTexts::readySerial,
+    &SendTexts::progress,
+    &SendTexts::done,
+    &SendTexts::wrongEngine1,
+    &SendTexts::wrongEngine2,
+    &SendTexts::curves1,
+    &SendTexts::curves2,
+    &SendTexts::curves3,
+    &SendTexts::jets1,
+    &SendTexts::jets2,
+    &SendTexts::jets3,
+    &SendTexts::noShiftDelay,
+    &SendTexts::checkConnection,
     &SendTexts::noUsb,
+    &SendTexts::sentAndVerified,
+    &SendTexts::sent,
+    &SendTexts::sentOneDiffers,
+    &SendTexts::sentManyDiffer,
 };
 
 const std::vector<QString ReadBackTexts::*> kReadBackFields = {
@@ -212,6 +226,40 @@ TEST(SessionTexts, usbWriteFailedTextEndsWithTheSessionNumber)
         EXPECT_EQ(U16(UsbWriteFailedText(c.session)), c.expected) << c.session;
 }
 
+// The numbers of a send's status as its language writes them: the thousands
+// separator, the decimal sign, and one differing register against several.
+TEST(SessionTexts, aSendsSummaryWritesItsNumbersAsTheLanguageDoes)
+{
+    struct Case
+    {
+        int language;
+        SendSummary summary;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {0, {1882, 16240, true, 0}, u"1,882 registers written and verified in 16.2 s"},
+        {0, {642, 3040, false, 0}, u"642 registers written in 3.0 s"},
+        {0, {1882, 16200, true, 1}, u"1,882 registers written in 16.2 s; 1 differs on verify"},
+        {0, {1882, 999, true, 1234}, u"1,882 registers written in 1.0 s; 1,234 differ on verify"},
+        {1, {1882, 16240, true, 0}, u"1.882 registers geschreven en gecontroleerd in 16,2 s"},
+        {1, {642, 400, true, 2}, u"642 registers geschreven in 0,4 s; 2 wijken af bij controle"},
+        {2, {1882, 16240, true, 0}, u"1.882 Register in 16,2 s geschrieben und gepr\u00fcft"},
+        {2, {1882, 16240, false, 0}, u"1.882 Register in 16,2 s geschrieben"},
+        {2,
+         {642, 5000, true, 1},
+         u"642 Register in 5,0 s geschrieben; 1 weicht bei der Pr\u00fcfung ab"},
+        {3,
+         {1882, 16240, true, 0},
+         u"1\u202f882 registres \u00e9crits et v\u00e9rifi\u00e9s en 16,2 s"},
+        {4, {1882, 16240, true, 0}, u"1.882 registri scritti e verificati in 16,2 s"},
+        {4, {1882, 61000, false, 0}, u"1.882 registri scritti in 61,0 s"},
+        // An unknown language is English, numbers included.
+        {9, {1882, 16240, false, 0}, u"1,882 registers written in 16.2 s"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(U16(SendSummaryText(c.summary, c.language)), c.expected) << c.language;
+}
+
 TEST(SessionTexts, eachLanguageHasItsOwnWording)
 {
     // Texts that every language words differently: two languages sharing one
@@ -226,6 +274,8 @@ TEST(SessionTexts, eachLanguageHasItsOwnWording)
         {"send ready (USB)", [](int l) { return SendTextsFor(l).readyUsb; }},
         {"send jets 3", [](int l) { return SendTextsFor(l).jets3; }},
         {"send no USB", [](int l) { return SendTextsFor(l).noUsb; }},
+        {"sent and verified", [](int l) { return SendTextsFor(l).sentAndVerified; }},
+        {"sent, many differ", [](int l) { return SendTextsFor(l).sentManyDiffer; }},
         {"read-back get caption", [](int l) { return ReadBackTextsFor(l).getDataCaption; }},
         {"read-back reading", [](int l) { return ReadBackTextsFor(l).reading; }},
         {"read-back program choice", [](int l) { return ReadBackTextsFor(l).programChoiceLabel; }},

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 
@@ -67,6 +68,19 @@ private:
     std::shared_ptr<CableState> m_state;
 };
 
+// Whether a send's status is the whole of `pattern`: the seconds vary.
+testing::AssertionResult Says(const QString& status, const char* pattern)
+{
+    const QRegularExpression expected(
+        QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)));
+    if (expected.match(status).hasMatch())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << status.toStdString();
+}
+
+// The status of a verified send of the demo project to the simulated unit.
+constexpr const char* kSentAndVerified = R"(642 registers written and verified in \d+\.\d s)";
+
 class LinkDialogTest : public WindowFixture
 {
 protected:
@@ -102,13 +116,51 @@ TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
     EXPECT_FALSE(dialog.startButton()->isEnabled());
     EXPECT_TRUE(dialog.okButton()->isEnabled()); // a serial run can be closed
     ASSERT_TRUE(waitForRun(dialog));
-    EXPECT_EQ(dialog.statusText(), QStringLiteral("Done!."));
-    EXPECT_EQ(dialog.progressValue(), 0);
+    EXPECT_TRUE(Says(dialog.statusText(), kSentAndVerified));
+    EXPECT_EQ(dialog.progressValue(), 647);
     EXPECT_EQ(dialog.progressMaximum(), 647);
     EXPECT_FALSE(dialog.startButton()->isEnabled()); // one run per opening
     EXPECT_EQ(programmed, 0);                        // only USB runs are counted
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(window->simulatedUnit().reg(105), 2);
+}
+
+// A send that went through ends with the bar full and says, in the window's
+// language, how many registers it wrote, whether it read them back, and how
+// long it took; only a verifying send reads back.
+TEST_F(LinkDialogTest, aSendThatWentThroughFillsTheBarAndSaysWhatItDid)
+{
+    struct Case
+    {
+        int language;
+        bool verify;
+        const char* status;
+    };
+    const Case cases[] = {
+        {0, true, kSentAndVerified},
+        {0, false, R"(642 registers written in \d+\.\d s)"},
+        {2, true, R"(642 Register in \d+,\d s geschrieben und geprüft)"},
+        {3, true, R"(642 registres écrits et vérifiés en \d+,\d s)"},
+        {4, false, R"(642 registri scritti in \d+,\d s)"},
+    };
+    const UnitSimulator fresh = window->simulatedUnit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.language << ", verify " << c.verify);
+        window->setLanguage(c.language);
+        window->simulatedUnit() = fresh;
+        LinkContext context = window->linkContext();
+        context.verifyAfterSending = c.verify;
+        int programmed = 0;
+        CProgDlg send(context, sink, &programmed);
+        send.start();
+        ASSERT_TRUE(waitForRun(send));
+        EXPECT_TRUE(Says(send.statusText(), c.status));
+        EXPECT_EQ(send.progressMaximum(), 647);
+        EXPECT_EQ(send.progressValue(), send.progressMaximum());
+        // Five reads of what the unit is, the writes, and a read of each write to verify.
+        EXPECT_EQ(window->simulatedUnit().received().size(), 5u + 642 * (c.verify ? 2 : 1));
+        EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(LinkDialogTest, aRefusedSendShowsTheMessageAndNoSuccess)
@@ -124,6 +176,8 @@ TEST_F(LinkDialogTest, aRefusedSendShowsTheMessageAndNoSuccess)
     EXPECT_TRUE(sink.messages[0].text.startsWith(
         QStringLiteral("You are trying to program your unit as a Orvik")));
     EXPECT_NE(dialog.statusText(), QStringLiteral("Done!."));
+    EXPECT_FALSE(dialog.statusText().contains(QStringLiteral("written")));
+    EXPECT_EQ(dialog.progressValue(), 0); // the bar ends full only for a send that went through
 }
 
 TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
@@ -208,6 +262,8 @@ TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("does not answer")));
     EXPECT_NE(dialog.statusText(), QStringLiteral("Done!."));
+    EXPECT_FALSE(dialog.statusText().contains(QStringLiteral("written")));
+    EXPECT_EQ(dialog.progressValue(), 0); // the bar ends full only for a send that went through
     EXPECT_TRUE(dialog.okButton()->isEnabled());
 }
 
@@ -237,7 +293,7 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
     CProgDlg send(window->linkContext(), sink, &programmed);
     send.start();
     ASSERT_TRUE(waitForRun(send));
-    EXPECT_EQ(send.statusText(), QStringLiteral("Done!."))
+    EXPECT_TRUE(Says(send.statusText(), kSentAndVerified))
         << sink.texts().join(QLatin1Char('|')).toStdString();
 
     CGettingsDlg read(window->linkContext(), sink);
@@ -265,7 +321,7 @@ TEST_F(LinkDialogTest, overTheUsbCableTheDialogLocksItselfAndCountsProgrammedUni
     EXPECT_FALSE(dialog.startButton()->isEnabled());
     EXPECT_FALSE(dialog.okButton()->isEnabled()); // no closing under a USB run
     ASSERT_TRUE(waitForRun(dialog));
-    EXPECT_EQ(dialog.statusText(), QStringLiteral("Done!."));
+    EXPECT_TRUE(Says(dialog.statusText(), kSentAndVerified));
     EXPECT_TRUE(dialog.okButton()->isEnabled());
     EXPECT_EQ(programmed, 1);
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
@@ -328,7 +384,8 @@ TEST_F(LinkDialogTest, aVerifiedSendToAUnitThatStoresAValueWrongFailsAndNamesIt)
     CProgDlg dialog(window->linkContext(), sink, &programmed);
     dialog.start();
     ASSERT_TRUE(waitForRun(dialog));
-    EXPECT_EQ(dialog.statusText(), QStringLiteral("The unit does not hold what was sent."));
+    EXPECT_TRUE(
+        Says(dialog.statusText(), R"(642 registers written in \d+\.\d s; 1 differs on verify)"));
     EXPECT_EQ(dialog.progressMaximum(), 647); // one bar for the writes and the reads
     EXPECT_EQ(dialog.progressValue(), 0);
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -368,7 +425,7 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
         CProgDlg send(window->linkContext(), sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
-        ASSERT_EQ(send.statusText(), QStringLiteral("Done!."));
+        ASSERT_TRUE(Says(send.statusText(), kSentAndVerified));
     }
     CCompareDlg same(window->linkContext(), sink);
     same.compare();
@@ -504,7 +561,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
     struct Case
     {
         int language;
-        const char* notHeld;      // the send dialog's status
+        const char* notHeld;      // the send dialog's status (a pattern: the seconds vary)
         const char* verifyFailed; // the message, up to the first register
         const char* wrote;        // register 500's line, up to the value written
         const char* holds;        // and after it
@@ -513,15 +570,16 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         const char* curveCount;   // register 101's answer
     };
     const Case cases[] = {
-        {0, "The unit does not hold what was sent.", "The unit does not hold what was sent: ",
-         "register 500: wrote ", ", unit holds 1233", "curve 2 at 4550 rpm",
-         "The unit's answers cannot be right:\n", "register 101 (curve count) reads 300"},
-        {2, "Das Gerät enthält nicht, was gesendet wurde.",
+        {0, R"(642 registers written in \d+\.\d s; 1 differs on verify)",
+         "The unit does not hold what was sent: ", "register 500: wrote ", ", unit holds 1233",
+         "curve 2 at 4550 rpm", "The unit's answers cannot be right:\n",
+         "register 101 (curve count) reads 300"},
+        {2, R"(642 Register in \d+,\d s geschrieben; 1 weicht bei der Prüfung ab)",
          "Das Gerät enthält nicht, was gesendet wurde: ", "Register 500: geschrieben ",
          ", Gerät enthält 1233", "Kurve 2 bei 4550 U/min",
          "Die Antworten des Geräts können nicht stimmen:\n",
          "Register 101 (Anzahl der Kurven) liefert 300"},
-        {4, "L'unità non contiene ciò che è stato inviato.",
+        {4, R"(642 registri scritti in \d+,\d s; 1 diverso alla verifica)",
          "L'unità non contiene ciò che è stato inviato: ", "registro 500: scritto ",
          ", l'unità contiene 1233", "curva 2 a 4550 giri/min",
          "Le risposte dell'unità non possono essere corrette:\n",
@@ -541,7 +599,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         CProgDlg send(window->linkContext(), sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
-        EXPECT_EQ(send.statusText(), QString::fromUtf8(c.notHeld));
+        EXPECT_TRUE(Says(send.statusText(), c.notHeld));
         ASSERT_EQ(sink.messages.size(), 1u);
         const QString told = sink.messages[0].text;
         EXPECT_TRUE(told.startsWith(QString::fromUtf8(c.verifyFailed))) << told.toStdString();
@@ -667,5 +725,5 @@ TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreToldOnceBeforeASendAndTheUserMa
     goesOn.start();
     ASSERT_TRUE(waitForRun(goesOn));
     EXPECT_EQ(sink.questions.size(), 2u);
-    EXPECT_EQ(goesOn.statusText(), QStringLiteral("Done!."));
+    EXPECT_TRUE(Says(goesOn.statusText(), kSentAndVerified));
 }

@@ -507,6 +507,24 @@ TEST_F(MouseEditorTest, rightClickDeletesOnlyMiddlePoints)
     EXPECT_EQ(Rpms(active()), (std::vector<float>{0, 8000, 16000}));
 }
 
+// What the read-out and the tooltip show comes from the hover state: after a
+// delete it is the pointer's own values, not the deleted point's, and the
+// point that took the deleted one's index is not hovered.
+TEST_F(MouseEditorTest, aRightClickDeleteShowsThePointerAtOnceNotTheDeletedPoint)
+{
+    active() = {{0, 0}, {3000, 10}, {8000, 20}, {16000, 20}};
+    move(At(3050, 10.5));
+    move(At(3050, 10.5));
+    ASSERT_TRUE(state.hovering);
+    ASSERT_EQ(state.pointerRpm, 3000.0f); // the hovered point's own values
+    editor.rightButtonUp(At(3050, 10.5));
+    ASSERT_EQ(Rpms(active()), (std::vector<float>{0, 8000, 16000}));
+    EXPECT_FALSE(state.hovering);
+    EXPECT_EQ(state.hoverIndex, 3); // no point: the point count
+    EXPECT_EQ(state.pointerRpm, 3050.0f);
+    EXPECT_EQ(state.pointerAdvance, 10.5f);
+}
+
 TEST_F(MouseEditorTest, rightClickWhileDraggingZeroesThePointUntilTheNextMove)
 {
     active() = {{0, 0}, {3000, 10}, {16000, 10}};

@@ -173,6 +173,31 @@ TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
     expectFits(expert, "expert");
 }
 
+// The send dialog's status after a send, with the widest numbers a send
+// gives: every register of the largest plan written, and all of them differing.
+TEST_F(TextFitTest, theSendSummaryFitsTheSendDialogsStatusInEveryLanguage)
+{
+    window->selectPort(kPortSimulated);
+    const SendSummary summaries[] = {
+        {.writes = 1882, .elapsedMs = 120000, .verified = true},
+        {.writes = 1882, .elapsedMs = 120000, .verified = false},
+        {.writes = 1882, .elapsedMs = 120000, .verified = true, .differing = 1},
+        {.writes = 1882, .elapsedMs = 120000, .verified = true, .differing = 1882},
+    };
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        int programmed = 0;
+        const CProgDlg send(window->linkContext(), sink, &programmed, window.get());
+        auto* status = send.findChild<QLabel*>(); // the dialog's one label
+        ASSERT_TRUE(status);
+        for (const SendSummary& summary : summaries) {
+            status->setText(SendSummaryText(summary, language));
+            expectFits(send, "send summary");
+        }
+    }
+}
+
 // The compare dialog, shown, as its layout takes effect only then: its status,
 // buttons and every meaning in its table, before and after a compare with a
 // unit that holds nothing of the project (every kind of register differs,
