@@ -18,6 +18,7 @@ const ReadBackTexts& ReadBackTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Ready to get data using a USB interface."_s,
          .readySerial = u"Ready to get data using a serial interface."_s,
+         .readySimulated = u"Ready to get data from the simulated unit."_s,
          .reading = u"Getting Data..."_s,
          .title = u"Overview"_s,
          .unsupported = u"This motor brand isn't supported yet in this version of the program. Please contact "
@@ -58,6 +59,7 @@ const ReadBackTexts& ReadBackTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Klaar om gegevens te lezen met de USB interface"_s,
          .readySerial = u"Klaar om gegevens te lezen met de seriële interface"_s,
+         .readySimulated = u"Klaar om gegevens te lezen van de gesimuleerde unit"_s,
          .reading = u"Gegevens Lezen..."_s,
          .title = u"Overzicht"_s,
          .unsupported = u"Dit motornummer wordt niet ondersteund door deze versie van dit programma.\n"
@@ -98,6 +100,7 @@ const ReadBackTexts& ReadBackTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Fertig um Daten zu erhalten mit einer USB-Schnittstelle."_s,
          .readySerial = u"Fertig um Daten zu erhalten mit einer serielle Schnittstelle."_s,
+         .readySimulated = u"Fertig um Daten zu erhalten von der simulierten Einheit."_s,
          .reading = u"Daten Lesen..."_s,
          .title = u"Überblick"_s,
          .unsupported = u"Diese Motormarke wird noch nicht in diese Version des Programms gestützt. Treten Sie "
@@ -138,6 +141,7 @@ const ReadBackTexts& ReadBackTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Prêt à obtenir les données utilisant une interface d'USB"_s,
          .readySerial = u"Prêt à obtenir les données utilisant une interface sériale"_s,
+         .readySimulated = u"Prêt à obtenir les données de l'unité simulée"_s,
          .reading = u"Obtention des Données..."_s,
          .title = u"Vue d'Ensemble"_s,
          .unsupported = u"Ce motorbrand n'est pas encore soutenu dans cette version du programme. Veuillez "
@@ -178,6 +182,7 @@ const ReadBackTexts& ReadBackTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Pronto a ricevere i dati con l'interfaccia USB."_s,
          .readySerial = u"Pronto a ricevere i dati con l'interfaccia seriale."_s,
+         .readySimulated = u"Pronto a ricevere i dati dall'unità simulata."_s,
          .reading = u"Ricezione dati..."_s,
          .title = u"Descrizione"_s,
          .unsupported = u"Questo modello di motore non è ancora presente in questa versione del programma. "

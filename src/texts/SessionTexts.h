@@ -11,6 +11,7 @@ struct SendTexts
     QString startCaption;
     QString readyUsb;
     QString readySerial;
+    QString readySimulated;
     QString progress;
     QString done;
     QString wrongEngine1;
@@ -39,6 +40,7 @@ struct ReadBackTexts
     QString okCaption;
     QString readyUsb;
     QString readySerial;
+    QString readySimulated;
     QString reading;
     QString title;
     QString unsupported;
@@ -79,6 +81,7 @@ struct SettingsTexts
     QString okCaption;
     QString readyUsb;
     QString readySerial;
+    QString readySimulated;
     QString title;
     QString unsupported;
     QString brandLabel;

@@ -18,6 +18,7 @@ const SettingsTexts& SettingsTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Ready to get data using a USB interface."_s,
          .readySerial = u"Ready to get data using a serial interface."_s,
+         .readySimulated = u"Ready to get data from the simulated unit."_s,
          .title = u"Overview"_s,
          .unsupported = u"This motor brand isn't supported yet in this version of the program. Please contact "
          u"your dealer for an update of this software"_s,
@@ -44,6 +45,7 @@ const SettingsTexts& SettingsTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Klaar om gegevens te lezen met de USB interface"_s,
          .readySerial = u"Klaar om gegevens te lezen met de seriële interface"_s,
+         .readySimulated = u"Klaar om gegevens te lezen van de gesimuleerde unit"_s,
          .title = u"Overzicht"_s,
          .unsupported = u"Dit motornummer wordt niet ondersteund door deze versie van dit programma.\n"
          u"Contacteer uw verdeler voor een update van deze software."_s,
@@ -70,6 +72,7 @@ const SettingsTexts& SettingsTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Fertig um Daten zu erhalten mit einer USB-Schnittstelle."_s,
          .readySerial = u"Fertig um Daten zu erhalten mit einer serielle Schnittstelle."_s,
+         .readySimulated = u"Fertig um Daten zu erhalten von der simulierten Einheit."_s,
          .title = u"Überblick"_s,
          .unsupported = u"Diese Motormarke wird noch nicht in diese Version des Programms gestützt. Treten Sie "
          u"bitte mit Ihrem Händler in Verbindung für ein Update dieser Software"_s,
@@ -96,6 +99,7 @@ const SettingsTexts& SettingsTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Prêt à obtenir les données utilisant une interface d'USB"_s,
          .readySerial = u"Prêt à obtenir les données utilisant une interface sériale"_s,
+         .readySimulated = u"Prêt à obtenir les données de l'unité simulée"_s,
          .title = u"Vue d'Ensemble"_s,
          .unsupported = u"Ce motorbrand n'est pas encore soutenu dans cette version du programme. Veuillez "
          u"contacter votre revendeur pour une mise à jour de ce logiciel"_s,
@@ -122,6 +126,7 @@ const SettingsTexts& SettingsTextsFor(int language)
          .okCaption = u"OK"_s,
          .readyUsb = u"Pronto a ricevere i dati con l'interfaccia USB."_s,
          .readySerial = u"Pronto a ricevere i dati con l'interfaccia seriale."_s,
+         .readySimulated = u"Pronto a ricevere i dati dall'unità simulata."_s,
          .title = u"Descrizione"_s,
          .unsupported = u"Questo modello di motore non è ancora presente in questa versione del programma. "
          u"Prego contattare il vostro rivenditore per un aggiornamento di questo software."_s,

@@ -124,7 +124,7 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
 {
     const SendTexts& t = SendTextsFor(language());
     setFixedSize(Dlu(0, 0, 257, 54).size());
-    m_status = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
+    m_status = new QLabel(readyText(t), this);
     m_status->setGeometry(Dlu(7, 7, 243, 8));
     m_progress = Progress(Dlu(7, 18, 243, 8), this);
     m_progress->setRange(0, SendSession::kInitialProgressMaximum);
@@ -291,7 +291,7 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     m_report = new QPlainTextEdit(this);
     m_report->setGeometry(Dlu(7, 7, 230, 95));
     m_report->setReadOnly(true);
-    m_report->setPlainText(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial);
+    m_report->setPlainText(readyText(t));
     m_progress = Progress(Dlu(7, 109, 230, 8), this);
     m_progress->setRange(0, 322);
     m_progress->setValue(0);
@@ -363,7 +363,7 @@ CSettingsDlg::CSettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
 {
     const SettingsTexts& t = SettingsTextsFor(language());
     setFixedSize(Dlu(0, 0, 198, 121).size());
-    m_overview = new QLabel(m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial, this);
+    m_overview = new QLabel(readyText(t), this);
     m_overview->setGeometry(Dlu(7, 7, 184, 91));
     m_overview->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_overview->setWordWrap(true);

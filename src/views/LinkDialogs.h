@@ -86,6 +86,14 @@ protected:
     virtual void onFinished(LinkFailure failure) = 0;
     void showMessages(const StepResult& step);
     void beep();
+    // What the dialog says before a run: ready, over the USB cable, a serial
+    // line or to the simulated unit.
+    template <typename Texts> const QString& readyText(const Texts& t) const
+    {
+        if (m_context.portChoice == kPortSimulated)
+            return t.readySimulated;
+        return m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial;
+    }
     void done(int result) override;
 
     LinkContext m_context;

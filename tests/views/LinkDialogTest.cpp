@@ -110,7 +110,7 @@ TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
 {
     int programmed = 0;
     CProgDlg dialog(window->linkContext(), sink, &programmed);
-    EXPECT_EQ(dialog.statusText(), QStringLiteral("Ready to send data using a serial interface."));
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Ready to send data to the simulated unit."));
     EXPECT_TRUE(dialog.startButton()->isEnabled());
     dialog.start();
     EXPECT_FALSE(dialog.startButton()->isEnabled());
@@ -123,6 +123,25 @@ TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
     EXPECT_EQ(programmed, 0);                        // only USB runs are counted
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(window->simulatedUnit().reg(105), 2);
+}
+
+// Before a run each dialog names what it talks to: the simulated unit is no serial line.
+TEST_F(LinkDialogTest, theDialogsNameTheSimulatedUnit)
+{
+    window->setLanguage(2);
+    int programmed = 0;
+    CProgDlg send(window->linkContext(), sink, &programmed);
+    CGettingsDlg read(window->linkContext(), sink);
+    CSettingsDlg unitSettings(window->linkContext(), sink);
+    EXPECT_EQ(send.statusText(), SendTextsFor(2).readySimulated);
+    EXPECT_EQ(read.reportText(), ReadBackTextsFor(2).readySimulated);
+    EXPECT_EQ(unitSettings.overviewText(), SettingsTextsFor(2).readySimulated);
+    EXPECT_TRUE(send.statusText().contains(QStringLiteral("simulierte Einheit")));
+
+    window->selectPort(2); // a serial line again
+    CProgDlg serial(window->linkContext(), sink, &programmed);
+    EXPECT_EQ(serial.statusText(), SendTextsFor(2).readySerial);
+    window->setLanguage(0);
 }
 
 // A send that went through ends with the bar full and says, in the window's
