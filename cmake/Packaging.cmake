@@ -26,8 +26,10 @@ group.")
 # Every library the two programs load, found by dpkg-shlibdeps; Qt's platform
 # plugins are loaded at run time, so no linker sees them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own translations: the standard buttons and dialogs in the user's language.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# Qt's own translations: the standard buttons and dialogs in the user's language;
+# the metric-compatible faces of the graph's Arial and Courier New, whose widths
+# the graph and the sheets were laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(QUORVEL_CONFFILES ${CMAKE_BINARY_DIR}/packaged/conffiles)
 file(WRITE ${QUORVEL_CONFFILES} "${CMAKE_INSTALL_FULL_SYSCONFDIR}/xdg/quorvel.conf\n")

@@ -38,7 +38,7 @@ done
 # What it needs: every library the programs load, and Qt's platform plugins.
 depends=$(dpkg-deb --field "$deb" Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libftdi1-2 qt6-qpa-plugins \
-  qt6-translations-l10n; do
+  qt6-translations-l10n fonts-liberation2; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 if compgen -G "/var/lib/apt/lists/*_Packages*" >/dev/null; then

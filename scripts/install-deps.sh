@@ -12,6 +12,7 @@ packages=(
   librsvg2-bin poppler-utils
   dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
   xvfb xauth imagemagick
+  fonts-liberation2
 )
 
 missing=()
