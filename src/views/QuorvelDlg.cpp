@@ -1,7 +1,5 @@
 #include "QuorvelDlg.h"
 
-#include "ApplyUnitData.h"
-#include "CompareDialog.h"
 #include "ControlBand.h"
 #include "DialogUnits.h"
 #include "ExpertDialogs.h"
@@ -12,10 +10,8 @@
 #include "InstallationSettings.h"
 #include "LinkDialogs.h"
 #include "MenuTable.h"
-#include "Ports.h"
 #include "PrintCommands.h"
 #include "QtTranslations.h"
-#include "SessionTexts.h"
 #include "VerifySetting.h"
 #include "WindowTexts.h"
 
@@ -33,21 +29,19 @@
 #include <QShortcut>
 #include <QUrl>
 
-namespace {
-
-constexpr int kMaxRecent = 6;
-
-QString RecentKey()
-{
-    return QStringLiteral("RecentProjects");
-}
-
-} // namespace
-
 CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
                          MessageSink& sink, QWidget* parent)
     : QMainWindow(parent), m_sink(sink), m_settings(settings),
-      m_editor(settings.installation, catalogue, sink)
+      m_editor(settings.installation, catalogue, sink),
+      m_link(m_editor, sink, this, DialogFont(), [this] { refreshControls(); }),
+      m_recent(new RecentProjects(
+          settings.installation.keyName, [this](const QString& path) { openProject(path); }, this)),
+      m_devices(new SerialDeviceItems([this](const QString& device) { selectDevice(device); },
+                                      [this](const QString& device) {
+                                          return m_editor.portChoice() == kPortDevice &&
+                                                 device == m_editor.portDevice();
+                                      },
+                                      this))
 {
     m_editor.SpeakFileFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
@@ -68,12 +62,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     connect(&m_editor, &ProjectEditor::editingStateReset, this, [this] { m_view.resetEditing(); });
     connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
 
-    // The simulated unit is the user's last unit file, else one that takes any engine.
-    const QString unitFile = OpenSettings(SettingsScope::User, settings.installation.keyName)
-                                 ->value(QStringLiteral("SimulatedUnitFile"))
-                                 .toString();
-    if (!unitFile.isEmpty() && QFileInfo::exists(unitFile))
-        loadSimulatedUnit(unitFile);
+    m_link.loadLastUnitFile();
     if (settings.applyLanguage)
         setLanguage(settings.language);
     else
@@ -111,7 +100,8 @@ void CQuorvelDlg::openFittingTheScreen()
 void CQuorvelDlg::connectBand()
 {
     connect(m_band, &ControlBand::commandRun, this, &CQuorvelDlg::refreshControls);
-    connect(m_band, &ControlBand::linkRequested, this, &CQuorvelDlg::requestLink);
+    connect(m_band, &ControlBand::linkRequested, this,
+            [this](LinkAction action) { requestLink(action); });
     connect(m_band, &ControlBand::openProjectRequested, this, [this] { openProject(); });
     connect(m_band, &ControlBand::saveProjectRequested, this, [this] { saveProject(); });
     connect(m_band, &ControlBand::printProjectRequested, this,
@@ -296,8 +286,7 @@ void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     menu->addAction(undo);
     menu->addAction(redo);
-    m_recentMenu = menu->addMenu(t.recentProjects);
-    refreshRecentMenu();
+    m_recent->attach(menu->addMenu(t.recentProjects));
 }
 
 std::vector<MenuEntry> CQuorvelDlg::portsMenu(const MenuTexts& t)
@@ -317,16 +306,8 @@ std::vector<MenuEntry> CQuorvelDlg::portsMenu(const MenuTexts& t)
                    {E::line(), port(t.usb, kPortUsb), E::line(),
                     port(t.simulatedUnit, kPortSimulated),
                     E::command(t.simulatedUnitFile, [this] { chooseSimulatedUnitFile(); }),
-                    E::added([this](QMenu* menu) { keepPortsMenu(menu); })});
+                    E::added([this](QMenu* menu) { m_devices->attach(menu); })});
     return entries;
-}
-
-void CQuorvelDlg::keepPortsMenu(QMenu* ports)
-{
-    m_portsMenu = ports;
-    m_deviceActions.clear(); // they went with the old menu
-    connect(ports, &QMenu::aboutToShow, this, &CQuorvelDlg::refreshDeviceActions);
-    refreshDeviceActions();
 }
 
 std::vector<MenuEntry> CQuorvelDlg::displayMenu(const MenuTexts& t)
@@ -433,6 +414,7 @@ void CQuorvelDlg::refreshMenuChecks()
 {
     for (const auto& [action, checked] : m_checkRules)
         action->setChecked(checked());
+    m_devices->refreshChecks();
 }
 
 // ---------------------------------------------------------------- files
@@ -502,27 +484,8 @@ void CQuorvelDlg::saveCurve(const QString& given)
 
 void CQuorvelDlg::addRecentProject(const QString& path)
 {
-    const auto settings = OpenSettings(SettingsScope::User, m_settings.installation.keyName);
-    QStringList recent = settings->value(RecentKey()).toStringList();
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    recent.removeAll(absolute);
-    recent.prepend(absolute);
-    settings->setValue(RecentKey(), recent.mid(0, kMaxRecent));
-    refreshRecentMenu();
+    m_recent->add(path);
     emit recentProjectsChanged();
-}
-
-void CQuorvelDlg::refreshRecentMenu()
-{
-    if (!m_recentMenu)
-        return;
-    m_recentMenu->clear();
-    const auto settings = OpenSettings(SettingsScope::User, m_settings.installation.keyName);
-    const QStringList recent = settings->value(RecentKey()).toStringList();
-    for (const QString& path : recent)
-        connect(m_recentMenu->addAction(QDir::toNativeSeparators(path)), &QAction::triggered, this,
-                [this, path] { openProject(path); });
-    m_recentMenu->setEnabled(!recent.isEmpty());
 }
 
 // ---------------------------------------------------------------- options
@@ -531,37 +494,12 @@ void CQuorvelDlg::selectPort(int port)
 {
     m_editor.SelectPort(port);
     refreshMenuChecks();
-    for (QAction* action : std::as_const(m_deviceActions))
-        action->setChecked(port == kPortDevice &&
-                           action->data().toString() == m_editor.portDevice());
 }
 
 void CQuorvelDlg::selectDevice(const QString& device)
 {
     m_editor.SelectPort(kPortDevice, device);
     refreshMenuChecks();
-    for (QAction* action : std::as_const(m_deviceActions))
-        action->setChecked(action->data().toString() == device);
-}
-
-void CQuorvelDlg::refreshDeviceActions()
-{
-    for (QAction* action : std::as_const(m_deviceActions))
-        m_portsMenu->removeAction(action);
-    qDeleteAll(m_deviceActions);
-    m_deviceActions.clear();
-    const QStringList devices = PresentSerialDevices();
-    if (devices.isEmpty())
-        return;
-    m_deviceActions << m_portsMenu->addSeparator();
-    for (const QString& device : devices) {
-        QAction* action = m_portsMenu->addAction(device);
-        action->setCheckable(true);
-        action->setData(device);
-        action->setChecked(m_editor.portChoice() == kPortDevice && device == m_editor.portDevice());
-        connect(action, &QAction::triggered, this, [this, device] { selectDevice(device); });
-        m_deviceActions << action;
-    }
 }
 
 void CQuorvelDlg::toggleDisplayOption(bool GraphViewState::*option)
@@ -610,80 +548,8 @@ void CQuorvelDlg::showInfo()
 
 // ---------------------------------------------------------------- the unit
 
-LinkContext CQuorvelDlg::linkContext()
-{
-    LinkContext context;
-    context.portChoice = m_editor.portChoice();
-    context.portDevice = m_editor.portDevice();
-    context.simulated = &m_simulated;
-    context.cableFactory = m_cableFactory;
-    context.language = m_editor.language();
-    context.project = &m_editor.project();
-    context.catalogue = &m_editor.catalogue();
-    context.installation = m_editor.installation();
-    context.font = m_graph->font();
-    context.verifyAfterSending = ReadVerifyAfterSending(m_settings.installation.keyName);
-    context.shiftDelayLowered = [this](int ms) {
-        apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
-    };
-    context.setData = [this](const ReadBackResult& result) {
-        apply([&] { SetData(m_editor, result); });
-    };
-    context.setSettings = [this](const SettingsResult& result) {
-        apply([&] { SetSettings(m_editor, result); });
-    };
-    return context;
-}
-
-void CQuorvelDlg::requestLink(LinkAction action)
-{
-    if (m_editor.portChoice() == kPortNone) {
-        m_sink.showMessage({kNoPortSelected, MessageIcon::None});
-        return;
-    }
-    std::unique_ptr<LinkDialog> dialog;
-    switch (action) {
-    case LinkAction::Compare:
-        dialog = std::make_unique<CCompareDlg>(linkContext(), m_sink, this);
-        break;
-    case LinkAction::Send:
-        dialog = std::make_unique<CProgDlg>(linkContext(), m_sink, &m_programmedCount, this);
-        break;
-    case LinkAction::ReadBack:
-        dialog = std::make_unique<CGettingsDlg>(linkContext(), m_sink, this);
-        break;
-    case LinkAction::Settings:
-        dialog = std::make_unique<CSettingsDlg>(linkContext(), m_sink, this);
-        break;
-    }
-    dialog->exec();
-    refreshControls();
-}
-
 void CQuorvelDlg::chooseSimulatedUnitFile()
 {
-    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
-    const QString path =
-        QFileDialog::getOpenFileName(this, texts.unitFileTitle, QString(), texts.unitFileFilter);
-    if (!path.isEmpty() && loadSimulatedUnit(path))
+    if (m_link.chooseUnitFile())
         selectPort(kPortSimulated);
-}
-
-bool CQuorvelDlg::loadSimulatedUnit(const QString& path)
-{
-    QFile file(path);
-    QString error = file.errorString();
-    std::optional<UnitConfig> config;
-    if (file.open(QIODevice::ReadOnly))
-        config = UnitConfig::FromJson(file.readAll(), &error);
-    if (!config) {
-        m_sink.showMessage({WindowCaptionsFor(m_editor.language())
-                                .notAUnitFile.arg(QDir::toNativeSeparators(path), error),
-                            MessageIcon::Error});
-        return false;
-    }
-    m_simulated = UnitSimulator(*config);
-    OpenSettings(SettingsScope::User, m_settings.installation.keyName)
-        ->setValue(QStringLiteral("SimulatedUnitFile"), QFileInfo(path).absoluteFilePath());
-    return true;
 }

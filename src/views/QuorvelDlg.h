@@ -5,9 +5,11 @@
 #include "InstallationSettings.h"
 #include "LinkAction.h"
 #include "LinkDialogs.h"
+#include "MenuLists.h"
 #include "MenuTable.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
+#include "UnitLink.h"
 #include "UnitSimulator.h"
 #include "UsbChannel.h"
 
@@ -67,27 +69,27 @@ public:
     void showTutorial();
     void openHtmlHelp();
     void showInfo();
-    // Opens the link dialog of the action, once a port is chosen.
-    void requestLink(LinkAction action);
-    // What the link dialogs work with: the port, the project, and the
-    // editor's commands their results go to.
-    LinkContext linkContext();
+    // The unit's link (UnitLink.h).
+    void requestLink(LinkAction action) { m_link.request(action); }
+    LinkContext linkContext() { return m_link.context(); }
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();
     // The simulated unit of the Ports menu; it keeps what is sent to it.
-    UnitSimulator& simulatedUnit() { return m_simulated; }
-    // Loads the simulated unit from a unit file; false (the user told) when it is none.
-    bool loadSimulatedUnit(const QString& path);
+    UnitSimulator& simulatedUnit() { return m_link.simulated(); }
+    bool loadSimulatedUnit(const QString& path) { return m_link.loadUnitFile(path); }
     // Asks for a unit file and makes its unit the port.
     void chooseSimulatedUnitFile();
-    int programmedCount() const { return m_programmedCount; }
+    int programmedCount() const { return m_link.programmedCount(); }
     // Chooses a serial device by its path as the port.
     void selectDevice(const QString& device);
     const QString& portDevice() const { return m_editor.portDevice(); }
     // What stands for the USB cable (the real one unless a test gives a fake).
-    void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
-    const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
+    void setCableFactory(UsbChannel::CableFactory factory)
+    {
+        m_link.setCableFactory(std::move(factory));
+    }
+    const UsbChannel::CableFactory& cableFactory() const { return m_link.cableFactory(); }
     QMenu* optionsMenu() const { return m_optionsMenu; }
 
 signals:
@@ -111,13 +113,9 @@ private:
     std::vector<MenuEntry> languageMenu();
     void addUndoItems(QMenu* menu, const MenuTexts& t);
     void addVerifyItem(QMenu* menu, const MenuTexts& t);
-    // The devices present are listed each time the Ports menu opens.
-    void keepPortsMenu(QMenu* ports);
     void buildShortcuts();
     void refreshMenuChecks();
     void addRecentProject(const QString& path);
-    void refreshRecentMenu();
-    void refreshDeviceActions();
     void adjustActiveCurve(int sign);
     void onEngineChosen(const QString& name);
     QString chooseFile(bool save, const FileDialogSetup& setup);
@@ -128,15 +126,12 @@ private:
     GraphViewState m_view;
     bool m_refreshing = false;
     bool m_refreshPending = false;
-    UnitSimulator m_simulated;
-    UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
-    QMenu* m_portsMenu = nullptr;
-    QList<QAction*> m_deviceActions;
-    int m_programmedCount = 0;
+    UnitLink m_link;
 
     GraphWidget* m_graph = nullptr;
     ControlBand* m_band = nullptr;
     CheckRules m_checkRules;
+    RecentProjects* m_recent = nullptr;
+    SerialDeviceItems* m_devices = nullptr;
     QMenu* m_optionsMenu = nullptr;
-    QMenu* m_recentMenu = nullptr;
 };
