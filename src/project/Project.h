@@ -10,6 +10,8 @@
 inline constexpr int kCurveCount = 6;
 inline constexpr int kMaxRpm = 16000;
 inline constexpr int kTableBaseRpm = 550;
+// The curve count of a project while no standard one was chosen.
+inline constexpr int kBuiltInCurveCount = 2;
 // The engine name of a project without a catalogue engine, and the first
 // entry of every engine list.
 inline const QString kNoEngine = QStringLiteral(" none");
@@ -80,7 +82,7 @@ struct Project
     int motornr = 0;
     QString brand_name;
     QString engine_name = kNoEngine;
-    int curve_count = 2;
+    int curve_count = kBuiltInCurveCount;
     bool power_jet_available = false;
     int jet1_on = 0;
     int jet2_on = 0;

@@ -14,12 +14,11 @@
 
 namespace {
 
-// The curve count of a project while no standard one was chosen.
-constexpr int kBuiltInCurveCount = 2;
-
-bool SameEngine(const Project& a, const Project& b)
+// The engine a project names: what the lists follow. A command compares it
+// before and after, never the whole project (a copy per mouse move).
+std::pair<QString, int> EngineOf(const Project& p)
 {
-    return a.engine_name == b.engine_name && a.motornr == b.motornr;
+    return {p.engine_name, p.motornr};
 }
 
 std::vector<CurvePoint>& ActivePoints(Project& p)
@@ -67,12 +66,12 @@ void ProjectEditor::record(StepName name, const std::function<void(Project&)>& c
 
 void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
 {
-    const Project before = m_project;
+    const auto engineBefore = EngineOf(m_project);
     const bool outer = m_inStep;
     m_inStep = true;
     change(m_project);
     m_inStep = outer;
-    changed(before);
+    changed(engineBefore);
 }
 
 void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
@@ -85,9 +84,9 @@ void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
         m_undo.clear();
 }
 
-void ProjectEditor::changed(const Project& before)
+void ProjectEditor::changed(const std::pair<QString, int>& engineBefore)
 {
-    if (!SameEngine(before, m_project))
+    if (engineBefore != EngineOf(m_project))
         m_lists.show(m_project, m_pickedInList);
     emit controlsChanged();
     emit graphChanged();
@@ -95,10 +94,10 @@ void ProjectEditor::changed(const Project& before)
 
 void ProjectEditor::restoreDocument(const Project& document)
 {
-    const Project shown = m_project;
-    m_project = WithViewOf(document, shown);
+    const auto engineBefore = EngineOf(m_project);
+    m_project = WithViewOf(document, m_project);
     emit editingStateReset();
-    changed(shown);
+    changed(engineBefore);
 }
 
 // ---------------------------------------------------------------- language

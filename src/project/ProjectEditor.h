@@ -17,6 +17,7 @@
 #include <functional>
 #include <QObject>
 #include <QUndoStack>
+#include <utility>
 
 // The door to the project behind the main window. The rules live beside it
 // as functions on the project (CurveRules, UnitOptionRules, EngineRules, the
@@ -169,7 +170,7 @@ private:
     // undo history afresh.
     void startAfresh(const std::function<void(Project&)>& change);
     // The window must show the project again, and its lists the project's engine.
-    void changed(const Project& before);
+    void changed(const std::pair<QString, int>& engineBefore);
     // Brings back an earlier document with the view's choices fitted to it;
     // the project keeps its file name and the window its caption.
     void restoreDocument(const Project& document);

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The curve count of a project while no standard one was chosen.
-constexpr int kBuiltInCurveCount = 2;
-
 void ApplyOptionLine(const FileLine& line, Project& p, const EngineSource& source,
                      StandardOptions& options)
 {
