@@ -14,20 +14,46 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
+struct SheetFooter
+{
+    QDate printed;
+    int page = 0;
+    int pageCount = 0;
+};
+
 constexpr int kTableTextHeight = 50;
+constexpr int kSummaryLeft = 120;
 constexpr int kHeadTextHeight = 60;
 constexpr QRgb kPrintGridRgb = qRgb(200, 200, 200);
 constexpr QRgb kToothLineRgb = qRgb(0, 0, 255);
 constexpr int kAxisX = kPlotOriginX;
 constexpr int kAxisY = kPlotOriginY;
 
-// One unit wide, so a line is as heavy on paper as the page was drawn for,
-// whatever the printer's resolution.
-QPen PrintPen(const QColor& colour, Qt::PenStyle style = Qt::SolidLine)
+// Line widths on paper. Below about 0.35 mm a line prints pale or breaks
+// up; the grid stays finer so the curves stand out on it.
+constexpr double kLineMm = 0.35;
+constexpr double kCurveMm = 0.5;
+constexpr double kGridMm = 0.2;
+// The page's width in millimetres: A4 inside 10 mm margins, the paper the
+// pages are shaped for.
+constexpr double kPageWidthMm = 190.0;
+
+QPen PaperPen(const SheetLayout& layout, const QColor& colour, double mm,
+              Qt::PenStyle style = Qt::SolidLine)
 {
-    return QPen(colour, 1, style);
+    QPen pen(colour, mm * layout.page.width() / kPageWidthMm, style);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// Yellow on white paper is nearly invisible: the last curve prints darker.
+QColor PaperCurveColour(int curve)
+{
+    return curve == kCurveCount - 1 ? QColor(190, 150, 0) : CurveColour(curve);
 }
 
 // The graph's Arial at a sheet's text height. A hint of letter spacing
@@ -47,14 +73,15 @@ struct SheetGraph
 {
     QPainter& painter;
     const Project& project;
+    const SheetLayout& layout;
     PlotMapping m;
     int W = 0; // frame width
     int G = 0; // graph height
 
-    SheetGraph(QPainter& p, const Project& pr, const SheetLayout& layout)
-        : painter(p), project(pr),
-          m(PlotMapping::For(layout.graphFrame, pr.max_rpm, pr.angle_scale.axis_top)),
-          W(layout.graphFrame.width()), G(layout.graphFrame.height() - layout.graphHeightCut)
+    SheetGraph(QPainter& p, const Project& pr, const SheetLayout& l)
+        : painter(p), project(pr), layout(l),
+          m(PlotMapping::For(l.graphFrame, pr.max_rpm, pr.angle_scale.axis_top)),
+          W(l.graphFrame.width()), G(l.graphFrame.height() - l.graphHeightCut)
     {
         m.plotHeight = G - 55;
     }
@@ -64,7 +91,7 @@ struct SheetGraph
 // Both axes end in an arrowhead on paper.
 void PaintAxes(SheetGraph& g)
 {
-    g.painter.setPen(PrintPen(QColor(kAxesRgb)));
+    g.painter.setPen(PaperPen(g.layout, QColor(kAxesRgb), kLineMm));
     g.painter.drawPolyline(
         QPolygon({g.at(kAxisX, kAxisY), g.at(g.W - 5, kAxisY), g.at(g.W - 10, 36),
                   g.at(g.W - 10, 44), g.at(g.W - 5, kAxisY)}));
@@ -94,7 +121,7 @@ void PaintCurveLines(SheetGraph& g, const QList<int>& curves)
 {
     g.painter.setBrush(Qt::NoBrush);
     for (int k : curves) {
-        g.painter.setPen(PrintPen(CurveColour(k)));
+        g.painter.setPen(PaperPen(g.layout, PaperCurveColour(k), kCurveMm));
         g.painter.drawPolyline(CurvePolygon(g.m, g.project.curves[std::size_t(k)]));
     }
 }
@@ -102,7 +129,7 @@ void PaintCurveLines(SheetGraph& g, const QList<int>& curves)
 void PaintToothLine(SheetGraph& g)
 {
     const int y = g.m.y(g.project.expert.tooth_angle);
-    g.painter.setPen(PrintPen(QColor(kToothLineRgb)));
+    g.painter.setPen(PaperPen(g.layout, QColor(kToothLineRgb), kLineMm));
     g.painter.drawLine(g.at(kAxisX, y), g.at(g.W - 15, y));
 }
 
@@ -113,7 +140,7 @@ void PaintStraightLimit(SheetGraph& g)
     const Project& p = g.project;
     const double start = double(p.expert.tooth_angle) - double(p.angle_scale.limit_margin);
     const double end = start - double(p.angle_scale.latency_factor) * p.max_rpm * 6.0 / 100000.0;
-    g.painter.setPen(PrintPen(QColor(kLimitLineRgb)));
+    g.painter.setPen(PaperPen(g.layout, QColor(kLimitLineRgb), kLineMm));
     g.painter.drawLine(g.at(kAxisX, g.m.y(start)), g.at(g.W - 15, g.m.y(end)));
 }
 
@@ -125,7 +152,7 @@ void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout
         return;
     PaintAxes(g);
     PaintScales(g);
-    painter.setPen(PrintPen(QColor(kPrintGridRgb), Qt::DotLine));
+    painter.setPen(PaperPen(layout, QColor(kPrintGridRgb), kGridMm, Qt::DotLine));
     DrawGridLines(painter, g.m, project.angle_scale.step_count, g.G);
     QList<int> curves;
     for (int k = 0; k < kCurveCount; ++k) {
@@ -143,8 +170,8 @@ void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout
 void PaintCurveSummary(QPainter& p, const Project& project)
 {
     const FixedTexts& t = Fixed();
-    DrawGraphText(p, {120, 140}, t.fileNameLabel + project.project_file_name);
-    DrawGraphText(p, {120, 220},
+    DrawGraphText(p, {kSummaryLeft, 140}, t.fileNameLabel + project.project_file_name);
+    DrawGraphText(p, {kSummaryLeft, 220},
                   t.curveSummary.arg(FormatFixed(project.expert.tooth_angle, 2))
                       .arg(project.active_curve + 1));
 }
@@ -167,16 +194,16 @@ QString ShiftDelayLine(const Project& project)
 void PaintProjectSummary(QPainter& p, const Project& project)
 {
     const FixedTexts& t = Fixed();
-    DrawGraphText(p, {120, 120}, t.motorBrandLabel + project.engine_name);
+    DrawGraphText(p, {kSummaryLeft, 120}, t.motorBrandLabel + project.engine_name);
     DrawGraphText(p, {1200, 120}, t.fileNameLabel + project.project_file_name);
     const QString& program =
         project.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram;
     DrawGraphText(
-        p, {120, 195},
+        p, {kSummaryLeft, 195},
         t.projectSummary.arg(FormatFixed(project.expert.tooth_angle, 2)).arg(project.curve_count) +
             program);
-    DrawGraphText(p, {120, 270}, JetLine(project));
-    DrawGraphText(p, {120, 345}, ShiftDelayLine(project));
+    DrawGraphText(p, {kSummaryLeft, 270}, JetLine(project));
+    DrawGraphText(p, {kSummaryLeft, 345}, ShiftDelayLine(project));
 }
 
 // A limiter label that means "no limiter" in any language prints as "none".
@@ -209,6 +236,22 @@ void PaintTables(QPainter& p, const Project& project, const SheetPage& page)
     }
 }
 
+// The line at every page's foot: what the sheet is, from when, and which
+// page of how many, so a page that gets separated still says where it belongs.
+void PaintFooter(QPainter& p, const SheetLayout& layout, const Project& project,
+                 const SheetFooter& footer)
+{
+    const FixedTexts& t = Fixed();
+    p.setFont(SheetFont(p, kTableTextHeight));
+    const QString sheet = t.fileNameLabel + project.project_file_name + u"    "_s +
+                          t.motorBrandLabel + project.engine_name + u"    "_s +
+                          footer.printed.toString(Qt::ISODate);
+    DrawGraphText(p, {kSummaryLeft, layout.footerTop}, sheet);
+    const QString page = t.pageOf.arg(footer.page + 1).arg(footer.pageCount);
+    const int right = layout.page.width() - kSummaryLeft;
+    DrawGraphText(p, {right - p.fontMetrics().horizontalAdvance(page), layout.footerTop}, page);
+}
+
 } // namespace
 
 int SheetPageCount(const Project& project, PrintSheet sheet)
@@ -217,7 +260,7 @@ int SheetPageCount(const Project& project, PrintSheet sheet)
 }
 
 void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& project,
-                    PrintSheet sheet, int page)
+                    PrintSheet sheet, int page, const QDate& printed)
 {
     const SheetLayout layout = SheetLayout::For(sheet);
     const QList<SheetPage> pages = LayOutSheetTables(project, sheet);
@@ -230,7 +273,7 @@ void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& proj
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.setPen(PrintPen(Qt::black)); // text is black
+    painter.setPen(Qt::black); // text is black
     if (page == 0) {
         painter.setFont(SheetFont(painter, kHeadTextHeight));
         if (sheet == PrintSheet::Curve)
@@ -239,12 +282,14 @@ void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& proj
             PaintProjectSummary(painter, project);
     }
     PaintTables(painter, project, pages[page]);
+    PaintFooter(painter, layout, project, {printed, page, int(pages.size())});
     if (page == 0)
         PaintGraphPart(painter, project, layout, sheet);
     painter.restore();
 }
 
-bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet)
+bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet,
+                const QDate& printed)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -255,8 +300,8 @@ bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sh
             painter.end();
             return false;
         }
-        PaintSheetPage(painter, QRectF(0, 0, device.width(), device.height()), project, sheet,
-                       page);
+        PaintSheetPage(painter, QRectF(0, 0, device.width(), device.height()), project, sheet, page,
+                       printed);
     }
     return painter.end();
 }
@@ -267,7 +312,8 @@ QString SheetDocumentName(const Installation& installation, PrintSheet sheet)
            (sheet == PrintSheet::Curve ? Fixed().printingCurve : Fixed().printingProject);
 }
 
-QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title)
+QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title,
+                    const QDate& printed)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -278,7 +324,7 @@ QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& tit
         writer.setResolution(600);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-        if (!PaintSheet(writer, project, sheet))
+        if (!PaintSheet(writer, project, sheet, printed))
             return {};
     }
     return buffer.data();

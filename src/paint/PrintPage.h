@@ -5,6 +5,7 @@
 #include "SheetLayout.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QRectF>
 #include <QString>
 
@@ -18,19 +19,22 @@ int SheetPageCount(const Project& project, PrintSheet sheet);
 // SheetLayout units scaled as a whole to the largest size that fits, centred,
 // so the printout looks the same on any paper and at any resolution. The
 // first page holds the summary texts, the graph and the tables' start;
-// further pages the rest of the tables. Texts are English whatever the
-// interface language, as tuners exchange these sheets. The painter's state
-// is restored on return.
+// further pages the rest of the tables. Every page ends in a line with the
+// file name, the engine, the date `printed` and "page n of m". Texts are
+// English whatever the interface language, as tuners exchange these sheets.
+// The painter's state is restored on return.
 void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& project,
-                    PrintSheet sheet, int page);
+                    PrintSheet sheet, int page, const QDate& printed);
 
 // Every page of the sheet onto a printer or PDF writer, each into the
 // device's printable area. False when the device cannot be painted on.
-bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet);
+bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet,
+                const QDate& printed = QDate::currentDate());
 
 // The print job's name: "<name><version> - Printing Curve" or "- Printing Project".
 QString SheetDocumentName(const Installation& installation, PrintSheet sheet);
 
 // The sheet as a PDF document (A4, real text), titled `title`; empty when it
 // could not be made.
-QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title);
+QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title,
+                    const QDate& printed = QDate::currentDate());

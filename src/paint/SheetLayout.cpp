@@ -6,8 +6,10 @@ SheetLayout SheetLayout::For(PrintSheet sheet)
 {
     SheetLayout layout;
     if (sheet == PrintSheet::Curve) {
-        // One table under a small graph: five blocks of 30 fit across.
-        layout.page = QSize(2400, 3400);
+        // One table under a small graph: five blocks of 30 fit across. The
+        // page has the shape of A4 inside 10 mm margins, so it fills the
+        // paper's width and height alike.
+        layout.page = QSize(2400, 3500);
         layout.graphFrame = QRect(QPoint(175, 375), QPoint(2175 - 1, 1400 - 1));
         layout.rowsPerBlock = 30;
         layout.blocksPerBand = 5;
@@ -17,7 +19,7 @@ SheetLayout SheetLayout::For(PrintSheet sheet)
     } else {
         // Six tables side by side, each in a column of 800 that holds two
         // blocks of 60.
-        layout.page = QSize(5100, 7200);
+        layout.page = QSize(5100, 7435);
         layout.graphFrame = QRect(QPoint(175, 375), QPoint(4500 - 1, 3000 - 1));
         layout.graphHeightCut = 100;
         layout.rowsPerBlock = 60;
@@ -26,6 +28,7 @@ SheetLayout SheetLayout::For(PrintSheet sheet)
         layout.firstPageBands = {3500};
         layout.followingBands = {120, 3500};
     }
+    layout.footerTop = layout.page.height() - 100;
     return layout;
 }
 

@@ -57,6 +57,7 @@ struct SheetLayout
     int columnStep = 0;        // from one curve's column to the next
     QList<int> firstPageBands; // title heights on the first page
     QList<int> followingBands; // and on each further page
+    int footerTop = 0;         // the line naming the sheet and the page, on every page
 
     static constexpr int kTableLeft = 175;
     static constexpr int kBlockStep = 400;

@@ -76,6 +76,7 @@ const FixedTexts& Fixed()
         .tableTitle = u"Curve %1 (limiter: %2)"_s,
         .noLimiter = u"none"_s,
         .tableDegreeHeading = u"degree"_s,
+        .pageOf = u"page %1 of %2"_s,
         .printingCurve = u" - Printing Curve"_s,
         .printingProject = u" - Printing Project"_s,
     };

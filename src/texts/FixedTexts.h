@@ -81,6 +81,7 @@ struct FixedTexts
     QString tableTitle;     // %1 the curve, %2 its limiter
     QString noLimiter;
     QString tableDegreeHeading;
+    QString pageOf; // %1 the page, %2 how many
     QString printingCurve;
     QString printingProject;
 };

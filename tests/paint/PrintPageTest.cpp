@@ -55,7 +55,8 @@ protected:
     QString pdf(PrintSheet sheet, const char* name = "sheet.pdf")
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        const QByteArray bytes = SheetPdf(project, sheet, QStringLiteral("Quorvel 1.0 - test"));
+        const QByteArray bytes =
+            SheetPdf(project, sheet, QStringLiteral("Quorvel 1.0 - test"), kPrinted);
         EXPECT_TRUE(bytes.startsWith("%PDF"));
         WriteFile(path, bytes);
         return path;
@@ -72,10 +73,11 @@ protected:
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        PaintSheetPage(painter, QRectF(QPointF(), QSizeF(size)), project, sheet, page);
+        PaintSheetPage(painter, QRectF(QPointF(), QSizeF(size)), project, sheet, page, kPrinted);
         return image;
     }
 
+    static inline const QDate kPrinted{2026, 3, 7};
     QTemporaryDir dir;
     Project project;
 };
@@ -294,4 +296,71 @@ TEST_F(PrintPageTest, furtherPagesHoldOnlyTheRestOfTheTables)
     EXPECT_LT(InkBounds(last).top(), InkBounds(first).top() + 5);
     const QImage none = render(PrintSheet::Curve, {600, 850}, 3);
     EXPECT_TRUE(InkBounds(none).isEmpty());
+}
+
+// Continuation pages carried only curve titles: a page that got separated
+// could not be told apart. Every page now ends naming the sheet and itself.
+TEST_F(PrintPageTest, everyPageEndsWithTheSheetsNameDateAndPageNumber)
+{
+    project.active_curve = 1; // 500 points: three pages
+    const PdfLayout layout = PdfWords(pdf(PrintSheet::Curve));
+    ASSERT_EQ(layout.pages, 3);
+    for (int page = 0; page < layout.pages; ++page) {
+        std::vector<PdfWord> last; // the words of the page's lowest line, left to right
+        for (const PdfWord& word : layout.words) {
+            if (word.page != page)
+                continue;
+            if (!last.empty() && word.box.top() > last.front().box.bottom())
+                last.clear();
+            if (last.empty() || word.box.bottom() >= last.front().box.top())
+                last.push_back(word);
+        }
+        std::sort(last.begin(), last.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+        QStringList line;
+        for (const PdfWord& word : last)
+            line << word.text;
+        EXPECT_EQ(line.join(QLatin1Char(' ')),
+                  QStringLiteral("filename: p.tbp Motor brand: Régate 300 2026-03-07 page %1 of 3")
+                      .arg(page + 1));
+    }
+}
+
+// The curves printed as hairlines and curve 6 in pure yellow, pale on paper.
+// At 10 pixels a millimetre a curve line is now at least 0.35 mm thick.
+TEST_F(PrintPageTest, curvesPrintWithHeavyPensAndTheYellowCurveDarker)
+{
+    const auto isMagenta = [](QColor c) {
+        return c.red() > 150 && c.green() < 110 && c.blue() > 150;
+    };
+    for (PrintSheet sheet : {PrintSheet::Curve, PrintSheet::Project}) {
+        project.active_curve = 4; // flat at 1°, magenta
+        for (int k = 0; k < kCurveCount; ++k)
+            project.curves[std::size_t(k)].visible = k == 4;
+        const QImage image = render(sheet, {1900, 2800}); // 10 pixels a millimetre
+        int thickest = 0;
+        for (int x = 400; x < 1400; x += 50) {
+            int run = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                run = isMagenta(image.pixelColor(x, y)) ? run + 1 : 0;
+                thickest = std::max(thickest, run);
+            }
+        }
+        EXPECT_GE(thickest, 4) << "sheet " << int(sheet);
+    }
+
+    project.active_curve = 5;
+    project.curves[5].points = {{0, 20}, {16000, 20}};
+    const QImage image = render(PrintSheet::Curve, {1900, 2800});
+    int pale = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            pale += c.red() > 230 && c.green() > 230 && c.blue() < 100;
+            dark += c.red() > 150 && c.green() > 110 && c.green() < 200 && c.blue() < 60;
+        }
+    }
+    EXPECT_EQ(pale, 0);
+    EXPECT_GT(dark, 1000);
 }

@@ -74,7 +74,7 @@ TEST(SheetLayout, tablesHaveABlockPerFullRowCountAndGoOnOverPages)
     }
 }
 
-// Every block stays in its curve's column and on the page, and a title names
+// Every block stays in its curve's column and above the page's foot line, and a title names
 // the curve in each band its table runs in.
 TEST(SheetLayout, blocksStayInTheirColumnAndOnThePage)
 {
@@ -90,7 +90,7 @@ TEST(SheetLayout, blocksStayInTheirColumnAndOnThePage)
                 EXPECT_GE(block.at.x(), column);
                 EXPECT_LE(block.at.x() + SheetLayout::kBlockStep, right) << p;
                 const int bottom = block.at.y() + SheetLayout::kRowStep * (block.rowCount + 1);
-                EXPECT_LE(bottom, layout.page.height()) << p;
+                EXPECT_LE(bottom, layout.footerTop) << p;
                 const bool titled = std::any_of(
                     pages[p].titles.begin(), pages[p].titles.end(), [&](const TableTitle& t) {
                         return t.curve == block.curve && t.at.x() == column &&
