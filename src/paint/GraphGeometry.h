@@ -22,6 +22,9 @@ struct GraphLayout
 // of the graph frame's left edge and above its bottom edge.
 inline constexpr int kPlotOriginX = 60;
 inline constexpr int kPlotOriginY = 40;
+// The main window's graph frame ends this far above the window's bottom
+// edge, so that the rpm unit's descenders at the frame's foot never touch it.
+inline constexpr int kFrameBottomMargin = 5;
 
 // Plot coordinates: x to the right from the frame's left edge, y upwards from
 // its bottom edge; 0 rpm at x = kPlotOriginX, 0 degrees at y = kPlotOriginY.

@@ -47,7 +47,8 @@ void GraphWidget::setLeastBand(QSize band)
 
 void GraphWidget::updateLayout()
 {
-    m_layout = GraphLayout::FromClient(rect().adjusted(0, m_graphTop - kLayoutBand, 0, 0));
+    m_layout = GraphLayout::FromClient(
+        rect().adjusted(0, m_graphTop - kLayoutBand, 0, -kFrameBottomMargin));
     m_mouse.setLayout(m_layout);
     update();
 }

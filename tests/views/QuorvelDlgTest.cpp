@@ -364,12 +364,30 @@ TEST_F(MainWindowTest, resizingGivesTheGraphTheSpaceAndKeepsTheBand)
         EXPECT_FALSE(m.tooSmall()) << m.plotWidth << " x " << m.plotHeight;
         EXPECT_GE(layout.readoutArea.top(), graph()->graphTop() - 3);
         EXPECT_EQ(layout.graphFrame.right() + 1, graph()->width() - 5);
-        EXPECT_EQ(layout.graphFrame.bottom() + 1, graph()->height());
+        EXPECT_EQ(layout.graphFrame.bottom() + 1, graph()->height() - kFrameBottomMargin);
     }
     // Every control of the band lies above the graph.
     for (const QWidget* child : graph()->findChildren<QWidget*>())
         EXPECT_LE(child->geometry().bottom(), graph()->graphTop())
             << child->metaObject()->className();
+}
+
+// "x1000 rpm" at the graph's foot touched the window's bottom edge.
+TEST_F(MainWindowTest, nothingOfTheGraphTouchesTheWindowsBottomEdge)
+{
+    window->resize(1280, 800);
+    endLogo();
+    QCoreApplication::processEvents();
+    const QImage image = graph()->grab().toImage();
+    const QRgb background = image.pixel(0, image.height() - 1);
+    int lowestInk = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                lowestInk = y;
+        }
+    }
+    EXPECT_LE(lowestInk, image.height() - 1 - 3) << "three pixels of air at least";
 }
 
 // The window opens within the screen's available area, unless the band and
