@@ -251,6 +251,11 @@ QString ProjectEditor::projectInfoText() const
     return ProjectInfoText(m_project, texts());
 }
 
+QList<QStringList> ProjectEditor::projectInfoRows() const
+{
+    return ProjectInfoRows(m_project, texts());
+}
+
 QString ProjectEditor::projectInfoCaption() const
 {
     if (m_installation.testMode)

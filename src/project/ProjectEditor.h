@@ -140,6 +140,7 @@ public:
     bool activeMark(int k) const { return m_project.active_curve == k; }
     bool visibleMark(int k) const { return m_project.curves.at(std::size_t(k)).visible; }
     QString projectInfoText() const;
+    QList<QStringList> projectInfoRows() const;
     QString projectInfoCaption() const;
     QString shiftDelayText() const;
     const QString& caption() const { return m_caption; }

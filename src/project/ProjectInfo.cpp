@@ -17,6 +17,26 @@ QString ProjectInfoText(const Project& p, const TextSnippets& t)
            (p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff);
 }
 
+QList<QStringList> ProjectInfoRows(const Project& p, const TextSnippets& t)
+{
+    const QString degree = QStringLiteral("\u00B0");
+    const auto row = [](const QString& left, const QString& right) {
+        return QStringList{left.trimmed(), right.trimmed()};
+    };
+    return {
+        row(t.curves + QString::number(p.curve_count),
+            p.power_jet_available ? t.powerJetOn : t.powerJetOff),
+        {},
+        row(t.tooth + QStringLiteral(" ") + FormatFixed(p.expert.tooth_angle, 2, 2) + degree,
+            t.digitalStart + QString::number(p.expert.digital_start_rpm) + t.rpmUnit),
+        row(t.offset + FormatFixed(p.expert.offset_angle, 2, 2) + degree,
+            t.limiter + (p.limiter_mode != 0 ? t.limiterStops : t.limiterReturns)),
+        row(t.correction, p.expert.correction_name),
+        row(p.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram,
+            p.gearing != 0 ? t.shiftDelayOn : t.shiftDelayOff),
+    };
+}
+
 QString ShiftDelayText(const Project& p, const TextSnippets& t)
 {
     if (p.gearing == 0)

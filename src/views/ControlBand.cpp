@@ -4,6 +4,7 @@
 #include "DialogUnits.h"
 #include "FixedTexts.h"
 #include "GraphPainter.h"
+#include "GraphWidget.h"
 #include "IconButton.h"
 #include "Icons.h"
 #include "SpinArrows.h"
@@ -83,28 +84,38 @@ ControlBand::ControlBand(ProjectEditor& editor, QWidget* surface)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* pane = new BandPane(m_scroll->viewport());
-    build(pane);
-    pane->resize(size());
-    m_scroll->setWidget(pane);
+    m_pane = new BandPane(m_scroll->viewport());
+    m_infoWidth = Dlu(0, 0, kInfoWidth, 0).width();
+    build(m_pane);
+    m_pane->resize(size());
+    m_scroll->setWidget(m_pane);
     // The surface's background shows through, as if the controls stood on it.
-    pane->setAutoFillBackground(false);
+    m_pane->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
     surface->installEventFilter(this);
-    place(surface->width());
+    place(surface->size());
 }
 
 bool ControlBand::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
-        place(static_cast<QResizeEvent*>(event)->size().width());
+        place(static_cast<QResizeEvent*>(event)->size());
     return QObject::eventFilter(watched, event);
 }
 
-void ControlBand::place(int surfaceWidth)
+void ControlBand::place(QSize surface)
 {
+    m_surface = surface;
+    const int surfaceWidth = surface.width();
+    // Wrapped only where the graph keeps a usable height below: a graph too
+    // low to draw in is worse than Project Info scrolled out of view.
+    const int graphLeft = surface.height() - wrappedSize().height() - 5;
+    m_wrapped = surfaceWidth < rowSize().width() && graphLeft >= GraphWidget::kLeastPlotHeight;
+    placeProjectInfo();
+    m_pane->resize(size());
     const bool narrow = surfaceWidth < size().width();
-    const int height = narrow ? mostHeight() : size().height();
+    const int bar = narrow ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0;
+    const int height = size().height() + bar;
     m_scroll->setGeometry(0, 0, surfaceWidth, height);
     // The graph's read-out starts 3 px above its frame, 2 px below the band.
     const int top = height + 5;
@@ -309,17 +320,13 @@ void ControlBand::buildShiftDelay(QWidget* parent)
 void ControlBand::buildProjectInfo(QWidget* parent)
 {
     m_projectInfoGroup = new QGroupBox(parent);
-    // Wider than at first: the longest language's lines need it.
-    m_projectInfoGroup->setGeometry(Dlu(372, 3, kInfoWidth, kGroupHeight));
     m_projectInfoGroup->lower();
     m_brands = new QComboBox(parent);
-    m_brands->setGeometry(Dlu(374, 13, 50, 12));
     m_engines = new QComboBox(parent);
-    m_engines->setGeometry(Dlu(426, 13, kInfoWidth - 56, 12));
     m_projectInfo = new QLabel(parent);
-    m_projectInfo->setGeometry(Dlu(375, 33, kInfoWidth - 7, 61));
     m_projectInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_projectInfo->setTextFormat(Qt::PlainText);
+    m_projectInfo->setTextFormat(Qt::RichText);
+    placeProjectInfo();
     connect(m_brands, &QComboBox::activated, this, [this](int index) {
         if (!m_brandBeforeChoice)
             m_brandBeforeChoice = m_editor.project().brand_name;
@@ -333,10 +340,39 @@ void ControlBand::buildProjectInfo(QWidget* parent)
     });
 }
 
-QSize ControlBand::size() const
+void ControlBand::placeProjectInfo()
+{
+    // In the row right of the buttons, or wrapped below the curve rows.
+    const QPoint at = m_wrapped ? QPoint(7, 3 + kGroupHeight + 3) : QPoint(372, 3);
+    const auto rect = [&](int x, int y, int width, int height) {
+        return Dlu(at.x() + x, at.y() + y, width, height);
+    };
+    const auto widthLess = [&](const QRect& r, int dlus) {
+        return QRect(r.topLeft(), QSize(m_infoWidth - Dlu(0, 0, dlus, 0).width(), r.height()));
+    };
+    m_projectInfoGroup->setGeometry(widthLess(rect(0, 0, 0, kGroupHeight), 0));
+    m_brands->setGeometry(rect(2, 10, 50, 12));
+    m_engines->setGeometry(widthLess(rect(54, 10, 0, 12), 56));
+    m_projectInfo->setGeometry(widthLess(rect(3, 30, 0, 61), 7));
+}
+
+QSize ControlBand::rowSize() const
 {
     // A margin of 7 right of the groups, as left of them.
-    return Dlu(0, 0, 372 + kInfoWidth + 7, 3 + kGroupHeight).size();
+    const QSize left = Dlu(0, 0, 372 + 7, 3 + kGroupHeight).size();
+    return {left.width() + m_infoWidth, left.height()};
+}
+
+QSize ControlBand::wrappedSize() const
+{
+    const QSize controls = Dlu(0, 0, 372, 3 + kGroupHeight + 3 + kGroupHeight).size();
+    const int info = Dlu(0, 0, 7 + 7, 0).width() + m_infoWidth;
+    return {std::max(controls.width(), info), controls.height()};
+}
+
+QSize ControlBand::size() const
+{
+    return m_wrapped ? wrappedSize() : rowSize();
 }
 
 int ControlBand::leastWidth() const
@@ -347,7 +383,8 @@ int ControlBand::leastWidth() const
 
 int ControlBand::mostHeight() const
 {
-    return size().height() + m_scroll->horizontalScrollBar()->sizeHint().height();
+    // The band wraps only on a surface tall enough for it; else it scrolls.
+    return rowSize().height() + m_scroll->horizontalScrollBar()->sizeHint().height();
 }
 
 int ControlBand::graphTop() const
@@ -444,10 +481,36 @@ void ControlBand::refresh()
     m_jet2->setChecked(p.jet2_on != 0);
     m_gearTime->setText(QString::number(p.gear_time));
     m_shiftText->setText(m_editor.shiftDelayText());
-    m_projectInfo->setText(m_editor.projectInfoText());
+    showProjectInfo();
     m_projectInfoGroup->setTitle(m_editor.projectInfoCaption());
     enableControls();
     refreshLists();
+}
+
+void ControlBand::showProjectInfo()
+{
+    // A table sets the second column where the first column's longest text
+    // ends; tab stops let long words of some languages run into it.
+    const int gap = Dlu(0, 0, 8, 0).width();
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+    for (const QStringList& row : m_editor.projectInfoRows()) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                html += QStringLiteral("<td width=\"%1\"></td>").arg(gap);
+            html +=
+                QStringLiteral("<td style=\"white-space:pre\">%1</td>").arg(row[i].toHtmlEscaped());
+        }
+        html += row.isEmpty() ? QStringLiteral("<td>&nbsp;</td></tr>") : QStringLiteral("</tr>");
+    }
+    m_projectInfo->setText(html + QStringLiteral("</table>"));
+    m_projectInfo->setAccessibleName(m_editor.projectInfoText());
+    const int need = m_projectInfo->sizeHint().width() + Dlu(0, 0, 7, 0).width();
+    const int width = std::max(Dlu(0, 0, kInfoWidth, 0).width(), need);
+    if (width != m_infoWidth) {
+        m_infoWidth = width;
+        place(m_surface);
+    }
 }
 
 void ControlBand::enableControls()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <QObject>
+#include <QSize>
 #include <utility>
 #include <vector>
 
@@ -24,8 +25,9 @@ class SpinArrows;
 // The band of controls above the graph: the curve rows, the link and file
 // buttons, the power jets, the shift delay and Project Info, laid out in
 // dialog units on a pane at the top of the graph's surface. Where the surface
-// is narrower than the band (large fonts, a small screen), the pane scrolls
-// sideways as a whole. It shows the editor's state and runs the editor's
+// is narrower than the band (large fonts, a small screen), Project Info moves
+// below the other controls where the surface is tall enough for that; else
+// the pane scrolls sideways. It shows the editor's state and runs the editor's
 // commands; what only the window can do (a link dialog, a file, a new engine)
 // it asks for by signal. Lives on the user-interface thread.
 class ControlBand : public QObject
@@ -47,11 +49,15 @@ public:
     // The amount in "Adjust Active Curve"; nothing when it is no number.
     std::optional<double> adjustAmount() const;
     QLineEdit* adjustEdit() const { return m_adjust; }
-    // The pixels the controls take: the band's right and lower edges.
+    // The pixels the controls take as they stand now: the band's right and
+    // lower edges.
     QSize size() const;
+    // Whether Project Info stands below the other controls.
+    bool wrapped() const { return m_wrapped; }
     // The least width the band keeps in view: the curve rows.
     int leastWidth() const;
-    // The most height the band takes on the surface, with its scroll bar.
+    // The height the band needs on any surface: one row and its scroll bar
+    // (it wraps only on a surface tall enough for that).
     int mostHeight() const;
     // Where the graph starts below the band (and its scroll bar, if shown).
     int graphTop() const;
@@ -75,8 +81,15 @@ signals:
 
 private:
     void build(QWidget* band);
-    // Spans the band over the surface's width, with a scroll bar where needed.
-    void place(int surfaceWidth);
+    // Spans the band over the surface's width, wrapping Project Info below
+    // the other controls and scrolling only where even that is too wide.
+    void place(QSize surface);
+    void placeProjectInfo();
+    // The band in one row and with Project Info below.
+    QSize rowSize() const;
+    QSize wrappedSize() const;
+    // Project Info's text in two columns, each as wide as its longest text.
+    void showProjectInfo();
     void buildCurveRows(QWidget* parent);
     void buildCurveRow(QWidget* parent, int k);
     void buildAdjust(QWidget* parent);
@@ -103,7 +116,11 @@ private:
 
     ProjectEditor& m_editor;
     QScrollArea* m_scroll = nullptr;
+    QWidget* m_pane = nullptr;
     int m_graphTop = 0;
+    QSize m_surface;
+    bool m_wrapped = false;
+    int m_infoWidth = 0; // Project Info's group, in pixels
     std::vector<std::pair<QWidget*, QString WindowCaptions::*>> m_captions;
     std::array<QCheckBox*, 6> m_active{};
     std::array<QCheckBox*, 6> m_visible{};

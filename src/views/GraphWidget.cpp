@@ -11,9 +11,7 @@ namespace {
 // The graph's layout is made for a band of controls above y = 168; a taller
 // band moves the whole graph down.
 constexpr int kLayoutBand = 168;
-// Below the band at least this much height stays for a usable plot, and
-// this much width (a plot of 480 px).
-constexpr int kMinimumPlot = 220;
+// Below the band at least this much width stays for a usable plot (480 px).
 constexpr int kMinimumWidth = 560;
 
 } // namespace
@@ -42,7 +40,7 @@ void GraphWidget::setGraphTop(int graphTop)
 
 void GraphWidget::setLeastBand(QSize band)
 {
-    setMinimumSize(std::max(band.width(), kMinimumWidth), band.height() + 5 + kMinimumPlot);
+    setMinimumSize(std::max(band.width(), kMinimumWidth), band.height() + 5 + kLeastPlotHeight);
 }
 
 void GraphWidget::updateLayout()

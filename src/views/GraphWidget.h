@@ -19,6 +19,9 @@ class GraphWidget : public QWidget
     Q_OBJECT
 
 public:
+    // Below the band at least this much height stays for a usable plot.
+    static constexpr int kLeastPlotHeight = 220;
+
     GraphWidget(ProjectEditor& editor, GraphViewState& view, const Installation& installation,
                 QWidget* parent = nullptr);
 

@@ -518,6 +518,13 @@ TEST_F(ProjectEditorTest, projectInfoSummarisesTheProjectInTheInterfaceLanguage)
         // The switch itself must rebuild the text.
         editor->ApplyLanguage(c.language);
         EXPECT_EQ(editor->projectInfoText().toStdString(), c.text.toStdString());
+        // The window's columns hold the same words, line by line.
+        const QStringList lines = c.text.split(u'\n');
+        const QList<QStringList> rows = editor->projectInfoRows();
+        ASSERT_EQ(rows.size(), lines.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].join(u' ').simplified().toStdString(),
+                      lines[i].simplified().toStdString());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -402,33 +403,49 @@ TEST_F(MainWindowTest, opensWithinTheScreen)
     EXPECT_GE(window->height(), least.height());
 }
 
-// A band wider than the screen (large fonts; here the 800 px test screen)
-// scrolls sideways as a whole: the window fits the screen, the graph starts
-// below the scroll bar, and every control can be scrolled into view. A window
-// wider than the band shows no scroll bar.
-TEST_F(MainWindowTest, aBandWiderThanTheScreenScrollsEveryControlIntoView)
+// A band wider than the window (large fonts, a small screen) puts Project
+// Info below the other controls instead of scrolling it out of view, where
+// the window is tall enough to leave the graph a usable height; else, or in a
+// window narrower than that, it scrolls sideways. The graph always starts
+// below the band, and every control can be brought into view.
+TEST_F(MainWindowTest, aBandWiderThanTheWindowWrapsProjectInfoBelowTheOtherControls)
 {
     auto* scroll = graph()->findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     const QWidget* pane = scroll->widget();
-    const int available = window->screen()->availableGeometry().width();
-    ASSERT_GT(pane->width(), available) << "the case needs a band wider than the screen";
-    EXPECT_LE(window->width(), available);
-    EXPECT_LE(window->minimumSizeHint().width(), available);
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(graph()->graphTop(), scroll->geometry().bottom() + 1 + 5);
-    EXPECT_GT(scroll->height(), pane->height());
-    for (QWidget* control : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        scroll->ensureWidgetVisible(control, 0, 0);
-        const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
-        EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
-            << control->metaObject()->className() << " at " << control->x();
+    const QWidget* brands = pane->findChild<QComboBox*>(); // Project Info's top
+    const QWidget* adjust = pane->findChild<QLineEdit*>(); // the curve rows' foot
+    const auto everyControlCanBeShown = [&] {
+        for (QWidget* control : pane->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(scroll->viewport(), QPoint()), control->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown))
+                << control->metaObject()->className() << " at " << control->x();
+        }
+    };
+    struct Case
+    {
+        const char* name;
+        QSize size;
+        bool wrapped;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"narrow and tall", {700, 1000}, true, false},
+        {"narrow and low: the graph keeps its height", {700, 500}, false, true},
+        {"wide", {2500, 700}, false, false},
+        {"narrower than the wrapped band", {300, 1000}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->resize(c.size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), c.scrolls);
+        EXPECT_EQ(brands->y() > adjust->geometry().bottom(), c.wrapped);
+        EXPECT_EQ(graph()->graphTop(), scroll->geometry().bottom() + 1 + 5);
+        EXPECT_GE(scroll->height(), pane->height());
+        everyControlCanBeShown();
     }
-
-    window->resize(pane->width() + 100, window->height());
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(graph()->graphTop(), pane->height() + 5);
 }
 
 // A file that cannot be saved is told in the window's language; an editor of

@@ -173,6 +173,29 @@ TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
     expectFits(expert, "expert");
 }
 
+// Project Info sets its two columns as a table, so no tab stop can let a long
+// first column run into the second ("Programma Bassa Latenza Ritardo Cambio
+// Abilitato"); its group grows to the table's width and stays on the band.
+TEST_F(TextFitTest, projectInfoShowsBothColumnsWholeInEveryLanguage)
+{
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    const QLabel* info = nullptr;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("<table")))
+            info = label;
+    }
+    ASSERT_NE(info, nullptr);
+    const QWidget* pane = info->parentWidget();
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        const QSize need = info->sizeHint();
+        EXPECT_LE(need.width(), info->width());
+        EXPECT_LE(need.height(), info->height());
+        EXPECT_LE(info->geometry().right(), pane->width());
+    }
+}
+
 // The send dialog's status after a send, with the widest numbers a send
 // gives: every register of the largest plan written, and all of them differing.
 TEST_F(TextFitTest, theSendSummaryFitsTheSendDialogsStatusInEveryLanguage)
