@@ -192,10 +192,12 @@ void ProjectEditor::freshProject(Project& p)
 void ProjectEditor::InitialProject()
 {
     startAfresh([&](Project& p) {
-        if (readStandardOptions(p)) {
-            p.project_file_name = texts().untitled;
-            m_caption = untitledCaption();
-        } else {
+        // A new project is untitled whether or not the standard options
+        // could be read: keeping the last file's name would let Save
+        // overwrite that file with the new project.
+        p.project_file_name = texts().untitled;
+        m_caption = untitledCaption();
+        if (!readStandardOptions(p)) {
             p.power_jet_available = false;
             p.valve_control = 0;
             p.gearing = 0;

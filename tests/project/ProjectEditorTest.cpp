@@ -722,8 +722,9 @@ TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)
 TEST_F(ProjectEditorTest, languageSwitchKeepsTheNameOfASavedProject)
 {
     editor->InitialProject();
-    p().project_file_name = u"bike.tbp"_s;
+    ASSERT_TRUE(editor->SaveProject(dir.filePath(u"bike.tbp"_s)));
     const QString caption = editor->caption();
+    ASSERT_EQ(caption, u"Quorvel 1.0 - bike.tbp"_s);
     editor->ApplyLanguage(3);
     EXPECT_EQ(p().project_file_name, u"bike.tbp"_s);
     EXPECT_EQ(editor->caption(), caption);

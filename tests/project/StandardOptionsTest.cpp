@@ -226,3 +226,16 @@ TEST_F(StandardOptionsTest, noStandardCurveCountYetKeepsTheProjectsCurvesWhenSav
     EXPECT_EQ(editor->project().curves[0].points,
               (std::vector<CurvePoint>{{0, 5}, {8000, 25}, {16000, 20}}));
 }
+
+// Without a standard options file, New Project kept the last file's name,
+// so Save would have overwritten that file with the new project.
+TEST_F(StandardOptionsTest, aNewProjectIsUntitledEvenWithoutStandardOptions)
+{
+    editor->InitialProject();
+    const QString saved = dir.filePath(QStringLiteral("kept.tbp"));
+    ASSERT_TRUE(editor->SaveProject(saved));
+    QFile::remove(installation.standardOptionsFile());
+    editor->InitialProject();
+    EXPECT_EQ(editor->project().project_file_name, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - Untitled.tbp"));
+}
