@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin poppler-utils
   dpkg-dev file desktop-file-utils appstream shared-mime-info groff-base
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
   fonts-liberation2
 )
 

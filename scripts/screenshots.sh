@@ -2,7 +2,9 @@
 # Screenshots of the main window in the five languages, with a demo project
 # of six curves open, on a virtual X screen.
 #   scripts/screenshots.sh [folder]     (default: a new temporary folder)
-# SCREEN=1920x1080 picks another screen size, DPI=144 another resolution;
+# SCREEN=1920x1080 picks another screen size, DPI=144 another resolution,
+# FULL=1 a window as large as the screen (as maximised; there is no window
+# manager);
 # QUORVEL_BUILD=build/test uses an existing build instead of building the
 # dev preset.
 set -euo pipefail
@@ -10,6 +12,7 @@ cd "$(dirname "$0")/.."
 out="${1:-$(mktemp -d -t quorvel-screenshots.XXXXXX)}"
 screen="${SCREEN:-1280x800}"
 dpi="${DPI:-96}"
+full="${FULL:-}"
 build="${QUORVEL_BUILD:-}"
 if [ -z "$build" ]; then
   scripts/install-deps.sh
@@ -44,9 +47,14 @@ for language in 0 1 2 3 4; do
   sed "s|^ApplicationDocs=.*|ApplicationDocs=$work/docs/|" "$demo/settings/machine/quorvel.conf" \
     >"$settings/machine/quorvel.conf"
   printf '[General]\nApplicationLang=%s\n' "$language" >"$settings/user/quorvel.conf"
-  shot="$out/main-window-${names[$language]}-$screen-${dpi}dpi.png"
+  shot="$out/main-window-${names[$language]}-$screen-${dpi}dpi${full:+-full}.png"
   QUORVEL_SETTINGS_DIR="$settings" QT_FONT_DPI="$dpi" xvfb-run -a -s "-screen 0 ${screen}x24" \
-    bash -c '"$1" "$2" & pid=$!; sleep 6; import -window root "$3"; kill $pid' _ \
-    "$program" "$project" "$shot"
+    bash -c '"$1" "$2" & pid=$!; sleep 5
+      if [ -n "$4" ]; then
+        xdotool search --sync --pid $pid --onlyvisible --class quorvel windowmove 0 0 \
+          windowsize "${5%x*}" "${5#*x}"
+      fi
+      sleep 1; import -window root "$3"; kill $pid' _ \
+    "$program" "$project" "$shot" "$full" "$screen"
   echo "$shot"
 done
