@@ -307,6 +307,16 @@ void PaintCurves(GraphPaint& g)
     };
     ring(g.view.hovering, g.view.hoverIndex);
     ring(g.view.dragging, g.view.dragIndex);
+    if (g.view.selectedCurve != active)
+        return;
+    // A chosen point wears a black ring clear of its dot, which stands out
+    // on every curve colour and on the light-orange areas alike.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(SolidPen(QColor(kAxesRgb), 2));
+    for (int index : g.view.selected) {
+        if (index >= 0 && index < points.size())
+            p.drawEllipse(points[index], 7, 7);
+    }
 }
 
 void PaintTooltip(GraphPaint& g, QPoint cursor)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 // What the graph shows besides the project: the display options and the
 // state of mouse editing. Not saved.
 struct GraphViewState
@@ -17,7 +20,38 @@ struct GraphViewState
     bool dragging = false;
     int dragIndex = 0;
 
-    // A new project or engine: mouse editing forgets its drag and hover.
+    // The points of curve `selectedCurve` that a click, the keys or the
+    // points table chose, in index order, and the one the keys move (-1: none).
+    std::vector<int> selected;
+    int currentIndex = -1;
+    int selectedCurve = -1;
+
+    void selectOnly(int curve, int index)
+    {
+        selected.clear();
+        if (index >= 0)
+            selected.push_back(index);
+        currentIndex = index;
+        selectedCurve = curve;
+    }
+    bool isSelected(int index) const
+    {
+        return std::binary_search(selected.begin(), selected.end(), index);
+    }
+    // The selection as it may stand after the curve changed: none on another
+    // curve, and no index beyond its points.
+    void fitSelection(int activeCurve, int pointCount)
+    {
+        if (selectedCurve != activeCurve)
+            selectOnly(activeCurve, -1);
+        std::erase_if(selected, [&](int i) { return i < 0 || i >= pointCount; });
+        if (currentIndex >= pointCount)
+            currentIndex = selected.empty() ? -1 : selected.back();
+    }
+
+    // A new project or engine, or a document brought back by undo: mouse
+    // editing forgets its drag and hover. The selection stays where it still
+    // fits (fitSelection).
     void resetEditing()
     {
         pointerInPlot = false;

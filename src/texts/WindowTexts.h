@@ -136,7 +136,18 @@ struct CompareTexts
     QString manyDiffer;
 };
 
+// Editing the active curve's points without the mouse: the graph as a
+// screen reader names it and the chosen point it speaks (%1 the curve,
+// %2 the point's number, %3 the curve's points, %4 the rpm, %5 the advance).
+struct CurveEditTexts
+{
+    QString graphName;
+    QString pointSpoken;
+    QString noPointSpoken; // %1 the curve
+};
+
 const WindowCaptions& WindowCaptionsFor(int language);
 const MenuTexts& MenuTextsFor(int language);
 const PrintTexts& PrintTextsFor(int language);
 const CompareTexts& CompareTextsFor(int language);
+const CurveEditTexts& CurveEditTextsFor(int language);

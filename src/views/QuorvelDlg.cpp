@@ -67,6 +67,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
         setLanguage(settings.language);
     else
         m_band->applyCaptions();
+    m_graph->applyCaptions();
     m_editor.FillBrandList();
     m_editor.InitialProject();
     // No port chosen ever (none in the standard options): the installation's first port.
@@ -516,6 +517,7 @@ void CQuorvelDlg::setLanguage(int language)
     m_editor.ApplyLanguage(language);
     buildMenus();
     m_band->applyCaptions();
+    m_graph->applyCaptions();
     StoreLanguage(m_settings.installation.keyName, language);
     refreshControls();
     m_graph->update(); // the read-out's unit word is the language's
