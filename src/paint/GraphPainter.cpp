@@ -307,6 +307,11 @@ void PaintCurves(GraphPaint& g)
     };
     ring(g.view.hovering, g.view.hoverIndex);
     ring(g.view.dragging, g.view.dragIndex);
+    if (!g.view.preview.empty()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(DashedPen(CurveColour(active), 2));
+        p.drawPolyline(CurvePolygon(g.scale, g.view.preview));
+    }
     if (g.view.selectedCurve != active)
         return;
     // A chosen point wears a black ring clear of its dot, which stands out

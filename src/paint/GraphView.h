@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CurvePoint.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -25,6 +27,9 @@ struct GraphViewState
     std::vector<int> selected;
     int currentIndex = -1;
     int selectedCurve = -1;
+    // A curve the generator offers for the active one, drawn dashed over it
+    // until it is taken or called off; empty when there is none.
+    std::vector<CurvePoint> preview;
 
     void selectOnly(int curve, int index)
     {

@@ -144,6 +144,45 @@ struct CurveEditTexts
     QString graphName;
     QString pointSpoken;
     QString noPointSpoken; // %1 the curve
+    // the Curve menu and its items
+    QString curveMenu;
+    QString addDegrees;
+    QString scale;
+    QString straightLine;
+    QString smooth;
+    QString generate;
+    QString paste;
+    // File menu
+    QString importCurve;
+    QString pointsTable;
+    QString compareFile;
+    QString compareOff;
+    // the range tools' dialog
+    QString fromRpm;
+    QString toRpm;
+    QString degrees;
+    QString percent;
+    // the curve generator
+    QString idleAdvance;
+    QString riseRpm;
+    QString maxAdvance;
+    QString maxRpm;
+    QString retard;
+    // %1 why
+    QString pointsRefused;
+    // %1 the file, %2 why
+    QString fileRefused;
+    QString importFilter;
+    // the points table
+    QString rpmHeading;
+    QString advanceHeading;
+    // %1 the reference file
+    QString referenceHeading;
+    QString addRow;
+    QString deleteRows;
+    QString tableName;
+    // the legend of a reference
+    QString thisProject;
 };
 
 const WindowCaptions& WindowCaptionsFor(int language);

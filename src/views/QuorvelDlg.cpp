@@ -46,6 +46,8 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     m_editor.SpeakFileFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
+    m_tools =
+        std::make_unique<CurveTools>(this, m_editor, m_view, m_sink, [this] { m_graph->update(); });
     // The controls are laid out in the units of the dialog font.
     m_graph->setFont(DialogFont());
     setCentralWidget(m_graph);
@@ -233,6 +235,7 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
                        E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
                    }),
+        E::submenu(CurveEditTextsFor(m_editor.language()).curveMenu, m_tools->menuEntries()),
         E::submenu(t.helpMenu,
                    {
                        E::command(t.tutorial, [this] { showTutorial(); }),
@@ -263,6 +266,8 @@ std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
         E::line(),
         E::command(t.openCurve, [this] { openCurve(); }),
         E::command(t.saveCurve, [this] { saveCurve(); }),
+        E::command(CurveEditTextsFor(m_editor.language()).importCurve,
+                   [this] { m_tools->importCurve(); }),
         E::line(),
         E::command(t.printCurve, print(PrintSheet::Curve)),
         exportPdf(PrintSheet::Curve),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveTools.h"
 #include "FileDialogSetup.h"
 #include "GraphView.h"
 #include "InstallationSettings.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <QMainWindow>
 #include <QUndoStack>
 #include <vector>
@@ -91,6 +93,7 @@ public:
     }
     const UsbChannel::CableFactory& cableFactory() const { return m_link.cableFactory(); }
     QMenu* optionsMenu() const { return m_optionsMenu; }
+    CurveTools& curveTools() { return *m_tools; }
 
 signals:
     // The recently used projects changed.
@@ -129,6 +132,7 @@ private:
     UnitLink m_link;
 
     GraphWidget* m_graph = nullptr;
+    std::unique_ptr<CurveTools> m_tools;
     ControlBand* m_band = nullptr;
     CheckRules m_checkRules;
     RecentProjects* m_recent = nullptr;
