@@ -390,6 +390,23 @@ void PaintLegend(QPainter& p, QPoint topLeft, const std::vector<LegendEntry>& en
     }
 }
 
+// Another project's curves, dashed in their colours under the project's own,
+// and a legend that tells the two apart.
+void PaintReference(GraphPaint& g)
+{
+    if (g.view.reference.empty())
+        return;
+    QPainter& p = g.painter;
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < g.view.reference.size() && i < std::size_t(kCurveCount); ++i) {
+        p.setPen(DashedPen(CurveColour(int(i)), 2));
+        p.drawPolyline(CurvePolygon(g.scale, g.view.reference[i]));
+    }
+    PaintLegend(p, g.layout.plotArea.topLeft() + QPoint(10, 10),
+                {{g.view.referenceLegend.first, Qt::SolidLine},
+                 {g.view.referenceLegend.second, Qt::DashLine}});
+}
+
 } // namespace
 
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
@@ -422,6 +439,7 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
     PaintForbiddenArea(g, limitLine);
     PaintAxesAndScales(g);
     PaintGrid(g);
+    PaintReference(g);
     PaintCurves(g);
     PaintTooltip(g, cursor);
     PaintLimit(g, limitLine);

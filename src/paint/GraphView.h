@@ -3,6 +3,8 @@
 #include "CurvePoint.h"
 
 #include <algorithm>
+#include <QString>
+#include <utility>
 #include <vector>
 
 // What the graph shows besides the project: the display options and the
@@ -30,6 +32,12 @@ struct GraphViewState
     // A curve the generator offers for the active one, drawn dashed over it
     // until it is taken or called off; empty when there is none.
     std::vector<CurvePoint> preview;
+    // Another project's curves in use (index = curve), drawn dashed to
+    // compare with, its name, and the legend's words for the project's own
+    // curves and for it; empty when there is none.
+    std::vector<std::vector<CurvePoint>> reference;
+    QString referenceName;
+    std::pair<QString, QString> referenceLegend;
 
     void selectOnly(int curve, int index)
     {

@@ -467,6 +467,15 @@ bool ProjectEditor::SaveProject(const QString& path)
     return true;
 }
 
+std::optional<Project> ProjectEditor::ReadOtherProject(const QString& path)
+{
+    Project other;
+    freshProject(other);
+    if (reader(other).readProject(path) != OpenResult::Opened)
+        return std::nullopt;
+    return other;
+}
+
 ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
 {
     OpenResult result = OpenResult::NotOpened;

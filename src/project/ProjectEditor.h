@@ -102,6 +102,10 @@ public:
     bool SaveProject(const QString& path);
     OpenResult OpenProject(const QString& path);
     bool SaveCurve(const QString& path); // the active curve
+    // Another project file read beside this one, to compare with; nothing
+    // (and told why) when it cannot be read or its engine is not supported.
+    // The project itself stays as it is.
+    std::optional<Project> ReadOtherProject(const QString& path);
     bool OpenCurve(const QString& path); // into the active curve
 
     // ---- Unit options (UnitOptionRules.h)

@@ -95,7 +95,7 @@ bool SmoothRange(std::vector<CurvePoint>& points, PointRange range)
     });
 }
 
-PointProblem CheckShape(const CurveShape& s)
+PointProblem CheckShape(const CurveCorners& s)
 {
     if (s.riseRpm <= 0 || s.maxRpm <= s.riseRpm)
         return PointProblem::RpmNotRising;
@@ -108,7 +108,7 @@ PointProblem CheckShape(const CurveShape& s)
     return PointProblem::None;
 }
 
-std::vector<CurvePoint> GenerateCurve(const CurveShape& s)
+std::vector<CurvePoint> GenerateCurve(const CurveCorners& s)
 {
     if (CheckShape(s) != PointProblem::None)
         return {};

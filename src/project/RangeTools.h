@@ -31,7 +31,7 @@ bool SmoothRange(std::vector<CurvePoint>& points, PointRange range);
 // The corners of a typical advance curve: flat at `idleAdvance` up to
 // `riseRpm`, rising to `maxAdvance` at `maxRpm`, then flat again or, with a
 // retard, falling by `retard` degrees towards 16000 rpm.
-struct CurveShape
+struct CurveCorners
 {
     double idleAdvance = 0.0;
     int riseRpm = 0;
@@ -42,6 +42,6 @@ struct CurveShape
 
 // What is wrong with a shape: the rise must start after 0 rpm and before the
 // maximum, which lies below 16000 rpm; every advance within the range.
-PointProblem CheckShape(const CurveShape& shape);
+PointProblem CheckShape(const CurveCorners& shape);
 // The shape's points (a point at every corner); empty when it is not valid.
-std::vector<CurvePoint> GenerateCurve(const CurveShape& shape);
+std::vector<CurvePoint> GenerateCurve(const CurveCorners& shape);

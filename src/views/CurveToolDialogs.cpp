@@ -82,9 +82,9 @@ std::optional<RangeToolValues> AskRangeTool(QWidget* parent, RangeTool tool,
     return RangeToolValues{value ? value->value() : 0.0, from->value(), to->value()};
 }
 
-std::optional<CurveShape>
-AskCurveShape(QWidget* parent, const CurveShape& start, int language,
-              const std::function<void(const std::vector<CurvePoint>&)>& preview)
+std::optional<CurveCorners>
+AskCurveCorners(QWidget* parent, const CurveCorners& start, int language,
+                const std::function<void(const std::vector<CurvePoint>&)>& preview)
 {
     const CurveEditTexts& t = CurveEditTextsFor(language);
     QDialog dialog(parent);
@@ -101,8 +101,8 @@ AskCurveShape(QWidget* parent, const CurveShape& start, int language,
     QPushButton* ok = AddButtons(dialog, form)->button(QDialogButtonBox::Ok);
 
     const auto shape = [&] {
-        return CurveShape{idle->value(), rise->value(), top->value(), topRpm->value(),
-                          retard->value()};
+        return CurveCorners{idle->value(), rise->value(), top->value(), topRpm->value(),
+                            retard->value()};
     };
     const auto show = [&] {
         const PointProblem why = CheckShape(shape());

@@ -35,6 +35,6 @@ std::optional<RangeToolValues> AskRangeTool(QWidget* parent, RangeTool tool,
 // Asks for the corners of a generated curve. `preview` is called with the
 // points of every valid shape the fields show (empty when not valid), so
 // the graph can show them before they are taken; nothing when cancelled.
-std::optional<CurveShape>
-AskCurveShape(QWidget* parent, const CurveShape& start, int language,
-              const std::function<void(const std::vector<CurvePoint>&)>& preview);
+std::optional<CurveCorners>
+AskCurveCorners(QWidget* parent, const CurveCorners& start, int language,
+                const std::function<void(const std::vector<CurvePoint>&)>& preview);

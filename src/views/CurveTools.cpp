@@ -1,5 +1,6 @@
 #include "CurveTools.h"
 
+#include "FileDialogSetup.h"
 #include "PointsText.h"
 #include "ProjectEditor.h"
 #include "WindowTexts.h"
@@ -83,11 +84,11 @@ void CurveTools::generate()
         m_view.preview = points;
         m_repaint();
     };
-    if (const auto shape = AskCurveShape(m_window, m_lastShape, m_editor.language(), preview))
+    if (const auto shape = AskCurveCorners(m_window, m_lastShape, m_editor.language(), preview))
         applyShape(*shape);
 }
 
-void CurveTools::applyShape(const CurveShape& shape)
+void CurveTools::applyShape(const CurveCorners& shape)
 {
     const std::vector<CurvePoint> points = GenerateCurve(shape);
     if (points.empty())
@@ -139,4 +140,40 @@ bool CurveTools::takePoints(const QByteArray& text, const QString& where, bool i
     m_editor.ReplaceActivePoints(imported ? &UndoTexts::importCurve : &UndoTexts::pastePoints,
                                  reading.points);
     return true;
+}
+
+bool CurveTools::compareWithFile(const QString& given)
+{
+    const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
+    const FileDialogSetup files = ProjectOpenDialog(m_editor.installation());
+    const QString path = given.isEmpty()
+                             ? QFileDialog::getOpenFileName(
+                                   m_window, QString(t.compareFile).remove(QStringLiteral("...")),
+                                   files.folder, files.filter)
+                             : given;
+    if (path.isEmpty())
+        return false;
+    const std::optional<Project> other = m_editor.ReadOtherProject(path);
+    if (!other)
+        return false;
+    m_view.reference.clear();
+    for (int k = 0; k < std::clamp(other->curve_count, 0, kCurveCount); ++k)
+        m_view.reference.push_back(other->curves[std::size_t(k)].points);
+    m_view.referenceName = QFileInfo(path).fileName();
+    applyCaptions();
+    return true;
+}
+
+void CurveTools::stopComparing()
+{
+    m_view.reference.clear();
+    m_view.referenceName.clear();
+    m_repaint();
+}
+
+void CurveTools::applyCaptions()
+{
+    m_view.referenceLegend = {CurveEditTextsFor(m_editor.language()).thisProject,
+                              m_view.referenceName};
+    m_repaint();
 }

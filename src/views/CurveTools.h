@@ -31,12 +31,18 @@ public:
     void applyRangeTool(RangeTool tool, const RangeToolValues& values);
     // Asks for the shape, previewing it, then makes it the active curve.
     void generate();
-    void applyShape(const CurveShape& shape);
+    void applyShape(const CurveCorners& shape);
     // The clipboard's text, or the given text, as the active curve's points.
     void paste();
     bool pasteText(const QByteArray& text);
     // A text or CSV file's points; asks for the file when none is given.
     bool importCurve(const QString& path = QString());
+    // Another project's curves drawn to compare with until stopped; asks for
+    // the file when none is given.
+    bool compareWithFile(const QString& path = QString());
+    void stopComparing();
+    // The legend speaks the interface language.
+    void applyCaptions();
 
 private:
     // The rpm from the first to the last chosen point, or the whole range.
@@ -51,5 +57,5 @@ private:
     std::function<void()> m_repaint;
     // The value each tool was last used with: a tuner repeats a step.
     std::array<double, 4> m_lastValues{1.0, 100.0, 0.0, 0.0};
-    CurveShape m_lastShape{10.0, 1500, 32.0, 7000, 0.0};
+    CurveCorners m_lastShape{10.0, 1500, 32.0, 7000, 0.0};
 };

@@ -186,7 +186,7 @@ TEST(RangeToolsTest, theGeneratorPutsAPointAtEveryCorner)
               (Points{{0, 8}, {1500, 8}, {7000, 32}, {16000, 27.5f}}));
     struct Case
     {
-        CurveShape shape;
+        CurveCorners shape;
         PointProblem problem;
     };
     const Case refused[] = {
