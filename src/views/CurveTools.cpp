@@ -34,6 +34,9 @@ std::vector<MenuEntry> CurveTools::menuEntries()
         E::line(),
         E::command(
             t.paste, [this] { paste(); }, {}, QKeySequence::Paste),
+        E::line(),
+        E::command(t.compareFile, [this] { compareWithFile(); }),
+        E::command(t.compareOff, [this] { stopComparing(); }),
     };
 }
 

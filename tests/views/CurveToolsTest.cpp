@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -117,4 +120,23 @@ TEST_F(CurveToolsTest, pastedAndImportedPointsOrARefusalWithTheLine)
         sink.messages.back().text,
         QStringLiteral("bad.csv: the points were not taken: line 2: a value is not a number."));
     EXPECT_EQ(points().size(), 2u);
+}
+
+TEST_F(CurveToolsTest, theCurveMenuOffersEveryToolInEachLanguage)
+{
+    const auto items = [this] {
+        QStringList texts;
+        const QList<QAction*> menus = window->menuBar()->actions();
+        const QMenu* curve = menus.at(menus.size() - 2)->menu();
+        for (const QAction* action : curve->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    };
+    EXPECT_EQ(items(), (QStringList{u"Add degrees..."_s, u"Scale..."_s, u"Straight line..."_s,
+                                    u"Smooth..."_s, u"-"_s, u"Generate curve..."_s, u"-"_s,
+                                    u"Paste points"_s, u"-"_s, u"Compare with project file..."_s,
+                                    u"Stop comparing"_s, u"-"_s, u"Points table"_s}));
+    window->setLanguage(4);
+    EXPECT_EQ(items().first(), QStringLiteral("Aggiungi gradi..."));
+    EXPECT_EQ(items().last(), QStringLiteral("Tabella dei punti"));
 }
