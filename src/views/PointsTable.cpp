@@ -7,7 +7,6 @@
 #include "TextSnippets.h"
 #include "WindowTexts.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -61,9 +60,12 @@ PointsTable::PointsTable(ProjectEditor& editor, GraphViewState& view, QWidget* p
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->verticalHeader()->setVisible(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // As narrow as its numbers and headings: the band above the graph
+    // scrolls sideways once the panel leaves it too little width.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_refusal->setWordWrap(true);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_delete);
     auto* layout = new QVBoxLayout(this);
