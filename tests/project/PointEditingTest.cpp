@@ -1,5 +1,6 @@
 // The rules of editing points without the mouse: keys, cells, range tools,
 // the curve generator and points read from text.
+#include "DataGrid.h"
 #include "PointRules.h"
 #include "PointsText.h"
 #include "RangeTools.h"
@@ -261,4 +262,21 @@ TEST(PointsTextTest, whatCannotBeReadIsRefusedWithItsLine)
     }
     EXPECT_EQ(ReadingProblemText(ReadPointsText("0 1\n7000 2\n6000 3\n"), PointTextsFor(0)),
               QStringLiteral("line 3: the rpm must rise from point to point"));
+}
+
+TEST(PointsTextTest, theDataGridsOwnCopyReadsBackAsItsCells)
+{
+    Project p;
+    p.curves[0].points = {{0, 2}, {3000, 14.5f}, {16000, 30}};
+    const DataGrid grid = MakeDataGrid(p, 0);
+    const QList<GridCell> chosen = {{1, 1}, {2, 1}, {7, 4}, {20, 16}};
+    const PointsReading reading = ReadPointsText(GridCopyText(grid, chosen).toUtf8());
+    ASSERT_EQ(reading.problem, PointProblem::None);
+    ASSERT_EQ(reading.points.size(), std::size_t(chosen.size()));
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const CurvePoint& point = reading.points[std::size_t(i)];
+        EXPECT_EQ(point.rpm, float(GridCellRpm(chosen[i].row, chosen[i].column)));
+        EXPECT_EQ(QString::number(point.advance, 'f', 2),
+                  grid.cell(chosen[i].row, chosen[i].column));
+    }
 }
