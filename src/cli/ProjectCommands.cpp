@@ -1,10 +1,10 @@
 #include "ProjectCommands.h"
 
 #include "CliProject.h"
+#include "EditCommands.h"
 #include "FileSaving.h"
 #include "Numbers.h"
 #include "SheetCommands.h"
-
 
 namespace {
 
@@ -17,16 +17,18 @@ const char kProjectUsage[] =
     "  grid FILE.tbp [--curve N]   print a curve's data grid, as the window shows it\n"
     "  print FILE.tbp --pdf OUT.pdf [--sheet curve|project]\n"
     "                              write the printed sheet of the project or its active curve\n"
+    "  set-points FILE.tbp --curve N --csv IN --save OUT.tbp\n"
+    "                              give curve N the points of a text or CSV file\n"
     "\n"
     "The project is opened against the installed catalogue, as the program opens it.\n";
 const char kInfoUsage[] =
     "usage: quorvel-cli project info FILE.tbp\n"
     "Prints the Project Info text, then for each curve in use a line \"curve N limiter LABEL\"\n"
     "followed by its points, one \"rpm advance\" line each, and an empty line.\n";
-const char kExportUsage[] =
-    "usage: quorvel-cli project export FILE.tbp --csv OUT\n"
-    "Writes OUT (- for standard output): a header row \"rpm,curve1,...\" and the advance in degrees of every curve in\n"
-    "use at 0, 50, ... 16000 rpm.\n";
+const char kExportUsage[] = "usage: quorvel-cli project export FILE.tbp --csv OUT\n"
+                            "Writes OUT (- for standard output): a header row \"rpm,curve1,...\" "
+                            "and the advance in degrees of every curve in\n"
+                            "use at 0, 50, ... 16000 rpm.\n";
 
 int CurvesInUse(const Project& project)
 {
@@ -106,6 +108,8 @@ int RunProjectCommand(const QStringList& args)
         return RunGridCommand(rest);
     if (args[0] == QLatin1String("print"))
         return RunPrintCommand(rest);
+    if (args[0] == QLatin1String("set-points"))
+        return RunSetPointsCommand(rest);
     return Fail(QStringLiteral("unknown project command '%1' (see 'quorvel-cli project --help')")
                     .arg(args[0]));
 }

@@ -2,6 +2,7 @@
 #include "CatalogueCommands.h"
 #include "CliApplication.h"
 #include "CliCommon.h"
+#include "EditCommands.h"
 #include "LinkCommands.h"
 #include "ProjectCommands.h"
 #include "SimulateCommand.h"
@@ -13,19 +14,21 @@ const char kUsage[] =
     "\n"
     "groups:\n"
     "  catalogue   scramble, unscramble and list engine catalogue files\n"
-    "  project     show, export and print project files\n"
+    "  project     show, export, print and edit project files\n"
     "\n"
     "commands:\n"
     "  frames      the commands a send writes to a unit\n"
     "  send        program a unit with a project\n"
     "  compare     show where a unit differs from a project\n"
+    "  diff        show where two project files differ\n"
     "  read        read back what a unit holds\n"
     "  settings    ask a unit what it was built for\n"
     "  simulate    serve a simulated unit on a pseudo-terminal\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed, 4 the unit holds other values than the project (send --verify,\n"
-    "compare). Run 'quorvel-cli <group> --help' for a group's commands.\n";
+    "compare) or the projects differ (diff). Run 'quorvel-cli <group> --help' for a\n"
+    "group's commands.\n";
 
 int Run(const QStringList& args)
 {
@@ -41,9 +44,9 @@ int Run(const QStringList& args)
         return RunProjectCommand(args.mid(1));
     using Command = int (*)(const QStringList&);
     const std::pair<const char*, Command> commands[] = {
-        {"frames", RunFramesCommand},     {"send", RunSendCommand},
-        {"compare", RunCompareCommand},   {"read", RunReadCommand},
-        {"settings", RunSettingsCommand}, {"simulate", RunSimulateCommand}};
+        {"frames", RunFramesCommand},    {"send", RunSendCommand}, {"compare", RunCompareCommand},
+        {"diff", RunDiffCommand},        {"read", RunReadCommand}, {"settings", RunSettingsCommand},
+        {"simulate", RunSimulateCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

@@ -307,6 +307,21 @@ void PaintCurves(GraphPaint& g)
     };
     ring(g.view.hovering, g.view.hoverIndex);
     ring(g.view.dragging, g.view.dragIndex);
+    if (!g.view.preview.empty()) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(DashedPen(CurveColour(active), 2));
+        p.drawPolyline(CurvePolygon(g.scale, g.view.preview));
+    }
+    if (g.view.selectedCurve != active)
+        return;
+    // A chosen point wears a black ring clear of its dot, which stands out
+    // on every curve colour and on the light-orange areas alike.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(SolidPen(QColor(kAxesRgb), 2));
+    for (int index : g.view.selected) {
+        if (index >= 0 && index < points.size())
+            p.drawEllipse(points[index], 7, 7);
+    }
 }
 
 void PaintTooltip(GraphPaint& g, QPoint cursor)
@@ -375,6 +390,23 @@ void PaintLegend(QPainter& p, QPoint topLeft, const std::vector<LegendEntry>& en
     }
 }
 
+// Another project's curves, dashed in their colours under the project's own,
+// and a legend that tells the two apart.
+void PaintReference(GraphPaint& g)
+{
+    if (g.view.reference.empty())
+        return;
+    QPainter& p = g.painter;
+    p.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < g.view.reference.size() && i < std::size_t(kCurveCount); ++i) {
+        p.setPen(DashedPen(CurveColour(int(i)), 2));
+        p.drawPolyline(CurvePolygon(g.scale, g.view.reference[i]));
+    }
+    PaintLegend(p, g.layout.plotArea.topLeft() + QPoint(10, 10),
+                {{g.view.referenceLegend.first, Qt::SolidLine},
+                 {g.view.referenceLegend.second, Qt::DashLine}});
+}
+
 } // namespace
 
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
@@ -407,6 +439,7 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
     PaintForbiddenArea(g, limitLine);
     PaintAxesAndScales(g);
     PaintGrid(g);
+    PaintReference(g);
     PaintCurves(g);
     PaintTooltip(g, cursor);
     PaintLimit(g, limitLine);

@@ -9,10 +9,17 @@ constexpr int kGestureStepId = 1;
 
 } // namespace
 
-DocumentStep::DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture)
-    : QUndoCommand(texts.*name), m_name(name), m_door(std::move(door)),
+DocumentStep::DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture,
+                           QString argument)
+    : m_name(name), m_argument(std::move(argument)), m_door(std::move(door)),
       m_before(DocumentOf(m_door.shown())), m_change(std::move(change)), m_gesture(gesture)
 {
+    rename(texts);
+}
+
+void DocumentStep::rename(const UndoTexts& texts)
+{
+    setText(m_argument.isEmpty() ? texts.*m_name : (texts.*m_name).arg(m_argument));
 }
 
 int DocumentStep::id() const

@@ -26,10 +26,12 @@ public:
         std::function<void(const Project&)> restore;
     };
 
-    DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture);
+    // `argument` fills the name's %1 ("Add %1°"), when it has one.
+    DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture,
+                 QString argument = {});
 
     // The step shows its name in the language of `texts`.
-    void rename(const UndoTexts& texts) { setText(texts.*m_name); }
+    void rename(const UndoTexts& texts);
 
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
@@ -38,6 +40,7 @@ public:
 
 private:
     Name m_name;
+    QString m_argument;
     Door m_door;
     Project m_before;
     Project m_after;

@@ -5,6 +5,8 @@
 #include "DocumentView.h"
 #include "FileSaving.h"
 #include "FixedTexts.h"
+#include "Numbers.h"
+#include "PointRules.h"
 #include "ProjectFile.h"
 #include "ProjectInfo.h"
 #include "UnitOptionRules.h"
@@ -52,7 +54,8 @@ EngineSource ProjectEditor::engineSource() const
 
 // ---------------------------------------------------------------- steps
 
-void ProjectEditor::record(StepName name, const std::function<void(Project&)>& change, int gesture)
+void ProjectEditor::record(StepName name, const std::function<void(Project&)>& change, int gesture,
+                           const QString& argument)
 {
     if (m_inStep) {
         change(m_project);
@@ -61,7 +64,7 @@ void ProjectEditor::record(StepName name, const std::function<void(Project&)>& c
     DocumentStep::Door door{[this]() -> const Project& { return m_project; },
                             [this](const DocumentStep::Change& run) { unrecorded(run); },
                             [this](const Project& document) { restoreDocument(document); }};
-    m_undo.push(new DocumentStep(texts().steps, name, std::move(door), change, gesture));
+    m_undo.push(new DocumentStep(texts().steps, name, std::move(door), change, gesture, argument));
 }
 
 void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
@@ -310,6 +313,65 @@ void ProjectEditor::AdjustActiveCurve(int sign, double amount)
            [&](Project& p) { AdjustPoints(ActivePoints(p), sign * amount); });
 }
 
+void ProjectEditor::NudgePoint(int index, float rpmStep, float advanceStep, int gesture)
+{
+    record(
+        &UndoTexts::movePoint,
+        [&](Project& p) { ::NudgePoint(ActivePoints(p), index, rpmStep, advanceStep); }, gesture);
+}
+
+int ProjectEditor::InsertHalfway(int index)
+{
+    int inserted = -1;
+    record(&UndoTexts::insertPoint,
+           [&](Project& p) { inserted = ::InsertHalfway(ActivePoints(p), index); });
+    return inserted;
+}
+
+void ProjectEditor::DeletePoints(const std::vector<int>& indices)
+{
+    record(&UndoTexts::deletePoint, [&](Project& p) { ::DeletePoints(ActivePoints(p), indices); });
+}
+
+PointProblem ProjectEditor::SetPoint(int index, CurvePoint point)
+{
+    PointProblem problem = PointProblem::None;
+    record(&UndoTexts::editPoint,
+           [&](Project& p) { problem = ::SetPoint(ActivePoints(p), index, point); });
+    return problem;
+}
+
+void ProjectEditor::AddDegrees(PointRange range, double degrees)
+{
+    record(
+        &UndoTexts::addDegrees, [&](Project& p) { ::AddDegrees(ActivePoints(p), range, degrees); },
+        0, FormatFixed(degrees, 2));
+}
+
+void ProjectEditor::ScaleAdvance(PointRange range, double percent)
+{
+    record(
+        &UndoTexts::scaleAdvance,
+        [&](Project& p) { ::ScaleAdvance(ActivePoints(p), range, percent); }, 0,
+        FormatGeneral(percent));
+}
+
+void ProjectEditor::StraightenRange(PointRange range)
+{
+    record(&UndoTexts::straightLine,
+           [&](Project& p) { ::StraightenRange(ActivePoints(p), range); });
+}
+
+void ProjectEditor::SmoothRange(PointRange range)
+{
+    record(&UndoTexts::smooth, [&](Project& p) { ::SmoothRange(ActivePoints(p), range); });
+}
+
+void ProjectEditor::ReplaceActivePoints(StepName name, const std::vector<CurvePoint>& points)
+{
+    record(name, [&](Project& p) { ActivePoints(p) = points; });
+}
+
 void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
 {
     record(
@@ -410,6 +472,15 @@ bool ProjectEditor::SaveProject(const QString& path)
     m_undo.setClean();
     emit controlsChanged();
     return true;
+}
+
+std::optional<Project> ProjectEditor::ReadOtherProject(const QString& path)
+{
+    Project other;
+    freshProject(other);
+    if (reader(other).readProject(path) != OpenResult::Opened)
+        return std::nullopt;
+    return other;
 }
 
 ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)

@@ -10,6 +10,7 @@
 #include "PortChoice.h"
 #include "Project.h"
 #include "ProjectFileReader.h"
+#include "RangeTools.h"
 #include "StandardOptions.h"
 #include "TextSnippets.h"
 #include "WindowMarks.h"
@@ -101,6 +102,10 @@ public:
     bool SaveProject(const QString& path);
     OpenResult OpenProject(const QString& path);
     bool SaveCurve(const QString& path); // the active curve
+    // Another project file read beside this one, to compare with; nothing
+    // (and told why) when it cannot be read or its engine is not supported.
+    // The project itself stays as it is.
+    std::optional<Project> ReadOtherProject(const QString& path);
     bool OpenCurve(const QString& path); // into the active curve
 
     // ---- Unit options (UnitOptionRules.h)
@@ -123,6 +128,23 @@ public:
     void StepLimiter(int k, int delta);
     // Raises (sign +1) or lowers (-1) every point of the active curve by `amount` degrees.
     void AdjustActiveCurve(int sign, double amount);
+
+    // ---- Points of the active curve by keys, the points table and the
+    // range tools (PointRules.h, RangeTools.h). Keys held down give the
+    // same non-zero `gesture`: one step.
+    void NudgePoint(int index, float rpmStep, float advanceStep, int gesture);
+    // The new point's index, or -1 when there was no room.
+    int InsertHalfway(int index);
+    void DeletePoints(const std::vector<int>& indices);
+    // A cell of the points table; refused (nothing changes) with the reason.
+    PointProblem SetPoint(int index, CurvePoint point);
+    void AddDegrees(PointRange range, double degrees);
+    void ScaleAdvance(PointRange range, double percent);
+    void StraightenRange(PointRange range);
+    void SmoothRange(PointRange range);
+    // The active curve takes these points (checked by the caller: the
+    // generator, a paste, an import), as one step called by `name`.
+    void ReplaceActivePoints(StepName name, const std::vector<CurvePoint>& points);
 
     // ---- Undo
     QUndoStack& undoStack() { return m_undo; }
@@ -164,7 +186,9 @@ private:
     // interface language, renamed when it changes); inside
     // another step it simply runs. A step that leaves the document as it was
     // is dropped. Steps with the same non-zero gesture merge into one.
-    void record(StepName name, const std::function<void(Project&)>& change, int gesture = 0);
+    // `argument` fills the %1 of a name that has one ("Add %1°").
+    void record(StepName name, const std::function<void(Project&)>& change, int gesture = 0,
+                const QString& argument = {});
     // Runs `change` (a view choice) without making it a step.
     void unrecorded(const std::function<void(Project&)>& change);
     // Runs `change` (a new, opened or engine-chosen project) and starts the

@@ -35,6 +35,21 @@ struct LimitTexts
     QString sendAnyway;
 };
 
+// Why points were refused: a point edited, pasted, imported or generated,
+// and the line of a text that holds one (%1 the line, %2 the reason).
+struct PointTexts
+{
+    QString notANumber;
+    QString missingAdvance;
+    QString rpmNotRising;
+    QString rpmOutOfRange;
+    QString advanceOutOfRange;
+    QString tooManyPoints;
+    QString tooFewPoints;
+    QString endPointRpm;
+    QString atLine;
+};
+
 // The names of the undo steps, shown in the Undo and Redo items.
 struct UndoTexts
 {
@@ -60,6 +75,14 @@ struct UndoTexts
     QString openCurve;
     QString setData;
     QString setSettings;
+    QString editPoint;
+    QString addDegrees;   // %1 the degrees, "2.00"
+    QString scaleAdvance; // %1 the percentage
+    QString straightLine;
+    QString smooth;
+    QString generateCurve;
+    QString pastePoints;
+    QString importCurve;
 };
 
 // The pieces of text from which the model builds what the window shows
@@ -109,6 +132,7 @@ const FileTexts& FileTextsFor(int language);
 const ReadTexts& ReadTextsFor(int language);
 const LimitTexts& LimitTextsFor(int language);
 const UndoTexts& UndoTextsFor(int language);
+const PointTexts& PointTextsFor(int language);
 
 // True when the label is the no-limiter word of any interface language, so a
 // project or unit read under one language means "no limiter" under another.

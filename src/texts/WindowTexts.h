@@ -136,7 +136,57 @@ struct CompareTexts
     QString manyDiffer;
 };
 
+// Editing the active curve's points without the mouse: the graph as a
+// screen reader names it and the chosen point it speaks (%1 the curve,
+// %2 the point's number, %3 the curve's points, %4 the rpm, %5 the advance).
+struct CurveEditTexts
+{
+    QString graphName;
+    QString pointSpoken;
+    QString noPointSpoken; // %1 the curve
+    // the Curve menu and its items
+    QString curveMenu;
+    QString addDegrees;
+    QString scale;
+    QString straightLine;
+    QString smooth;
+    QString generate;
+    QString paste;
+    // File menu
+    QString importCurve;
+    QString pointsTable;
+    QString compareFile;
+    QString compareOff;
+    // the range tools' dialog
+    QString fromRpm;
+    QString toRpm;
+    QString degrees;
+    QString percent;
+    // the curve generator
+    QString idleAdvance;
+    QString riseRpm;
+    QString maxAdvance;
+    QString maxRpm;
+    QString retard;
+    // %1 why
+    QString pointsRefused;
+    // %1 the file, %2 why
+    QString fileRefused;
+    QString importFilter;
+    // the points table
+    QString rpmHeading;
+    QString advanceHeading;
+    // %1 the reference file
+    QString referenceHeading;
+    QString addRow;
+    QString deleteRows;
+    QString tableName;
+    // the legend of a reference
+    QString thisProject;
+};
+
 const WindowCaptions& WindowCaptionsFor(int language);
 const MenuTexts& MenuTextsFor(int language);
 const PrintTexts& PrintTextsFor(int language);
 const CompareTexts& CompareTextsFor(int language);
+const CurveEditTexts& CurveEditTextsFor(int language);

@@ -1,8 +1,11 @@
 #include "GraphWidget.h"
 
 #include "GraphPainter.h"
+#include "Numbers.h"
+#include "WindowTexts.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,9 +23,15 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
                          const Installation& installation, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_view(view),
       m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
-      m_mouse(editor.project(), view, editor)
+      m_mouse(editor.project(), view, editor), m_keys(editor, view)
 {
     setMouseTracking(true);
+    // The keys edit the chosen point, so the graph takes the focus by Tab too.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&editor, &ProjectEditor::graphChanged, this, [this] {
+        const Project& p = m_editor.project();
+        m_view.fitSelection(p.active_curve, p.curves.at(std::size_t(p.active_curve)).point_count());
+    });
     setAutoFillBackground(false);
     m_logoTimer.setSingleShot(true);
     m_logoTimer.setInterval(3000);
@@ -106,7 +115,74 @@ void GraphWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus();
+    const std::vector<int> before = m_view.selected;
     apply(m_mouse.leftButtonDown(event->position().toPoint()));
+    if (m_view.selected != before) {
+        speakSelection();
+        emit selectionEdited();
+    }
+}
+
+bool GraphWidget::editByKey(const QKeyEvent& event)
+{
+    if (!m_keys.keyPress(event.key(), event.modifiers(), event.isAutoRepeat()))
+        return false;
+    update();
+    speakSelection();
+    emit selectionEdited();
+    return true;
+}
+
+void GraphWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!editByKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+bool GraphWidget::event(QEvent* event)
+{
+    // Tab and Shift+Tab choose the points before they move the focus: only
+    // past the last (or before the first) point does the focus move on.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && editByKey(*key))
+            return true;
+    }
+    return QWidget::event(event);
+}
+
+void GraphWidget::applyCaptions()
+{
+    setAccessibleName(CurveEditTextsFor(m_editor.language()).graphName);
+    speakSelection();
+}
+
+void GraphWidget::selectionChanged()
+{
+    update();
+    speakSelection();
+}
+
+void GraphWidget::speakSelection()
+{
+    const CurveEditTexts& texts = CurveEditTextsFor(m_editor.language());
+    const Project& p = m_editor.project();
+    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(p.active_curve)).points;
+    const int index = m_view.selectedCurve == p.active_curve ? m_view.currentIndex : -1;
+    QString text = texts.noPointSpoken.arg(p.active_curve + 1);
+    if (index >= 0 && index < int(points.size())) {
+        const CurvePoint& point = points[std::size_t(index)];
+        text = texts.pointSpoken.arg(p.active_curve + 1)
+                   .arg(index + 1)
+                   .arg(points.size())
+                   .arg(TruncToInt(point.rpm))
+                   .arg(FormatFixed(point.advance, 2));
+    }
+    if (text == accessibleDescription())
+        return;
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event)

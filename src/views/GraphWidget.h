@@ -4,6 +4,7 @@
 #include "GraphView.h"
 #include "Installation.h"
 #include "MouseEditing.h"
+#include "PointKeys.h"
 #include "ProjectEditor.h"
 
 #include <array>
@@ -37,6 +38,14 @@ public:
     int graphTop() const { return m_graphTop; }
     // Draws what the window shows into any painter (screen, image, printer).
     void render(QPainter& painter, QPoint cursor) const;
+    // The names a screen reader gives the graph, in the interface language.
+    void applyCaptions();
+    // The chosen points changed elsewhere (the points table): shown and spoken.
+    void selectionChanged();
+
+signals:
+    // A click or a key chose other points of the active curve.
+    void selectionEdited();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,11 +53,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The graph frame's layout below the band, for the current size.
     void updateLayout();
     void apply(const MouseEditResult& result);
+    // Passes a key to the key editor; true when it was used.
+    bool editByKey(const QKeyEvent& event);
+    // Tells a screen reader which point is chosen now.
+    void speakSelection();
 
     ProjectEditor& m_editor;
     GraphViewState& m_view;
@@ -58,4 +73,5 @@ private:
     GraphLayout m_layout;
     int m_graphTop = 168;
     MouseEditor m_mouse;
+    PointKeyEditor m_keys;
 };

@@ -189,6 +189,8 @@ MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
     if (!startDrag())
         return result;
     m_state.dragging = true;
+    // The grabbed or new point is the chosen one, for the keys and the table.
+    m_state.selectOnly(m_project.active_curve, m_state.dragIndex);
     // A grabbed point jumps to the pointer's height at once.
     setAdvance(m_state.dragIndex, m_state.pointerAdvance);
     result.repaint = true;

@@ -10,6 +10,7 @@
 #include "InstallationSettings.h"
 #include "LinkDialogs.h"
 #include "MenuTable.h"
+#include "PointsTable.h"
 #include "PrintCommands.h"
 #include "QtTranslations.h"
 #include "VerifySetting.h"
@@ -46,9 +47,14 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     m_editor.SpeakFileFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
+    m_tools = std::make_unique<CurveTools>(this, m_editor, m_view, m_sink, [this] {
+        m_graph->update();
+        m_points->table()->refresh();
+    });
     // The controls are laid out in the units of the dialog font.
     m_graph->setFont(DialogFont());
     setCentralWidget(m_graph);
+    setUpPointsPanel();
     m_band = new ControlBand(m_editor, m_graph);
     m_graph->setGraphTop(m_band->graphTop());
     connect(m_band, &ControlBand::graphTopChanged, m_graph, &GraphWidget::setGraphTop);
@@ -67,6 +73,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
         setLanguage(settings.language);
     else
         m_band->applyCaptions();
+    m_graph->applyCaptions();
     m_editor.FillBrandList();
     m_editor.InitialProject();
     // No port chosen ever (none in the standard options): the installation's first port.
@@ -232,6 +239,7 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
                        E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
                    }),
+        E::submenu(CurveEditTextsFor(m_editor.language()).curveMenu, curveMenu()),
         E::submenu(t.helpMenu,
                    {
                        E::command(t.tutorial, [this] { showTutorial(); }),
@@ -241,6 +249,27 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::command(t.info, [this] { showInfo(); }),
                    }),
     };
+}
+
+void CQuorvelDlg::setUpPointsPanel()
+{
+    m_points = new PointsPanel(m_editor, m_view, m_settings.installation.keyName, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_points);
+    PointsTable* table = m_points->table();
+    connect(&m_editor, &ProjectEditor::graphChanged, table, &PointsTable::refresh);
+    connect(m_graph, &GraphWidget::selectionEdited, table, &PointsTable::showSelection);
+    connect(table, &PointsTable::selectionEdited, m_graph, &GraphWidget::selectionChanged);
+}
+
+std::vector<MenuEntry> CQuorvelDlg::curveMenu()
+{
+    std::vector<MenuEntry> entries = m_tools->menuEntries();
+    entries.push_back(MenuEntry::line());
+    entries.push_back(MenuEntry::command(
+        CurveEditTextsFor(m_editor.language()).pointsTable,
+        [this] { m_points->setShown(!m_points->isVisibleTo(this)); },
+        [this] { return m_points->isVisibleTo(this); }));
+    return entries;
 }
 
 std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
@@ -262,6 +291,8 @@ std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
         E::line(),
         E::command(t.openCurve, [this] { openCurve(); }),
         E::command(t.saveCurve, [this] { saveCurve(); }),
+        E::command(CurveEditTextsFor(m_editor.language()).importCurve,
+                   [this] { m_tools->importCurve(); }),
         E::line(),
         E::command(t.printCurve, print(PrintSheet::Curve)),
         exportPdf(PrintSheet::Curve),
@@ -516,6 +547,9 @@ void CQuorvelDlg::setLanguage(int language)
     m_editor.ApplyLanguage(language);
     buildMenus();
     m_band->applyCaptions();
+    m_graph->applyCaptions();
+    m_points->applyCaptions();
+    m_tools->applyCaptions();
     StoreLanguage(m_settings.installation.keyName, language);
     refreshControls();
     m_graph->update(); // the read-out's unit word is the language's

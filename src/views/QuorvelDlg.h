@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CurveTools.h"
 #include "FileDialogSetup.h"
 #include "GraphView.h"
 #include "InstallationSettings.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <QMainWindow>
 #include <QUndoStack>
 #include <vector>
@@ -22,6 +24,7 @@
 struct MenuTexts;
 
 class ControlBand;
+class PointsPanel;
 class GraphWidget;
 class QMenu;
 
@@ -91,6 +94,8 @@ public:
     }
     const UsbChannel::CableFactory& cableFactory() const { return m_link.cableFactory(); }
     QMenu* optionsMenu() const { return m_optionsMenu; }
+    CurveTools& curveTools() { return *m_tools; }
+    PointsPanel* pointsPanel() const { return m_points; }
 
 signals:
     // The recently used projects changed.
@@ -107,6 +112,8 @@ private:
     // The menus, as one table: each command's text, handler and check rule.
     std::vector<MenuEntry> menuTable(const MenuTexts& t);
     std::vector<MenuEntry> fileMenu(const MenuTexts& t);
+    std::vector<MenuEntry> curveMenu();
+    void setUpPointsPanel();
     std::vector<MenuEntry> portsMenu(const MenuTexts& t);
     std::vector<MenuEntry> displayMenu(const MenuTexts& t);
     std::vector<MenuEntry> cdiMenu(const MenuTexts& t);
@@ -129,6 +136,8 @@ private:
     UnitLink m_link;
 
     GraphWidget* m_graph = nullptr;
+    std::unique_ptr<CurveTools> m_tools;
+    PointsPanel* m_points = nullptr;
     ControlBand* m_band = nullptr;
     CheckRules m_checkRules;
     RecentProjects* m_recent = nullptr;

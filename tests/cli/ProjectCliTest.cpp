@@ -240,8 +240,8 @@ TEST_F(ProjectCliTest, anOutputThatIsNoRegularFileIsRefusedBeforeTheWork)
     const QString fifo = file("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QList<QStringList> commands = {
-        {QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"), QStringLiteral("--csv"),
-         fifo},
+        {QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
+         QStringLiteral("--csv"), fifo},
         {QStringLiteral("project"), QStringLiteral("print"), file("p.tbp"), QStringLiteral("--pdf"),
          fifo},
         {QStringLiteral("catalogue"), QStringLiteral("unscramble"),
@@ -285,5 +285,88 @@ TEST_F(ProjectCliTest, aStandardOutputThatCannotTakeTheTextEndsWithAFailure)
         const QByteArray err = process.readAllStandardError();
         EXPECT_TRUE(err.contains("standard output could not be written")) << err.constData();
         EXPECT_EQ(err.count('\n'), 1) << err.constData();
+    }
+}
+
+TEST_F(ProjectCliTest, setPointsGivesTheCurveExactlyThePointsOfTheText)
+{
+    WriteFile(file("in.csv"), "rpm;advance\r\n0;4\r\n7000;18,25\r\n16000;20\r\n");
+    const CliRun run = cli({QStringLiteral("project"), QStringLiteral("set-points"), file("p.tbp"),
+                            QStringLiteral("--curve"), QStringLiteral("2"), QStringLiteral("--csv"),
+                            file("in.csv"), QStringLiteral("--save"), file("out.tbp")});
+    ASSERT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_TRUE(run.out.isEmpty());
+    const QByteArray saved = ReadFile(file("out.tbp"));
+    EXPECT_TRUE(saved.contains("active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n"));
+    EXPECT_TRUE(saved.contains(
+        "active = curve2\r\ncount = 3 none\r\n0 4.00\r\n7000 18.25\r\n16000 20.00\r\n"));
+
+    const CliRun same = cli({QStringLiteral("diff"), file("out.tbp"), file("out.tbp")});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_TRUE(same.out.isEmpty());
+}
+
+TEST_F(ProjectCliTest, setPointsRefusesWhatCannotBeReadWithItsLineAndWritesNothing)
+{
+    struct Case
+    {
+        QByteArray text;
+        const char* message;
+    };
+    QByteArray many;
+    for (int i = 0; i <= 500; ++i)
+        many += QByteArray::number(i * 10) + ",1\n";
+    const Case cases[] = {
+        {"0 1\n7000 2\n6000 3\n", "line 3: the rpm must rise from point to point"},
+        {"0 1\n16001 2\n", "line 2: the rpm must lie within 0 to 16000"},
+        {"0 1\n\n7000 -90.5\n", "line 3: the advance must lie within -90 to 90\u00b0"},
+        {"rpm advance\n0 1\n7000 1O\n", "line 3: a value is not a number"},
+        {many, "line 501: a curve holds at most 500 points"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(file("in.csv"), c.text);
+        const CliRun run =
+            cli({QStringLiteral("project"), QStringLiteral("set-points"), file("p.tbp"),
+                 QStringLiteral("--curve"), QStringLiteral("1"), QStringLiteral("--csv"),
+                 file("in.csv"), QStringLiteral("--save"), file("out.tbp")});
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  QStringLiteral("quorvel-cli: %1: %2\n")
+                      .arg(file("in.csv"), QString::fromUtf8(c.message)));
+        EXPECT_FALSE(QFileInfo::exists(file("out.tbp"))) << c.message;
+    }
+    // A curve the project does not use would not be saved: refused too.
+    WriteFile(file("in.csv"), "0 1\n16000 2\n");
+    for (const char* curve : {"3", "0", "x"}) {
+        const CliRun run =
+            cli({QStringLiteral("project"), QStringLiteral("set-points"), file("p.tbp"),
+                 QStringLiteral("--curve"), QLatin1String(curve), QStringLiteral("--csv"),
+                 file("in.csv"), QStringLiteral("--save"), file("out.tbp")});
+        EXPECT_EQ(run.status, 2) << curve;
+        EXPECT_FALSE(QFileInfo::exists(file("out.tbp"))) << curve;
+    }
+}
+
+TEST_F(ProjectCliTest, diffPrintsEachDifferenceAndExitsFour)
+{
+    WriteFile(file("b.tbp"),
+              "motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 1\r\n"
+              "gear_time = 40\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
+              "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 31.00\r\n16000 28.00\r\n\r\n"
+              "active = curve2\r\ncount = 3 none\r\n0 0.00\r\n7000 18.25\r\n16000 0.00\r\n\r\n");
+    const CliRun run = cli({QStringLiteral("diff"), file("p.tbp"), file("b.tbp")});
+    EXPECT_EQ(run.status, 4) << run.err.constData();
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              QStringLiteral("shift delay: 0 -> 1\nshift delay time: 0 -> 40\n"
+                             "curve 1: 8000 rpm: 30.25 -> 31.00\n"
+                             "curve 2: 7000 rpm: 18.25 only in %1\n")
+                  .arg(file("b.tbp")));
+
+    for (const QStringList& bad :
+         {QStringList{QStringLiteral("diff"), file("p.tbp")},
+          QStringList{QStringLiteral("diff"), file("p.tbp"), file("missing.tbp")}}) {
+        const CliRun refused = cli(bad);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.out.isEmpty());
     }
 }

@@ -52,6 +52,32 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
         {"Delete point", [](ProjectEditor& e) { e.DeletePoint(1); }},
         {"Shift delay lowered for the unit",
          [](ProjectEditor& e) { e.ApplySentShiftDelayTime(5); }},
+        {"Move point", [](ProjectEditor& e) { e.NudgePoint(1, 50, 0, -1); }},
+        {"Insert point", [](ProjectEditor& e) { e.InsertHalfway(0); }},
+        {"Edit point",
+         [](ProjectEditor& e) {
+             e.SetPoint(1, {6000, 21});
+         }},
+        {"Add 2.00\u00b0",
+         [](ProjectEditor& e) {
+             e.AddDegrees({0, 2}, 2);
+         }},
+        {"Scale by 110%",
+         [](ProjectEditor& e) {
+             e.ScaleAdvance({0, 2}, 110);
+         }},
+        {"Straight line",
+         [](ProjectEditor& e) {
+             e.StraightenRange({0, 2});
+         }},
+        {"Smooth",
+         [](ProjectEditor& e) {
+             e.SmoothRange({0, 2});
+         }},
+        {"Generate curve",
+         [](ProjectEditor& e) {
+             e.ReplaceActivePoints(&UndoTexts::generateCurve, {{0, 0}, {16000, 30}});
+         }},
     };
     for (const Case& c : cases) {
         SetUpProject(*editor).curves[0].points = {{0, 1}, {5000, 20}, {16000, 25}};
@@ -59,7 +85,7 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
         const Project before = editor->project();
         c.command(*editor);
         ASSERT_EQ(undo().count(), 1) << c.text;
-        EXPECT_EQ(undo().undoText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(undo().undoText(), QString::fromUtf8(c.text));
         const Project after = editor->project();
         EXPECT_NE(after, before) << c.text;
         // The document comes back; which curve is active stays the user's choice.
@@ -99,6 +125,28 @@ TEST_F(UndoStepsTest, theEditsOfOneGestureAreOneStep)
     EXPECT_EQ(active()[1].advance, 15.0f);
     undo().undo();
     EXPECT_EQ(active(), IgnitionCurve::StraightPoints());
+}
+
+TEST_F(UndoStepsTest, aHeldKeyIsOneStepAndEachPressAnother)
+{
+    SetUpProject(*editor).curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
+    for (int repeat = 0; repeat < 4; ++repeat)
+        editor->NudgePoint(1, 0, 0.25f, -1);
+    editor->NudgePoint(1, 50, 0, -2);
+    ASSERT_EQ(undo().count(), 2);
+    EXPECT_EQ(active()[1], (CurvePoint{5050, 11}));
+    undo().undo();
+    EXPECT_EQ(active()[1], (CurvePoint{5000, 11}));
+    undo().undo();
+    EXPECT_EQ(active()[1], (CurvePoint{5000, 10}));
+}
+
+TEST_F(UndoStepsTest, aRefusedCellEditIsNoStep)
+{
+    SetUpProject(*editor).curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
+    EXPECT_EQ(editor->SetPoint(1, {17000, 10}), PointProblem::RpmOutOfRange);
+    EXPECT_EQ(undo().count(), 0);
+    EXPECT_EQ(active()[1], (CurvePoint{5000, 10}));
 }
 
 TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)

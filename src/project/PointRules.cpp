@@ -1,0 +1,146 @@
+#include "PointRules.h"
+
+#include "Project.h"
+#include "TextSnippets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Neighbours stay this far apart: project files keep whole rpm.
+constexpr float kRpmGap = 1.0f;
+
+bool IsIndex(const std::vector<CurvePoint>& points, int index)
+{
+    return index >= 0 && index < int(points.size());
+}
+
+bool IsEnd(const std::vector<CurvePoint>& points, int index)
+{
+    return index == 0 || index == int(points.size()) - 1;
+}
+
+float LowestRpm(const std::vector<CurvePoint>& points, int index)
+{
+    return index > 0 ? points[std::size_t(index - 1)].rpm + kRpmGap : 0.0f;
+}
+
+float HighestRpm(const std::vector<CurvePoint>& points, int index)
+{
+    return index + 1 < int(points.size()) ? points[std::size_t(index + 1)].rpm - kRpmGap
+                                          : float(kMaxRpm);
+}
+
+} // namespace
+
+bool NudgePoint(std::vector<CurvePoint>& points, int index, float rpmStep, float advanceStep)
+{
+    if (!IsIndex(points, index))
+        return false;
+    CurvePoint& point = points[std::size_t(index)];
+    const CurvePoint before = point;
+    if (rpmStep != 0.0f && !IsEnd(points, index)) {
+        const float low = LowestRpm(points, index);
+        const float high = HighestRpm(points, index);
+        // A point already outside its room (from a file) is not pulled back by a key.
+        if (low <= high)
+            point.rpm = std::clamp(point.rpm + rpmStep, std::min(low, point.rpm),
+                                   std::max(high, point.rpm));
+    }
+    point.advance = std::clamp(point.advance + advanceStep, -kMaxAdvance, kMaxAdvance);
+    return !(point == before);
+}
+
+int InsertHalfway(std::vector<CurvePoint>& points, int index)
+{
+    if (!IsIndex(points, index) || points.size() < 2 || int(points.size()) >= kMaxCurvePoints)
+        return -1;
+    const int left = index + 1 < int(points.size()) ? index : index - 1;
+    const CurvePoint a = points[std::size_t(left)];
+    const CurvePoint b = points[std::size_t(left + 1)];
+    const float rpm = std::floor((a.rpm + b.rpm) / 2.0f);
+    if (rpm - a.rpm < kRpmGap || b.rpm - rpm < kRpmGap)
+        return -1;
+    const float advance = a.advance + (b.advance - a.advance) * (rpm - a.rpm) / (b.rpm - a.rpm);
+    points.insert(points.begin() + left + 1, {rpm, std::round(advance * 100.0f) / 100.0f});
+    return left + 1;
+}
+
+bool DeletePoints(std::vector<CurvePoint>& points, std::vector<int> indices)
+{
+    std::sort(indices.begin(), indices.end(), std::greater<>());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    bool deleted = false;
+    for (int index : indices) {
+        if (IsIndex(points, index) && !IsEnd(points, index)) {
+            points.erase(points.begin() + index);
+            deleted = true;
+        }
+    }
+    return deleted;
+}
+
+PointProblem SetPoint(std::vector<CurvePoint>& points, int index, CurvePoint point)
+{
+    if (!IsIndex(points, index))
+        return PointProblem::None;
+    if (IsEnd(points, index) && point.rpm != points[std::size_t(index)].rpm)
+        return PointProblem::EndPointRpm;
+    if (point.rpm < 0.0f || point.rpm > float(kMaxRpm))
+        return PointProblem::RpmOutOfRange;
+    if (point.advance < -kMaxAdvance || point.advance > kMaxAdvance)
+        return PointProblem::AdvanceOutOfRange;
+    if (point.rpm < LowestRpm(points, index) || point.rpm > HighestRpm(points, index))
+        return PointProblem::RpmNotRising;
+    points[std::size_t(index)] = point;
+    return PointProblem::None;
+}
+
+PointsCheck CheckPoints(const std::vector<CurvePoint>& points)
+{
+    for (int i = 0; i < int(points.size()); ++i) {
+        const CurvePoint& p = points[std::size_t(i)];
+        if (i >= kMaxCurvePoints)
+            return {PointProblem::TooManyPoints, i};
+        if (p.rpm < 0.0f || p.rpm > float(kMaxRpm))
+            return {PointProblem::RpmOutOfRange, i};
+        if (p.advance < -kMaxAdvance || p.advance > kMaxAdvance)
+            return {PointProblem::AdvanceOutOfRange, i};
+        if (i > 0 && p.rpm < points[std::size_t(i - 1)].rpm + kRpmGap)
+            return {PointProblem::RpmNotRising, i};
+    }
+    if (points.size() < 2)
+        return {PointProblem::TooFewPoints, -1};
+    return {};
+}
+
+QString PointProblemText(PointProblem problem, const PointTexts& texts)
+{
+    switch (problem) {
+    case PointProblem::None:
+        return {};
+    case PointProblem::NotANumber:
+        return texts.notANumber;
+    case PointProblem::MissingAdvance:
+        return texts.missingAdvance;
+    case PointProblem::RpmNotRising:
+        return texts.rpmNotRising;
+    case PointProblem::RpmOutOfRange:
+        return texts.rpmOutOfRange;
+    case PointProblem::AdvanceOutOfRange:
+        return texts.advanceOutOfRange;
+    case PointProblem::TooManyPoints:
+        return texts.tooManyPoints;
+    case PointProblem::TooFewPoints:
+        return texts.tooFewPoints;
+    case PointProblem::EndPointRpm:
+        return texts.endPointRpm;
+    }
+    return {};
+}
+
+QString PointProblemText(PointProblem problem)
+{
+    return PointProblemText(problem, PointTextsFor(0));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CurvePoint.h"
+
+#include <QString>
+#include <vector>
+
+// The edits of single points by keys and by the points table. Every one
+// keeps a curve whole: rpm rising from point to point within 0..kMaxRpm,
+// advance within -kMaxAdvance..kMaxAdvance, the first and the last point
+// in place (so the curve keeps its rpm range) and at most kMaxCurvePoints.
+
+// Why a point or a list of points was refused.
+enum class PointProblem
+{
+    None,
+    NotANumber,
+    MissingAdvance,
+    RpmNotRising,
+    RpmOutOfRange,
+    AdvanceOutOfRange,
+    TooManyPoints,
+    TooFewPoints,
+    EndPointRpm, // the first and the last point keep their rpm
+};
+
+// Moves point `index` by `rpmStep` and `advanceStep`, stopping at the ends of
+// the ranges and one rpm short of a neighbour. The rpm of the first and the
+// last point stays. False when nothing moved.
+bool NudgePoint(std::vector<CurvePoint>& points, int index, float rpmStep, float advanceStep);
+
+// Inserts a point halfway (in rpm, on the line) between point `index` and the
+// next one, or the one before when `index` is the last. The new point's
+// index, or -1 when there is no room.
+int InsertHalfway(std::vector<CurvePoint>& points, int index);
+
+// Deletes the points of `indices` except the first and the last point.
+// False when none was deleted.
+bool DeletePoints(std::vector<CurvePoint>& points, std::vector<int> indices);
+
+// Point `index` takes `point` when the curve stays whole; otherwise the
+// points are left as they were and the answer says why.
+PointProblem SetPoint(std::vector<CurvePoint>& points, int index, CurvePoint point);
+
+// Why these points cannot be a curve, and the index of the first point at
+// fault (-1 when the list as a whole is at fault).
+struct PointsCheck
+{
+    PointProblem problem = PointProblem::None;
+    int index = -1;
+};
+PointsCheck CheckPoints(const std::vector<CurvePoint>& points);
+
+// The reason in the words of `texts` (English by default, the command-line
+// tool's words); empty for PointProblem::None.
+struct PointTexts;
+QString PointProblemText(PointProblem problem, const PointTexts& texts);
+QString PointProblemText(PointProblem problem);

@@ -1,0 +1,119 @@
+#include "RangeTools.h"
+
+#include "Project.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float Held(double advance)
+{
+    const double hundredths = std::round(advance * 100.0) / 100.0;
+    return float(std::clamp(hundredths, -double(kMaxAdvance), double(kMaxAdvance)));
+}
+
+// The range ordered and cut to the curve; empty (first > last) when it misses it.
+PointRange Within(const std::vector<CurvePoint>& points, PointRange range)
+{
+    if (range.first > range.last)
+        std::swap(range.first, range.last);
+    return {std::max(range.first, 0), std::min(range.last, int(points.size()) - 1)};
+}
+
+// Gives each point of the range the advance `next` makes of it (its index).
+template <typename Next> bool Rewrite(std::vector<CurvePoint>& points, PointRange range, Next next)
+{
+    range = Within(points, range);
+    if (range.first > range.last)
+        return false;
+    std::vector<float> advances;
+    for (int i = range.first; i <= range.last; ++i)
+        advances.push_back(Held(next(i)));
+    bool changed = false;
+    for (int i = range.first; i <= range.last; ++i) {
+        float& advance = points[std::size_t(i)].advance;
+        changed = changed || advance != advances[std::size_t(i - range.first)];
+        advance = advances[std::size_t(i - range.first)];
+    }
+    return changed;
+}
+
+} // namespace
+
+PointRange RangeOfRpm(const std::vector<CurvePoint>& points, float from, float to)
+{
+    if (from > to)
+        std::swap(from, to);
+    PointRange range{int(points.size()), -1};
+    for (int i = 0; i < int(points.size()); ++i) {
+        if (points[std::size_t(i)].rpm >= from && points[std::size_t(i)].rpm <= to) {
+            range.first = std::min(range.first, i);
+            range.last = i;
+        }
+    }
+    return range;
+}
+
+bool AddDegrees(std::vector<CurvePoint>& points, PointRange range, double degrees)
+{
+    return Rewrite(points, range,
+                   [&](int i) { return double(points[std::size_t(i)].advance) + degrees; });
+}
+
+bool ScaleAdvance(std::vector<CurvePoint>& points, PointRange range, double percent)
+{
+    return Rewrite(points, range,
+                   [&](int i) { return double(points[std::size_t(i)].advance) * percent / 100.0; });
+}
+
+bool StraightenRange(std::vector<CurvePoint>& points, PointRange range)
+{
+    range = Within(points, range);
+    if (range.first >= range.last)
+        return false;
+    const CurvePoint a = points[std::size_t(range.first)];
+    const CurvePoint b = points[std::size_t(range.last)];
+    return Rewrite(points, range, [&](int i) {
+        const double share = (double(points[std::size_t(i)].rpm) - a.rpm) / (double(b.rpm) - a.rpm);
+        return a.advance + (double(b.advance) - a.advance) * share;
+    });
+}
+
+bool SmoothRange(std::vector<CurvePoint>& points, PointRange range)
+{
+    range = Within(points, range);
+    if (range.last - range.first < 2)
+        return false;
+    const std::vector<CurvePoint> before = points;
+    return Rewrite(points, range, [&](int i) {
+        if (i == range.first || i == range.last)
+            return double(before[std::size_t(i)].advance);
+        return (double(before[std::size_t(i - 1)].advance) + before[std::size_t(i)].advance +
+                before[std::size_t(i + 1)].advance) /
+               3.0;
+    });
+}
+
+PointProblem CheckShape(const CurveCorners& s)
+{
+    if (s.riseRpm <= 0 || s.maxRpm <= s.riseRpm)
+        return PointProblem::RpmNotRising;
+    if (s.maxRpm >= kMaxRpm)
+        return PointProblem::RpmOutOfRange;
+    for (double advance : {s.idleAdvance, s.maxAdvance, s.maxAdvance - s.retard}) {
+        if (std::abs(advance) > kMaxAdvance)
+            return PointProblem::AdvanceOutOfRange;
+    }
+    return PointProblem::None;
+}
+
+std::vector<CurvePoint> GenerateCurve(const CurveCorners& s)
+{
+    if (CheckShape(s) != PointProblem::None)
+        return {};
+    return {{0.0f, Held(s.idleAdvance)},
+            {float(s.riseRpm), Held(s.idleAdvance)},
+            {float(s.maxRpm), Held(s.maxAdvance)},
+            {float(kMaxRpm), Held(s.maxAdvance - s.retard)}};
+}

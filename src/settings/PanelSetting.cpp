@@ -1,0 +1,22 @@
+#include "PanelSetting.h"
+
+#include "InstallationSettings.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString kPointsTableKey = QStringLiteral("PointsTableShown");
+
+} // namespace
+
+bool ReadPointsTableShown(const QString& keyName)
+{
+    return OpenSettings(SettingsScope::User, keyName)->value(kPointsTableKey).toString() ==
+           QLatin1String("true");
+}
+
+void WritePointsTableShown(const QString& keyName, bool shown)
+{
+    OpenSettings(SettingsScope::User, keyName)->setValue(kPointsTableKey, shown);
+}

@@ -1,0 +1,160 @@
+// The points table beside the graph: its rows are the active curve's
+// points, its cells edit them, its chosen rows are the graph's chosen points.
+#include "PointsTable.h"
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class PointsTableTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        endLogo();
+        set({{0, 0}, {2000, 10}, {6000, 30}, {16000, 30}});
+    }
+    // New points for curve 1, shown as after any change.
+    void set(std::vector<CurvePoint> points)
+    {
+        project().curves[0].points = std::move(points);
+        window->editor().SelectActiveCurve(0);
+        window->undoStack().clear();
+    }
+    PointsTable* panel() { return window->pointsPanel()->table(); }
+    QTableWidget* table() { return panel()->table(); }
+    QString cell(int row, int column) { return table()->item(row, column)->text(); }
+    void edit(int row, int column, const QString& text)
+    {
+        table()->item(row, column)->setText(text);
+    }
+    std::vector<CurvePoint>& points() { return project().curves[0].points; }
+};
+
+} // namespace
+
+TEST_F(PointsTableTest, theRowsFollowTheActiveCurveAndUndo)
+{
+    ASSERT_EQ(table()->rowCount(), 4);
+    EXPECT_EQ(cell(1, 0), QStringLiteral("2000"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("10.00"));
+    window->editor().NudgePoint(1, 0, 0.25f, -1);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("10.25"));
+    window->undoStack().undo();
+    EXPECT_EQ(cell(1, 1), QStringLiteral("10.00"));
+    window->editor().SetCurveCount(2);
+    window->editor().SelectActiveCurve(1);
+    EXPECT_EQ(table()->rowCount(), 2);
+}
+
+TEST_F(PointsTableTest, aCellEditMovesThePointOrIsRefusedWithItsReason)
+{
+    edit(1, 0, QStringLiteral("2500"));
+    edit(1, 1, QStringLiteral("12,5"));
+    EXPECT_EQ(points()[1], (CurvePoint{2500, 12.5f}));
+    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Edit point"));
+    EXPECT_TRUE(panel()->refusal().isEmpty());
+
+    window->setLanguage(2);
+    struct Case
+    {
+        int row;
+        int column;
+        const char* text;
+        const char* reason;
+        QString shown;
+    };
+    const Case cases[] = {
+        {1, 0, "7000", "die Drehzahl muss von Punkt zu Punkt steigen", QStringLiteral("2500")},
+        {2, 0, "16500", "die Drehzahl muss zwischen 0 und 16000 liegen", QStringLiteral("6000")},
+        {2, 1, "95", "die Frühzündung muss zwischen -90 und 90° liegen", QStringLiteral("30.00")},
+        {2, 1, "viel", "ein Wert ist keine Zahl", QStringLiteral("30.00")},
+        {0, 0, "100", "der erste und der letzte Punkt behalten ihre Drehzahl", QStringLiteral("0")},
+    };
+    for (const Case& c : cases) {
+        edit(c.row, c.column, QString::fromLatin1(c.text));
+        EXPECT_EQ(panel()->refusal(), QString::fromUtf8(c.reason)) << c.text;
+        EXPECT_EQ(cell(c.row, c.column), c.shown) << c.text;
+    }
+    EXPECT_EQ(window->undoStack().count(), 2);
+}
+
+TEST_F(PointsTableTest, rowsAreAddedAndDeletedAndTheChoiceIsTheGraphs)
+{
+    table()->selectRow(1);
+    EXPECT_EQ(window->view().selected, std::vector<int>{1});
+    EXPECT_EQ(window->view().currentIndex, 1);
+
+    panel()->findChildren<QPushButton*>().at(0)->click(); // Add point
+    ASSERT_EQ(points().size(), 5u);
+    EXPECT_EQ(points()[2], (CurvePoint{4000, 20}));
+    EXPECT_EQ(window->view().currentIndex, 2);
+    EXPECT_TRUE(table()->selectionModel()->isRowSelected(2));
+
+    // Several rows at once, then the graph's keys move the choice.
+    table()->selectionModel()->select(
+        QItemSelection(table()->model()->index(1, 0), table()->model()->index(3, 1)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(window->view().selected, (std::vector<int>{1, 2, 3}));
+    panel()->findChildren<QPushButton*>().at(1)->click(); // Delete points
+    EXPECT_EQ(points(), (std::vector<CurvePoint>{{0, 0}, {16000, 30}}));
+    EXPECT_EQ(window->undoStack().count(), 2);
+
+    window->view().selectOnly(0, 1);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(graph(), &tab);
+    EXPECT_TRUE(table()->selectionModel()->isRowSelected(0));
+    EXPECT_FALSE(table()->selectionModel()->isRowSelected(1));
+}
+
+TEST_F(PointsTableTest, thePanelIsShownByItsMenuItemAndRemembered)
+{
+    EXPECT_FALSE(window->pointsPanel()->isVisible());
+    window->pointsPanel()->setShown(true);
+    EXPECT_TRUE(window->pointsPanel()->isVisible());
+    EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")))
+                    .contains("PointsTableShown=true"));
+    window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+    window->show();
+    EXPECT_TRUE(window->pointsPanel()->isVisible());
+    EXPECT_EQ(table()->accessibleName(), QStringLiteral("Points of the active curve"));
+}
+
+// Another project's curves, dashed in their colours with a legend, and its
+// advance at each point's rpm in the table, until comparing stops.
+TEST_F(PointsTableTest, aReferenceProjectIsDrawnAndTabulated)
+{
+    const QString other = dir.filePath(QStringLiteral("other.tbp"));
+    ASSERT_TRUE(window->saveProject(other));
+    set({{0, 0}, {16000, 0}});
+    window->view().showPointerValues = false;
+    QTest::mouseMove(graph(), QPoint(1, 1));
+    // Curve 1 of the reference rises to 10 degrees at 2000 rpm; the project's lies flat.
+    const QPoint onReference = pixel(1000, 5);
+    const auto colourAt = [&](QPoint at) { return QColor(graph()->grab().toImage().pixel(at)); };
+    const QColor before = colourAt(onReference);
+    ASSERT_TRUE(window->curveTools().compareWithFile(other));
+    // A dash or the gap after it: one of the three pixels along the line is drawn.
+    bool drawn = false;
+    for (int dx = -2; dx <= 2; ++dx)
+        drawn = drawn || colourAt(pixel(1000 + dx * 10, 5)) == QColor(Qt::black);
+    EXPECT_TRUE(drawn);
+    EXPECT_NE(before, QColor(Qt::black));
+    // The legend's white box in the plot's top left corner.
+    const QPoint legend = graph()->layout().plotArea.topLeft() + QPoint(14, 14);
+    EXPECT_EQ(colourAt(legend), QColor(Qt::white));
+
+    ASSERT_EQ(table()->columnCount(), 3);
+    EXPECT_EQ(table()->horizontalHeaderItem(2)->text(), QStringLiteral("other.tbp (\u00b0)"));
+    window->editor().InsertHalfway(0);
+    EXPECT_EQ(cell(1, 2), QStringLiteral("30.00")); // the reference at 8000 rpm
+
+    window->curveTools().stopComparing();
+    EXPECT_EQ(table()->columnCount(), 2);
+    EXPECT_NE(colourAt(legend), QColor(Qt::white));
+}
