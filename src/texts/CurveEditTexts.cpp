@@ -43,6 +43,7 @@ const CurveEditTexts& CurveEditTextsFor(int language)
          .addRow = u"Add point"_s,
          .deleteRows = u"Delete points"_s,
          .tableName = u"Points of the active curve"_s,
+         .panelTitle = u"Points"_s,
          .thisProject = u"This project"_s},
         // Nederlands
         {.graphName = u"Curvegrafiek"_s,
@@ -77,6 +78,7 @@ const CurveEditTexts& CurveEditTextsFor(int language)
          .addRow = u"Punt toevoegen"_s,
          .deleteRows = u"Punten verwijderen"_s,
          .tableName = u"Punten van de actieve curve"_s,
+         .panelTitle = u"Punten"_s,
          .thisProject = u"Dit project"_s},
         // Deutsch
         {.graphName = u"Kurvendiagramm"_s,
@@ -111,6 +113,7 @@ const CurveEditTexts& CurveEditTextsFor(int language)
          .addRow = u"Punkt hinzufügen"_s,
          .deleteRows = u"Punkte löschen"_s,
          .tableName = u"Punkte der aktiven Kurve"_s,
+         .panelTitle = u"Punkte"_s,
          .thisProject = u"Dieses Projekt"_s},
         // Français
         {.graphName = u"Graphique des courbes"_s,
@@ -145,6 +148,7 @@ const CurveEditTexts& CurveEditTextsFor(int language)
          .addRow = u"Ajouter un point"_s,
          .deleteRows = u"Supprimer les points"_s,
          .tableName = u"Points de la courbe active"_s,
+         .panelTitle = u"Points"_s,
          .thisProject = u"Ce projet"_s},
         // Italiano
         {.graphName = u"Grafico delle curve"_s,
@@ -179,6 +183,7 @@ const CurveEditTexts& CurveEditTextsFor(int language)
          .addRow = u"Aggiungi punto"_s,
          .deleteRows = u"Elimina punti"_s,
          .tableName = u"Punti della curva attiva"_s,
+         .panelTitle = u"Punti"_s,
          .thisProject = u"Questo progetto"_s},
     }};
     return table[LanguageIndex(language)];

@@ -181,6 +181,7 @@ struct CurveEditTexts
     QString addRow;
     QString deleteRows;
     QString tableName;
+    QString panelTitle; // tableName short enough for the panel's title bar
     // the legend of a reference
     QString thisProject;
 };

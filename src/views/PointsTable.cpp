@@ -219,9 +219,11 @@ PointsPanel::PointsPanel(ProjectEditor& editor, GraphViewState& view, QString ke
 
 void PointsPanel::applyCaptions()
 {
-    const QString name = CurveEditTextsFor(m_editor.language()).tableName;
-    setWindowTitle(name);
-    setAccessibleName(name);
+    const CurveEditTexts& texts = CurveEditTextsFor(m_editor.language());
+    // The title bar is as narrow as the numbers below it: a short title there,
+    // the whole name for screen readers.
+    setWindowTitle(texts.panelTitle);
+    setAccessibleName(texts.tableName);
     m_table->applyCaptions();
 }
 

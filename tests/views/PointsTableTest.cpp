@@ -3,6 +3,7 @@
 #include "PointsTable.h"
 #include "WindowFixture.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -123,6 +124,14 @@ TEST_F(PointsTableTest, thePanelIsShownByItsMenuItemAndRemembered)
     window->show();
     EXPECT_TRUE(window->pointsPanel()->isVisible());
     EXPECT_EQ(table()->accessibleName(), QStringLiteral("Points of the active curve"));
+
+    // The title bar is as narrow as the table: its title fits in every language.
+    QDockWidget* dock = window->pointsPanel();
+    for (int language = 0; language < 5; ++language) {
+        window->setLanguage(language);
+        const int need = dock->fontMetrics().horizontalAdvance(dock->windowTitle());
+        EXPECT_LE(need, dock->width() - 20) << dock->windowTitle().toStdString();
+    }
 }
 
 // Another project's curves, dashed in their colours with a legend, and its
