@@ -2,6 +2,7 @@
 #include "CatalogueCommands.h"
 #include "CliApplication.h"
 #include "CliCommon.h"
+#include "ImageCommands.h"
 #include "LinkCommands.h"
 #include "ProjectCommands.h"
 #include "SimulateCommand.h"
@@ -20,12 +21,13 @@ const char kUsage[] =
     "  send        program a unit with a project\n"
     "  compare     show where a unit differs from a project\n"
     "  read        read back what a unit holds\n"
+    "  restore     put a unit back as an image of it holds it\n"
     "  settings    ask a unit what it was built for\n"
     "  simulate    serve a simulated unit on a pseudo-terminal\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed, 4 the unit holds other values than the project (send --verify,\n"
-    "compare). Run 'quorvel-cli <group> --help' for a group's commands.\n";
+    "compare) or the image (restore). Run 'quorvel-cli <group> --help' for a group's commands.\n";
 
 int Run(const QStringList& args)
 {
@@ -43,7 +45,8 @@ int Run(const QStringList& args)
     const std::pair<const char*, Command> commands[] = {
         {"frames", RunFramesCommand},     {"send", RunSendCommand},
         {"compare", RunCompareCommand},   {"read", RunReadCommand},
-        {"settings", RunSettingsCommand}, {"simulate", RunSimulateCommand}};
+        {"settings", RunSettingsCommand}, {"simulate", RunSimulateCommand},
+        {"restore", RunRestoreCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));
