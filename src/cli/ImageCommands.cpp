@@ -4,6 +4,7 @@
 #include "Protocol.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -77,7 +78,19 @@ int RunRestoreCommand(const QStringList& args)
     if (!image)
         return kExitUsage;
     ImageSession session(ImageSession::Mode::Restore, c.line->transport, &*image);
-    if (!c.run(session, SessionKind::Send))
+    const bool ended = c.run(session, SessionKind::Send);
+    using Verified = ProgrammingLogEntry::Verified;
+    ProgrammingLogEntry entry;
+    entry.action = QStringLiteral("restore");
+    entry.motorNr = image->motorNr;
+    entry.engine = image->engineName;
+    entry.projectFile = QFileInfo(c.options.rest[0]).absoluteFilePath();
+    entry.registersWritten = session.writesSent();
+    entry.verified = session.outcome() == ImageSession::Outcome::Done      ? Verified::Yes
+                     : session.outcome() == ImageSession::Outcome::Refused ? Verified::No
+                                                                           : Verified::Failed;
+    c.logRun(entry);
+    if (!ended)
         return kExitLinkFailed;
     switch (session.outcome()) {
     case ImageSession::Outcome::Refused:

@@ -1,7 +1,10 @@
 #include "LinkCommand.h"
 
 #include "NumberSettings.h"
+#include "ProgrammingLog.h"
 #include "TerminalCheck.h"
+
+#include <QDir>
 
 LinkOptions ParseOptions(const QStringList& args)
 {
@@ -140,4 +143,21 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
     if (project && positional == 1 && !cli.open(options.rest[0]))
         return kExitUsage;
     return std::nullopt;
+}
+
+void LinkCommand::logRun(ProgrammingLogEntry entry) const
+{
+    const QString folder = cli.editor->installation().docsFolder;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        return;
+    entry.when = QDateTime::currentDateTime();
+    entry.when = entry.when.toOffsetFromUtc(entry.when.offsetFromUtc());
+    entry.port = options.port;
+    entry.seconds = runSeconds;
+    if (const CEngine* record = cli.catalogue.findByMotorNr(entry.motorNr);
+        record && entry.engine.isEmpty())
+        entry.engine = record->brand + QLatin1Char(' ') + record->engine_name;
+    QString reason;
+    if (!AppendToProgrammingLog(ProgrammingLogPath(folder), entry, &reason))
+        Fail(QStringLiteral("the programming log could not be written: %1").arg(reason));
 }

@@ -3,10 +3,12 @@
 #include "CliCommon.h"
 #include "CliProject.h"
 #include "PortRun.h"
+#include "ProgrammingLog.h"
 
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -81,11 +83,24 @@ struct LinkCommand
     template <typename Session> bool run(Session& session, SessionKind kind)
     {
         ProgressBar bar;
-        return RunOverChannel(*line->channel, session, line->replyTimeoutMs, kind, line->transport,
-                              cli.editor->language(), [&](const StepResult& step) {
-                                  PrintMessages(step);
-                                  if constexpr (requires { session.progressMaximum(); })
-                                      bar.show(session.progress(), session.progressMaximum());
-                              });
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended =
+            RunOverChannel(*line->channel, session, line->replyTimeoutMs, kind, line->transport,
+                           cli.editor->language(), [&](const StepResult& step) {
+                               PrintMessages(step);
+                               if constexpr (requires { session.progressMaximum(); })
+                                   bar.show(session.progress(), session.progressMaximum());
+                           });
+        runSeconds = double(clock.elapsed()) / 1000.0;
+        return ended;
     }
+
+    // Appends the run to the programming log in the installation's documents
+    // folder, when there is one; when, the port, the engine's name and the
+    // seconds of the last run are filled in. A log that cannot be written is
+    // told on stderr and changes no exit status.
+    void logRun(ProgrammingLogEntry entry) const;
+
+    double runSeconds = 0.0;
 };

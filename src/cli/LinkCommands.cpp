@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -100,6 +101,22 @@ std::unique_ptr<SendSession> MakeSendSession(LinkCommand& c, SendSession::Mode m
                                          c.line->transport, c.cli.editor->language(), mode);
 }
 
+// A send's or compare's line in the programming log: verified means the unit
+// was read back and held the project.
+void LogSession(const LinkCommand& c, const SendSession& session, const QString& action)
+{
+    using Verified = ProgrammingLogEntry::Verified;
+    const bool reads = c.options.verify || action == QLatin1String("compare");
+    const bool held = session.outcome() == SendSession::Outcome::Done;
+    ProgrammingLogEntry entry;
+    entry.action = action;
+    entry.motorNr = session.unitMotorNr();
+    entry.projectFile = QFileInfo(c.options.rest[0]).absoluteFilePath();
+    entry.registersWritten = session.writesSent();
+    entry.verified = !reads ? Verified::No : held ? Verified::Yes : Verified::Failed;
+    c.logRun(entry);
+}
+
 // After a verified send: the image of what the unit holds now, reading
 // only what the send did not tell.
 int WriteImageAfterSend(LinkCommand& c, const SendSession& session)
@@ -128,7 +145,9 @@ int Send(const QStringList& args)
                                                              : SendSession::Mode::Send);
     if (expected)
         session->expectImage(*expected);
-    if (!c.run(*session, SessionKind::Send))
+    const bool ended = c.run(*session, SessionKind::Send);
+    LogSession(c, *session, QStringLiteral("send"));
+    if (!ended)
         return kExitLinkFailed;
     // Answers no unit gives mean a bad line (the message is on stderr).
     if (session->outcome() == SendSession::Outcome::Implausible)
@@ -156,7 +175,9 @@ int Compare(const QStringList& args)
     if (auto status = c.prepare(args, kCompareUsage, 1))
         return *status;
     const auto session = MakeSendSession(c, SendSession::Mode::Compare);
-    if (!c.run(*session, SessionKind::Send))
+    const bool ended = c.run(*session, SessionKind::Send);
+    LogSession(c, *session, QStringLiteral("compare"));
+    if (!ended)
         return kExitLinkFailed;
     if (session->outcome() == SendSession::Outcome::Implausible)
         return kExitLinkFailed;

@@ -113,8 +113,10 @@ std::vector<int> SpotCheckRegisters(const std::vector<RegisterWrite>& plan)
     std::vector<int> regs = settings;
     if (tables == 0)
         return regs;
-    // Never fewer than eight a table: a table is where a stray write lands.
-    const int perTable = std::max(8, (kAtLeast - int(settings.size()) + tables - 1) / tables);
+    // At least two a table: a table sent from another project differs almost
+    // everywhere, so a few entries find it; each read costs line time that a
+    // send of one change does not have to spare.
+    const int perTable = std::max(2, (kAtLeast - int(settings.size()) + tables - 1) / tables);
     for (int curve = 0; curve < tables; ++curve) {
         const int first = Reg::kTableFirst + Reg::kTableLength * curve;
         // Shifted from table to table, so the tables are not all read at the same rpm.

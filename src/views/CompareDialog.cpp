@@ -2,6 +2,7 @@
 
 #include "FixedTexts.h"
 #include "GraphPainter.h"
+#include "Languages.h"
 #include "RegisterDifference.h"
 #include "SessionTexts.h"
 #include "UnitCurves.h"
@@ -118,8 +119,7 @@ void CCompareDlg::showDifferences()
     for (int row = 0; row < int(differences.size()); ++row) {
         const RegisterDifference& d = differences[std::size_t(row)];
         const QString cells[] = {QString::number(d.reg), QString::number(d.sent),
-                                 QString::number(d.held),
-                                 RegisterMeaning(d.reg, UnitCheckTextsFor(language()))};
+                                 QString::number(d.held), meaning(d)};
         for (int column = 0; column < 4; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -129,6 +129,18 @@ void CCompareDlg::showDifferences()
     m_graph->show();
     // Room for the list and the graph both.
     resize(size().expandedTo(QSize(640, 680)));
+}
+
+QString CCompareDlg::meaning(const RegisterDifference& d) const
+{
+    const QString what = RegisterMeaning(d.reg, UnitCheckTextsFor(language()));
+    const auto advances = AdvancesOf(*m_context.project, m_transport, d);
+    if (!advances)
+        return what;
+    const QLocale locale = LanguageLocale(language());
+    return CompareTextsFor(language())
+        .tableDifference.arg(what, locale.toString(double(advances->project), 'f', 2),
+                             locale.toString(double(advances->unit), 'f', 2));
 }
 
 QString CCompareDlg::statusText() const

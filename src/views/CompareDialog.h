@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkDialogs.h"
+#include "RegisterDifference.h"
 #include "UnitCurve.h"
 
 #include <vector>
@@ -50,6 +51,8 @@ protected:
 
 private:
     void showDifferences();
+    // What a register means; for a timing table, the advances it stands for.
+    QString meaning(const RegisterDifference& difference) const;
 
     std::unique_ptr<SendSession> m_session;
     QLabel* m_status = nullptr;

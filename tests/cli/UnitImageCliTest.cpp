@@ -6,9 +6,11 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -282,4 +284,58 @@ TEST_F(UnitImageCliTest, aUnitThatDoesNotHoldTheImageGetsEverything)
     // The settings registers, power jet 2's and two tables.
     EXPECT_EQ(run.out, "Done!.\n642 registers written (everything)\n");
     EXPECT_EQ(cli({QStringLiteral("compare"), file("p.tbp")}, other->device()).status, 0);
+}
+
+// ---------------------------------------------------------------- the programming log
+
+TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("docs")));
+    const QString log = dir.filePath(QStringLiteral("docs/ProgrammingLog.csv"));
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    const auto stuck = unit("b.json", UnitFile(310, 6, 2, true, RandomUnit(5), {{200, 1}}));
+    readImage(line->device(), "image.json");
+    const QString project = file("p.tbp");
+    struct Case
+    {
+        QStringList args;
+        const SimulatedLine* unit;
+        const char* fields; // action to verified (%1 the port, %2 the file), after the date
+    };
+    const Case cases[] = {
+        {{QStringLiteral("send"), project},
+         line.get(),
+         "send,%1,310,Valmora R\u00e9gate 300,%2,642,no"},
+        {{QStringLiteral("send"), project, QStringLiteral("--verify")},
+         line.get(),
+         "send,%1,310,Valmora R\u00e9gate 300,%2,642,yes"},
+        {{QStringLiteral("send"), project, QStringLiteral("--verify")},
+         stuck.get(),
+         "send,%1,310,Valmora R\u00e9gate 300,%2,642,failed"},
+        {{QStringLiteral("compare"), project},
+         line.get(),
+         "compare,%1,310,Valmora R\u00e9gate 300,%2,0,yes"},
+        {{QStringLiteral("compare"), project},
+         stuck.get(),
+         "compare,%1,310,Valmora R\u00e9gate 300,%2,0,failed"},
+        {{QStringLiteral("restore"), file("image.json")},
+         line.get(),
+         "restore,%1,310,Valmora R\u00e9gate 300,%2,1882,yes"},
+    };
+    int lines = 1; // the heading
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        cli(c.args, c.unit->device());
+        const QStringList written =
+            QString::fromUtf8(ReadFile(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(written.size(), ++lines);
+        const QString fields = QString::fromUtf8(c.fields).arg(
+            c.unit->device(), c.args[0] == QLatin1String("restore") ? file("image.json") : project);
+        const QRegularExpression expected(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S*,") +
+            QRegularExpression::escape(fields) + QStringLiteral(",\\d+\\.\\d$"));
+        EXPECT_TRUE(expected.match(written.last()).hasMatch()) << written.last().toStdString();
+    }
+    EXPECT_TRUE(ReadFile(log).startsWith("date and time,action,port,engine number,engine,"));
 }

@@ -462,8 +462,10 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
     ASSERT_EQ(differs.table()->rowCount(), 1);
     const QStringList row{differs.table()->item(0, 0)->text(), differs.table()->item(0, 1)->text(),
                           differs.table()->item(0, 2)->text(), differs.table()->item(0, 3)->text()};
-    EXPECT_EQ(row, (QStringList{QStringLiteral("510"), QString::number(held),
-                                QString::number(held + 1), QStringLiteral("curve 2 at 4550 rpm")}));
+    EXPECT_EQ(row.mid(0, 3), (QStringList{QStringLiteral("510"), QString::number(held),
+                                          QString::number(held + 1)}));
+    EXPECT_TRUE(row[3].startsWith(QStringLiteral("curve 2 at 4550 rpm: project ")))
+        << row[3].toStdString();
     EXPECT_FALSE(differs.graph()->isHidden());
     const auto& received = window->simulatedUnit().received();
     for (std::size_t i = before; i < received.size(); ++i)
