@@ -30,6 +30,7 @@ struct ImageTexts
     QString changedSinceSent;
     QString setDataDiffers; // %1 table values, %2 degrees
     QString setDataSame;
+    QString logNotWritten; // %1 why
 };
 
 const ImageTexts& ImageTextsFor(int language);

@@ -51,6 +51,8 @@ protected:
 
 private:
     void showDifferences();
+    // What the window learns of the unit from the run, and its log line.
+    void tellWhatWasRead(bool read);
     // What a register means; for a timing table, the advances it stands for.
     QString meaning(const RegisterDifference& difference) const;
 
@@ -61,4 +63,5 @@ private:
     CompareGraph* m_graph = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_ok = nullptr;
+    QElapsedTimer m_runTime;
 };

@@ -1,8 +1,11 @@
 #include "LinkDialogs.h"
+
 #include "DialogUnits.h"
 
 #include "FixedTexts.h"
+#include "ImageTexts.h"
 #include "InstallationSettings.h"
+#include "Languages.h"
 #include "NumberSettings.h"
 #include "Ports.h"
 #include "PortSettings.h"
@@ -11,6 +14,7 @@
 #include "TextSnippets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,7 +127,8 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
       m_programmedCount(programmedCount)
 {
     const SendTexts& t = SendTextsFor(language());
-    setFixedSize(Dlu(0, 0, 257, 54).size());
+    // A row more for the choice of sending everything, when the unit is known.
+    setFixedSize(Dlu(0, 0, 257, m_context.knownUnit ? 66 : 54).size());
     m_status = new QLabel(readyText(t), this);
     m_status->setGeometry(Dlu(7, 7, 243, 8));
     m_progress = Progress(Dlu(7, 18, 243, 8), this);
@@ -141,6 +146,10 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_counter->setVisible(testMode);
     m_reset->setVisible(testMode);
     m_counter->setText(QString::number(*m_programmedCount));
+    m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
+    m_everything->setAccessibleName(m_everything->text());
+    m_everything->setGeometry(Dlu(7, 51, 243, 10));
+    m_everything->setVisible(m_context.knownUnit != nullptr);
     connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -160,6 +169,8 @@ void CProgDlg::start()
     m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
                                               m_context.installation.brandFilter, m_transport,
                                               language(), mode, UnitCheckTextsFor(language()));
+    if (m_context.knownUnit && !m_everything->isChecked())
+        m_session->expectImage(*m_context.knownUnit, ImageTextsFor(language()));
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
     // closing it stops the run.
@@ -208,10 +219,43 @@ void CProgDlg::done(int result)
     takeLoweredShiftDelayTime();
 }
 
+void CProgDlg::tellUnitSeen()
+{
+    if (!m_context.unitSeen)
+        return;
+    // Only a verified unit is known; after any other send it may hold anything.
+    UnitImage seen;
+    const bool verified =
+        m_context.verifyAfterSending && m_session->outcome() == SendSession::Outcome::Done;
+    if (verified)
+        seen.registers = m_session->knownUnitRegisters();
+    if (verified || m_session->writesSent() > 0)
+        m_context.unitSeen(seen);
+}
+
+void CProgDlg::logSend()
+{
+    if (!m_context.logRun || !m_session)
+        return;
+    using Verified = ProgrammingLogEntry::Verified;
+    const bool held = m_session->outcome() == SendSession::Outcome::Done;
+    ProgrammingLogEntry entry;
+    entry.action = QStringLiteral("send");
+    entry.motorNr = m_session->unitMotorNr();
+    entry.registersWritten = m_session->writesSent();
+    entry.verified = !m_context.verifyAfterSending ? Verified::No
+                     : held                        ? Verified::Yes
+                                                   : Verified::Failed;
+    entry.seconds = double(m_runTime.elapsed()) / 1000.0;
+    m_context.logRun(entry);
+}
+
 void CProgDlg::onFinished(LinkFailure failure)
 {
     m_ok->setEnabled(true);
     takeLoweredShiftDelayTime();
+    tellUnitSeen();
+    logSend();
     if (failure != LinkFailure::None)
         return; // the status keeps its last progress text
     showState();
@@ -239,7 +283,15 @@ void CProgDlg::showSummary()
                               .elapsedMs = m_runTime.elapsed(),
                               .verified = m_context.verifyAfterSending,
                               .differing = int(m_session->differences().size())};
-    m_status->setText(SendSummaryText(summary, language()));
+    if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
+        const ImageTexts& t = ImageTextsFor(language());
+        const QLocale locale = LanguageLocale(language());
+        m_status->setText((summary.verified ? t.changesSentVerified : t.changesSent)
+                              .arg(locale.toString(summary.writes),
+                                   locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1)));
+    } else {
+        m_status->setText(SendSummaryText(summary, language()));
+    }
     // Only a unit that holds what was sent ends with the bar full.
     if (outcome == SendSession::Outcome::Done)
         m_progress->setValue(m_progress->maximum());

@@ -2,6 +2,7 @@
 
 #include "ApplyUnitData.h"
 #include "CompareDialog.h"
+#include "ImageTexts.h"
 #include "InstallationSettings.h"
 #include "SessionTexts.h"
 #include "VerifySetting.h"
@@ -18,6 +19,23 @@ namespace {
 QString UnitFileKey()
 {
     return QStringLiteral("SimulatedUnitFile");
+}
+
+// The port as the programming log names it.
+QString PortName(int choice, const QString& device)
+{
+    switch (PortKindOf(choice)) {
+    case PortKind::Com:
+        return QStringLiteral("COM%1").arg(ComPortNumber(choice));
+    case PortKind::Usb:
+        return QStringLiteral("USB");
+    case PortKind::Simulated:
+        return QStringLiteral("sim");
+    case PortKind::Device:
+        return device;
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -57,7 +75,48 @@ LinkContext UnitLink::context()
     context.setSettings = [this](const SettingsResult& result) {
         apply([&] { SetSettings(m_editor, result); });
     };
+    context.knownUnit = knownUnit();
+    context.unitSeen = [this](const UnitImage& image) { unitSeen(image); };
+    context.logRun = [this](ProgrammingLogEntry entry) { logRun(std::move(entry)); };
     return context;
+}
+
+QString UnitLink::portKey() const
+{
+    return QString::number(m_editor.portChoice()) + QLatin1Char(' ') + m_editor.portDevice();
+}
+
+const UnitImage* UnitLink::knownUnit() const
+{
+    return m_known && m_knownPort == portKey() ? &*m_known : nullptr;
+}
+
+void UnitLink::unitSeen(const UnitImage& image)
+{
+    m_knownPort = portKey();
+    if (image.registers.empty())
+        m_known.reset();
+    else
+        m_known = image;
+}
+
+void UnitLink::logRun(ProgrammingLogEntry entry) const
+{
+    const Installation& inst = m_editor.installation();
+    if (inst.docsFolder.isEmpty() || !QDir(inst.docsFolder).exists())
+        return;
+    entry.when = QDateTime::currentDateTime();
+    entry.when = entry.when.toOffsetFromUtc(entry.when.offsetFromUtc());
+    entry.port = PortName(m_editor.portChoice(), m_editor.portDevice());
+    if (entry.projectFile.isEmpty() && entry.action != QLatin1String("restore"))
+        entry.projectFile = m_editor.project().project_file_name;
+    if (const CEngine* record = m_editor.catalogue().findByMotorNr(entry.motorNr);
+        record && entry.engine.isEmpty())
+        entry.engine = record->brand + QLatin1Char(' ') + record->engine_name;
+    QString reason;
+    if (!AppendToProgrammingLog(ProgrammingLogPath(inst.docsFolder), entry, &reason))
+        m_sink.showMessage(
+            {ImageTextsFor(m_editor.language()).logNotWritten.arg(reason), MessageIcon::Warning});
 }
 
 void UnitLink::request(LinkAction action)

@@ -4,10 +4,12 @@
 #include "LinkDialogs.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
+#include "UnitImage.h"
 #include "UnitSimulator.h"
 #include "UsbChannel.h"
 
 #include <functional>
+#include <optional>
 #include <QFont>
 
 class QWidget;
@@ -40,12 +42,19 @@ public:
     bool chooseUnitFile();
 
     int programmedCount() const { return m_programmedCount; }
+    // What the unit on the chosen port holds as this run of the program last
+    // knew it; none when it does not know.
+    const UnitImage* knownUnit() const;
     void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
     const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
 
 private:
     // Runs an editor command that a result brought, and shows the window again.
     void apply(const std::function<void()>& command);
+    // The chosen port, as the key of what is known of its unit.
+    QString portKey() const;
+    void unitSeen(const UnitImage& image);
+    void logRun(ProgrammingLogEntry entry) const;
 
     ProjectEditor& m_editor;
     MessageSink& m_sink;
@@ -55,4 +64,6 @@ private:
     UnitSimulator m_simulated;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     int m_programmedCount = 0;
+    std::optional<UnitImage> m_known;
+    QString m_knownPort;
 };

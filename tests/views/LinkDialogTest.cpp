@@ -169,6 +169,7 @@ TEST_F(LinkDialogTest, aSendThatWentThroughFillsTheBarAndSaysWhatItDid)
         window->simulatedUnit() = fresh;
         LinkContext context = window->linkContext();
         context.verifyAfterSending = c.verify;
+        context.knownUnit = nullptr; // a fresh unit each time: everything is sent
         int programmed = 0;
         CProgDlg send(context, sink, &programmed);
         send.start();
@@ -617,7 +618,10 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         window->simulatedUnit() = UnitSimulator(stuck);
         sink.messages.clear();
         int programmed = 0;
-        CProgDlg send(window->linkContext(), sink, &programmed);
+        // A new unit on the port: nothing the window knew of the last one holds.
+        LinkContext context = window->linkContext();
+        context.knownUnit = nullptr;
+        CProgDlg send(context, sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
         EXPECT_TRUE(Says(send.statusText(), c.notHeld));
@@ -634,8 +638,10 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         QStringList meanings;
         for (int row = 0; row < compare.table()->rowCount(); ++row)
             meanings << compare.table()->item(row, 3)->text();
-        EXPECT_TRUE(meanings.contains(QString::fromUtf8(c.meaning)))
-            << meanings.join(u'|').toStdString();
+        // The meaning, then the advances the register stands for.
+        EXPECT_TRUE(std::any_of(meanings.begin(), meanings.end(), [&](const QString& meaning) {
+            return meaning.startsWith(QString::fromUtf8(c.meaning) + QLatin1Char(':'));
+        })) << meanings.join(u'|').toStdString();
 
         UnitConfig implausible = stuck;
         implausible.registers = {{101, 300}};
