@@ -1,5 +1,6 @@
 #include "LinkDialogs.h"
 
+#include "ApplyUnitData.h"
 #include "DialogUnits.h"
 
 #include "FixedTexts.h"
@@ -399,8 +400,20 @@ void CGettingsDlg::set()
 {
     if (!m_session || m_session->outcome() != ReadBackSession::Outcome::Done)
         return;
-    if (m_context.setData)
-        m_context.setData(m_session->result());
+    if (!m_context.setData)
+        return;
+    m_context.setData(m_session->result());
+    // The rebuild simplifies the curves: say how far the new project is
+    // from the unit, and where an exact copy is kept.
+    const SetDataDistance distance = DistanceFromUnit(*m_context.project, m_session->result());
+    const ImageTexts& t = ImageTextsFor(language());
+    const QLocale locale = LanguageLocale(language());
+    m_report->appendPlainText(
+        QStringLiteral("\n") +
+        (distance.tableValues == 0
+             ? t.setDataSame
+             : t.setDataDiffers.arg(locale.toString(distance.tableValues),
+                                    locale.toString(double(distance.maxDegrees), 'f', 1))));
 }
 
 QString CGettingsDlg::reportText() const

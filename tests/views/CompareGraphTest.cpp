@@ -96,3 +96,35 @@ TEST_F(CompareGraphTest, theMeaningOfATableRegisterGivesBothAdvances)
     EXPECT_NEAR(match.captured(1).toDouble(), 5.0 + 15.0 * 550 / 6000, 0.1);
     EXPECT_NEAR(match.captured(2).toDouble(), 25.0, 0.1);
 }
+
+// Set Data rebuilds the curves; the read-back dialog then says by how much
+// the project differs from the unit, in as many table values as a compare
+// of the two finds.
+TEST_F(CompareGraphTest, setDataSaysHowFarTheNewProjectIsFromTheUnit)
+{
+    project().curves[0].points = {{0, 3},        {1700, 9.3f},   {3100, 14.1f}, {5200, 22.7f},
+                                  {7300, 27.9f}, {11000, 24.2f}, {16000, 19.6f}};
+    CCompareDlg sent(window->linkContext(), sink);
+    compareWithUnitHolding(sent, 0, 0.0f); // a send of this project, then a compare
+    CGettingsDlg read(window->linkContext(), sink);
+    QSignalSpy finished(&read, &LinkDialog::runFinished);
+    read.get();
+    ASSERT_TRUE(finished.wait(20000));
+    read.set();
+    const QRegularExpression said(QStringLiteral(
+        "The project differs from the unit in (\\d+) table values, by up to (\\d+\\.\\d)°"));
+    const auto match = said.match(read.reportText());
+    ASSERT_TRUE(match.hasMatch()) << read.reportText().toStdString();
+    EXPECT_GT(match.captured(2).toDouble(), 0.0);
+    EXPECT_TRUE(read.reportText().contains(QStringLiteral("\"Save unit backup…\"")));
+
+    CCompareDlg after(window->linkContext(), sink);
+    QSignalSpy compared(&after, &LinkDialog::runFinished);
+    after.compare();
+    ASSERT_TRUE(compared.wait(20000));
+    int tableRows = 0;
+    for (int row = 0; row < after.table()->rowCount(); ++row)
+        tableRows += after.table()->item(row, 0)->text().toInt() >= Reg::kTableFirst ? 1 : 0;
+    EXPECT_GT(tableRows, 0);
+    EXPECT_EQ(match.captured(1).toInt(), tableRows);
+}
