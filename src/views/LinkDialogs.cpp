@@ -286,7 +286,8 @@ void CProgDlg::showSummary()
                               .differing = int(m_session->differences().size())};
     if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
         const ImageTexts& t = ImageTextsFor(language());
-        const QLocale locale = LanguageLocale(language());
+        QLocale locale = LanguageLocale(language());
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
         m_status->setText((summary.verified ? t.changesSentVerified : t.changesSent)
                               .arg(locale.toString(summary.writes),
                                    locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1)));
@@ -407,7 +408,8 @@ void CGettingsDlg::set()
     // from the unit, and where an exact copy is kept.
     const SetDataDistance distance = DistanceFromUnit(*m_context.project, m_session->result());
     const ImageTexts& t = ImageTextsFor(language());
-    const QLocale locale = LanguageLocale(language());
+    QLocale locale = LanguageLocale(language());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     m_report->appendPlainText(
         QStringLiteral("\n") +
         (distance.tableValues == 0

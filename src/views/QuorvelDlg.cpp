@@ -7,6 +7,7 @@
 #include "GraphWidget.h"
 #include "HelpDialogs.h"
 #include "Icons.h"
+#include "ImageTexts.h"
 #include "InstallationSettings.h"
 #include "LinkDialogs.h"
 #include "MenuTable.h"
@@ -229,6 +230,8 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::line(),
                        E::added([this, t](QMenu* menu) { addVerifyItem(menu, t); }),
                        E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
+                       E::command(ImageTextsFor(m_editor.language()).restoreMenu,
+                                  [this] { requestLink(LinkAction::Restore); }),
                        E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
                        E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
                    }),

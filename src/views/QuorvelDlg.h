@@ -72,6 +72,7 @@ public:
     // The unit's link (UnitLink.h).
     void requestLink(LinkAction action) { m_link.request(action); }
     LinkContext linkContext() { return m_link.context(); }
+    UnitLink& unitLink() { return m_link; }
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();

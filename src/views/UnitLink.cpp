@@ -4,6 +4,7 @@
 #include "CompareDialog.h"
 #include "ImageTexts.h"
 #include "InstallationSettings.h"
+#include "RestoreDialog.h"
 #include "SessionTexts.h"
 #include "VerifySetting.h"
 #include "WindowTexts.h"
@@ -126,7 +127,13 @@ void UnitLink::request(LinkAction action)
         return;
     }
     std::unique_ptr<LinkDialog> dialog;
+    std::optional<UnitImage> backup;
+    if (action == LinkAction::Restore && !(backup = chosenBackup()))
+        return;
     switch (action) {
+    case LinkAction::Restore:
+        dialog = std::make_unique<CRestoreDlg>(context(), m_sink, std::move(*backup), m_window);
+        break;
     case LinkAction::Compare:
         dialog = std::make_unique<CCompareDlg>(context(), m_sink, m_window);
         break;
@@ -142,6 +149,27 @@ void UnitLink::request(LinkAction action)
     }
     dialog->exec();
     m_changed();
+}
+
+std::optional<UnitImage> UnitLink::chosenBackup()
+{
+    const ImageTexts& t = ImageTextsFor(m_editor.language());
+    const QString path =
+        m_chooseBackup
+            ? m_chooseBackup()
+            : QFileDialog::getOpenFileName(m_window, t.restoreTitle, QString(),
+                                           WindowCaptionsFor(m_editor.language()).unitFileFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    QString error = file.errorString();
+    std::optional<UnitImage> backup;
+    if (file.open(QIODevice::ReadOnly))
+        backup = UnitImage::fromJson(file.readAll(), &error);
+    if (!backup)
+        m_sink.showMessage(
+            {t.notABackup.arg(QDir::toNativeSeparators(path), error), MessageIcon::Error});
+    return backup;
 }
 
 void UnitLink::loadLastUnitFile()

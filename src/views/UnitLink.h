@@ -41,6 +41,9 @@ public:
     // Asks for a unit file; true when its unit was loaded.
     bool chooseUnitFile();
 
+    // Where the backup to restore is chosen: a file dialog unless set (tests).
+    void setBackupChooser(std::function<QString()> choose) { m_chooseBackup = std::move(choose); }
+
     int programmedCount() const { return m_programmedCount; }
     // What the unit on the chosen port holds as this run of the program last
     // knew it; none when it does not know.
@@ -54,6 +57,8 @@ private:
     // The chosen port, as the key of what is known of its unit.
     QString portKey() const;
     void unitSeen(const UnitImage& image);
+    // The backup the user chose, read; none (the user told why) when not.
+    std::optional<UnitImage> chosenBackup();
     void logRun(ProgrammingLogEntry entry) const;
 
     ProjectEditor& m_editor;
@@ -64,6 +69,7 @@ private:
     UnitSimulator m_simulated;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     int m_programmedCount = 0;
+    std::function<QString()> m_chooseBackup;
     std::optional<UnitImage> m_known;
     QString m_knownPort;
 };
