@@ -10,12 +10,14 @@
 #include "NumberSettings.h"
 #include "Ports.h"
 #include "PortSettings.h"
+#include "Protocol.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -341,7 +343,7 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     : UnitQueryDialog(std::move(context), sink, SessionKind::ReadBack, parent)
 {
     const ReadBackTexts& t = ReadBackTextsFor(language());
-    setFixedSize(Dlu(0, 0, 244, 145).size());
+    setFixedSize(Dlu(0, 0, 244, 163).size());
     m_report = new QPlainTextEdit(this);
     m_report->setGeometry(Dlu(7, 7, 230, 95));
     m_report->setReadOnly(true);
@@ -351,6 +353,55 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     m_progress->setValue(0);
     addButtons({t.getDataCaption, t.setDataCaption, t.okCaption},
                {Dlu(7, 124, 74, 14), Dlu(85, 124, 74, 14), Dlu(163, 124, 74, 14)});
+    m_backup = Button(ImageTextsFor(language()).saveBackup, Dlu(7, 142, 230, 14), this);
+    m_backup->setAccessibleName(m_backup->text());
+    m_backup->setEnabled(false);
+    connect(m_backup, &QPushButton::clicked, this, &CGettingsDlg::saveBackup);
+}
+
+void CGettingsDlg::saveBackup()
+{
+    if (isRunning() || !m_context.chooseBackupPath)
+        return;
+    m_backupPath = m_context.chooseBackupPath();
+    if (m_backupPath.isEmpty())
+        return;
+    // The read-back reads only the curves in use; a backup holds every table.
+    m_imageSession =
+        std::make_unique<ImageSession>(ImageSession::Mode::Read, m_transport, nullptr,
+                                       ImageTextsFor(language()), UnitCheckTextsFor(language()));
+    for (QPushButton* button : {m_get, m_set, m_backup})
+        button->setEnabled(false);
+    if (!startRun(*m_imageSession)) {
+        m_imageSession.reset();
+        m_get->setEnabled(true);
+    }
+}
+
+void CGettingsDlg::backupRead(LinkFailure failure)
+{
+    const std::unique_ptr<ImageSession> session = std::move(m_imageSession);
+    m_get->setEnabled(m_transport != LinkTransport::Usb);
+    m_set->setEnabled(m_session && m_session->outcome() == ReadBackSession::Outcome::Done);
+    m_backup->setEnabled(true);
+    m_progress->setValue(0);
+    if (failure != LinkFailure::None || session->outcome() != ImageSession::Outcome::Done)
+        return;
+    UnitImage image;
+    const QDateTime now = QDateTime::currentDateTime();
+    image.taken = now.toOffsetFromUtc(now.offsetFromUtc());
+    image.port = m_context.portName;
+    image.programVersion = QCoreApplication::applicationVersion();
+    image.registers = session->registers();
+    image.motorNr = image.value(Reg::kMotorNr);
+    if (const CEngine* record = m_context.catalogue->findByMotorNr(image.motorNr))
+        image.engineName = record->brand + QLatin1Char(' ') + record->engine_name;
+    if (m_context.unitSeen)
+        m_context.unitSeen(image);
+    if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))
+        m_report->appendPlainText(
+            QStringLiteral("\n") +
+            ImageTextsFor(language()).backupSaved.arg(QDir::toNativeSeparators(m_backupPath)));
 }
 
 void CGettingsDlg::get()
@@ -380,12 +431,20 @@ void CGettingsDlg::get()
 void CGettingsDlg::onStep(const StepResult& step)
 {
     showMessages(step);
+    if (m_imageSession) {
+        ShowProgress(*m_progress, *m_imageSession);
+        return;
+    }
     m_report->setPlainText(m_session->reportText());
     ShowProgress(*m_progress, *m_session);
 }
 
 void CGettingsDlg::onFinished(LinkFailure failure)
 {
+    if (m_imageSession) {
+        backupRead(failure);
+        return;
+    }
     m_ok->setEnabled(true);
     // Over a serial line the unit can be read again once this run is over.
     m_get->setEnabled(m_transport != LinkTransport::Usb);
@@ -395,6 +454,9 @@ void CGettingsDlg::onFinished(LinkFailure failure)
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
     m_set->setEnabled(supported);
+    // A unit the catalogue does not know can still be kept whole.
+    m_backup->setEnabled(m_session->outcome() != ReadBackSession::Outcome::Implausible &&
+                         m_context.chooseBackupPath != nullptr);
 }
 
 void CGettingsDlg::set()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ImageSession.h"
 #include "Installation.h"
 #include "MessageSink.h"
 #include "PortChoice.h"
@@ -56,6 +57,10 @@ struct LinkContext
     std::function<void(const UnitImage&)> unitSeen;
     // A run to the unit ended: its line of the programming log.
     std::function<void(ProgrammingLogEntry)> logRun;
+    // The port as a backup names it, and where the user wants one saved
+    // (empty: not saved).
+    QString portName;
+    std::function<QString()> chooseBackupPath;
 };
 
 // A session's progress on its bar; the maximum may grow as the session
@@ -200,15 +205,23 @@ public:
 
     void get() override;
     void set() override;
+    // "Save unit backup…": reads everything the unit holds and saves it.
+    void saveBackup();
     QString reportText() const;
     const ReadBackSession* session() const { return m_session.get(); }
+    QPushButton* backupButton() const { return m_backup; }
 
 protected:
     void onStep(const StepResult& step) override;
     void onFinished(LinkFailure failure) override;
 
 private:
+    void backupRead(LinkFailure failure);
+
     std::unique_ptr<ReadBackSession> m_session;
+    std::unique_ptr<ImageSession> m_imageSession;
+    QString m_backupPath;
+    QPushButton* m_backup = nullptr;
     QPlainTextEdit* m_report = nullptr;
     QProgressBar* m_progress = nullptr;
 };

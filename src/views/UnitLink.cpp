@@ -79,6 +79,13 @@ LinkContext UnitLink::context()
     context.knownUnit = knownUnit();
     context.unitSeen = [this](const UnitImage& image) { unitSeen(image); };
     context.logRun = [this](ProgrammingLogEntry entry) { logRun(std::move(entry)); };
+    context.portName = PortName(m_editor.portChoice(), m_editor.portDevice());
+    context.chooseBackupPath = [this] {
+        const ImageTexts& t = ImageTextsFor(m_editor.language());
+        return QFileDialog::getSaveFileName(m_window, t.saveBackupTitle,
+                                            m_editor.installation().docsFolder,
+                                            WindowCaptionsFor(m_editor.language()).unitFileFilter);
+    };
     return context;
 }
 

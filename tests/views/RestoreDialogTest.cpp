@@ -2,11 +2,14 @@
 // holds it, or refused untouched, told in the window's language.
 #include "RestoreDialog.h"
 #include "ImageSession.h"
+#include "LinkDialogs.h"
 #include "Ports.h"
 #include "SimulatedRun.h"
 #include "WindowFixture.h"
 
+#include <QDir>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -91,4 +94,44 @@ TEST_F(RestoreDialogTest, theOptionsMenuOffersIt)
     for (QAction* action : window->menuBar()->findChildren<QAction*>())
         found = found || action->text() == QStringLiteral("Restore unit from backup…");
     EXPECT_TRUE(found);
+}
+
+// The read-back dialog keeps the unit whole: every table it can hold, not
+// only the curves in use that the overview shows.
+TEST_F(RestoreDialogTest, theReadBackDialogSavesABackupThatRestoresTheUnit)
+{
+    // The project's curves in the unit, so that they read back as curves.
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    int programmed = 0;
+    CProgDlg send(window->linkContext(), sink, &programmed);
+    QSignalSpy sent(&send, &LinkDialog::runFinished);
+    send.start();
+    ASSERT_TRUE(sent.wait(20000));
+    ASSERT_LT(project().curve_count, 6); // tables not in use stay as they were
+    LinkContext context = window->linkContext();
+    const QString path = dir.filePath(QStringLiteral("backup.json"));
+    context.chooseBackupPath = [&] { return path; };
+    CGettingsDlg read(context, sink);
+    EXPECT_FALSE(read.backupButton()->isEnabled());
+    QSignalSpy finished(&read, &LinkDialog::runFinished);
+    read.get();
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(read.backupButton()->isEnabled());
+    read.backupButton()->click();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(read.reportText().endsWith(
+        QStringLiteral("Unit backup saved as %1.").arg(QDir::toNativeSeparators(path))))
+        << read.reportText().toStdString();
+
+    QString error;
+    const auto saved = UnitImage::fromJson(ReadFile(path), &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(saved->registers, backup().registers);
+    EXPECT_EQ(saved->engineName, QStringLiteral("Orvik Trail 200"));
+    EXPECT_EQ(saved->port, QStringLiteral("sim"));
+
+    for (int reg = 1000; reg < 1010; ++reg) // a table not in use
+        window->simulatedUnit().setRegister(reg, 7000);
+    restore(*saved);
+    EXPECT_EQ(backup().registers, saved->registers);
 }
