@@ -136,3 +136,12 @@ std::vector<RegisterWrite> ChangedWrites(const std::vector<RegisterWrite>& plan,
     }
     return changed;
 }
+
+bool HoldsProject(const UnitImage& image, const Project& project, LinkTransport transport)
+{
+    const int jets = image.value(Reg::kPowerJets);
+    const UnitIdentity unit{.extendedKind = image.value(Reg::kCurveCount) > 10,
+                            .shiftDelayInput = jets > 9,
+                            .powerJets = image.powerJets()};
+    return ChangedWrites(SendPlan(project, unit, transport), image).empty();
+}

@@ -59,3 +59,7 @@ std::vector<int> SpotCheckRegisters(const std::vector<RegisterWrite>& plan);
 // The writes of a plan whose value a unit holding `image` does not hold yet.
 std::vector<RegisterWrite> ChangedWrites(const std::vector<RegisterWrite>& plan,
                                          const UnitImage& image);
+
+// Whether a unit holding `image` holds what a send of the project to it
+// would write: the unit is up to date with the project.
+bool HoldsProject(const UnitImage& image, const Project& project, LinkTransport transport);

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -56,6 +57,10 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     connectBand();
     buildMenus();
     buildShortcuts();
+    // Beside the menus, where it takes nothing from the graph.
+    m_unitState = new QLabel(this);
+    m_unitState->setContentsMargins(0, 0, 8, 0);
+    menuBar()->setCornerWidget(m_unitState, Qt::TopRightCorner);
     openFittingTheScreen();
 
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
@@ -136,7 +141,18 @@ void CQuorvelDlg::refreshControls()
     m_band->refresh();
     refreshMenuChecks();
     setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
+    m_unitState->setText(unitStateText());
+    m_unitState->setAccessibleName(m_unitState->text());
     m_refreshing = false;
+}
+
+QString CQuorvelDlg::unitStateText() const
+{
+    const std::optional<bool> upToDate = m_link.unitUpToDate();
+    if (!upToDate)
+        return QString();
+    const ImageTexts& t = ImageTextsFor(m_editor.language());
+    return *upToDate ? t.upToDate : t.changedSinceSent;
 }
 
 void CQuorvelDlg::adjustActiveCurve(int sign)

@@ -21,6 +21,7 @@
 
 struct MenuTexts;
 
+class QLabel;
 class ControlBand;
 class GraphWidget;
 class QMenu;
@@ -73,6 +74,9 @@ public:
     void requestLink(LinkAction action) { m_link.request(action); }
     LinkContext linkContext() { return m_link.context(); }
     UnitLink& unitLink() { return m_link; }
+    // "Unit up to date", "Changed since sent" or nothing: what the window
+    // knows of the unit on the chosen port against the project.
+    QString unitStateText() const;
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();
@@ -128,6 +132,7 @@ private:
     bool m_refreshing = false;
     bool m_refreshPending = false;
     UnitLink m_link;
+    QLabel* m_unitState = nullptr;
 
     GraphWidget* m_graph = nullptr;
     ControlBand* m_band = nullptr;

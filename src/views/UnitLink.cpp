@@ -99,6 +99,17 @@ const UnitImage* UnitLink::knownUnit() const
     return m_known && m_knownPort == portKey() ? &*m_known : nullptr;
 }
 
+std::optional<bool> UnitLink::unitUpToDate() const
+{
+    const UnitImage* unit = knownUnit();
+    if (!unit)
+        return std::nullopt;
+    const LinkTransport transport = PortKindOf(m_editor.portChoice()) == PortKind::Usb
+                                        ? LinkTransport::Usb
+                                        : LinkTransport::Serial;
+    return HoldsProject(*unit, m_editor.project(), transport);
+}
+
 void UnitLink::unitSeen(const UnitImage& image)
 {
     m_knownPort = portKey();

@@ -48,6 +48,8 @@ public:
     // What the unit on the chosen port holds as this run of the program last
     // knew it; none when it does not know.
     const UnitImage* knownUnit() const;
+    // Whether that unit holds what the project gives; none when not known.
+    std::optional<bool> unitUpToDate() const;
     void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
     const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
 

@@ -106,3 +106,20 @@ TEST_F(ChangesSendTest, eachSendAndCompareIsALineOfTheProgrammingLog)
     EXPECT_TRUE(lines[2].contains(QStringLiteral(",compare,sim,215,"))) << lines[2].toStdString();
     EXPECT_TRUE(lines[2].contains(QStringLiteral(",0,yes,"))) << lines[2].toStdString();
 }
+
+TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
+{
+    EXPECT_EQ(window->unitStateText(), QString()); // nothing known yet
+    send();
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+    const float before = project().curves[0].points[1].advance;
+    project().curves[0].points[1].advance = before + 0.5f;
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Changed since sent"));
+    window->setLanguage(3);
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Modifié depuis l'envoi"));
+    project().curves[0].points[1].advance = before; // back as it was sent
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unité à jour"));
+    // Another port: nothing is known of its unit.
+    window->selectPort(kPortUsb);
+    EXPECT_EQ(window->unitStateText(), QString());
+}
