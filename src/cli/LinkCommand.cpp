@@ -127,6 +127,16 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
         return Fail(options.error);
     if (options.rest.size() != positional)
         return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
+    // The image options belong to the commands whose usage names them; any
+    // other would take them silently and do nothing.
+    const std::pair<bool, const char*> imageOptions[] = {
+        {options.image.has_value(), "--image"},
+        {!options.changesFrom.isEmpty(), "--changes-from"},
+        {options.imageOut.has_value(), "--image-out"}};
+    for (const auto& [given, name] : imageOptions) {
+        if (given && !QByteArray(usage).contains(QByteArray("[") + name + ' '))
+            return Fail(QStringLiteral("%1 is no option of this command").arg(QLatin1String(name)));
+    }
     // A file that cannot be written must not be found out after the run.
     const std::pair<const std::optional<QString>&, const char*> outputs[] = {
         {options.save, "--save"}, {options.image, "--image"}, {options.imageOut, "--image-out"}};

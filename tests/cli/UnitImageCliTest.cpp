@@ -173,6 +173,25 @@ TEST_F(UnitImageCliTest, restoreNamesEachRegisterTheUnitHoldsOtherwise)
               QStringLiteral("register 700: wrote %1, unit holds 1\n").arg(regs.at(700)).toUtf8());
 }
 
+TEST_F(UnitImageCliTest, anImageOptionOfAnotherCommandIsBadUsage)
+{
+    WriteFile(file("p.tbp"), "motornr = 310\r\n");
+    const QString image = file("image.json");
+    const QStringList cases[] = {
+        {QStringLiteral("settings"), QStringLiteral("--image"), image},
+        {QStringLiteral("read"), QStringLiteral("--changes-from"), image},
+        {QStringLiteral("compare"), file("p.tbp"), QStringLiteral("--image-out"), image},
+        {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--image"), image},
+        {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--image-out"), image},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(args, QStringLiteral("/dev/quorvel-no-such-port"));
+        EXPECT_EQ(run.status, 2) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
+
 TEST_F(UnitImageCliTest, aFileThatIsNoImageIsBadUsage)
 {
     const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(1)));
