@@ -5,7 +5,10 @@
 // client that only writes, polls and reads, waiting the same 150 ms after
 // opening ("floor/wire"): what the pseudo-terminal, the simulator and the
 // machine cost by themselves. The program's own share ("program") is the
-// difference of each pair. Three pairs, medians reported.
+// difference of each pair. Three pairs, medians reported. "wire_s" is the
+// line time itself: what a send takes at 19200 baud whatever the machine.
+// The send of the changes moves one point of curve 1 on a unit that holds the
+// project before, as a workshop does between two runs on the dyno.
 #include "BenchApp.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
@@ -30,17 +33,35 @@ namespace {
 
 constexpr double kSecondsPerByte = 10.0 / 19200.0;
 
-Project SixCurves()
+// Curves of four points, or of a point every `spacing` rpm on the same line
+// (as a curve tuned on the dyno, or read back from a unit, has them).
+Project SixCurves(int spacing = 0)
 {
+    const std::vector<CurvePoint> coarse = {{0, 5}, {4000, 25}, {9000, 32}, {16000, 30}};
     Project p;
     p.motornr = 150;
     p.curve_count = 6;
     p.expert.tooth_angle = 42.5f;
     for (IgnitionCurve& curve : p.curves) {
-        curve.points = {{0, 5}, {4000, 25}, {9000, 32}, {16000, 30}};
+        curve.points = coarse;
+        if (spacing > 0) {
+            curve.points.clear();
+            for (int rpm = 0; rpm <= 16000; rpm += spacing)
+                curve.points.push_back({float(rpm), EvaluateCurve(coarse, rpm)});
+        }
         curve.limiter = QStringLiteral("none");
     }
     return p;
+}
+
+// The point of curve 1 at 9000 rpm.
+CurvePoint& PointAt9000(Project& p)
+{
+    for (CurvePoint& point : p.curves[0].points) {
+        if (point.rpm == 9000.0f)
+            return point;
+    }
+    return p.curves[0].points.front();
 }
 
 // Counts the bytes both ways as they pass.
@@ -110,7 +131,45 @@ double Median(std::vector<double> values)
     return *middle;
 }
 
-void RunOverPty(benchmark::State& state, bool send)
+enum class Run
+{
+    Send,
+    ReadBack,
+    SendOfOneChange
+};
+
+// Runs a session over the line; false when the line failed.
+bool RunOverLine(const QString& device, SessionDriver& driver)
+{
+    SerialChannel line(device);
+    SessionRunner runner(line, driver, 2000);
+    QEventLoop loop;
+    bool ok = false;
+    QObject::connect(&runner, &SessionRunner::finished, [&](LinkFailure failure, const QString&) {
+        ok = failure == LinkFailure::None;
+        loop.quit();
+    });
+    QString error;
+    if (!runner.start(&error))
+        return false;
+    loop.exec();
+    return ok;
+}
+
+// The unit's image after a whole send of the project: what a send of the
+// changes starts from.
+UnitImage ImageAfterSend(const QString& device, const Project& project,
+                         const EngineCatalogue& catalogue)
+{
+    SendSession session(project, catalogue, 7, LinkTransport::Serial, 0,
+                        SendSession::Mode::SendAndVerify);
+    UnitImage image;
+    if (RunOverLine(device, session))
+        image.registers = session.knownUnitRegisters();
+    return image;
+}
+
+void RunOverPty(benchmark::State& state, Run run, int spacing = 0)
 {
     EnsureBenchApplication();
     QTemporaryDir dir;
@@ -129,8 +188,14 @@ void RunOverPty(benchmark::State& state, bool send)
     }
     const QString device = QString::fromUtf8(simulator.readLine().trimmed());
     const EngineCatalogue catalogue = BenchCatalogue();
+    Project project = SixCurves(spacing);
+    const float advanceAt9000 = PointAt9000(project).advance;
+    UnitImage image;
+    if (run == Run::SendOfOneChange)
+        image = ImageAfterSend(device, project, catalogue);
     std::vector<double> ratios;
     std::vector<double> floors;
+    std::vector<double> wires;
     std::vector<QByteArray> commands; // the same in every run: one project, one unit
     double replayed = 0.0;
     for (auto _ : state) {
@@ -139,41 +204,32 @@ void RunOverPty(benchmark::State& state, bool send)
         const bool replayFirst = !commands.empty() && ratios.size() % 2 == 1;
         if (replayFirst)
             replayed = Replay(device, commands);
-        Project project = SixCurves();
-        SerialChannel line(device);
+        // One point moved by a quarter degree, back and forth from run to run.
+        PointAt9000(project).advance = advanceAt9000 + (ratios.size() % 2 == 0 ? 0.25f : 0.0f);
         SendSession sendSession(project, catalogue, 7, LinkTransport::Serial, 0);
+        if (run == Run::SendOfOneChange)
+            sendSession.expectImage(image);
         ReadBackSession readSession(project, catalogue, 7, QString(), LinkTransport::Serial, 0);
-        DriverFor<SendSession> sendDriver(sendSession);
-        DriverFor<ReadBackSession> readDriver(readSession);
-        CountingDriver counting(send ? static_cast<SessionDriver&>(sendDriver) : readDriver);
-        SessionRunner runner(line, counting, 2000);
-        QEventLoop loop;
-        bool ok = false;
-        QObject::connect(&runner, &SessionRunner::finished,
-                         [&](LinkFailure failure, const QString&) {
-                             ok = failure == LinkFailure::None;
-                             loop.quit();
-                         });
+        CountingDriver counting(run == Run::ReadBack ? static_cast<SessionDriver&>(readSession)
+                                                     : sendSession);
         QElapsedTimer clock;
         clock.start();
-        QString error;
-        if (!runner.start(&error)) {
-            state.SkipWithError(error.toStdString().c_str());
-            break;
-        }
-        loop.exec();
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        if (!ok) {
+        if (!RunOverLine(device, counting)) {
             state.SkipWithError("the run failed");
             break;
         }
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        if (run == Run::SendOfOneChange)
+            image.registers = sendSession.knownUnitRegisters();
         commands = counting.commands;
         if (!replayFirst)
             replayed = Replay(device, commands);
         const double wire = counting.bytes * kSecondsPerByte;
         ratios.push_back(seconds / wire);
         floors.push_back(replayed / wire);
+        wires.push_back(wire);
         state.counters["bytes"] = counting.bytes;
+        state.counters["writes"] = sendSession.writesSent();
     }
     // Medians: one stall of a shared machine moves a single run by hundredths.
     std::vector<double> shares;
@@ -182,19 +238,32 @@ void RunOverPty(benchmark::State& state, bool send)
     state.counters["time/wire"] = Median(ratios);
     state.counters["floor/wire"] = Median(floors);
     state.counters["program"] = Median(shares);
+    state.counters["wire_s"] = Median(wires);
     simulator.terminate();
     simulator.waitForFinished(5000);
 }
 
 void BM_SixCurveSendOverPty(benchmark::State& state)
 {
-    RunOverPty(state, true);
+    RunOverPty(state, Run::Send);
 }
 BENCHMARK(BM_SixCurveSendOverPty)->Iterations(3)->Unit(benchmark::kSecond);
 
+// Argument: the curves' point spacing in rpm; 0 for four points a curve,
+// whose point at 9000 rpm bends the curve from 4000 to 16000 rpm.
+void BM_SixCurveSendOfOnePointOverPty(benchmark::State& state)
+{
+    RunOverPty(state, Run::SendOfOneChange, int(state.range(0)));
+}
+BENCHMARK(BM_SixCurveSendOfOnePointOverPty)
+    ->Arg(0)
+    ->Arg(500)
+    ->Iterations(3)
+    ->Unit(benchmark::kSecond);
+
 void BM_SixCurveReadBackOverPty(benchmark::State& state)
 {
-    RunOverPty(state, false);
+    RunOverPty(state, Run::ReadBack);
 }
 BENCHMARK(BM_SixCurveReadBackOverPty)->Iterations(3)->Unit(benchmark::kSecond);
 

@@ -3,6 +3,7 @@
 #include "CliApplication.h"
 #include "CliCommon.h"
 #include "EditCommands.h"
+#include "ImageCommands.h"
 #include "LinkCommands.h"
 #include "ProjectCommands.h"
 #include "SimulateCommand.h"
@@ -22,13 +23,14 @@ const char kUsage[] =
     "  compare     show where a unit differs from a project\n"
     "  diff        show where two project files differ\n"
     "  read        read back what a unit holds\n"
+    "  restore     put a unit back as its backup image holds it\n"
     "  settings    ask a unit what it was built for\n"
     "  simulate    serve a simulated unit on a pseudo-terminal\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed, 4 the unit holds other values than the project (send --verify,\n"
-    "compare) or the projects differ (diff). Run 'quorvel-cli <group> --help' for a\n"
-    "group's commands.\n";
+    "compare) or than the image (restore), or the projects differ (diff). Run\n"
+    "'quorvel-cli <group> --help' for a group's commands.\n";
 
 int Run(const QStringList& args)
 {
@@ -44,9 +46,10 @@ int Run(const QStringList& args)
         return RunProjectCommand(args.mid(1));
     using Command = int (*)(const QStringList&);
     const std::pair<const char*, Command> commands[] = {
-        {"frames", RunFramesCommand},    {"send", RunSendCommand}, {"compare", RunCompareCommand},
-        {"diff", RunDiffCommand},        {"read", RunReadCommand}, {"settings", RunSettingsCommand},
-        {"simulate", RunSimulateCommand}};
+        {"frames", RunFramesCommand},     {"send", RunSendCommand},
+        {"compare", RunCompareCommand},   {"diff", RunDiffCommand},
+        {"read", RunReadCommand},         {"settings", RunSettingsCommand},
+        {"simulate", RunSimulateCommand}, {"restore", RunRestoreCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

@@ -1,9 +1,13 @@
 #include "ApplyUnitData.h"
 
+#include "Conversion.h"
 #include "JetThresholds.h"
 #include "Numbers.h"
+#include "Protocol.h"
+#include "RegisterDifference.h"
 #include "UnitOptionRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -202,4 +206,27 @@ void SetSettings(ProjectEditor& editor, const SettingsResult& r)
         return;
     editor.ApplyUnitData(&UndoTexts::setSettings,
                          [&](Project& p) { p = WithSettings(p, editor.engineSource(), r); });
+}
+
+SetDataDistance DistanceFromUnit(const Project& project, const ReadBackResult& result)
+{
+    SetDataDistance distance;
+    const int curves = std::min(result.curvesRead, std::clamp(project.curve_count, 0, kCurveCount));
+    for (int k = 0; k < curves; ++k) {
+        // The servo table holds positions, not advances: the rebuild does not simplify it.
+        if (result.servoTable && k == 2)
+            continue;
+        for (int j = 0; j < Reg::kTableLength; ++j) {
+            const auto at = [&](const auto& table) {
+                return table[std::size_t(k)][std::size_t(j)];
+            };
+            if (UnitHolds(TableValue(project, k, j), at(result.tableValues)))
+                continue;
+            ++distance.tableValues;
+            const float degrees =
+                std::abs(project.EvaluateCurve(k, kTableBaseRpm + 50 * j) - at(result.samples));
+            distance.maxDegrees = std::max(distance.maxDegrees, degrees);
+        }
+    }
+    return distance;
 }

@@ -20,6 +20,16 @@ void SetData(ProjectEditor& editor, const ReadBackResult& result);
 // quarter degrees.
 std::vector<CurvePoint> RebuildCurve(const std::array<float, 310>& samples, int minDigitalRpm);
 
+// How far a project made by Set Data is from the unit it was read from: the
+// timing-table values of the curves in use a send of it would write
+// otherwise, and the largest difference of advance there.
+struct SetDataDistance
+{
+    int tableValues = 0;
+    float maxDegrees = 0.0f;
+};
+SetDataDistance DistanceFromUnit(const Project& project, const ReadBackResult& result);
+
 // "Set Settings": the project's options made to match a queried unit.
 Project WithSettings(Project project, const EngineSource& source, const SettingsResult& result);
 // Applies it as one step of the editor; nothing for an unsupported unit.

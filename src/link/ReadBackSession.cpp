@@ -193,6 +193,7 @@ void ReadBackSession::decodeSample(int step, int value)
         return;
     m_result.samples[std::size_t(curve)][std::size_t(i)] =
         advanceOfSample(curve, 550 + 50 * i, value);
+    m_result.tableValues[std::size_t(curve)][std::size_t(i)] = value;
     if (i == Reg::kTableLength - 1)
         m_result.curvesRead = curve + 1;
 }

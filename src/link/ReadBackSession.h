@@ -34,6 +34,8 @@ struct ReadBackResult
     // Decoded advance of curve c at 550 + 50 i rpm (servo positions for the
     // third curve of engine 190 over USB).
     std::array<std::array<float, 310>, 6> samples{};
+    // The timing values as the unit answered them.
+    std::array<std::array<int, 310>, 6> tableValues{};
     // How many curve tables were read whole.
     int curvesRead = 0;
     // The unit is engine 190 read over USB: its third table holds servo positions.

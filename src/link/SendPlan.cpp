@@ -2,6 +2,7 @@
 
 #include "Conversion.h"
 #include "Protocol.h"
+#include "RegisterDifference.h"
 
 #include <algorithm>
 
@@ -25,35 +26,122 @@ int SentTableCount(const Project& project, LinkTransport transport)
     return std::clamp(project.curve_count, 0, kCurveCount);
 }
 
+std::vector<int> SendOrder(bool twoPowerJets, int tables)
+{
+    std::vector<int> regs{Reg::kDigitalStart, Reg::kToothAngle, Reg::kOptions};
+    for (int i = 0; i < 4; ++i)
+        regs.push_back(Reg::kJet1First + i);
+    regs.push_back(Reg::kProgram);
+    for (int pair = 0; pair < 3; ++pair)
+        regs.push_back(Reg::kLimiterFirst + pair);
+    for (int curve = 0; curve < kCurveCount; ++curve)
+        regs.push_back(Reg::kAdvanceAt16000First + curve);
+    regs.push_back(Reg::kLimiterMode);
+    if (twoPowerJets) {
+        for (int i = 0; i < 4; ++i)
+            regs.push_back(Reg::kJet2First + i);
+    }
+    for (int reg = Reg::kTableFirst; reg < Reg::kTableFirst + Reg::kTableLength * tables; ++reg)
+        regs.push_back(reg);
+    return regs;
+}
+
+namespace {
+
+int PlannedValue(const Project& p, const UnitIdentity& unit, LinkTransport transport, int reg)
+{
+    if (reg >= Reg::kJet2First)
+        return JetPointValue(p.w[std::size_t(reg - Reg::kJet2First)], p.valve_control & 2);
+    if (reg >= Reg::kTableFirst) {
+        const int curve = (reg - Reg::kTableFirst) / Reg::kTableLength;
+        const int j = (reg - Reg::kTableFirst) % Reg::kTableLength;
+        return IsServoTable(p, transport, curve) ? ServoTableValue(p, j) : TableValue(p, curve, j);
+    }
+    if (reg >= Reg::kJet1First && reg < Reg::kJet1First + 4)
+        return JetPointValue(p.v[std::size_t(reg - Reg::kJet1First)], p.valve_control & 1);
+    if (reg >= Reg::kLimiterFirst && reg < Reg::kLimiterFirst + 3)
+        return LimiterRegisterValue(p, reg - Reg::kLimiterFirst);
+    if (reg >= Reg::kAdvanceAt16000First && reg < Reg::kTableFirst)
+        return AdvanceAt16000Value(p, reg - Reg::kAdvanceAt16000First);
+    switch (reg) {
+    case Reg::kDigitalStart:
+        return DigitalStartRegisterValue(p);
+    case Reg::kToothAngle:
+        return ToothRegisterValue(p);
+    case Reg::kOptions:
+        return OptionsRegisterValue(p, unit.extendedKind);
+    case Reg::kProgram:
+        return ProgramRegisterValue(p, unit.shiftDelayInput);
+    default:
+        return LimiterModeRegisterValue(p);
+    }
+}
+
+} // namespace
+
 std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& unit,
                                     LinkTransport transport)
 {
     Project p = project;
     p.gear_time = SentShiftDelayTime(project, unit.extendedKind);
-
     std::vector<RegisterWrite> plan;
-    auto write = [&plan](int reg, int value) { plan.push_back({reg, value}); };
-    write(Reg::kDigitalStart, DigitalStartRegisterValue(p));
-    write(Reg::kToothAngle, ToothRegisterValue(p));
-    write(Reg::kOptions, OptionsRegisterValue(p, unit.extendedKind));
-    for (int i = 0; i < 4; ++i)
-        write(Reg::kJet1First + i, JetPointValue(p.v[std::size_t(i)], p.valve_control & 1));
-    write(Reg::kProgram, ProgramRegisterValue(p, unit.shiftDelayInput));
-    for (int pair = 0; pair < 3; ++pair)
-        write(Reg::kLimiterFirst + pair, LimiterRegisterValue(p, pair));
-    for (int curve = 0; curve < kCurveCount; ++curve)
-        write(Reg::kAdvanceAt16000First + curve, AdvanceAt16000Value(p, curve));
-    write(Reg::kLimiterMode, LimiterModeRegisterValue(p));
-    if (unit.powerJets == 2) {
-        for (int i = 0; i < 4; ++i)
-            write(Reg::kJet2First + i, JetPointValue(p.w[std::size_t(i)], p.valve_control & 2));
-    }
-    const int tables = SentTableCount(p, transport);
-    for (int curve = 0; curve < tables; ++curve) {
-        const bool servo = IsServoTable(p, transport, curve);
-        for (int j = 0; j < Reg::kTableLength; ++j)
-            write(Reg::kTableFirst + Reg::kTableLength * curve + j,
-                  servo ? ServoTableValue(p, j) : TableValue(p, curve, j));
-    }
+    for (int reg : SendOrder(unit.powerJets == 2, SentTableCount(p, transport)))
+        plan.push_back({reg, PlannedValue(p, unit, transport, reg)});
     return plan;
+}
+
+std::vector<RegisterWrite> RestorePlan(const UnitImage& image)
+{
+    std::vector<RegisterWrite> plan;
+    for (int reg : SendOrder(image.powerJets() == 2, image.curveCapacity()))
+        plan.push_back({reg, image.value(reg)});
+    return plan;
+}
+
+std::vector<int> SpotCheckRegisters(const std::vector<RegisterWrite>& plan)
+{
+    constexpr int kAtLeast = 32;
+    std::vector<int> settings;
+    int tables = 0;
+    for (const RegisterWrite& write : plan) {
+        const bool table = write.reg >= Reg::kTableFirst && write.reg < Reg::kJet2First;
+        if (!table)
+            settings.push_back(write.reg);
+        else if ((write.reg - Reg::kTableFirst) % Reg::kTableLength == 0)
+            ++tables;
+    }
+    std::vector<int> regs = settings;
+    if (tables == 0)
+        return regs;
+    // At least two a table: a table sent from another project differs almost
+    // everywhere, so a few entries find it; each read costs line time that a
+    // send of one change does not have to spare.
+    const int perTable = std::max(2, (kAtLeast - int(settings.size()) + tables - 1) / tables);
+    for (int curve = 0; curve < tables; ++curve) {
+        const int first = Reg::kTableFirst + Reg::kTableLength * curve;
+        // Shifted from table to table, so the tables are not all read at the same rpm.
+        for (int i = 0; i < perTable; ++i)
+            regs.push_back(first + (curve + i * Reg::kTableLength) / perTable);
+    }
+    return regs;
+}
+
+std::vector<RegisterWrite> ChangedWrites(const std::vector<RegisterWrite>& plan,
+                                         const UnitImage& image)
+{
+    std::vector<RegisterWrite> changed;
+    for (const RegisterWrite& write : plan) {
+        if (!image.holds(write.reg) || !UnitHolds(write.value, image.value(write.reg)))
+            changed.push_back(write);
+    }
+    return changed;
+}
+
+bool HoldsProject(const UnitImage& image, const Project& project, LinkTransport transport)
+{
+    const int jets = image.value(Reg::kPowerJets);
+    const UnitIdentity unit{.extendedKind = image.value(Reg::kCurveCount) > 10,
+                            .shiftDelayInput = jets > 9,
+                            .powerJets = image.powerJets()};
+    return ChangedWrites(SendPlan(project, unit, transport), image).empty();
 }

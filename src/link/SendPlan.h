@@ -2,6 +2,7 @@
 
 #include "LinkSession.h"
 #include "Project.h"
+#include "UnitImage.h"
 
 #include <vector>
 
@@ -40,3 +41,25 @@ bool IsServoTable(const Project& project, LinkTransport transport, int curve);
 
 // The number of timing tables a send writes.
 int SentTableCount(const Project& project, LinkTransport transport);
+
+// The registers a send writes, in its order: the settings registers, power
+// jet 2's points for a unit with two outputs, then `tables` timing tables.
+std::vector<int> SendOrder(bool twoPowerJets, int tables);
+
+// Every write that puts a unit back to its image: the registers a send
+// writes, every table the unit can hold, with the image's values, in the
+// send's order.
+std::vector<RegisterWrite> RestorePlan(const UnitImage& image);
+
+// The registers of a plan a send of the changes reads first, to learn
+// whether the unit still holds its image: every settings register and at
+// least 32 in all, spread evenly over every table of the plan.
+std::vector<int> SpotCheckRegisters(const std::vector<RegisterWrite>& plan);
+
+// The writes of a plan whose value a unit holding `image` does not hold yet.
+std::vector<RegisterWrite> ChangedWrites(const std::vector<RegisterWrite>& plan,
+                                         const UnitImage& image);
+
+// Whether a unit holding `image` holds what a send of the project to it
+// would write: the unit is up to date with the project.
+bool HoldsProject(const UnitImage& image, const Project& project, LinkTransport transport);

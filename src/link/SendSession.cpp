@@ -93,10 +93,13 @@ StepResult SendSession::advance(const std::optional<QByteArray>& reply)
     if (m_next > 0)
         takeReply(m_exchanges.at(m_next - 1), DecodeReplyValue(reply.value_or(QByteArray())),
                   result);
-    // The plan follows once the unit has told what it is.
-    if (!m_aborted && m_next == m_exchanges.size() &&
-        m_exchanges.back().kind == Exchange::Kind::Identify)
+    // The plan follows once the unit has told what it is; a send of the
+    // changes decides what to write once the spot check is read.
+    const bool allAnswered = !m_aborted && m_next == m_exchanges.size();
+    if (allAnswered && m_exchanges.back().kind == Exchange::Kind::Identify)
         addPlanExchanges();
+    else if (allAnswered && m_exchanges.back().kind == Exchange::Kind::Spot)
+        addChangeExchanges(result);
     if (m_next == m_exchanges.size() || m_aborted) {
         finish(result);
         return result;
@@ -110,11 +113,20 @@ void SendSession::takeReply(const Exchange& exchange, int value, StepResult& res
     if (exchange.kind == Exchange::Kind::Write)
         return;
     const bool plausible = isPlausible(exchange.write.reg, value);
+    if (exchange.kind == Exchange::Kind::Spot) {
+        // Nothing is written after an answer no unit gives.
+        if (plausible)
+            takeSpotCheck(exchange.write, value);
+        else
+            m_aborted = true;
+        return;
+    }
     if (exchange.kind == Exchange::Kind::Check) {
         if (plausible)
             checkHeld(exchange.write, value);
         return;
     }
+    m_identity[exchange.write.reg] = value;
     // Nothing is written after an answer no unit gives.
     if (plausible)
         (this->*exchange.identify)(value, result);
@@ -146,13 +158,17 @@ void SendSession::showProgress(int place)
 void SendSession::addPlanExchanges()
 {
     const UnitIdentity unit{m_extendedKind, m_shiftDelayAvailable, m_powerJets};
-    const std::vector<RegisterWrite> plan = SendPlan(m_project, unit, m_transport);
+    m_plan = SendPlan(m_project, unit, m_transport);
+    if (m_expected && m_mode != Mode::Compare) {
+        addSpotChecks();
+        return;
+    }
     const std::vector<int> places =
-        WritePlaces(plan, int(m_exchanges.size()), PlanForTwoJets(m_project, unit, m_transport));
+        WritePlaces(m_plan, int(m_exchanges.size()), PlanForTwoJets(m_project, unit, m_transport));
     if (m_mode != Mode::Compare) {
-        for (std::size_t i = 0; i < plan.size(); ++i)
+        for (std::size_t i = 0; i < m_plan.size(); ++i)
             m_exchanges.push_back({.kind = Exchange::Kind::Write,
-                                   .write = plan[i],
+                                   .write = m_plan[i],
                                    .place = places[i],
                                    .replyLength = 4});
     }
@@ -162,12 +178,76 @@ void SendSession::addPlanExchanges()
     // no writes. The progress range stays the send's: both phases share it.
     m_sharedRange = true;
     const int firstRead = m_totalSteps;
-    m_totalSteps += int(plan.size());
-    for (std::size_t i = 0; i < plan.size(); ++i)
+    m_totalSteps += int(m_plan.size());
+    for (std::size_t i = 0; i < m_plan.size(); ++i)
         m_exchanges.push_back({.kind = Exchange::Kind::Check,
-                               .write = plan[i],
+                               .write = m_plan[i],
                                .place = firstRead + int(i),
                                .replyLength = 6});
+}
+
+void SendSession::addSpotChecks()
+{
+    // The identity registers the image holds must be the unit's as well.
+    for (const auto& [reg, value] : m_identity) {
+        if (!m_expected->holds(reg) || m_expected->value(reg) != value)
+            m_spotDiffers = true;
+    }
+    for (int reg : SpotCheckRegisters(m_plan))
+        m_exchanges.push_back({.kind = Exchange::Kind::Spot,
+                               .write = {reg, m_expected->value(reg)},
+                               .place = int(m_exchanges.size()),
+                               .replyLength = 6});
+    m_totalSteps = int(m_exchanges.size()) + int(m_plan.size());
+    m_progressMaximum = m_totalSteps;
+}
+
+void SendSession::takeSpotCheck(const RegisterWrite& expected, int value)
+{
+    if (!m_expected->holds(expected.reg) || expected.value != value)
+        m_spotDiffers = true;
+}
+
+void SendSession::addChangeExchanges(StepResult& result)
+{
+    m_changesOnly = !m_spotDiffers;
+    if (!m_changesOnly)
+        result.messages << m_imageTexts->notAsLastSeen;
+    addWrites(m_changesOnly ? ChangedWrites(m_plan, *m_expected) : m_plan);
+}
+
+void SendSession::addWrites(const std::vector<RegisterWrite>& writes)
+{
+    using Kind = Exchange::Kind;
+    const bool verify = m_mode == Mode::SendAndVerify;
+    for (Kind kind : {Kind::Write, Kind::Check}) {
+        if (kind == Kind::Check && !verify)
+            break;
+        for (const RegisterWrite& write : writes)
+            m_exchanges.push_back({.kind = kind,
+                                   .write = write,
+                                   .place = int(m_exchanges.size()),
+                                   .replyLength = kind == Kind::Write ? 4 : 6});
+    }
+    m_totalSteps = int(m_exchanges.size());
+    m_progressMaximum = m_totalSteps;
+}
+
+void SendSession::expectImage(const UnitImage& image, const ImageTexts& texts)
+{
+    m_expected = &image;
+    m_imageTexts = &texts;
+}
+
+std::map<int, int> SendSession::knownUnitRegisters() const
+{
+    std::map<int, int> regs = m_identity;
+    if (m_changesOnly)
+        regs.insert(m_expected->registers.begin(), m_expected->registers.end());
+    // The unit keeps 16 bits: the servo table's negative positions read back so.
+    for (const RegisterWrite& write : m_plan)
+        regs[write.reg] = write.value & 0xffff;
+    return regs;
 }
 
 bool SendSession::isPlausible(int reg, int value)

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "EngineCatalogue.h"
+#include "ImageTexts.h"
 #include "LinkSession.h"
 #include "Plausibility.h"
 #include "Project.h"
 #include "RegisterDifference.h"
 #include "SendPlan.h"
 #include "SessionTexts.h"
+#include "UnitImage.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +53,14 @@ public:
                 LinkTransport transport, int language, Mode mode = Mode::Send,
                 const UnitCheckTexts& checks = UnitCheckTextsFor(0));
 
+    // A send of the changes only: the unit is expected to hold `image`
+    // (which must outlive the session). After the identity reads the session
+    // reads a spot check of the plan; where the unit holds what the image
+    // says, only the registers whose planned value differs from the image's
+    // are written (and, verifying, read back); else the unit is told so in
+    // `texts` and everything is sent. Called before start(); not for a compare.
+    void expectImage(const UnitImage& image, const ImageTexts& texts = ImageTextsFor(0));
+
     // The first read. The transport has written the resync frame.
     StepResult start() override;
     // The reply to the last command (a whole frame).
@@ -73,6 +84,12 @@ public:
     // is lower than the project's (a unit that takes no more than 250 ms):
     // the project should take it over.
     std::optional<int> loweredShiftDelayTime() const;
+    // Whether only the changes from the expected image were sent.
+    bool changesOnly() const { return m_changesOnly; }
+    // What the unit holds as far as the run knows: the identity registers,
+    // the plan's values and, after a send of the changes, the image's
+    // other registers. Whole after a verified send that is done.
+    std::map<int, int> knownUnitRegisters() const;
     // The registers a verify or compare found different, in the plan's order.
     const std::vector<RegisterDifference>& differences() const { return m_differences; }
 
@@ -84,7 +101,8 @@ private:
         {
             Identify, // a read of what the unit is
             Write,    // a write of the plan
-            Check     // a read of a register the plan writes
+            Check,    // a read of a register the plan writes
+            Spot      // a read of a register the expected image holds
         };
         Kind kind = Kind::Identify;
         // The register, with the value a write sends and a check expects.
@@ -110,6 +128,10 @@ private:
     bool isPlausible(int reg, int value);
     TableDecoding tableDecoding() const;
     void addPlanExchanges();
+    void addSpotChecks();
+    void addWrites(const std::vector<RegisterWrite>& writes);
+    void takeSpotCheck(const RegisterWrite& expected, int value);
+    void addChangeExchanges(StepResult& result);
     void finish(StepResult& result);
     QString wrongEngineText() const;
     void refuseUnreadableLimiters(StepResult& result);
@@ -148,4 +170,13 @@ private:
     bool m_sharedRange = false;
     std::vector<RegisterDifference> m_differences;
     QStringList m_implausible;
+
+    // A send of the changes: the image the unit should hold and what the
+    // spot check found.
+    const UnitImage* m_expected = nullptr;
+    const ImageTexts* m_imageTexts = nullptr;
+    std::map<int, int> m_identity;
+    std::vector<RegisterWrite> m_plan;
+    bool m_spotDiffers = false;
+    bool m_changesOnly = false;
 };

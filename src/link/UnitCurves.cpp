@@ -1,6 +1,5 @@
 #include "UnitCurves.h"
 
-#include "ApplyUnitData.h"
 #include "Conversion.h"
 #include "Protocol.h"
 #include "SendPlan.h"
@@ -17,22 +16,25 @@ int SignedReply(int reply)
     return reply > 0x7fff ? reply - 0x10000 : reply;
 }
 
+float AdvanceOfRegister(const Project& project, LinkTransport transport, int reg, int value)
+{
+    const int curve = (reg - Reg::kTableFirst) / Reg::kTableLength;
+    const int rpm = kTableBaseRpm + 50 * ((reg - Reg::kTableFirst) % Reg::kTableLength);
+    if (IsServoTable(project, transport, curve))
+        return AdvanceOfServoValue(SignedReply(value));
+    return AdvanceOfTableValue(value, rpm, project.expert.tooth_angle, project.expert.offset_angle,
+                               project.EvaluateCurve(kCurveCount, rpm));
+}
+
 // Table `curve` of what the unit holds, decoded into advance angles.
 std::array<float, Reg::kTableLength> DecodedTable(const Project& project, LinkTransport transport,
                                                   int curve, const std::map<int, int>& unit)
 {
     const int first = Reg::kTableFirst + Reg::kTableLength * curve;
-    const bool servo = IsServoTable(project, transport, curve);
     std::array<float, Reg::kTableLength> samples{};
-    for (int j = 0; j < Reg::kTableLength; ++j) {
-        const int rpm = kTableBaseRpm + 50 * j;
-        const int value = unit.at(first + j);
+    for (int j = 0; j < Reg::kTableLength; ++j)
         samples[std::size_t(j)] =
-            servo ? AdvanceOfServoValue(SignedReply(value))
-                  : AdvanceOfTableValue(value, rpm, project.expert.tooth_angle,
-                                        project.expert.offset_angle,
-                                        project.EvaluateCurve(kCurveCount, rpm));
-    }
+            AdvanceOfRegister(project, transport, first + j, unit.at(first + j));
     return samples;
 }
 
@@ -57,8 +59,24 @@ std::vector<UnitCurve> DifferingUnitCurves(const Project& project, LinkTransport
         const auto differs = held.lower_bound(first);
         if (differs == held.end() || differs->first >= first + Reg::kTableLength)
             continue;
-        curves.push_back({curve, RebuildCurve(DecodedTable(project, transport, curve, unit),
-                                              unit.at(Reg::kDigitalStart))});
+        // The samples as the unit holds them, not rebuilt into a simplified
+        // curve: a rebuild would flatten and round away the very differences
+        // the compare found (below the digital start, within its tolerance).
+        const auto samples = DecodedTable(project, transport, curve, unit);
+        UnitCurve asHeld{curve, {}};
+        for (int j = 0; j < Reg::kTableLength; ++j)
+            asHeld.points.push_back({float(kTableBaseRpm + 50 * j), samples[std::size_t(j)]});
+        curves.push_back(std::move(asHeld));
     }
     return curves;
+}
+
+std::optional<TableAdvances> AdvancesOf(const Project& project, LinkTransport transport,
+                                        const RegisterDifference& difference)
+{
+    const int tableEnd = Reg::kTableFirst + Reg::kTableLength * kCurveCount;
+    if (difference.reg < Reg::kTableFirst || difference.reg >= tableEnd)
+        return std::nullopt;
+    return TableAdvances{AdvanceOfRegister(project, transport, difference.reg, difference.sent),
+                         AdvanceOfRegister(project, transport, difference.reg, difference.held)};
 }

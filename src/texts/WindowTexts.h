@@ -129,6 +129,7 @@ struct CompareTexts
     QString projectHeading;
     QString unitHeading;
     QString meaningHeading;
+    QString tableDifference; // %1 what the register means, %2 the project's advance, %3 the unit's
     QString compare;
     QString notCompared;
     QString identical;

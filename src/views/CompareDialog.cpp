@@ -2,6 +2,7 @@
 
 #include "FixedTexts.h"
 #include "GraphPainter.h"
+#include "Languages.h"
 #include "RegisterDifference.h"
 #include "SessionTexts.h"
 #include "UnitCurves.h"
@@ -83,6 +84,7 @@ void CCompareDlg::compare()
     m_table->setRowCount(0);
     m_graph->hide();
     m_compare->setEnabled(false);
+    m_runTime.start();
     if (!startRun(*m_session))
         m_compare->setEnabled(true);
 }
@@ -98,6 +100,9 @@ void CCompareDlg::onFinished(LinkFailure failure)
     m_compare->setEnabled(true);
     m_progress->setValue(0);
     const SendSession::Outcome outcome = m_session->outcome();
+    const bool read = failure == LinkFailure::None && (outcome == SendSession::Outcome::Done ||
+                                                       outcome == SendSession::Outcome::Differs);
+    tellWhatWasRead(read);
     if (failure != LinkFailure::None || outcome == SendSession::Outcome::Refused ||
         outcome == SendSession::Outcome::Implausible) {
         m_status->setText(CompareTextsFor(language()).notCompared);
@@ -118,8 +123,7 @@ void CCompareDlg::showDifferences()
     for (int row = 0; row < int(differences.size()); ++row) {
         const RegisterDifference& d = differences[std::size_t(row)];
         const QString cells[] = {QString::number(d.reg), QString::number(d.sent),
-                                 QString::number(d.held),
-                                 RegisterMeaning(d.reg, UnitCheckTextsFor(language()))};
+                                 QString::number(d.held), meaning(d)};
         for (int column = 0; column < 4; ++column)
             m_table->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
@@ -129,6 +133,39 @@ void CCompareDlg::showDifferences()
     m_graph->show();
     // Room for the list and the graph both.
     resize(size().expandedTo(QSize(640, 680)));
+}
+
+void CCompareDlg::tellWhatWasRead(bool read)
+{
+    if (read && m_context.unitSeen) {
+        // A compare read every register a send writes: what it found is what the unit holds.
+        UnitImage seen;
+        seen.registers = m_session->knownUnitRegisters();
+        for (const RegisterDifference& d : m_session->differences())
+            seen.registers[d.reg] = d.held;
+        m_context.unitSeen(seen);
+    }
+    if (!m_context.logRun)
+        return;
+    using Verified = ProgrammingLogEntry::Verified;
+    ProgrammingLogEntry entry;
+    entry.action = QStringLiteral("compare");
+    entry.motorNr = m_session->unitMotorNr();
+    entry.verified = read && m_session->differences().empty() ? Verified::Yes : Verified::Failed;
+    entry.seconds = double(m_runTime.elapsed()) / 1000.0;
+    m_context.logRun(entry);
+}
+
+QString CCompareDlg::meaning(const RegisterDifference& d) const
+{
+    const QString what = RegisterMeaning(d.reg, UnitCheckTextsFor(language()));
+    const auto advances = AdvancesOf(*m_context.project, m_transport, d);
+    if (!advances)
+        return what;
+    const QLocale locale = LanguageLocale(language());
+    return CompareTextsFor(language())
+        .tableDifference.arg(what, locale.toString(double(advances->project), 'f', 2),
+                             locale.toString(double(advances->unit), 'f', 2));
 }
 
 QString CCompareDlg::statusText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LinkDialogs.h"
+#include "RegisterDifference.h"
 #include "UnitCurve.h"
 
 #include <vector>
@@ -50,6 +51,10 @@ protected:
 
 private:
     void showDifferences();
+    // What the window learns of the unit from the run, and its log line.
+    void tellWhatWasRead(bool read);
+    // What a register means; for a timing table, the advances it stands for.
+    QString meaning(const RegisterDifference& difference) const;
 
     std::unique_ptr<SendSession> m_session;
     QLabel* m_status = nullptr;
@@ -58,4 +63,5 @@ private:
     CompareGraph* m_graph = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_ok = nullptr;
+    QElapsedTimer m_runTime;
 };

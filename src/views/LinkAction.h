@@ -7,4 +7,5 @@ enum class LinkAction
     ReadBack, // "Get Data"
     Settings, // "Get Settings"
     Compare,  // Options, "Compare unit with project..."
+    Restore,  // Options, "Restore unit from backup…"
 };

@@ -1,16 +1,23 @@
 #include "LinkDialogs.h"
+
+#include "ApplyUnitData.h"
 #include "DialogUnits.h"
 
 #include "FixedTexts.h"
+#include "ImageTexts.h"
 #include "InstallationSettings.h"
+#include "Languages.h"
 #include "NumberSettings.h"
 #include "Ports.h"
 #include "PortSettings.h"
+#include "Protocol.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,7 +130,8 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
       m_programmedCount(programmedCount)
 {
     const SendTexts& t = SendTextsFor(language());
-    setFixedSize(Dlu(0, 0, 257, 54).size());
+    // A row more for the choice of sending everything, when the unit is known.
+    setFixedSize(Dlu(0, 0, 257, m_context.knownUnit ? 66 : 54).size());
     m_status = new QLabel(readyText(t), this);
     m_status->setGeometry(Dlu(7, 7, 243, 8));
     m_progress = Progress(Dlu(7, 18, 243, 8), this);
@@ -141,6 +149,10 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_counter->setVisible(testMode);
     m_reset->setVisible(testMode);
     m_counter->setText(QString::number(*m_programmedCount));
+    m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
+    m_everything->setAccessibleName(m_everything->text());
+    m_everything->setGeometry(Dlu(7, 51, 243, 10));
+    m_everything->setVisible(m_context.knownUnit != nullptr);
     connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -160,6 +172,8 @@ void CProgDlg::start()
     m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
                                               m_context.installation.brandFilter, m_transport,
                                               language(), mode, UnitCheckTextsFor(language()));
+    if (m_context.knownUnit && !m_everything->isChecked())
+        m_session->expectImage(*m_context.knownUnit, ImageTextsFor(language()));
     m_start->setEnabled(false);
     // Over USB the dialog cannot be closed under a run; over a serial line
     // closing it stops the run.
@@ -208,10 +222,43 @@ void CProgDlg::done(int result)
     takeLoweredShiftDelayTime();
 }
 
+void CProgDlg::tellUnitSeen()
+{
+    if (!m_context.unitSeen)
+        return;
+    // Only a verified unit is known; after any other send it may hold anything.
+    UnitImage seen;
+    const bool verified =
+        m_context.verifyAfterSending && m_session->outcome() == SendSession::Outcome::Done;
+    if (verified)
+        seen.registers = m_session->knownUnitRegisters();
+    if (verified || m_session->writesSent() > 0)
+        m_context.unitSeen(seen);
+}
+
+void CProgDlg::logSend()
+{
+    if (!m_context.logRun || !m_session)
+        return;
+    using Verified = ProgrammingLogEntry::Verified;
+    const bool held = m_session->outcome() == SendSession::Outcome::Done;
+    ProgrammingLogEntry entry;
+    entry.action = QStringLiteral("send");
+    entry.motorNr = m_session->unitMotorNr();
+    entry.registersWritten = m_session->writesSent();
+    entry.verified = !m_context.verifyAfterSending ? Verified::No
+                     : held                        ? Verified::Yes
+                                                   : Verified::Failed;
+    entry.seconds = double(m_runTime.elapsed()) / 1000.0;
+    m_context.logRun(entry);
+}
+
 void CProgDlg::onFinished(LinkFailure failure)
 {
     m_ok->setEnabled(true);
     takeLoweredShiftDelayTime();
+    tellUnitSeen();
+    logSend();
     if (failure != LinkFailure::None)
         return; // the status keeps its last progress text
     showState();
@@ -239,7 +286,16 @@ void CProgDlg::showSummary()
                               .elapsedMs = m_runTime.elapsed(),
                               .verified = m_context.verifyAfterSending,
                               .differing = int(m_session->differences().size())};
-    m_status->setText(SendSummaryText(summary, language()));
+    if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
+        const ImageTexts& t = ImageTextsFor(language());
+        QLocale locale = LanguageLocale(language());
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        m_status->setText((summary.verified ? t.changesSentVerified : t.changesSent)
+                              .arg(locale.toString(summary.writes),
+                                   locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1)));
+    } else {
+        m_status->setText(SendSummaryText(summary, language()));
+    }
     // Only a unit that holds what was sent ends with the bar full.
     if (outcome == SendSession::Outcome::Done)
         m_progress->setValue(m_progress->maximum());
@@ -287,7 +343,7 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     : UnitQueryDialog(std::move(context), sink, SessionKind::ReadBack, parent)
 {
     const ReadBackTexts& t = ReadBackTextsFor(language());
-    setFixedSize(Dlu(0, 0, 244, 145).size());
+    setFixedSize(Dlu(0, 0, 244, 163).size());
     m_report = new QPlainTextEdit(this);
     m_report->setGeometry(Dlu(7, 7, 230, 95));
     m_report->setReadOnly(true);
@@ -297,6 +353,55 @@ CGettingsDlg::CGettingsDlg(LinkContext context, MessageSink& sink, QWidget* pare
     m_progress->setValue(0);
     addButtons({t.getDataCaption, t.setDataCaption, t.okCaption},
                {Dlu(7, 124, 74, 14), Dlu(85, 124, 74, 14), Dlu(163, 124, 74, 14)});
+    m_backup = Button(ImageTextsFor(language()).saveBackup, Dlu(7, 142, 230, 14), this);
+    m_backup->setAccessibleName(m_backup->text());
+    m_backup->setEnabled(false);
+    connect(m_backup, &QPushButton::clicked, this, &CGettingsDlg::saveBackup);
+}
+
+void CGettingsDlg::saveBackup()
+{
+    if (isRunning() || !m_context.chooseBackupPath)
+        return;
+    m_backupPath = m_context.chooseBackupPath();
+    if (m_backupPath.isEmpty())
+        return;
+    // The read-back reads only the curves in use; a backup holds every table.
+    m_imageSession =
+        std::make_unique<ImageSession>(ImageSession::Mode::Read, m_transport, nullptr,
+                                       ImageTextsFor(language()), UnitCheckTextsFor(language()));
+    for (QPushButton* button : {m_get, m_set, m_backup})
+        button->setEnabled(false);
+    if (!startRun(*m_imageSession)) {
+        m_imageSession.reset();
+        m_get->setEnabled(true);
+    }
+}
+
+void CGettingsDlg::backupRead(LinkFailure failure)
+{
+    const std::unique_ptr<ImageSession> session = std::move(m_imageSession);
+    m_get->setEnabled(m_transport != LinkTransport::Usb);
+    m_set->setEnabled(m_session && m_session->outcome() == ReadBackSession::Outcome::Done);
+    m_backup->setEnabled(true);
+    m_progress->setValue(0);
+    if (failure != LinkFailure::None || session->outcome() != ImageSession::Outcome::Done)
+        return;
+    UnitImage image;
+    const QDateTime now = QDateTime::currentDateTime();
+    image.taken = now.toOffsetFromUtc(now.offsetFromUtc());
+    image.port = m_context.portName;
+    image.programVersion = QCoreApplication::applicationVersion();
+    image.registers = session->registers();
+    image.motorNr = image.value(Reg::kMotorNr);
+    if (const CEngine* record = m_context.catalogue->findByMotorNr(image.motorNr))
+        image.engineName = record->brand + QLatin1Char(' ') + record->engine_name;
+    if (m_context.unitSeen)
+        m_context.unitSeen(image);
+    if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))
+        m_report->appendPlainText(
+            QStringLiteral("\n") +
+            ImageTextsFor(language()).backupSaved.arg(QDir::toNativeSeparators(m_backupPath)));
 }
 
 void CGettingsDlg::get()
@@ -326,12 +431,20 @@ void CGettingsDlg::get()
 void CGettingsDlg::onStep(const StepResult& step)
 {
     showMessages(step);
+    if (m_imageSession) {
+        ShowProgress(*m_progress, *m_imageSession);
+        return;
+    }
     m_report->setPlainText(m_session->reportText());
     ShowProgress(*m_progress, *m_session);
 }
 
 void CGettingsDlg::onFinished(LinkFailure failure)
 {
+    if (m_imageSession) {
+        backupRead(failure);
+        return;
+    }
     m_ok->setEnabled(true);
     // Over a serial line the unit can be read again once this run is over.
     m_get->setEnabled(m_transport != LinkTransport::Usb);
@@ -341,14 +454,30 @@ void CGettingsDlg::onFinished(LinkFailure failure)
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
     m_set->setEnabled(supported);
+    // A unit the catalogue does not know can still be kept whole.
+    m_backup->setEnabled(m_session->outcome() != ReadBackSession::Outcome::Implausible &&
+                         m_context.chooseBackupPath != nullptr);
 }
 
 void CGettingsDlg::set()
 {
     if (!m_session || m_session->outcome() != ReadBackSession::Outcome::Done)
         return;
-    if (m_context.setData)
-        m_context.setData(m_session->result());
+    if (!m_context.setData)
+        return;
+    m_context.setData(m_session->result());
+    // The rebuild simplifies the curves: say how far the new project is
+    // from the unit, and where an exact copy is kept.
+    const SetDataDistance distance = DistanceFromUnit(*m_context.project, m_session->result());
+    const ImageTexts& t = ImageTextsFor(language());
+    QLocale locale = LanguageLocale(language());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    m_report->appendPlainText(
+        QStringLiteral("\n") +
+        (distance.tableValues == 0
+             ? t.setDataSame
+             : t.setDataDiffers.arg(locale.toString(distance.tableValues),
+                                    locale.toString(double(distance.maxDegrees), 'f', 1))));
 }
 
 QString CGettingsDlg::reportText() const

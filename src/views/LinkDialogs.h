@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Channel.h"
+#include "ImageSession.h"
 #include "Installation.h"
 #include "MessageSink.h"
 #include "PortChoice.h"
+#include "ProgrammingLog.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
 #include "SessionRunner.h"
 #include "SettingsSession.h"
+#include "UnitImage.h"
 #include "UsbChannel.h"
 
 #include <functional>
@@ -17,6 +20,7 @@
 #include <QFont>
 #include <QProgressBar>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,6 +49,18 @@ struct LinkContext
     std::function<void(const SettingsResult&)> setSettings;
     // A send reads every register it wrote back and fails on a difference.
     bool verifyAfterSending = false;
+    // What the unit on this port held when this run of the program last
+    // knew it (after a verified send, a restore or a compare); a send then
+    // writes only the changes. None when it is not known.
+    const UnitImage* knownUnit = nullptr;
+    // A run learned what the unit holds (no registers: it no longer knows).
+    std::function<void(const UnitImage&)> unitSeen;
+    // A run to the unit ended: its line of the programming log.
+    std::function<void(ProgrammingLogEntry)> logRun;
+    // The port as a backup names it, and where the user wants one saved
+    // (empty: not saved).
+    QString portName;
+    std::function<QString()> chooseBackupPath;
 };
 
 // A session's progress on its bar; the maximum may grow as the session
@@ -124,6 +140,8 @@ public:
     int progressMaximum() const;
     QPushButton* startButton() const { return m_start; }
     QPushButton* okButton() const { return m_ok; }
+    // Shown when the unit is known: checked, a send writes everything.
+    QCheckBox* everythingBox() const { return m_everything; }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -131,6 +149,9 @@ protected:
     void done(int result) override;
 
 private:
+    // What the window learns of the unit from a run, and its log line.
+    void tellUnitSeen();
+    void logSend();
     void showState();
     // A send that went through: the bar full and what it did.
     void showSummary();
@@ -145,6 +166,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_reset = nullptr;
     QLineEdit* m_counter = nullptr;
+    QCheckBox* m_everything = nullptr;
     QElapsedTimer m_runTime;
 };
 
@@ -183,15 +205,23 @@ public:
 
     void get() override;
     void set() override;
+    // "Save unit backup…": reads everything the unit holds and saves it.
+    void saveBackup();
     QString reportText() const;
     const ReadBackSession* session() const { return m_session.get(); }
+    QPushButton* backupButton() const { return m_backup; }
 
 protected:
     void onStep(const StepResult& step) override;
     void onFinished(LinkFailure failure) override;
 
 private:
+    void backupRead(LinkFailure failure);
+
     std::unique_ptr<ReadBackSession> m_session;
+    std::unique_ptr<ImageSession> m_imageSession;
+    QString m_backupPath;
+    QPushButton* m_backup = nullptr;
     QPlainTextEdit* m_report = nullptr;
     QProgressBar* m_progress = nullptr;
 };

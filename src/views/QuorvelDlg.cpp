@@ -7,6 +7,7 @@
 #include "GraphWidget.h"
 #include "HelpDialogs.h"
 #include "Icons.h"
+#include "ImageTexts.h"
 #include "InstallationSettings.h"
 #include "LinkDialogs.h"
 #include "MenuTable.h"
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -61,6 +63,10 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     connectBand();
     buildMenus();
     buildShortcuts();
+    // Beside the menus, where it takes nothing from the graph.
+    m_unitState = new QLabel(this);
+    m_unitState->setContentsMargins(0, 0, 8, 0);
+    menuBar()->setCornerWidget(m_unitState, Qt::TopRightCorner);
     openFittingTheScreen();
 
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
@@ -142,7 +148,18 @@ void CQuorvelDlg::refreshControls()
     m_band->refresh();
     refreshMenuChecks();
     setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
+    m_unitState->setText(unitStateText());
+    m_unitState->setAccessibleName(m_unitState->text());
     m_refreshing = false;
+}
+
+QString CQuorvelDlg::unitStateText() const
+{
+    const std::optional<bool> upToDate = m_link.unitUpToDate();
+    if (!upToDate)
+        return QString();
+    const ImageTexts& t = ImageTextsFor(m_editor.language());
+    return *upToDate ? t.upToDate : t.changedSinceSent;
 }
 
 void CQuorvelDlg::adjustActiveCurve(int sign)
@@ -236,6 +253,8 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::line(),
                        E::added([this, t](QMenu* menu) { addVerifyItem(menu, t); }),
                        E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
+                       E::command(ImageTextsFor(m_editor.language()).restoreMenu,
+                                  [this] { requestLink(LinkAction::Restore); }),
                        E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
                        E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
                    }),

@@ -23,6 +23,7 @@
 
 struct MenuTexts;
 
+class QLabel;
 class ControlBand;
 class PointsPanel;
 class GraphWidget;
@@ -75,6 +76,10 @@ public:
     // The unit's link (UnitLink.h).
     void requestLink(LinkAction action) { m_link.request(action); }
     LinkContext linkContext() { return m_link.context(); }
+    UnitLink& unitLink() { return m_link; }
+    // "Unit up to date", "Changed since sent" or nothing: what the window
+    // knows of the unit on the chosen port against the project.
+    QString unitStateText() const;
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();
@@ -134,6 +139,7 @@ private:
     bool m_refreshing = false;
     bool m_refreshPending = false;
     UnitLink m_link;
+    QLabel* m_unitState = nullptr;
 
     GraphWidget* m_graph = nullptr;
     std::unique_ptr<CurveTools> m_tools;

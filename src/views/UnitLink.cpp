@@ -2,7 +2,9 @@
 
 #include "ApplyUnitData.h"
 #include "CompareDialog.h"
+#include "ImageTexts.h"
 #include "InstallationSettings.h"
+#include "RestoreDialog.h"
 #include "SessionTexts.h"
 #include "VerifySetting.h"
 #include "WindowTexts.h"
@@ -18,6 +20,23 @@ namespace {
 QString UnitFileKey()
 {
     return QStringLiteral("SimulatedUnitFile");
+}
+
+// The port as the programming log names it.
+QString PortName(int choice, const QString& device)
+{
+    switch (PortKindOf(choice)) {
+    case PortKind::Com:
+        return QStringLiteral("COM%1").arg(ComPortNumber(choice));
+    case PortKind::Usb:
+        return QStringLiteral("USB");
+    case PortKind::Simulated:
+        return QStringLiteral("sim");
+    case PortKind::Device:
+        return device;
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -57,7 +76,66 @@ LinkContext UnitLink::context()
     context.setSettings = [this](const SettingsResult& result) {
         apply([&] { SetSettings(m_editor, result); });
     };
+    context.knownUnit = knownUnit();
+    context.unitSeen = [this](const UnitImage& image) { unitSeen(image); };
+    context.logRun = [this](ProgrammingLogEntry entry) { logRun(std::move(entry)); };
+    context.portName = PortName(m_editor.portChoice(), m_editor.portDevice());
+    context.chooseBackupPath = [this] {
+        const ImageTexts& t = ImageTextsFor(m_editor.language());
+        return QFileDialog::getSaveFileName(m_window, t.saveBackupTitle,
+                                            m_editor.installation().docsFolder,
+                                            WindowCaptionsFor(m_editor.language()).unitFileFilter);
+    };
     return context;
+}
+
+QString UnitLink::portKey() const
+{
+    return QString::number(m_editor.portChoice()) + QLatin1Char(' ') + m_editor.portDevice();
+}
+
+const UnitImage* UnitLink::knownUnit() const
+{
+    return m_known && m_knownPort == portKey() ? &*m_known : nullptr;
+}
+
+std::optional<bool> UnitLink::unitUpToDate() const
+{
+    const UnitImage* unit = knownUnit();
+    if (!unit)
+        return std::nullopt;
+    const LinkTransport transport = PortKindOf(m_editor.portChoice()) == PortKind::Usb
+                                        ? LinkTransport::Usb
+                                        : LinkTransport::Serial;
+    return HoldsProject(*unit, m_editor.project(), transport);
+}
+
+void UnitLink::unitSeen(const UnitImage& image)
+{
+    m_knownPort = portKey();
+    if (image.registers.empty())
+        m_known.reset();
+    else
+        m_known = image;
+}
+
+void UnitLink::logRun(ProgrammingLogEntry entry) const
+{
+    const Installation& inst = m_editor.installation();
+    if (inst.docsFolder.isEmpty() || !QDir(inst.docsFolder).exists())
+        return;
+    entry.when = QDateTime::currentDateTime();
+    entry.when = entry.when.toOffsetFromUtc(entry.when.offsetFromUtc());
+    entry.port = PortName(m_editor.portChoice(), m_editor.portDevice());
+    if (entry.projectFile.isEmpty() && entry.action != QLatin1String("restore"))
+        entry.projectFile = m_editor.project().project_file_name;
+    if (const CEngine* record = m_editor.catalogue().findByMotorNr(entry.motorNr);
+        record && entry.engine.isEmpty())
+        entry.engine = record->brand + QLatin1Char(' ') + record->engine_name;
+    QString reason;
+    if (!AppendToProgrammingLog(ProgrammingLogPath(inst.docsFolder), entry, &reason))
+        m_sink.showMessage(
+            {ImageTextsFor(m_editor.language()).logNotWritten.arg(reason), MessageIcon::Warning});
 }
 
 void UnitLink::request(LinkAction action)
@@ -67,7 +145,13 @@ void UnitLink::request(LinkAction action)
         return;
     }
     std::unique_ptr<LinkDialog> dialog;
+    std::optional<UnitImage> backup;
+    if (action == LinkAction::Restore && !(backup = chosenBackup()))
+        return;
     switch (action) {
+    case LinkAction::Restore:
+        dialog = std::make_unique<CRestoreDlg>(context(), m_sink, std::move(*backup), m_window);
+        break;
     case LinkAction::Compare:
         dialog = std::make_unique<CCompareDlg>(context(), m_sink, m_window);
         break;
@@ -83,6 +167,27 @@ void UnitLink::request(LinkAction action)
     }
     dialog->exec();
     m_changed();
+}
+
+std::optional<UnitImage> UnitLink::chosenBackup()
+{
+    const ImageTexts& t = ImageTextsFor(m_editor.language());
+    const QString path =
+        m_chooseBackup
+            ? m_chooseBackup()
+            : QFileDialog::getOpenFileName(m_window, t.restoreTitle, QString(),
+                                           WindowCaptionsFor(m_editor.language()).unitFileFilter);
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    QString error = file.errorString();
+    std::optional<UnitImage> backup;
+    if (file.open(QIODevice::ReadOnly))
+        backup = UnitImage::fromJson(file.readAll(), &error);
+    if (!backup)
+        m_sink.showMessage(
+            {t.notABackup.arg(QDir::toNativeSeparators(path), error), MessageIcon::Error});
+    return backup;
 }
 
 void UnitLink::loadLastUnitFile()

@@ -4,10 +4,12 @@
 #include "LinkDialogs.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
+#include "UnitImage.h"
 #include "UnitSimulator.h"
 #include "UsbChannel.h"
 
 #include <functional>
+#include <optional>
 #include <QFont>
 
 class QWidget;
@@ -39,13 +41,27 @@ public:
     // Asks for a unit file; true when its unit was loaded.
     bool chooseUnitFile();
 
+    // Where the backup to restore is chosen: a file dialog unless set (tests).
+    void setBackupChooser(std::function<QString()> choose) { m_chooseBackup = std::move(choose); }
+
     int programmedCount() const { return m_programmedCount; }
+    // What the unit on the chosen port holds as this run of the program last
+    // knew it; none when it does not know.
+    const UnitImage* knownUnit() const;
+    // Whether that unit holds what the project gives; none when not known.
+    std::optional<bool> unitUpToDate() const;
     void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
     const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
 
 private:
     // Runs an editor command that a result brought, and shows the window again.
     void apply(const std::function<void()>& command);
+    // The chosen port, as the key of what is known of its unit.
+    QString portKey() const;
+    void unitSeen(const UnitImage& image);
+    // The backup the user chose, read; none (the user told why) when not.
+    std::optional<UnitImage> chosenBackup();
+    void logRun(ProgrammingLogEntry entry) const;
 
     ProjectEditor& m_editor;
     MessageSink& m_sink;
@@ -55,4 +71,7 @@ private:
     UnitSimulator m_simulated;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     int m_programmedCount = 0;
+    std::function<QString()> m_chooseBackup;
+    std::optional<UnitImage> m_known;
+    QString m_knownPort;
 };

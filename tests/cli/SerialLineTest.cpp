@@ -14,30 +14,6 @@
 
 namespace {
 
-// quorvel-cli simulate in the background, serving a pseudo-terminal.
-class SimulatedLine
-{
-public:
-    explicit SimulatedLine(const QStringList& args)
-    {
-        m_process.start(QStringLiteral(QUORVEL_CLI),
-                        QStringList{QStringLiteral("simulate")} + args);
-        if (m_process.waitForReadyRead(10000))
-            m_device = QString::fromUtf8(m_process.readLine().trimmed());
-    }
-    ~SimulatedLine()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    const QString& device() const { return m_device; }
-
-private:
-    QProcess m_process;
-    QString m_device;
-};
-
 class SerialLineTest : public ::testing::Test
 {
 protected:

@@ -157,3 +157,46 @@ TEST(SendPlan, eachPowerJetFollowsItsOwnFlag)
         }
     }
 }
+
+// The spot check of a send of the changes: every settings register and at
+// least 32 reads in all, some of every table, each table read at other rpms.
+TEST(SendPlan, theSpotCheckCoversTheSettingsAndEveryTable)
+{
+    const struct
+    {
+        int curves;
+        int jets;
+    } cases[] = {{1, 0}, {2, 1}, {6, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.curves);
+        Project p = SixCurves();
+        p.curve_count = c.curves;
+        const std::vector<RegisterWrite> plan =
+            SendPlan(p, {.extendedKind = true, .powerJets = c.jets}, LinkTransport::Serial);
+        const std::vector<int> spot = SpotCheckRegisters(plan);
+        EXPECT_GE(spot.size(), 32u);
+        for (const RegisterWrite& write : plan) {
+            const bool setting = write.reg < Reg::kTableFirst || write.reg >= Reg::kJet2First;
+            EXPECT_TRUE(!setting || std::find(spot.begin(), spot.end(), write.reg) != spot.end())
+                << write.reg;
+        }
+        for (int curve = 0; curve < c.curves; ++curve) {
+            const int first = Reg::kTableFirst + Reg::kTableLength * curve;
+            const auto inTable = std::count_if(spot.begin(), spot.end(), [&](int reg) {
+                return reg >= first && reg < first + Reg::kTableLength;
+            });
+            EXPECT_GE(inTable, 2) << "curve " << curve + 1;
+        }
+        for (int reg : spot)
+            EXPECT_TRUE(Writes(plan, reg)) << reg; // only registers of the plan
+    }
+}
+
+TEST(SendPlan, theChangesAreTheWritesAUnitHoldingTheImageLacks)
+{
+    const std::vector<RegisterWrite> plan{{103, 1000}, {104, 4250}, {1200, -3}, {1201, 7}};
+    UnitImage image;
+    image.registers = {{103, 1000}, {104, 4000}, {1200, 0xfffd}};
+    // 104 differs, 1200 is held as its 16 bits, 1201 the image does not hold.
+    EXPECT_EQ(ChangedWrites(plan, image), (std::vector<RegisterWrite>{{104, 4250}, {1201, 7}}));
+}

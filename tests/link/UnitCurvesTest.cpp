@@ -1,5 +1,5 @@
 // What a compare draws of a curve the unit holds otherwise: the unit's table,
-// decoded back with the project's angles and rebuilt into points.
+// decoded back with the project's angles, entry by entry.
 #include "UnitCurves.h"
 #include "Conversion.h"
 #include "Protocol.h"
@@ -109,4 +109,36 @@ TEST(UnitCurves, theServoTablesNegativePositionsComeBackSigned)
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_EQ(curves[0].curve, 2);
     ExpectFollows(curves[0].points, unit.curves[2].points);
+}
+
+// A rebuild as Set Data does it would flatten the curve below the digital
+// start and simplify it within a tolerance: the very places a compare lists.
+TEST(UnitCurves, theUnitsCurveIsEveryTableEntryAsItIsHeld)
+{
+    const Project project = TwoCurves();
+    Project unit = project;
+    unit.curves[0].points = {{0, 15}, {800, 2}, {16000, 20}};
+    const std::vector<UnitCurve> curves =
+        DifferingUnitCurves(project, LinkTransport::Serial, CompareWithUnitOf(project, unit));
+    ASSERT_EQ(curves.size(), 1u);
+    ASSERT_EQ(curves[0].points.size(), std::size_t(Reg::kTableLength));
+    for (const auto& [j, rpm] : {std::pair{0, 550}, {5, 800}, {9, 1000}, {309, 16000}}) {
+        SCOPED_TRACE(rpm);
+        EXPECT_EQ(curves[0].points[std::size_t(j)].rpm, float(rpm));
+        EXPECT_NEAR(curves[0].points[std::size_t(j)].advance,
+                    EvaluateCurve(unit.curves[0].points, rpm), 0.1);
+    }
+}
+
+TEST(UnitCurves, aTableRegisterStandsForTheAdvancesOfProjectAndUnit)
+{
+    const Project project = TwoCurves();
+    const int j = 150; // 8050 rpm
+    const int sent = TableValue(project, 1, j);
+    const auto advances = AdvancesOf(project, LinkTransport::Serial,
+                                     {Reg::kTableFirst + Reg::kTableLength + j, sent, sent - 100});
+    ASSERT_TRUE(advances);
+    EXPECT_NEAR(advances->project, 10, 0.05);
+    EXPECT_NEAR(advances->unit, 10 + 100 * 8050 / 104166.67, 0.05);
+    EXPECT_FALSE(AdvancesOf(project, LinkTransport::Serial, {Reg::kLimiterFirst, 1, 2}));
 }

@@ -169,6 +169,7 @@ TEST_F(LinkDialogTest, aSendThatWentThroughFillsTheBarAndSaysWhatItDid)
         window->simulatedUnit() = fresh;
         LinkContext context = window->linkContext();
         context.verifyAfterSending = c.verify;
+        context.knownUnit = nullptr; // a fresh unit each time: everything is sent
         int programmed = 0;
         CProgDlg send(context, sink, &programmed);
         send.start();
@@ -462,8 +463,10 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
     ASSERT_EQ(differs.table()->rowCount(), 1);
     const QStringList row{differs.table()->item(0, 0)->text(), differs.table()->item(0, 1)->text(),
                           differs.table()->item(0, 2)->text(), differs.table()->item(0, 3)->text()};
-    EXPECT_EQ(row, (QStringList{QStringLiteral("510"), QString::number(held),
-                                QString::number(held + 1), QStringLiteral("curve 2 at 4550 rpm")}));
+    EXPECT_EQ(row.mid(0, 3), (QStringList{QStringLiteral("510"), QString::number(held),
+                                          QString::number(held + 1)}));
+    EXPECT_TRUE(row[3].startsWith(QStringLiteral("curve 2 at 4550 rpm: project ")))
+        << row[3].toStdString();
     EXPECT_FALSE(differs.graph()->isHidden());
     const auto& received = window->simulatedUnit().received();
     for (std::size_t i = before; i < received.size(); ++i)
@@ -615,7 +618,10 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         window->simulatedUnit() = UnitSimulator(stuck);
         sink.messages.clear();
         int programmed = 0;
-        CProgDlg send(window->linkContext(), sink, &programmed);
+        // A new unit on the port: nothing the window knew of the last one holds.
+        LinkContext context = window->linkContext();
+        context.knownUnit = nullptr;
+        CProgDlg send(context, sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
         EXPECT_TRUE(Says(send.statusText(), c.notHeld));
@@ -632,8 +638,10 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         QStringList meanings;
         for (int row = 0; row < compare.table()->rowCount(); ++row)
             meanings << compare.table()->item(row, 3)->text();
-        EXPECT_TRUE(meanings.contains(QString::fromUtf8(c.meaning)))
-            << meanings.join(u'|').toStdString();
+        // The meaning, then the advances the register stands for.
+        EXPECT_TRUE(std::any_of(meanings.begin(), meanings.end(), [&](const QString& meaning) {
+            return meaning.startsWith(QString::fromUtf8(c.meaning) + QLatin1Char(':'));
+        })) << meanings.join(u'|').toStdString();
 
         UnitConfig implausible = stuck;
         implausible.registers = {{101, 300}};

@@ -1,0 +1,108 @@
+#include "ImageCommands.h"
+
+#include "ImageSession.h"
+#include "Protocol.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const char kRestoreUsage[] =
+    "usage: quorvel-cli restore IMAGE.json --port PORT [--unit-file UNIT.json] [--usb]\n"
+    "Puts a unit back as the image (read --image, send --image-out) holds it: writes every\n"
+    "register a send writes, every table of every curve, with the image's values, then reads\n"
+    "each one back. Exit 0 restored and verified, 1 the unit is of another kind than the\n"
+    "image's (nothing written), 2 bad usage or no image, 3 link failed, 4 the unit holds\n"
+    "other values afterwards (one line per register on stderr).\n";
+
+QString EngineName(const EngineCatalogue& catalogue, int motorNr)
+{
+    const CEngine* record = catalogue.findByMotorNr(motorNr);
+    return record ? record->brand + QLatin1Char(' ') + record->engine_name : QString();
+}
+
+} // namespace
+
+std::optional<UnitImage> ReadUnitImage(LinkCommand& c, int& status, const std::map<int, int>& known)
+{
+    UnitImage image;
+    image.registers = known;
+    ImageSession session(ImageSession::Mode::Read, c.line->transport, &image);
+    if (!c.run(session, SessionKind::ReadBack)) {
+        status = kExitLinkFailed;
+        return std::nullopt;
+    }
+    // Answers no unit gives mean a bad line (the message is on stderr).
+    if (session.outcome() != ImageSession::Outcome::Done) {
+        status = kExitLinkFailed;
+        return std::nullopt;
+    }
+    // With the offset from UTC: a backup tells when it was taken wherever it is read.
+    const QDateTime now = QDateTime::currentDateTime();
+    image.taken = now.toOffsetFromUtc(now.offsetFromUtc());
+    image.port = c.options.port;
+    image.programVersion = QStringLiteral(QUORVEL_VERSION);
+    for (const auto& [reg, value] : session.registers())
+        image.registers[reg] = value;
+    image.motorNr = image.value(Reg::kMotorNr);
+    image.engineName = EngineName(c.cli.catalogue, image.motorNr);
+    return image;
+}
+
+bool SaveUnitImage(const QString& path, const UnitImage& image)
+{
+    return WriteOutput(path, image.toJson());
+}
+
+std::optional<UnitImage> LoadUnitImage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    QString error;
+    auto image = UnitImage::fromJson(file.readAll(), &error);
+    if (!image)
+        Fail(QStringLiteral("%1 is not a unit image: %2").arg(path, error));
+    return image;
+}
+
+int RunRestoreCommand(const QStringList& args)
+{
+    LinkCommand c;
+    if (auto status = c.prepare(args, kRestoreUsage, 1, false))
+        return *status;
+    const auto image = LoadUnitImage(c.options.rest[0]);
+    if (!image)
+        return kExitUsage;
+    ImageSession session(ImageSession::Mode::Restore, c.line->transport, &*image);
+    const bool ended = c.run(session, SessionKind::Send);
+    using Verified = ProgrammingLogEntry::Verified;
+    ProgrammingLogEntry entry;
+    entry.action = QStringLiteral("restore");
+    entry.motorNr = image->motorNr;
+    entry.engine = image->engineName;
+    entry.projectFile = QFileInfo(c.options.rest[0]).absoluteFilePath();
+    entry.registersWritten = session.writesSent();
+    entry.verified = session.outcome() == ImageSession::Outcome::Done      ? Verified::Yes
+                     : session.outcome() == ImageSession::Outcome::Refused ? Verified::No
+                                                                           : Verified::Failed;
+    c.logRun(entry);
+    if (!ended)
+        return kExitLinkFailed;
+    switch (session.outcome()) {
+    case ImageSession::Outcome::Refused:
+        return kExitRefused;
+    case ImageSession::Outcome::Differs:
+        for (const RegisterDifference& difference : session.differences())
+            std::fprintf(stderr, "%s\n", VerifyLine(difference).toUtf8().constData());
+        return kExitDiffers;
+    case ImageSession::Outcome::Done:
+        PrintOut(QStringLiteral("%1 registers restored and verified.\n").arg(session.writesSent()));
+        return kExitOk;
+    default:
+        return kExitLinkFailed;
+    }
+}

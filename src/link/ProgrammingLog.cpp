@@ -1,0 +1,78 @@
+#include "ProgrammingLog.h"
+
+#include "FileSaving.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+const QByteArray kHeading = "date and time,action,port,engine number,engine,project file,"
+                            "registers written,verified,seconds\r\n";
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString VerifiedWord(ProgrammingLogEntry::Verified verified)
+{
+    switch (verified) {
+    case ProgrammingLogEntry::Verified::Yes:
+        return QStringLiteral("yes");
+    case ProgrammingLogEntry::Verified::Failed:
+        return QStringLiteral("failed");
+    default:
+        return QStringLiteral("no");
+    }
+}
+
+} // namespace
+
+QString ProgrammingLogPath(const QString& docsFolder)
+{
+    return docsFolder + QStringLiteral("ProgrammingLog.csv");
+}
+
+QString ProgrammingLogLine(const ProgrammingLogEntry& e)
+{
+    const QStringList fields{e.when.toString(Qt::ISODate),
+                             e.action,
+                             e.port,
+                             QString::number(e.motorNr),
+                             e.engine,
+                             e.projectFile,
+                             QString::number(e.registersWritten),
+                             VerifiedWord(e.verified),
+                             QString::number(e.seconds, 'f', 1)};
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << CsvField(field);
+    return quoted.join(QLatin1Char(','));
+}
+
+bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason)
+{
+    QByteArray log;
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            *reason = file.errorString();
+            return false;
+        }
+        log = file.readAll();
+        file.close();
+    }
+    if (log.isEmpty())
+        log = kHeading;
+    // A log someone edited without a last line end still gets whole lines.
+    if (!log.endsWith('\n'))
+        log += "\r\n";
+    log += ProgrammingLogLine(entry).toUtf8() + "\r\n";
+    return WriteFileAtomically(path, log, reason);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One run that wrote to a unit or looked at what it holds, as the workshop's
+// programming log keeps it.
+struct ProgrammingLogEntry
+{
+    enum class Verified
+    {
+        No,
+        Yes,
+        Failed
+    };
+
+    QDateTime when;
+    QString action; // "send", "restore", "compare"
+    QString port;
+    int motorNr = 0;
+    QString engine;
+    QString projectFile; // empty for a restore
+    int registersWritten = 0;
+    Verified verified = Verified::No;
+    double seconds = 0.0;
+};
+
+// The log's file in the documents folder (which ends with its separator).
+QString ProgrammingLogPath(const QString& docsFolder);
+
+// The entry as one CSV line, without its line end; fields that hold a
+// comma, a quote or a line break are quoted.
+QString ProgrammingLogLine(const ProgrammingLogEntry& entry);
+
+// Appends the entry to the log at path, starting the file with its heading
+// line. The file is replaced whole in one step, so a crash leaves either the
+// old log or the new one, never half a line. False, with why in `reason`,
+// when it cannot be written.
+bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason);

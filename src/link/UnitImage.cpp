@@ -1,0 +1,164 @@
+#include "UnitImage.h"
+
+#include "Protocol.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// A count the unit reports, without the mark added to it above `mark`.
+int WithoutMark(int reply, int mark)
+{
+    return reply > mark ? reply - 10 : reply;
+}
+
+int CurveCapacityOf(int curveCountReply)
+{
+    return std::clamp(WithoutMark(curveCountReply, 10), 0, 6);
+}
+
+int PowerJetsOf(int powerJetsReply)
+{
+    return WithoutMark(powerJetsReply, 9);
+}
+
+bool ReadRegisters(const QJsonValue& value, std::map<int, int>& into, QString* error)
+{
+    if (!value.isObject()) {
+        *error = QStringLiteral("\"registers\" must map register numbers to values");
+        return false;
+    }
+    const QJsonObject map = value.toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        bool ok = false;
+        const int reg = it.key().toInt(&ok);
+        const double number = it.value().toDouble(-1.0);
+        if (!ok || !it.value().isDouble() || number != std::trunc(number) || number < 0 ||
+            number > 0xffff) {
+            *error = QStringLiteral("register \"%1\" must be a number with a value from 0 to 65535")
+                         .arg(it.key());
+            return false;
+        }
+        into[reg] = int(number);
+    }
+    return true;
+}
+
+} // namespace
+
+int UnitImage::value(int reg) const
+{
+    const auto found = registers.find(reg);
+    return found == registers.end() ? 0 : found->second;
+}
+
+int UnitImage::curveCapacity() const
+{
+    return CurveCapacityOf(value(Reg::kCurveCount));
+}
+
+int UnitImage::powerJets() const
+{
+    return PowerJetsOf(value(Reg::kPowerJets));
+}
+
+QByteArray UnitImage::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("taken"), taken.toString(Qt::ISODate));
+    o.insert(QStringLiteral("port"), port);
+    o.insert(QStringLiteral("program_version"), programVersion);
+    o.insert(QStringLiteral("motor"), motorNr);
+    o.insert(QStringLiteral("engine"), engineName);
+    QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    // The registers in their numeric order, one a line, so that two images
+    // compare line by line; a JSON object of Qt's would sort them as text.
+    QByteArrayList lines;
+    for (const auto& [reg, held] : registers)
+        lines << "        \"" + QByteArray::number(reg) + "\": " + QByteArray::number(held);
+    json.chop(3); // "\n}\n"
+    json += ",\n    \"registers\": {\n" + lines.join(",\n") + "\n    }\n}\n";
+    return json;
+}
+
+std::optional<UnitImage> UnitImage::fromJson(const QByteArray& json, QString* error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
+    if (!document.isObject()) {
+        *error = parse.error != QJsonParseError::NoError ? parse.errorString()
+                                                         : QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    const QJsonObject o = document.object();
+    for (const char* key : {"taken", "port", "program_version", "engine"}) {
+        if (!o.value(QLatin1String(key)).isString()) {
+            *error = QStringLiteral("\"%1\" must be text").arg(QLatin1String(key));
+            return std::nullopt;
+        }
+    }
+    UnitImage image;
+    image.taken = QDateTime::fromString(o.value(QStringLiteral("taken")).toString(), Qt::ISODate);
+    image.port = o.value(QStringLiteral("port")).toString();
+    image.programVersion = o.value(QStringLiteral("program_version")).toString();
+    image.engineName = o.value(QStringLiteral("engine")).toString();
+    image.motorNr = o.value(QStringLiteral("motor")).toInt(-1);
+    if (!ReadRegisters(o.value(QStringLiteral("registers")), image.registers, error))
+        return std::nullopt;
+    // A backup restores the unit whole: every register of its kind must be there.
+    for (int reg : ImageRegisters(image.value(Reg::kCurveCount), image.value(Reg::kPowerJets))) {
+        if (!image.holds(reg)) {
+            *error = QStringLiteral("register %1 is missing").arg(reg);
+            return std::nullopt;
+        }
+    }
+    if (image.motorNr != image.value(Reg::kMotorNr)) {
+        *error = QStringLiteral("\"motor\" is not the engine of register 100");
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::vector<int> ImageRegisters(int curveCountReply, int powerJetsReply)
+{
+    std::vector<int> regs;
+    for (int reg = Reg::kMotorNr; reg <= Reg::kToothAngle; ++reg)
+        regs.push_back(reg);
+    regs.push_back(Reg::kLimiterMode);
+    for (int reg = Reg::kOptions; reg < Reg::kTableFirst; ++reg)
+        regs.push_back(reg);
+    if (PowerJetsOf(powerJetsReply) == 2) {
+        for (int i = 0; i < 4; ++i)
+            regs.push_back(Reg::kJet2First + i);
+    }
+    const int tableEnd = Reg::kTableFirst + Reg::kTableLength * CurveCapacityOf(curveCountReply);
+    for (int reg = Reg::kTableFirst; reg < tableEnd; ++reg)
+        regs.push_back(reg);
+    return regs;
+}
+
+std::optional<QString> ImageMismatch(const UnitImage& image, const std::map<int, int>& identity,
+                                     const ImageTexts& texts)
+{
+    auto unit = [&identity](int reg) {
+        const auto found = identity.find(reg);
+        return found == identity.end() ? 0 : found->second;
+    };
+    const int curves = unit(Reg::kCurveCount);
+    const int jets = unit(Reg::kPowerJets);
+    QString why;
+    if (unit(Reg::kMotorNr) != image.value(Reg::kMotorNr))
+        why = texts.otherEngine.arg(unit(Reg::kMotorNr)).arg(image.value(Reg::kMotorNr));
+    else if (curves != image.value(Reg::kCurveCount))
+        why = texts.otherCapacity.arg(CurveCapacityOf(curves)).arg(image.curveCapacity());
+    else if (PowerJetsOf(jets) != image.powerJets())
+        why = texts.otherPowerJets.arg(PowerJetsOf(jets)).arg(image.powerJets());
+    else if (jets != image.value(Reg::kPowerJets))
+        why = texts.otherShiftDelay;
+    if (why.isEmpty())
+        return std::nullopt;
+    return texts.refused.arg(why);
+}

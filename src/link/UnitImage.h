@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ImageTexts.h"
+
+#include <map>
+#include <optional>
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+// Everything a unit holds, kept so that the unit can be put back as it was:
+// its identity registers, its options and every timing table it can hold
+// (in use or not), with where and when it was read.
+struct UnitImage
+{
+    QDateTime taken;
+    QString port;
+    QString programVersion;
+    int motorNr = 0;
+    QString engineName;
+    // Register number to the value the unit answered.
+    std::map<int, int> registers;
+
+    // The value of a register; 0 when the image does not hold it.
+    int value(int reg) const;
+    bool holds(int reg) const { return registers.count(reg) != 0; }
+
+    // Curves the unit can hold (register 101, without its extended-kind mark).
+    int curveCapacity() const;
+    // Power-jet outputs (register 102, without its shift-delay mark).
+    int powerJets() const;
+
+    // The JSON form: "taken", "port", "program_version", "motor", "engine"
+    // and "registers" (register number as text to its value).
+    QByteArray toJson() const;
+    // Nothing, and *error set, when the text is no image: a missing or
+    // ill-typed field is refused, never read as a default.
+    static std::optional<UnitImage> fromJson(const QByteArray& json, QString* error);
+};
+
+// The registers of an image of a unit that answered `curveCountReply` to
+// register 101 and `powerJetsReply` to register 102, in reading order: the
+// identity registers 100 to 104, the options (98, 105 to 119, and power jet
+// 2's for a unit with two outputs), then every table the unit can hold.
+std::vector<int> ImageRegisters(int curveCountReply, int powerJetsReply);
+
+// Why a unit that answered `identity` (registers 100 to 102) cannot take the
+// image back, as the whole refusal; nothing when it can. English unless the
+// window gives its language's words.
+std::optional<QString> ImageMismatch(const UnitImage& image, const std::map<int, int>& identity,
+                                     const ImageTexts& texts = ImageTextsFor(0));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// What the program says of a unit backup, a restore, a send of the changes
+// only and whether the unit still holds the project, in the five interface
+// languages (English for any other index). English is also the command-line
+// tool's words.
+struct ImageTexts
+{
+    // Why a backup does not fit the unit: %1 the unit's, %2 the backup's.
+    QString otherEngine;
+    QString otherCapacity;
+    QString otherPowerJets;
+    QString otherShiftDelay; // no arguments
+    QString refused;         // %1 one of the above
+    QString restored;        // %1 registers, %2 seconds
+    QString changesSent;     // %1 registers, %2 seconds
+    QString changesSentVerified;
+    QString notAsLastSeen;   // the spot check found the unit changed: all is sent
+    QString sendEverything;  // the send dialog's check box
+    QString saveBackup;      // the read-back dialog's button
+    QString saveBackupTitle; // its file dialog
+    QString backupSaved;     // %1 the file
+    QString restoreMenu;     // the Options menu's item
+    QString restoreTitle;    // the restore dialog's caption
+    QString restoreStart;
+    QString notABackup; // %1 the file, %2 why
+    QString upToDate;
+    QString changedSinceSent;
+    QString setDataDiffers; // %1 table values, %2 degrees
+    QString setDataSame;
+    QString logNotWritten; // %1 why
+};
+
+const ImageTexts& ImageTextsFor(int language);

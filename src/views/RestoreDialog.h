@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ImageSession.h"
+#include "LinkDialogs.h"
+
+#include <memory>
+
+// "Restore unit from backup…": puts the unit back as a backup holds it and
+// reads every register written back. A unit of another kind than the
+// backup's is refused before anything is written.
+class CRestoreDlg : public LinkDialog
+{
+    Q_OBJECT
+
+public:
+    // The backup is copied.
+    CRestoreDlg(LinkContext context, MessageSink& sink, UnitImage backup,
+                QWidget* parent = nullptr);
+
+    void restore();
+    QString statusText() const;
+    QPushButton* restoreButton() const { return m_restore; }
+
+protected:
+    void onStep(const StepResult& step) override;
+    void onFinished(LinkFailure failure) override;
+
+private:
+    void report();
+
+    UnitImage m_backup;
+    std::unique_ptr<ImageSession> m_session;
+    QLabel* m_status = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_restore = nullptr;
+    QPushButton* m_ok = nullptr;
+    QElapsedTimer m_runTime;
+};

@@ -1,0 +1,360 @@
+// A unit kept as an image and put back from it, over the real serial code
+// against the simulated unit on a pseudo-terminal: the unit keeps what it is
+// sent from one run to the next.
+#include "CliRunner.h"
+#include "Conversion.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using Registers = std::map<int, int>;
+
+// Every table of a six-curve unit of engine 310, each entry the timing value
+// of a random advance of 0 to 30 degrees, and options of no default value.
+Registers RandomUnit(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    Registers regs{{98, 1},   {103, 2400}, {104, 4250},  {105, 16},   {106, 49},
+                   {107, 69}, {110, 2},    {111, 16255}, {114, 2500}, {2000, 12}};
+    for (int k = 0; k < 6 * 310; ++k) {
+        const int rpm = 550 + 50 * (k % 310);
+        const float advance = float(random.bounded(30.0));
+        regs[120 + k] = TableValueOfAdvance(advance, rpm, 42.5f, 0.0f, 0.0f);
+    }
+    return regs;
+}
+
+QByteArray UnitFile(int motor, int curves, int jets, bool shiftDelay, const Registers& regs,
+                    const Registers& stuck = {})
+{
+    auto map = [](const Registers& r) {
+        QJsonObject o;
+        for (const auto& [reg, value] : r)
+            o.insert(QString::number(reg), value);
+        return o;
+    };
+    QJsonObject unit{{QStringLiteral("motor"), motor},
+                     {QStringLiteral("curves"), curves},
+                     {QStringLiteral("power_jets"), jets},
+                     {QStringLiteral("shift_delay_input"), shiftDelay},
+                     {QStringLiteral("tooth"), 42.5},
+                     {QStringLiteral("registers"), map(regs)},
+                     {QStringLiteral("stuck_registers"), map(stuck)}};
+    return QJsonDocument(unit).toJson();
+}
+
+class UnitImageCliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { WriteTestInstallation(dir.path()); }
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    CliRun cli(const QStringList& args, const QString& device)
+    {
+        return RunCli(args + QStringList{QStringLiteral("--port"), device},
+                      dir.filePath(QStringLiteral("settings")));
+    }
+    // A simulated unit on its line, from a unit file of its own.
+    std::unique_ptr<SimulatedLine> unit(const char* name, const QByteArray& json)
+    {
+        WriteFile(file(name), json);
+        return std::make_unique<SimulatedLine>(
+            QStringList{QStringLiteral("--unit-file"), file(name)});
+    }
+    // The image of the unit on the line, read with read --image.
+    QJsonObject readImage(const QString& device, const char* name)
+    {
+        const CliRun run =
+            cli({QStringLiteral("read"), QStringLiteral("--image"), file(name)}, device);
+        EXPECT_EQ(run.status, 0) << run.err.constData();
+        return QJsonDocument::fromJson(ReadFile(file(name))).object();
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(UnitImageCliTest, anImageHoldsEveryRegisterOfTheUnitAndWhereItWasRead)
+{
+    const Registers regs = RandomUnit(7);
+    const auto line = unit("unit.json", UnitFile(310, 6, 2, true, regs));
+    const QJsonObject image = readImage(line->device(), "image.json");
+    const QJsonObject held = image.value(QStringLiteral("registers")).toObject();
+    for (const auto& [reg, value] : regs)
+        EXPECT_EQ(held.value(QString::number(reg)).toInt(-1), value) << "register " << reg;
+    // Identity, options with power jet 2 and all six tables: nothing else.
+    EXPECT_EQ(held.size(), 5 + 1 + 15 + 4 + 6 * 310);
+    EXPECT_EQ(held.value(QStringLiteral("101")).toInt(), 16);
+    EXPECT_EQ(image.value(QStringLiteral("motor")).toInt(), 310);
+    EXPECT_EQ(image.value(QStringLiteral("engine")).toString(),
+              QStringLiteral("Valmora R\u00e9gate 300"));
+    EXPECT_EQ(image.value(QStringLiteral("port")).toString(), line->device());
+    EXPECT_FALSE(image.value(QStringLiteral("program_version")).toString().isEmpty());
+    EXPECT_TRUE(QDateTime::fromString(image.value(QStringLiteral("taken")).toString(), Qt::ISODate)
+                    .isValid());
+}
+
+TEST_F(UnitImageCliTest, readWithAnImageStillPrintsTheOverviewAndSavesTheProject)
+{
+    const auto line = unit("unit.json", UnitFile(310, 6, 2, true, RandomUnit(3)));
+    const CliRun plain = cli({QStringLiteral("read")}, line->device());
+    const CliRun both = cli({QStringLiteral("read"), QStringLiteral("--image"), file("i.json"),
+                             QStringLiteral("--save"), file("back.tbp")},
+                            line->device());
+    EXPECT_EQ(both.status, 0) << both.err.constData();
+    EXPECT_EQ(both.out, plain.out);
+    EXPECT_TRUE(ReadFile(file("back.tbp")).startsWith("motornr = 310\r\n"));
+}
+
+TEST_F(UnitImageCliTest, restorePutsAUnitOfTheSameKindBackAsTheImageHoldsIt)
+{
+    const auto original = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(1)));
+    const QJsonObject image = readImage(original->device(), "image.json");
+
+    const auto other = unit("b.json", UnitFile(310, 6, 2, true, RandomUnit(2)));
+    const CliRun restore = cli({QStringLiteral("restore"), file("image.json")}, other->device());
+    EXPECT_EQ(restore.status, 0) << restore.err.constData();
+    // Every register a send writes, all six tables included.
+    EXPECT_EQ(restore.out, "1882 registers restored and verified.\n");
+    EXPECT_EQ(readImage(other->device(), "after.json").value(QStringLiteral("registers")),
+              image.value(QStringLiteral("registers")));
+}
+
+TEST_F(UnitImageCliTest, restoreRefusesAUnitOfAnotherKindBeforeAnyWrite)
+{
+    const auto original = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(1)));
+    readImage(original->device(), "image.json");
+    struct Case
+    {
+        int motor, curves, jets;
+        bool shiftDelay;
+        const char* says;
+    };
+    const Case cases[] = {
+        {120, 6, 2, true, "the unit is engine 120, the backup engine 310"},
+        {310, 2, 2, true, "the unit holds 2 curves, the backup's unit 6"},
+        {310, 6, 1, true, "the unit has 1 power-jet outputs, the backup's unit 2"},
+        {310, 6, 2, false, "differ in their shift-delay input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const QByteArray json = UnitFile(c.motor, c.curves, c.jets, c.shiftDelay, RandomUnit(2));
+        const auto other = unit("b.json", json);
+        const QJsonValue before =
+            readImage(other->device(), "before.json").value(QStringLiteral("registers"));
+        const CliRun run = cli({QStringLiteral("restore"), file("image.json")}, other->device());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.constData();
+        EXPECT_EQ(readImage(other->device(), "after.json").value(QStringLiteral("registers")),
+                  before);
+    }
+}
+
+TEST_F(UnitImageCliTest, restoreNamesEachRegisterTheUnitHoldsOtherwise)
+{
+    const Registers regs = RandomUnit(1);
+    const auto original = unit("a.json", UnitFile(310, 6, 2, true, regs));
+    readImage(original->device(), "image.json");
+    const auto stuck = unit("b.json", UnitFile(310, 6, 2, true, RandomUnit(2), {{700, 1}}));
+    const CliRun run = cli({QStringLiteral("restore"), file("image.json")}, stuck->device());
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err,
+              QStringLiteral("register 700: wrote %1, unit holds 1\n").arg(regs.at(700)).toUtf8());
+}
+
+TEST_F(UnitImageCliTest, anImageOptionOfAnotherCommandIsBadUsage)
+{
+    WriteFile(file("p.tbp"), "motornr = 310\r\n");
+    const QString image = file("image.json");
+    const QStringList cases[] = {
+        {QStringLiteral("settings"), QStringLiteral("--image"), image},
+        {QStringLiteral("read"), QStringLiteral("--changes-from"), image},
+        {QStringLiteral("compare"), file("p.tbp"), QStringLiteral("--image-out"), image},
+        {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--image"), image},
+        {QStringLiteral("send"), file("p.tbp"), QStringLiteral("--image-out"), image},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(args, QStringLiteral("/dev/quorvel-no-such-port"));
+        EXPECT_EQ(run.status, 2) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+}
+
+TEST_F(UnitImageCliTest, aFileThatIsNoImageIsBadUsage)
+{
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(1)));
+    readImage(line->device(), "image.json");
+    QJsonObject cut = QJsonDocument::fromJson(ReadFile(file("image.json"))).object();
+    QJsonObject regs = cut.value(QStringLiteral("registers")).toObject();
+    regs.remove(QStringLiteral("1979"));
+    cut.insert(QStringLiteral("registers"), regs);
+    WriteFile(file("cut.json"), QJsonDocument(cut).toJson());
+    WriteFile(file("text.json"), "motornr = 310\r\n");
+    const struct
+    {
+        const char* file;
+        const char* says;
+    } cases[] = {{"cut.json", "register 1979 is missing"},
+                 {"text.json", "is not a unit image"},
+                 {"missing.json", "cannot read"}};
+    for (const auto& c : cases) {
+        const CliRun run = cli({QStringLiteral("restore"), file(c.file)}, line->device());
+        EXPECT_EQ(run.status, 2) << c.file;
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.says)) << run.err.constData();
+    }
+}
+
+// ---------------------------------------------------------------- sending the changes only
+
+namespace {
+
+// A project of engine 310 with two curves; `point` moves the middle point of curve 1.
+QByteArray ProjectFile(const char* point)
+{
+    return QByteArray("motornr = 310\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
+                      "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n"
+                      "\r\nactive = curve1\r\ncount = 3 12000\r\n0 5.00\r\n") +
+           point +
+           "\r\n16000 26.00\r\n\r\nactive = curve2\r\ncount = 2 none\r\n0 0.00\r\n16000 "
+           "0.00\r\n\r\n";
+}
+
+QJsonValue RegistersOf(const QByteArray& image)
+{
+    return QJsonDocument::fromJson(image).object().value(QStringLiteral("registers"));
+}
+
+} // namespace
+
+TEST_F(UnitImageCliTest, aSendOfTheChangesWritesOnlyThemAndLeavesTheUnitAsAFullSendWould)
+{
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    WriteFile(file("moved.tbp"), ProjectFile("8000 29.00"));
+    const QByteArray json = UnitFile(310, 6, 2, true, RandomUnit(5));
+    const auto line = unit("a.json", json);
+    const QStringList verified{QStringLiteral("--verify"), QStringLiteral("--image-out")};
+    const CliRun first =
+        cli(QStringList{QStringLiteral("send"), file("p.tbp")} << verified << file("sent.json"),
+            line->device());
+    ASSERT_EQ(first.status, 0) << first.err.constData();
+    EXPECT_EQ(first.out, "Done!.\n");
+
+    const CliRun changes = cli(QStringList{QStringLiteral("send"), file("moved.tbp"),
+                                           QStringLiteral("--changes-from"), file("sent.json")}
+                                   << verified << file("changed.json"),
+                               line->device());
+    ASSERT_EQ(changes.status, 0) << changes.err.constData();
+    EXPECT_TRUE(changes.err.isEmpty()) << changes.err.constData();
+    // The registers the moved point changes: curve 1's table from 550 to
+    // 15950 rpm where its advance moved, and nothing else.
+    const QJsonObject before = RegistersOf(ReadFile(file("sent.json"))).toObject();
+    const QJsonObject after = RegistersOf(ReadFile(file("changed.json"))).toObject();
+    int changed = 0;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        if (before.value(it.key()) != it.value()) {
+            ++changed;
+            EXPECT_GE(it.key().toInt(), 120) << it.key().toStdString();
+            EXPECT_LT(it.key().toInt(), 430) << it.key().toStdString();
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(changes.out,
+              QStringLiteral("Done!.\n%1 registers written (the changes)\n").arg(changed).toUtf8());
+    EXPECT_EQ(cli({QStringLiteral("compare"), file("moved.tbp")}, line->device()).status, 0);
+
+    // The same unit, sent the moved project whole, holds the same.
+    const auto whole = unit("b.json", json);
+    ASSERT_EQ(cli(QStringList{QStringLiteral("send"), file("moved.tbp")} << verified
+                                                                         << file("whole.json"),
+                  whole->device())
+                  .status,
+              0);
+    EXPECT_EQ(RegistersOf(ReadFile(file("whole.json"))), QJsonValue(after));
+}
+
+TEST_F(UnitImageCliTest, aUnitThatDoesNotHoldTheImageGetsEverything)
+{
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    ASSERT_EQ(
+        cli({QStringLiteral("read"), QStringLiteral("--image"), file("image.json")}, line->device())
+            .status,
+        0);
+    // Another unit of the same kind: its tables are not the image's.
+    const auto other = unit("b.json", UnitFile(310, 6, 2, true, RandomUnit(6)));
+    const CliRun run = cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--changes-from"),
+                            file("image.json"), QStringLiteral("--verify")},
+                           other->device());
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("everything is sent")) << run.err.constData();
+    // The settings registers, power jet 2's and two tables.
+    EXPECT_EQ(run.out, "Done!.\n642 registers written (everything)\n");
+    EXPECT_EQ(cli({QStringLiteral("compare"), file("p.tbp")}, other->device()).status, 0);
+}
+
+// ---------------------------------------------------------------- the programming log
+
+TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("docs")));
+    const QString log = dir.filePath(QStringLiteral("docs/ProgrammingLog.csv"));
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    const auto stuck = unit("b.json", UnitFile(310, 6, 2, true, RandomUnit(5), {{200, 1}}));
+    readImage(line->device(), "image.json");
+    const QString project = file("p.tbp");
+    struct Case
+    {
+        QStringList args;
+        const SimulatedLine* unit;
+        const char* fields; // action to verified (%1 the port, %2 the file), after the date
+    };
+    const Case cases[] = {
+        {{QStringLiteral("send"), project},
+         line.get(),
+         "send,%1,310,Valmora R\u00e9gate 300,%2,642,no"},
+        {{QStringLiteral("send"), project, QStringLiteral("--verify")},
+         line.get(),
+         "send,%1,310,Valmora R\u00e9gate 300,%2,642,yes"},
+        {{QStringLiteral("send"), project, QStringLiteral("--verify")},
+         stuck.get(),
+         "send,%1,310,Valmora R\u00e9gate 300,%2,642,failed"},
+        {{QStringLiteral("compare"), project},
+         line.get(),
+         "compare,%1,310,Valmora R\u00e9gate 300,%2,0,yes"},
+        {{QStringLiteral("compare"), project},
+         stuck.get(),
+         "compare,%1,310,Valmora R\u00e9gate 300,%2,0,failed"},
+        {{QStringLiteral("restore"), file("image.json")},
+         line.get(),
+         "restore,%1,310,Valmora R\u00e9gate 300,%2,1882,yes"},
+    };
+    int lines = 1; // the heading
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        cli(c.args, c.unit->device());
+        const QStringList written =
+            QString::fromUtf8(ReadFile(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(written.size(), ++lines);
+        const QString fields = QString::fromUtf8(c.fields).arg(
+            c.unit->device(), c.args[0] == QLatin1String("restore") ? file("image.json") : project);
+        const QRegularExpression expected(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S*,") +
+            QRegularExpression::escape(fields) + QStringLiteral(",\\d+\\.\\d$"));
+        EXPECT_TRUE(expected.match(written.last()).hasMatch()) << written.last().toStdString();
+    }
+    EXPECT_TRUE(ReadFile(log).startsWith("date and time,action,port,engine number,engine,"));
+}

@@ -1,0 +1,125 @@
+// Send Data once the window knows what the unit holds: only the changes go,
+// after a spot check, unless the user asks for everything.
+#include "CompareDialog.h"
+#include "LinkDialogs.h"
+#include "Ports.h"
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableWidget>
+
+namespace {
+
+class ChangesSendTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        window->selectPort(kPortSimulated);
+        UnitConfig unit;
+        unit.motorNr = 215;
+        unit.curveCount = 6;
+        unit.powerJets = 2;
+        window->simulatedUnit() = UnitSimulator(unit);
+        chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    }
+
+    // A send from a fresh dialog, as the window opens it; its status.
+    QString send(bool everything = false, bool* boxShown = nullptr)
+    {
+        int programmed = 0;
+        CProgDlg dialog(window->linkContext(), sink, &programmed);
+        if (boxShown)
+            *boxShown = !dialog.everythingBox()->isHidden();
+        dialog.everythingBox()->setChecked(everything);
+        QSignalSpy finished(&dialog, &LinkDialog::runFinished);
+        dialog.start();
+        EXPECT_TRUE(finished.wait(20000));
+        return dialog.statusText();
+    }
+    static bool Matches(const QString& text, const char* pattern)
+    {
+        return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))
+            .match(text)
+            .hasMatch();
+    }
+};
+
+} // namespace
+
+TEST_F(ChangesSendTest, afterAVerifiedSendOnlyTheChangesGoAndTheUnitHoldsTheProject)
+{
+    bool boxShown = true;
+    EXPECT_TRUE(
+        Matches(send(false, &boxShown), R"(642 registers written and verified in \d+\.\d s)"));
+    EXPECT_FALSE(boxShown); // nothing is known of the unit yet
+
+    project().curves[0].points[1].advance += 0.5f;
+    const QString changes = send(false, &boxShown);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(Matches(changes, R"(\d+ registers changed — sent and verified in \d+\.\d s)"))
+        << changes.toStdString();
+    EXPECT_LT(changes.section(QLatin1Char(' '), 0, 0).toInt(), 642);
+
+    CCompareDlg compare(window->linkContext(), sink);
+    QSignalSpy compared(&compare, &LinkDialog::runFinished);
+    compare.compare();
+    ASSERT_TRUE(compared.wait(20000));
+    EXPECT_EQ(compare.table()->rowCount(), 0);
+
+    EXPECT_TRUE(Matches(send(true), R"(642 registers written and verified in \d+\.\d s)"));
+}
+
+TEST_F(ChangesSendTest, aUnitChangedBehindTheWindowsBackGetsEverything)
+{
+    send();
+    // Another program sent curve 1 another table: a spot check finds that;
+    // a single stray register it may miss.
+    for (int reg = 120; reg < 430; ++reg)
+        window->simulatedUnit().setRegister(reg, window->simulatedUnit().reg(reg) + 3);
+    sink.messages.clear();
+    EXPECT_TRUE(Matches(send(), R"(642 registers written and verified in \d+\.\d s)"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text, QStringLiteral("The unit does not hold what it held when last "
+                                                    "seen: everything is sent."));
+}
+
+TEST_F(ChangesSendTest, eachSendAndCompareIsALineOfTheProgrammingLog)
+{
+    QDir().mkpath(docs());
+    send();
+    CCompareDlg compare(window->linkContext(), sink);
+    QSignalSpy compared(&compare, &LinkDialog::runFinished);
+    compare.compare();
+    ASSERT_TRUE(compared.wait(20000));
+    const QStringList lines =
+        QString::fromUtf8(ReadFile(docs() + QStringLiteral("ProgrammingLog.csv")))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",send,sim,215,Orvik Trail 200,")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(",642,yes,"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",compare,sim,215,"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",0,yes,"))) << lines[2].toStdString();
+}
+
+TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
+{
+    EXPECT_EQ(window->unitStateText(), QString()); // nothing known yet
+    send();
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+    const float before = project().curves[0].points[1].advance;
+    project().curves[0].points[1].advance = before + 0.5f;
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Changed since sent"));
+    window->setLanguage(3);
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Modifié depuis l'envoi"));
+    project().curves[0].points[1].advance = before; // back as it was sent
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unité à jour"));
+    // Another port: nothing is known of its unit.
+    window->selectPort(kPortUsb);
+    EXPECT_EQ(window->unitStateText(), QString());
+}

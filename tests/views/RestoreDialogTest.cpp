@@ -1,0 +1,137 @@
+// Options › "Restore unit from backup…": the unit put back as the backup
+// holds it, or refused untouched, told in the window's language.
+#include "RestoreDialog.h"
+#include "ImageSession.h"
+#include "LinkDialogs.h"
+#include "Ports.h"
+#include "SimulatedRun.h"
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+namespace {
+
+class RestoreDialogTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        window->selectPort(kPortSimulated);
+        unit.motorNr = 215;
+        unit.curveCount = 6;
+        unit.powerJets = 2;
+        for (int reg = 120; reg < 1980; ++reg)
+            unit.registers[reg] = 3000 + reg % 97;
+        window->simulatedUnit() = UnitSimulator(unit);
+    }
+
+    // The backup of the simulated unit as it is now.
+    UnitImage backup()
+    {
+        ImageSession read(ImageSession::Mode::Read, LinkTransport::Serial);
+        EXPECT_TRUE(RunWithSimulator(read, window->simulatedUnit()));
+        UnitImage image;
+        image.registers = read.registers();
+        image.motorNr = image.value(100);
+        return image;
+    }
+    QString restore(const UnitImage& image)
+    {
+        CRestoreDlg dialog(window->linkContext(), sink, image);
+        QSignalSpy finished(&dialog, &LinkDialog::runFinished);
+        dialog.restore();
+        EXPECT_TRUE(finished.wait(20000));
+        return dialog.statusText();
+    }
+
+    UnitConfig unit;
+};
+
+} // namespace
+
+TEST_F(RestoreDialogTest, theUnitIsPutBackAsTheBackupHoldsIt)
+{
+    const UnitImage saved = backup();
+    for (int reg = 120; reg < 1980; reg += 7)
+        window->simulatedUnit().setRegister(reg, 5000);
+    window->simulatedUnit().setRegister(105, 2);
+    const QString status = restore(saved);
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^1882 registers restored and verified in \\d+\\.\\d s\\.$"))
+                    .match(status)
+                    .hasMatch())
+        << status.toStdString();
+    EXPECT_EQ(backup().registers, saved.registers);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_F(RestoreDialogTest, aUnitOfAnotherEngineIsRefusedInTheWindowsLanguageAndNotWritten)
+{
+    UnitImage other = backup();
+    other.registers[100] = 120;
+    other.motorNr = 120;
+    window->setLanguage(2);
+    const std::size_t before = window->simulatedUnit().received().size();
+    restore(other);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0].text,
+              QStringLiteral("Die Sicherung kann nicht in diese Einheit zur\u00fcckgeschrieben "
+                             "werden: die Einheit ist Motor 215, die Sicherung Motor 120. Es wurde "
+                             "nichts geschrieben."));
+    const auto& received = window->simulatedUnit().received();
+    for (std::size_t i = before; i < received.size(); ++i)
+        EXPECT_FALSE(received[i].startsWith("#s")) << received[i].constData();
+}
+
+TEST_F(RestoreDialogTest, theOptionsMenuOffersIt)
+{
+    bool found = false;
+    for (QAction* action : window->menuBar()->findChildren<QAction*>())
+        found = found || action->text() == QStringLiteral("Restore unit from backup…");
+    EXPECT_TRUE(found);
+}
+
+// The read-back dialog keeps the unit whole: every table it can hold, not
+// only the curves in use that the overview shows.
+TEST_F(RestoreDialogTest, theReadBackDialogSavesABackupThatRestoresTheUnit)
+{
+    // The project's curves in the unit, so that they read back as curves.
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    int programmed = 0;
+    CProgDlg send(window->linkContext(), sink, &programmed);
+    QSignalSpy sent(&send, &LinkDialog::runFinished);
+    send.start();
+    ASSERT_TRUE(sent.wait(20000));
+    ASSERT_LT(project().curve_count, 6); // tables not in use stay as they were
+    LinkContext context = window->linkContext();
+    const QString path = dir.filePath(QStringLiteral("backup.json"));
+    context.chooseBackupPath = [&] { return path; };
+    CGettingsDlg read(context, sink);
+    EXPECT_FALSE(read.backupButton()->isEnabled());
+    QSignalSpy finished(&read, &LinkDialog::runFinished);
+    read.get();
+    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(read.backupButton()->isEnabled());
+    read.backupButton()->click();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_TRUE(read.reportText().endsWith(
+        QStringLiteral("Unit backup saved as %1.").arg(QDir::toNativeSeparators(path))))
+        << read.reportText().toStdString();
+
+    QString error;
+    const auto saved = UnitImage::fromJson(ReadFile(path), &error);
+    ASSERT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(saved->registers, backup().registers);
+    EXPECT_EQ(saved->engineName, QStringLiteral("Orvik Trail 200"));
+    EXPECT_EQ(saved->port, QStringLiteral("sim"));
+
+    for (int reg = 1000; reg < 1010; ++reg) // a table not in use
+        window->simulatedUnit().setRegister(reg, 7000);
+    restore(*saved);
+    EXPECT_EQ(backup().registers, saved->registers);
+}
