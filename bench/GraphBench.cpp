@@ -2,6 +2,7 @@
 // curves of 500 points, the forbidden area, grid, limiters and read-out.
 // The window repaints this way on every mouse move while a point is dragged.
 #include "BenchApp.h"
+#include "EngineRules.h"
 #include "GraphPainter.h"
 #include "MouseEditing.h"
 #include "ProjectEditor.h"
@@ -73,13 +74,16 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
     NullSink sink;
     ProjectEditor editor(Installation{}, catalogue, sink);
     editor.InitialProject();
-    editor.ApplyUnitEngineSettings(30.0f, 1000, 0);
     editor.SetCurveCount(6);
+    // The six long curves arrive as from a unit: one step, as Set Data makes it.
     const Project curves = SixLongCurves();
-    for (int k = 0; k < kCurveCount; ++k) {
-        editor.SetCurvePoints(k, curves.curves[std::size_t(k)].points);
-        editor.SetLimiterLabel(k, curves.curves[std::size_t(k)].limiter);
-    }
+    editor.ApplyUnitData(&UndoTexts::unitSettings, [&](Project& p) {
+        ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
+        for (int k = 0; k < kCurveCount; ++k) {
+            p.curves[std::size_t(k)].points = curves.curves[std::size_t(k)].points;
+            p.curves[std::size_t(k)].limiter = curves.curves[std::size_t(k)].limiter;
+        }
+    });
     editor.SelectActiveCurve(2);
     const Project& project = editor.project();
     GraphViewState view;
@@ -90,7 +94,6 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
         PlotMapping::For(layout.graphFrame, project.max_rpm, ScaleTop(project));
     MouseEditor mouse(project, view, editor);
     mouse.setLayout(layout);
-    mouse.setPlotMapping(mapping);
     const QPoint start = mapping.toClient(mapping.x(8000), mapping.y(15));
     mouse.mouseMove(start, start);
     mouse.leftButtonDown(start);
