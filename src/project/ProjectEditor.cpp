@@ -82,7 +82,7 @@ void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
     const bool outer = m_inStep;
     unrecorded(change);
     m_lists.show(m_project, true);
-    emit editingStateReset();
+    emit editingStateReset(true);
     if (!outer)
         m_undo.clear();
 }
@@ -99,7 +99,7 @@ void ProjectEditor::restoreDocument(const Project& document)
 {
     const auto engineBefore = EngineOf(m_project);
     m_project = WithViewOf(document, m_project);
-    emit editingStateReset();
+    emit editingStateReset(false);
     changed(engineBefore);
 }
 
@@ -491,7 +491,7 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
         if (result != OpenResult::NotOpened)
             m_caption = m_installation.caption(p.project_file_name);
     });
-    emit editingStateReset();
+    emit editingStateReset(true);
     // An opened project starts its own history; a failed open leaves the old one.
     if (result == OpenResult::Opened && !m_inStep)
         m_undo.clear();

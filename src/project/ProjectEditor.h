@@ -175,8 +175,10 @@ signals:
     void controlsChanged();
     // The graph must be drawn again.
     void graphChanged();
-    // Mouse editing must forget its drag, hover and pointer position.
-    void editingStateReset();
+    // Mouse editing must forget its drag, hover and pointer position; after
+    // a new or opened project (`newProject`) also the chosen points, whose
+    // indices meant points of the project before.
+    void editingStateReset(bool newProject);
 
 private:
     // Test code reaches the project through this door only.

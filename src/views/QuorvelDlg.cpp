@@ -71,7 +71,11 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
 
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
     connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
-    connect(&m_editor, &ProjectEditor::editingStateReset, this, [this] { m_view.resetEditing(); });
+    connect(&m_editor, &ProjectEditor::editingStateReset, this, [this](bool newProject) {
+        m_view.resetEditing();
+        if (newProject)
+            m_view.selectOnly(-1, -1);
+    });
     connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
 
     m_link.loadLastUnitFile();

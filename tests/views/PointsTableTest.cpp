@@ -113,6 +113,25 @@ TEST_F(PointsTableTest, rowsAreAddedAndDeletedAndTheChoiceIsTheGraphs)
     EXPECT_FALSE(table()->selectionModel()->isRowSelected(1));
 }
 
+// The chosen points are indices into the curve: after opening another
+// project they would name whichever of its points had those indices.
+TEST_F(PointsTableTest, anOpenedProjectStartsWithNoPointChosenAndUndoKeepsTheChoice)
+{
+    table()->selectRow(2);
+    EXPECT_EQ(window->view().selected, std::vector<int>{2});
+    window->editor().StepLimiter(0, 1); // an undoable step
+    EXPECT_EQ(window->view().selected, std::vector<int>{2});
+    window->undoStack().undo();
+    EXPECT_EQ(window->view().selected, std::vector<int>{2});
+
+    const QString path = dir.filePath(QStringLiteral("other.tbp"));
+    WriteFile(path, QByteArray("curve_count = 2\r\n\r\nactive = curve1\r\ncount = 3 none\r\n"
+                               "0 5.00\r\n8000 20.00\r\n16000 25.00\r\n"));
+    ASSERT_EQ(window->editor().OpenProject(path), ProjectEditor::OpenResult::Opened);
+    EXPECT_TRUE(window->view().selected.empty());
+    EXPECT_EQ(window->view().currentIndex, -1);
+}
+
 TEST_F(PointsTableTest, thePanelIsShownByItsMenuItemAndRemembered)
 {
     EXPECT_FALSE(window->pointsPanel()->isVisible());
