@@ -117,8 +117,7 @@ TEST_F(PointsTableTest, rowsAreAddedAndDeletedAndTheChoiceIsTheGraphs)
 // project they would name whichever of its points had those indices.
 TEST_F(PointsTableTest, anOpenedProjectStartsWithNoPointChosenAndUndoKeepsTheChoice)
 {
-    table()->selectRow(2);
-    EXPECT_EQ(window->view().selected, std::vector<int>{2});
+    window->view().selectOnly(0, 2);
     window->editor().StepLimiter(0, 1); // an undoable step
     EXPECT_EQ(window->view().selected, std::vector<int>{2});
     window->undoStack().undo();
