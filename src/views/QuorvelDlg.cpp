@@ -152,9 +152,21 @@ void CQuorvelDlg::refreshControls()
     m_band->refresh();
     refreshMenuChecks();
     setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
-    m_unitState->setText(unitStateText());
-    m_unitState->setAccessibleName(m_unitState->text());
+    showUnitState();
     m_refreshing = false;
+}
+
+void CQuorvelDlg::showUnitState()
+{
+    const QString state = unitStateText();
+    if (state == m_unitState->text())
+        return;
+    m_unitState->setText(state);
+    m_unitState->setAccessibleName(state);
+    m_unitState->adjustSize();
+    // The menu bar sizes its corner widget only when it is set: a longer text
+    // would be cut off at the window's edge.
+    menuBar()->setCornerWidget(m_unitState, Qt::TopRightCorner);
 }
 
 QString CQuorvelDlg::unitStateText() const

@@ -110,6 +110,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The unit's state beside the menus, whole.
+    void showUnitState();
     void connectBand();
     // The size of the band and a usable graph at least, at most the screen's.
     void openFittingTheScreen();

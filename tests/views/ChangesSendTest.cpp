@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -112,6 +113,13 @@ TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
     EXPECT_EQ(window->unitStateText(), QString()); // nothing known yet
     send();
     EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+    // Shown whole beside the menus: the menu bar gave it the room of its
+    // empty text before, and cut it off at the window's edge.
+    window->refreshControls();
+    const auto* shown = window->menuBar()->cornerWidget(Qt::TopRightCorner);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GE(shown->width(), shown->sizeHint().width());
+    EXPECT_LE(shown->geometry().right(), window->menuBar()->width());
     const float before = project().curves[0].points[1].advance;
     project().curves[0].points[1].advance = before + 0.5f;
     EXPECT_EQ(window->unitStateText(), QStringLiteral("Changed since sent"));
