@@ -69,6 +69,7 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
                 : std::nullopt;
         if (const auto what = ImplausibleAnswer(m_lastReg, value, servo, m_checks, tables))
             m_implausible << *what;
+        m_result.registers[m_lastReg] = value;
         decode(m_w, value);
     }
     if (m_w >= m_totalSteps - 1)

@@ -7,6 +7,7 @@
 #include "SessionTexts.h"
 
 #include <array>
+#include <map>
 #include <vector>
 
 // Everything a read-back learned about a unit.
@@ -38,6 +39,9 @@ struct ReadBackResult
     std::array<std::array<int, 310>, 6> tableValues{};
     // How many curve tables were read whole.
     int curvesRead = 0;
+    // Every register read, as the unit answered it: what a send of the
+    // changes may take the unit to hold.
+    std::map<int, int> registers;
     // The unit is engine 190 read over USB: its third table holds servo positions.
     bool servoTable = false;
 

@@ -193,11 +193,15 @@ void SendSession::addSpotChecks()
         if (!m_expected->holds(reg) || m_expected->value(reg) != value)
             m_spotDiffers = true;
     }
-    for (int reg : SpotCheckRegisters(m_plan))
+    for (int reg : SpotCheckRegisters(m_plan)) {
+        // A register the image does not know is written anyway.
+        if (!m_expected->holds(reg))
+            continue;
         m_exchanges.push_back({.kind = Exchange::Kind::Spot,
                                .write = {reg, m_expected->value(reg)},
                                .place = int(m_exchanges.size()),
                                .replyLength = 6});
+    }
     m_totalSteps = int(m_exchanges.size()) + int(m_plan.size());
     m_progressMaximum = m_totalSteps;
 }

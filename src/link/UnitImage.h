@@ -21,6 +21,10 @@ struct UnitImage
     QString engineName;
     // Register number to the value the unit answered.
     std::map<int, int> registers;
+    // Only some registers are known (a read-back reads the curves in use):
+    // enough to send the changes, not to say that the unit holds the project.
+    // Never written to a file.
+    bool partial = false;
 
     // The value of a register; 0 when the image does not hold it.
     int value(int reg) const;

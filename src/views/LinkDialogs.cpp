@@ -454,6 +454,14 @@ void CGettingsDlg::onFinished(LinkFailure failure)
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
     m_set->setEnabled(supported);
+    if (supported && m_context.unitSeen) {
+        // What was read is what the unit holds: the next send writes only
+        // what differs from it.
+        UnitImage seen;
+        seen.registers = m_session->result().registers;
+        seen.partial = true;
+        m_context.unitSeen(seen);
+    }
     // A unit the catalogue does not know can still be kept whole.
     m_backup->setEnabled(m_session->outcome() != ReadBackSession::Outcome::Implausible &&
                          m_context.chooseBackupPath != nullptr);

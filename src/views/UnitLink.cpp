@@ -102,7 +102,7 @@ const UnitImage* UnitLink::knownUnit() const
 std::optional<bool> UnitLink::unitUpToDate() const
 {
     const UnitImage* unit = knownUnit();
-    if (!unit)
+    if (!unit || unit->partial)
         return std::nullopt;
     const LinkTransport transport = PortKindOf(m_editor.portChoice()) == PortKind::Usb
                                         ? LinkTransport::Usb

@@ -108,6 +108,31 @@ TEST_F(ChangesSendTest, eachSendAndCompareIsALineOfTheProgrammingLog)
     EXPECT_TRUE(lines[2].contains(QStringLiteral(",0,yes,"))) << lines[2].toStdString();
 }
 
+// After Get Data the window knows what the unit holds of the curves in use:
+// Send Data then writes only what differs, but the unit is not called up to
+// date on what a read-back leaves unread.
+TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
+{
+    // The unit holds the project; what the read-back learns replaces what
+    // the verified send left known.
+    send();
+    {
+        CGettingsDlg read(window->linkContext(), sink);
+        QSignalSpy finished(&read, &LinkDialog::runFinished);
+        read.get();
+        ASSERT_TRUE(finished.wait(20000));
+    }
+    EXPECT_EQ(window->unitStateText(), QString()); // what was read is not all a send writes
+    project().curves[0].points[1].advance += 0.5f;
+    bool boxShown = false;
+    const QString changes = send(false, &boxShown);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(Matches(changes, R"(\d+ registers changed — sent and verified in \d+\.\d s)"))
+        << changes.toStdString();
+    EXPECT_LT(changes.section(QLatin1Char(' '), 0, 0).toInt(), 642);
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+}
+
 TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
 {
     EXPECT_EQ(window->unitStateText(), QString()); // nothing known yet
