@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 
 CurveTools::CurveTools(QWidget* window, ProjectEditor& editor, GraphViewState& view,
                        MessageSink& sink, std::function<void()> repaint)
@@ -36,7 +37,13 @@ std::vector<MenuEntry> CurveTools::menuEntries()
             t.paste, [this] { paste(); }, {}, QKeySequence::Paste),
         E::line(),
         E::command(t.compareFile, [this] { compareWithFile(); }),
-        E::command(t.compareOff, [this] { stopComparing(); }),
+        E::added([this, text = t.compareOff](QMenu* menu) {
+            // Offered only while there is a reference to stop comparing with.
+            QAction* stop = menu->addAction(text);
+            QObject::connect(stop, &QAction::triggered, stop, [this] { stopComparing(); });
+            QObject::connect(menu, &QMenu::aboutToShow, stop,
+                             [this, stop] { stop->setEnabled(!m_view.reference.empty()); });
+        }),
     };
 }
 

@@ -136,6 +136,19 @@ TEST_F(CurveToolsTest, theCurveMenuOffersEveryToolInEachLanguage)
                                     u"Smooth..."_s, u"-"_s, u"Generate curve..."_s, u"-"_s,
                                     u"Paste points"_s, u"-"_s, u"Compare with project file..."_s,
                                     u"Stop comparing"_s, u"-"_s, u"Points table"_s}));
+
+    // "Stop comparing" is offered only while there is a reference.
+    const QList<QAction*> menus = window->menuBar()->actions();
+    QMenu* curve = menus.at(menus.size() - 2)->menu();
+    QAction* stop = curve->actions().at(10);
+    emit curve->aboutToShow();
+    EXPECT_FALSE(stop->isEnabled());
+    window->view().reference = {{{0, 5}, {16000, 5}}};
+    emit curve->aboutToShow();
+    EXPECT_TRUE(stop->isEnabled());
+    stop->trigger();
+    EXPECT_TRUE(window->view().reference.empty());
+
     window->setLanguage(4);
     EXPECT_EQ(items().first(), QStringLiteral("Aggiungi gradi..."));
     EXPECT_EQ(items().last(), QStringLiteral("Tabella dei punti"));
