@@ -23,6 +23,8 @@ public:
     QString extra2;
     QString extra3;
 
+    // The engine as a tuner names it: "Orvik Trail 200".
+    QString title() const { return brand + QLatin1Char(' ') + engine_name; }
     // A record with tooth angle 0 is kept but never listed, matched or applied.
     bool isUsable() const { return tooth_angle != 0.0; }
     // Whether the brand filter (bit 0 = category 0, bit 1 = 1, bit 2 = 2) admits it.

@@ -16,12 +16,6 @@ const char kRestoreUsage[] =
     "image's (nothing written), 2 bad usage or no image, 3 link failed, 4 the unit holds\n"
     "other values afterwards (one line per register on stderr).\n";
 
-QString EngineName(const EngineCatalogue& catalogue, int motorNr)
-{
-    const CEngine* record = catalogue.findByMotorNr(motorNr);
-    return record ? record->brand + QLatin1Char(' ') + record->engine_name : QString();
-}
-
 } // namespace
 
 std::optional<UnitImage> ReadUnitImage(LinkCommand& c, int& status, const std::map<int, int>& known)
@@ -38,16 +32,11 @@ std::optional<UnitImage> ReadUnitImage(LinkCommand& c, int& status, const std::m
         status = kExitLinkFailed;
         return std::nullopt;
     }
-    // With the offset from UTC: a backup tells when it was taken wherever it is read.
-    const QDateTime now = QDateTime::currentDateTime();
-    image.taken = now.toOffsetFromUtc(now.offsetFromUtc());
-    image.port = c.options.port;
-    image.programVersion = QStringLiteral(QUORVEL_VERSION);
+    std::map<int, int> registers = image.registers;
     for (const auto& [reg, value] : session.registers())
-        image.registers[reg] = value;
-    image.motorNr = image.value(Reg::kMotorNr);
-    image.engineName = EngineName(c.cli.catalogue, image.motorNr);
-    return image;
+        registers[reg] = value;
+    return TakenImage(std::move(registers), c.options.port, QStringLiteral(QUORVEL_VERSION),
+                      c.cli.catalogue);
 }
 
 bool SaveUnitImage(const QString& path, const UnitImage& image)

@@ -157,17 +157,9 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
 
 void LinkCommand::logRun(ProgrammingLogEntry entry) const
 {
-    const QString folder = cli.editor->installation().docsFolder;
-    if (folder.isEmpty() || !QDir(folder).exists())
-        return;
-    entry.when = QDateTime::currentDateTime();
-    entry.when = entry.when.toOffsetFromUtc(entry.when.offsetFromUtc());
     entry.port = options.port;
     entry.seconds = runSeconds;
-    if (const CEngine* record = cli.catalogue.findByMotorNr(entry.motorNr);
-        record && entry.engine.isEmpty())
-        entry.engine = record->brand + QLatin1Char(' ') + record->engine_name;
     QString reason;
-    if (!AppendToProgrammingLog(ProgrammingLogPath(folder), entry, &reason))
+    if (!LogProgrammingRun(cli.editor->installation().docsFolder, entry, cli.catalogue, &reason))
         Fail(QStringLiteral("the programming log could not be written: %1").arg(reason));
 }

@@ -1,7 +1,9 @@
 #include "ProgrammingLog.h"
 
 #include "FileSaving.h"
+#include "UnitImage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -75,4 +77,16 @@ bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entr
         log += "\r\n";
     log += ProgrammingLogLine(entry).toUtf8() + "\r\n";
     return WriteFileAtomically(path, log, reason);
+}
+
+bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,
+                       const EngineCatalogue& catalogue, QString* reason)
+{
+    if (docsFolder.isEmpty() || !QDir(docsFolder).exists())
+        return true;
+    entry.when = NowWithUtcOffset();
+    if (const CEngine* record = catalogue.findByMotorNr(entry.motorNr);
+        record && entry.engine.isEmpty())
+        entry.engine = record->title();
+    return AppendToProgrammingLog(ProgrammingLogPath(docsFolder), entry, reason);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EngineCatalogue.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -37,3 +39,10 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& entry);
 // old log or the new one, never half a line. False, with why in `reason`,
 // when it cannot be written.
 bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason);
+
+// Logs a run in the documents folder's log, the entry dated now and, where it
+// names none, given the catalogue's engine of its motor number. Nothing is
+// logged without a documents folder. False, with why in `reason`, when the
+// line cannot be written.
+bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,
+                       const EngineCatalogue& catalogue, QString* reason);

@@ -208,7 +208,7 @@ void SettingsSession::findMotor()
     m_result.motorNotFound = true;
     if (const CEngine* record = m_catalogue.findByMotorNr(m_result.motorNr)) {
         m_result.engineText = m_transport == LinkTransport::Usb
-                                  ? record->brand + QLatin1Char(' ') + record->engine_name
+                                  ? record->title()
                                   : record->engine_name;
         m_result.catalogueTooth = ToFloat(record->tooth_angle);
         m_result.motorNotFound = false;

@@ -162,3 +162,23 @@ std::optional<QString> ImageMismatch(const UnitImage& image, const std::map<int,
         return std::nullopt;
     return texts.refused.arg(why);
 }
+
+QDateTime NowWithUtcOffset()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc());
+}
+
+UnitImage TakenImage(std::map<int, int> registers, const QString& port,
+                     const QString& programVersion, const EngineCatalogue& catalogue)
+{
+    UnitImage image;
+    image.taken = NowWithUtcOffset();
+    image.port = port;
+    image.programVersion = programVersion;
+    image.registers = std::move(registers);
+    image.motorNr = image.value(Reg::kMotorNr);
+    if (const CEngine* record = catalogue.findByMotorNr(image.motorNr))
+        image.engineName = record->title();
+    return image;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EngineCatalogue.h"
 #include "ImageTexts.h"
 
 #include <map>
@@ -42,6 +43,15 @@ struct UnitImage
     // ill-typed field is refused, never read as a default.
     static std::optional<UnitImage> fromJson(const QByteArray& json, QString* error);
 };
+
+// The time now with its offset from UTC: a backup or a log line then tells
+// when it was made wherever it is read.
+QDateTime NowWithUtcOffset();
+
+// An image of the `registers` just read from the unit on `port`, dated now and
+// named after the catalogue's engine of its motor number.
+UnitImage TakenImage(std::map<int, int> registers, const QString& port,
+                     const QString& programVersion, const EngineCatalogue& catalogue);
 
 // The registers of an image of a unit that answered `curveCountReply` to
 // register 101 and `powerJetsReply` to register 102, in reading order: the

@@ -387,15 +387,9 @@ void CGettingsDlg::backupRead(LinkFailure failure)
     m_progress->setValue(0);
     if (failure != LinkFailure::None || session->outcome() != ImageSession::Outcome::Done)
         return;
-    UnitImage image;
-    const QDateTime now = QDateTime::currentDateTime();
-    image.taken = now.toOffsetFromUtc(now.offsetFromUtc());
-    image.port = m_context.portName;
-    image.programVersion = QCoreApplication::applicationVersion();
-    image.registers = session->registers();
-    image.motorNr = image.value(Reg::kMotorNr);
-    if (const CEngine* record = m_context.catalogue->findByMotorNr(image.motorNr))
-        image.engineName = record->brand + QLatin1Char(' ') + record->engine_name;
+    const UnitImage image =
+        TakenImage(session->registers(), m_context.portName, QCoreApplication::applicationVersion(),
+                   *m_context.catalogue);
     if (m_context.unitSeen)
         m_context.unitSeen(image);
     if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))

@@ -121,19 +121,12 @@ void UnitLink::unitSeen(const UnitImage& image)
 
 void UnitLink::logRun(ProgrammingLogEntry entry) const
 {
-    const Installation& inst = m_editor.installation();
-    if (inst.docsFolder.isEmpty() || !QDir(inst.docsFolder).exists())
-        return;
-    entry.when = QDateTime::currentDateTime();
-    entry.when = entry.when.toOffsetFromUtc(entry.when.offsetFromUtc());
     entry.port = PortName(m_editor.portChoice(), m_editor.portDevice());
     if (entry.projectFile.isEmpty() && entry.action != QLatin1String("restore"))
         entry.projectFile = m_editor.project().project_file_name;
-    if (const CEngine* record = m_editor.catalogue().findByMotorNr(entry.motorNr);
-        record && entry.engine.isEmpty())
-        entry.engine = record->brand + QLatin1Char(' ') + record->engine_name;
     QString reason;
-    if (!AppendToProgrammingLog(ProgrammingLogPath(inst.docsFolder), entry, &reason))
+    if (!LogProgrammingRun(m_editor.installation().docsFolder, entry, m_editor.catalogue(),
+                           &reason))
         m_sink.showMessage(
             {ImageTextsFor(m_editor.language()).logNotWritten.arg(reason), MessageIcon::Warning});
 }
