@@ -1,6 +1,7 @@
 #include "CatalogueFile.h"
 
 #include "CatalogueKey.h"
+#include "InputFile.h"
 #include "Numbers.h"
 
 #include <QFile>
@@ -198,14 +199,15 @@ std::string_view BuildCatalogueKey()
 std::optional<QByteArray> LoadCatalogueFile(const QString& path, MessageSink& sink,
                                             std::string_view key)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    auto bytes = ReadInputFile(path, kMaxCatalogueBytes, &reason);
+    if (!bytes) {
         sink.showMessage({QStringLiteral("could not open the database file\n"
                                          "please reinstall this software package!"),
                           MessageIcon::None});
         return std::nullopt;
     }
-    return ScrambleCatalogue(file.readAll(), key);
+    return ScrambleCatalogue(std::move(*bytes), key);
 }
 
 CatalogueParseReport ParseCatalogue(const QByteArray& text, EngineCatalogue& catalogue,

@@ -16,6 +16,9 @@ QByteArray ScrambleCatalogue(QByteArray bytes, std::string_view key);
 // The key this build was made with.
 std::string_view BuildCatalogueKey();
 
+// A catalogue of some 80,000 engines; no maker's file comes near it.
+inline constexpr qint64 kMaxCatalogueBytes = 16 * 1024 * 1024;
+
 // Reads and unscrambles a catalogue file. When it cannot be read the user is
 // told and nothing is returned: the program goes on without engines.
 std::optional<QByteArray> LoadCatalogueFile(const QString& path, MessageSink& sink,

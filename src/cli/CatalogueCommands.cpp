@@ -3,6 +3,7 @@
 #include "CatalogueFile.h"
 #include "CliCommon.h"
 #include "FileSaving.h"
+#include "InputFile.h"
 #include "Numbers.h"
 
 #include <QFile>
@@ -32,12 +33,13 @@ const char kListUsage[] =
 
 bool ReadWhole(const QString& path, QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    QString reason;
+    auto read = ReadInputFile(path, kMaxCatalogueBytes, &reason);
+    if (!read) {
+        Fail(QStringLiteral("cannot read %1: %2").arg(path, reason));
         return false;
     }
-    bytes = file.readAll();
+    bytes = std::move(*read);
     return true;
 }
 

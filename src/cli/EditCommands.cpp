@@ -1,6 +1,7 @@
 #include "EditCommands.h"
 
 #include "CliProject.h"
+#include "InputFile.h"
 #include "PointsText.h"
 #include "ProjectDiff.h"
 
@@ -36,15 +37,20 @@ QString TakeOption(QStringList& args, const QString& option)
 
 std::optional<QByteArray> ReadInput(const QString& path)
 {
-    QFile file;
-    const bool opened = path == QLatin1String("-")
-                            ? file.open(stdin, QIODevice::ReadOnly)
-                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened) {
-        Fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        return std::nullopt;
+    QString reason;
+    std::optional<QByteArray> text;
+    if (path == QLatin1String("-")) {
+        QFile in;
+        if (in.open(stdin, QIODevice::ReadOnly))
+            text = ReadInputDevice(in, kMaxPointsTextBytes, &reason);
+        else
+            reason = in.errorString();
+    } else {
+        text = ReadInputFile(path, kMaxPointsTextBytes, &reason);
     }
-    return file.readAll();
+    if (!text)
+        Fail(QStringLiteral("cannot read %1: %2").arg(path, reason));
+    return text;
 }
 
 } // namespace

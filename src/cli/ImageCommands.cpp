@@ -1,6 +1,7 @@
 #include "ImageCommands.h"
 
 #include "ImageSession.h"
+#include "InputFile.h"
 #include "Protocol.h"
 
 #include <QFile>
@@ -46,13 +47,13 @@ bool SaveUnitImage(const QString& path, const UnitImage& image)
 
 std::optional<UnitImage> LoadUnitImage(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    QString error;
+    const auto json = ReadInputFile(path, kMaxUnitImageBytes, &error);
+    if (!json) {
+        Fail(QStringLiteral("cannot read %1: %2").arg(path, error));
         return std::nullopt;
     }
-    QString error;
-    auto image = UnitImage::fromJson(file.readAll(), &error);
+    auto image = UnitImage::fromJson(*json, &error);
     if (!image)
         Fail(QStringLiteral("%1 is not a unit image: %2").arg(path, error));
     return image;

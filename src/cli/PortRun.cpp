@@ -1,6 +1,7 @@
 #include "PortRun.h"
 
 #include "CliCommon.h"
+#include "InputFile.h"
 #include "InstallationSettings.h"
 #include "Interrupts.h"
 #include "NumberSettings.h"
@@ -21,15 +22,17 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
         return nullptr;
     }
     if (o.port == QLatin1String("sim")) {
-        QFile file(o.unitFile);
-        if (o.unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            Fail(o.unitFile.isEmpty()
-                     ? QStringLiteral("--port sim needs --unit-file")
-                     : QStringLiteral("cannot read %1: %2").arg(o.unitFile, file.errorString()));
+        if (o.unitFile.isEmpty()) {
+            Fail(QStringLiteral("--port sim needs --unit-file"));
             return nullptr;
         }
         QString error;
-        const auto config = UnitConfig::FromJson(file.readAll(), &error);
+        const auto json = ReadInputFile(o.unitFile, UnitConfig::kMaxFileBytes, &error);
+        if (!json) {
+            Fail(QStringLiteral("cannot read %1: %2").arg(o.unitFile, error));
+            return nullptr;
+        }
+        const auto config = UnitConfig::FromJson(*json, &error);
         if (!config) {
             Fail(QStringLiteral("%1 is not a unit file: %2").arg(o.unitFile, error));
             return nullptr;

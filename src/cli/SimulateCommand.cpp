@@ -1,6 +1,7 @@
 #include "SimulateCommand.h"
 
 #include "CliCommon.h"
+#include "InputFile.h"
 #include "Interrupts.h"
 #include "PseudoTerminal.h"
 #include "UnitSimulator.h"
@@ -146,15 +147,17 @@ std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
 // The unit the file describes; nothing (and the reason on stderr) when it cannot be read.
 std::optional<UnitSimulator> ReadUnit(const QString& unitFile)
 {
-    QFile file(unitFile);
-    if (unitFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        Fail(unitFile.isEmpty()
-                 ? QStringLiteral("--unit-file is missing")
-                 : QStringLiteral("cannot read %1: %2").arg(unitFile, file.errorString()));
+    if (unitFile.isEmpty()) {
+        Fail(QStringLiteral("--unit-file is missing"));
         return std::nullopt;
     }
     QString error;
-    const auto config = UnitConfig::FromJson(file.readAll(), &error);
+    const auto json = ReadInputFile(unitFile, UnitConfig::kMaxFileBytes, &error);
+    if (!json) {
+        Fail(QStringLiteral("cannot read %1: %2").arg(unitFile, error));
+        return std::nullopt;
+    }
+    const auto config = UnitConfig::FromJson(*json, &error);
     if (!config) {
         Fail(QStringLiteral("%1 is not a unit file: %2").arg(unitFile, error));
         return std::nullopt;

@@ -51,7 +51,10 @@ const FileTexts& EnglishFileTexts()
         .isFolder = QStringLiteral("it is a folder"),
         .notRegularFile = QStringLiteral("it is not a regular file"),
         .notWrittenCompletely = QStringLiteral("the file could not be written completely"),
-        .notSaved = QStringLiteral("%1 could not be saved: %2. The file was not changed.")};
+        .notSaved = QStringLiteral("%1 could not be saved: %2. The file was not changed."),
+        .noSuchFile = QStringLiteral("no such file"),
+        .largerThan = QStringLiteral("it is larger than %1, more than a file of its kind can hold"),
+        .notRead = QStringLiteral("%1 could not be read: %2.")};
     return texts;
 }
 

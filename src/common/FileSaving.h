@@ -24,6 +24,11 @@ struct FileTexts
     QString notRegularFile;
     QString notWrittenCompletely;
     QString notSaved;
+    // Of a file taken in: it is not there, or larger (%1, "4 MB") than any of its kind.
+    QString noSuchFile;
+    QString largerThan;
+    // The sentence that names the file (%1) and why it was not read (%2).
+    QString notRead;
 };
 
 // English, the command-line tool's words; the window passes its language's.

@@ -1,10 +1,12 @@
 #include "ProgrammingLog.h"
 
 #include "FileSaving.h"
+#include "InputFile.h"
 #include "UnitImage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -60,15 +62,16 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
 
 bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason)
 {
+    // A line of some 150 bytes a run: this is hundreds of thousands of runs.
+    constexpr qint64 kMaxLogBytes = 64 * 1024 * 1024;
     QByteArray log;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) {
-            *reason = file.errorString();
+    // A pipe or a device in the log's place would block the run or be
+    // replaced: only a regular file is read.
+    if (QFileInfo::exists(path)) {
+        auto read = ReadInputFile(path, kMaxLogBytes, reason);
+        if (!read)
             return false;
-        }
-        log = file.readAll();
-        file.close();
+        log = std::move(*read);
     }
     if (log.isEmpty())
         log = kHeading;

@@ -44,6 +44,9 @@ struct UnitImage
     static std::optional<UnitImage> fromJson(const QByteArray& json, QString* error);
 };
 
+// A backup holds about 1,900 registers, some 45 KB; no file of one is larger.
+inline constexpr qint64 kMaxUnitImageBytes = 1024 * 1024;
+
 // The time now with its offset from UTC: a backup or a log line then tells
 // when it was made wherever it is read.
 QDateTime NowWithUtcOffset();

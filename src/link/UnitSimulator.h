@@ -9,6 +9,9 @@
 // What a simulated unit is: the values it reports and the tables it holds.
 struct UnitConfig
 {
+    // A unit file holds at most an image's registers and six tables.
+    static constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
     enum class Generation
     {
         Current,

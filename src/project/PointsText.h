@@ -22,6 +22,10 @@ struct PointsReading
 
 PointsReading ReadPointsText(const QByteArray& text);
 
+// 500 points of a few values each, or the data grid's copy, take a few KB;
+// a file of points is never larger than this.
+inline constexpr qint64 kMaxPointsTextBytes = 1024 * 1024;
+
 // What was wrong, with its line ("line 7: the rpm must rise from point to
 // point"), in the words of `texts`; empty when the text was read.
 QString ReadingProblemText(const PointsReading& reading, const PointTexts& texts);

@@ -22,7 +22,10 @@ const FileTexts& FileTextsFor(int language)
          .isFolder = u"het is een map"_s,
          .notRegularFile = u"het is geen gewoon bestand"_s,
          .notWrittenCompletely = u"het bestand kon niet volledig worden geschreven"_s,
-         .notSaved = u"%1 kon niet worden opgeslagen: %2. Het bestand is niet gewijzigd."_s},
+         .notSaved = u"%1 kon niet worden opgeslagen: %2. Het bestand is niet gewijzigd."_s,
+         .noSuchFile = u"het bestand bestaat niet"_s,
+         .largerThan = u"het is groter dan %1, meer dan een bestand van deze soort kan bevatten"_s,
+         .notRead = u"%1 kon niet worden gelezen: %2."_s},
         // Deutsch
         {.diskFull = u"der Datenträger ist voll"_s,
          .quotaUsedUp = u"das Speicherkontingent ist aufgebraucht"_s,
@@ -33,7 +36,10 @@ const FileTexts& FileTextsFor(int language)
          .isFolder = u"es ist ein Ordner"_s,
          .notRegularFile = u"es ist keine gewöhnliche Datei"_s,
          .notWrittenCompletely = u"die Datei konnte nicht vollständig geschrieben werden"_s,
-         .notSaved = u"%1 konnte nicht gespeichert werden: %2. Die Datei wurde nicht verändert."_s},
+         .notSaved = u"%1 konnte nicht gespeichert werden: %2. Die Datei wurde nicht verändert."_s,
+         .noSuchFile = u"die Datei existiert nicht"_s,
+         .largerThan = u"sie ist größer als %1, mehr als eine Datei dieser Art enthalten kann"_s,
+         .notRead = u"%1 konnte nicht gelesen werden: %2."_s},
         // Français
         {.diskFull = u"le disque est plein"_s,
          .quotaUsedUp = u"le quota de disque est épuisé"_s,
@@ -44,7 +50,10 @@ const FileTexts& FileTextsFor(int language)
          .isFolder = u"c'est un dossier"_s,
          .notRegularFile = u"ce n'est pas un fichier ordinaire"_s,
          .notWrittenCompletely = u"le fichier n'a pas pu être écrit entièrement"_s,
-         .notSaved = u"%1 n'a pas pu être enregistré : %2. Le fichier n'a pas été modifié."_s},
+         .notSaved = u"%1 n'a pas pu être enregistré : %2. Le fichier n'a pas été modifié."_s,
+         .noSuchFile = u"le fichier n'existe pas"_s,
+         .largerThan = u"il dépasse %1, plus qu'un fichier de ce genre ne peut contenir"_s,
+         .notRead = u"%1 n'a pas pu être lu : %2."_s},
         // Italiano
         {.diskFull = u"il disco è pieno"_s,
          .quotaUsedUp = u"la quota del disco è esaurita"_s,
@@ -55,7 +64,10 @@ const FileTexts& FileTextsFor(int language)
          .isFolder = u"è una cartella"_s,
          .notRegularFile = u"non è un file normale"_s,
          .notWrittenCompletely = u"non è stato possibile scrivere il file per intero"_s,
-         .notSaved = u"Impossibile salvare %1: %2. Il file non è stato modificato."_s},
+         .notSaved = u"Impossibile salvare %1: %2. Il file non è stato modificato."_s,
+         .noSuchFile = u"il file non esiste"_s,
+         .largerThan = u"è più grande di %1, più di quanto un file di questo tipo possa contenere"_s,
+         .notRead = u"Impossibile leggere %1: %2."_s},
     }};
     return table[LanguageIndex(language)];
 }

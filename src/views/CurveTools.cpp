@@ -1,6 +1,7 @@
 #include "CurveTools.h"
 
 #include "FileDialogSetup.h"
+#include "InputFile.h"
 #include "PointsText.h"
 #include "ProjectEditor.h"
 #include "WindowTexts.h"
@@ -127,13 +128,14 @@ bool CurveTools::importCurve(const QString& given)
                              : given;
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_sink.showMessage({m_editor.texts().reading.notOpened.arg(QFileInfo(path).fileName()),
+    QString reason;
+    const auto text = ReadInputFile(path, kMaxPointsTextBytes, &reason, m_editor.fileTexts());
+    if (!text) {
+        m_sink.showMessage({m_editor.fileTexts().notRead.arg(QFileInfo(path).fileName(), reason),
                             MessageIcon::Warning});
         return false;
     }
-    return takePoints(file.readAll(), QFileInfo(path).fileName(), true);
+    return takePoints(*text, QFileInfo(path).fileName(), true);
 }
 
 bool CurveTools::takePoints(const QByteArray& text, const QString& where, bool imported)

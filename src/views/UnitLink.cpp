@@ -3,9 +3,11 @@
 #include "ApplyUnitData.h"
 #include "CompareDialog.h"
 #include "ImageTexts.h"
+#include "InputFile.h"
 #include "InstallationSettings.h"
 #include "RestoreDialog.h"
 #include "SessionTexts.h"
+#include "TextSnippets.h"
 #include "VerifySetting.h"
 #include "WindowTexts.h"
 
@@ -172,11 +174,11 @@ std::optional<UnitImage> UnitLink::chosenBackup()
                                            WindowCaptionsFor(m_editor.language()).unitFileFilter);
     if (path.isEmpty())
         return std::nullopt;
-    QFile file(path);
-    QString error = file.errorString();
+    QString error;
     std::optional<UnitImage> backup;
-    if (file.open(QIODevice::ReadOnly))
-        backup = UnitImage::fromJson(file.readAll(), &error);
+    if (const auto json = ReadInputFile(path, kMaxUnitImageBytes, &error,
+                                        FileTextsFor(m_editor.language())))
+        backup = UnitImage::fromJson(*json, &error);
     if (!backup)
         m_sink.showMessage(
             {t.notABackup.arg(QDir::toNativeSeparators(path), error), MessageIcon::Error});
@@ -203,11 +205,11 @@ bool UnitLink::chooseUnitFile()
 
 bool UnitLink::loadUnitFile(const QString& path)
 {
-    QFile file(path);
-    QString error = file.errorString();
+    QString error;
     std::optional<UnitConfig> config;
-    if (file.open(QIODevice::ReadOnly))
-        config = UnitConfig::FromJson(file.readAll(), &error);
+    if (const auto json = ReadInputFile(path, UnitConfig::kMaxFileBytes, &error,
+                                        FileTextsFor(m_editor.language())))
+        config = UnitConfig::FromJson(*json, &error);
     if (!config) {
         m_sink.showMessage({WindowCaptionsFor(m_editor.language())
                                 .notAUnitFile.arg(QDir::toNativeSeparators(path), error),

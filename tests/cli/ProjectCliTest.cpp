@@ -255,6 +255,46 @@ TEST_F(ProjectCliTest, anOutputThatIsNoRegularFileIsRefusedBeforeTheWork)
     }
 }
 
+// A device that never ends or a file larger than any of its kind is refused
+// in one line before it fills the memory.
+TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
+{
+    WriteFile(file("unit.json"), "{}");
+    WriteFile(file("large.csv"), QByteArray(2 * 1024 * 1024, '1'));
+    const QString zero = QStringLiteral("/dev/zero");
+    const QStringList sim = {QStringLiteral("--port"), QStringLiteral("sim"),
+                             QStringLiteral("--unit-file"), file("unit.json")};
+    const QStringList setPoints = {QStringLiteral("project"), QStringLiteral("set-points"),
+                                   file("p.tbp"), QStringLiteral("--curve"), QStringLiteral("1"),
+                                   QStringLiteral("--save"), file("out.tbp"),
+                                   QStringLiteral("--csv")};
+    const struct
+    {
+        QStringList args;
+        const char* error;
+    } cases[] = {
+        {setPoints + QStringList{zero}, "cannot read /dev/zero: it is not a regular file"},
+        {setPoints + QStringList{file("large.csv")},
+         "large.csv: it is larger than 1 MB, more than a file of its kind can hold"},
+        {QStringList{QStringLiteral("restore"), zero} + sim, "cannot read /dev/zero"},
+        {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--changes-from"),
+                     zero} + sim,
+         "cannot read /dev/zero"},
+        {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"),
+                     QStringLiteral("sim"), QStringLiteral("--unit-file"), zero},
+         "cannot read /dev/zero"},
+        {QStringList{QStringLiteral("catalogue"), QStringLiteral("list"), zero},
+         "cannot read /dev/zero"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.args);
+        EXPECT_EQ(run.status, 2) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(c.error)) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("out.tbp")));
+}
+
 TEST_F(ProjectCliTest, aDashWritesTheOneOutputFileToStandardOutput)
 {
     const CliRun run = cli({QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),

@@ -3,8 +3,10 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,4 +68,17 @@ TEST(ProgrammingLog, eachRunAddsOneWholeLineUnderTheHeading)
     EXPECT_FALSE(AppendToProgrammingLog(dir.filePath(QStringLiteral("none/log.csv")),
                                         Entry(QStringLiteral("d.tbp")), &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// Opening a pipe to read it would wait for ever, after the unit was programmed.
+TEST(ProgrammingLog, aPipeOrADeviceInTheLogsPlaceIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("ProgrammingLog.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/null")}) {
+        QString reason;
+        EXPECT_FALSE(AppendToProgrammingLog(path, Entry(QStringLiteral("a.tbp")), &reason));
+        EXPECT_EQ(reason, QStringLiteral("it is not a regular file"));
+    }
 }
