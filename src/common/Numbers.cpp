@@ -107,14 +107,43 @@ std::optional<double> ParseLeadingDouble(std::string_view text)
     return value;
 }
 
+namespace {
+
+// Whether text starts with a number whose digits overflow (a sign, digits):
+// the sign it has, or nothing when no number starts it.
+std::optional<bool> OverflowSign(std::string_view text)
+{
+    text = NumberStart(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || !(IsDigit(text.front()) ||
+                          (text.front() == '.' && text.size() > 1 && IsDigit(text[1]))))
+        return std::nullopt;
+    return negative;
+}
+
+} // namespace
+
 int LeadingInt(std::string_view text)
 {
-    return ParseLeadingInt(text).value_or(0);
+    if (auto value = ParseLeadingInt(text))
+        return *value;
+    const auto negative = OverflowSign(text);
+    if (!negative)
+        return 0;
+    return *negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 double LeadingDouble(std::string_view text)
 {
-    return ParseLeadingDouble(text).value_or(0.0);
+    if (auto value = ParseLeadingDouble(text))
+        return *value;
+    // Infinity and NaN are words, not digits: they stay 0.
+    const auto negative = OverflowSign(text);
+    if (!negative)
+        return 0.0;
+    return *negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
 QString FormatFixed(double value, int precision, int width)

@@ -20,7 +20,9 @@ std::optional<int> ParseLeadingInt(std::string_view text);
 // small for it reads as 0.
 std::optional<double> ParseLeadingDouble(std::string_view text);
 
-// The lenient forms of the file readers: a missing number reads as 0.
+// The lenient forms of the file readers: a missing number reads as 0, one
+// too large for the type as the type's largest of its sign, so that the
+// range a reader holds it to tells the user (read as 0 it would pass unseen).
 int LeadingInt(std::string_view text);
 double LeadingDouble(std::string_view text);
 

@@ -56,12 +56,19 @@ QString HeldValues::message(const QString& fileName) const
 namespace {
 
 constexpr int kMaxShiftDelayMs = 1000;
+// Bit 1 is power jet 1, bit 2 power jet 2; a unit has no third output.
+constexpr int kAllJets = 3;
+// 0 the low-latency program, 1 or 2 the accurate one: the unit knows no other.
+constexpr int kLastProgramVariant = 2;
 
 } // namespace
 
 void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held)
 {
     switch (line.key) {
+    case FileLine::Key::ValveControl:
+        line.value = held.hold(QStringLiteral("valve_control"), line.value, 0, kAllJets);
+        break;
     case FileLine::Key::CurveCount:
         line.value = held.holdCurveCount(line.value);
         break;
@@ -76,7 +83,7 @@ void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held)
         break;
     case FileLine::Key::ToothAngle:
         // A unit without an engine may hold a small angle the dialog would not take.
-        line.real = held.hold(QStringLiteral("tooth_angle"), float(line.real), 0.01f,
+        line.real = held.hold(QStringLiteral("tooth_angle"), ToFloat(line.real), 0.01f,
                               kExpertToothRange.high);
         break;
     case FileLine::Key::DigitalStart:
@@ -84,10 +91,10 @@ void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held)
                                kExpertDigitalStartRange.low, kExpertDigitalStartRange.high);
         break;
     case FileLine::Key::Program:
-        line.value = held.hold(QStringLiteral("program"), line.value, 0, 9);
+        line.value = held.hold(QStringLiteral("program"), line.value, 0, kLastProgramVariant);
         break;
     case FileLine::Key::OffsetAngle:
-        line.real = held.hold(QStringLiteral("offset_angle"), float(line.real),
+        line.real = held.hold(QStringLiteral("offset_angle"), ToFloat(line.real),
                               kExpertOffsetRange.low, kExpertOffsetRange.high);
         break;
     case FileLine::Key::Point:

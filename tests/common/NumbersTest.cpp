@@ -73,6 +73,22 @@ TEST(LeadingNumbers, missingNumberReadsAsZero)
 {
     EXPECT_EQ(LeadingInt("none"), 0);
     EXPECT_EQ(LeadingDouble("-"), 0.0);
+    EXPECT_EQ(LeadingDouble("nan"), 0.0);
+    EXPECT_EQ(LeadingDouble("inf"), 0.0);
+}
+
+// Read as 0, a huge value would pass every range check unseen.
+TEST(LeadingNumbers, aNumberTooLargeForItsTypeReadsAsTheLargestOfItsSign)
+{
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
+    constexpr double kMaxDouble = std::numeric_limits<double>::max();
+    EXPECT_EQ(LeadingInt("99999999999"), kMaxInt);
+    EXPECT_EQ(LeadingInt(" -99999999999 rpm"), std::numeric_limits<int>::min());
+    EXPECT_EQ(LeadingDouble("1e400"), kMaxDouble);
+    EXPECT_EQ(LeadingDouble("+1e400"), kMaxDouble);
+    EXPECT_EQ(LeadingDouble("-1e400"), -kMaxDouble);
+    EXPECT_EQ(LeadingDouble("1e-400"), 0.0);
+    EXPECT_EQ(LeadingDouble("12 1e400"), 12.0);
 }
 
 TEST(FormatFixed, roundsCorrectlyWithAPointWhateverTheLocale)

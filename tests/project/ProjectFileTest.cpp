@@ -315,6 +315,24 @@ TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
          "curve 1 point 1e+30 -> 90"},
         {head + "active = curve1\r\ncount = 2 none\r\n-50 5\r\n20000 5\r\n",
          "curve 1 point -50 -> 0; curve 1 point 20000 -> 16000"},
+        // Too large for any number type: held like any other value, never read as 0.
+        {head + "active = curve1\r\ncount = 2 none\r\n0 1e400\r\n16000 5\r\n",
+         "curve 1 point 3.40282e+38 -> 90"},
+        {head + "v2 = 99999999999\r\n" + flat, "v2 2147483647 -> 16000"},
+        // Both jets are bits 1 and 2: any other bit would ask the unit for outputs it has not.
+        {"motornr = 100\r\ncurve_count = 1\r\nvalve_control = 7\r\n" + flat,
+         "valve_control 7 -> 3"},
+        {"motornr = 100\r\ncurve_count = 1\r\nvalve_control = -1\r\n" + flat,
+         "valve_control -1 -> 0"},
+        // A project without an engine brings what the catalogue would: within
+        // what the expert dialog and the unit take (program 42 would be sent
+        // as variant 2 with a longer shift delay).
+        {"motornr = 0\r\nprogram = 42\r\n" + flat, "program 42 -> 2"},
+        {"motornr = 0\r\ntooth_angle = 1e400\r\n" + flat, "tooth_angle 3.40282e+38 -> 80"},
+        {"motornr = 0\r\ntooth_angle = 0\r\n" + flat, "tooth_angle 0 -> 0.01"},
+        {"motornr = 0\r\ndigital_start = 0\r\n" + flat, "digital_start 0 -> 550"},
+        {"motornr = 0\r\ndigital_start = 65535\r\n" + flat, "digital_start 65535 -> 6900"},
+        {"motornr = 0\r\noffset_angle = -99\r\n" + flat, "offset_angle -99 -> -20"},
     };
     for (const auto& c : cases) {
         sink.messages.clear();
@@ -332,6 +350,11 @@ TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
     open("motornr = 100\r\ncurve_count = 7\r\n" + flat);
     EXPECT_EQ(p().curve_count, 6);
     EXPECT_TRUE(editor->marks().curveCount[2]);
+    open("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 7\r\n" + flat);
+    EXPECT_EQ(p().valve_control, 3);
+    open("motornr = 0\r\nprogram = 42\r\ndigital_start = 0\r\n" + flat);
+    EXPECT_EQ(p().expert.program_variant, 2);
+    EXPECT_EQ(p().expert.digital_start_rpm, 550);
 }
 
 TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)
