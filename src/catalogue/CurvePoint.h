@@ -18,6 +18,10 @@ inline constexpr int kMaxCurvePoints = 500;
 // A curve's advance lies within this many degrees either way: far beyond
 // any tooth angle, but finite, so no conversion or drawing starts from 1e30.
 inline constexpr float kMaxAdvance = 90.0f;
+// The third curve of engine 190 holds its servo's positions instead: a table
+// register's -9999..16383 over 50.
+inline constexpr float kMinServoPosition = -199.98f;
+inline constexpr float kMaxServoPosition = 327.66f;
 
 // The value of a curve at an engine speed by linear interpolation between the
 // neighbouring points. The search is linear on purpose: tables are taken as

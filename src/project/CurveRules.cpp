@@ -111,3 +111,8 @@ bool DeletePoint(std::vector<CurvePoint>& points, int index)
     points.erase(points.begin() + index);
     return true;
 }
+
+bool IsServoCurve(const Project& project, std::optional<int> curve)
+{
+    return project.special_190 && curve == 2;
+}

@@ -2,6 +2,8 @@
 
 #include "Project.h"
 
+#include <optional>
+
 // The rules of the curve rows and of a curve's points, on the project alone.
 // Curve numbers k run from 0 to 5; a number outside them changes nothing.
 
@@ -20,6 +22,8 @@ void ShowCurvesInUse(Project& project);
 void CopyActiveCurveTo(Project& project, int k);
 void ResetCurve(Project& project, int k, const QString& noneWord);
 void StepLimiter(Project& project, int k, int delta, const QString& noneWord);
+// Curve 3 of engine 190 drives a servo: its values are positions, not advances.
+bool IsServoCurve(const Project& project, std::optional<int> curve);
 // Every point raised by `amount` degrees (lowered when negative), held to -90..90.
 void AdjustPoints(std::vector<CurvePoint>& points, double amount);
 

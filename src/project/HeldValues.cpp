@@ -35,11 +35,12 @@ int HeldValues::holdCurveCount(int count)
     return used;
 }
 
-CurvePoint HeldValues::holdPoint(std::optional<int> curve, CurvePoint point)
+CurvePoint HeldValues::holdPoint(std::optional<int> curve, CurvePoint point, bool servo)
 {
     const QString key = curve ? m_texts->curvePointKey.arg(*curve + 1) : m_texts->pointKey;
     point.rpm = hold(key, point.rpm, 0.0f, float(kMaxRpm));
-    point.advance = hold(key, point.advance, -kMaxAdvance, kMaxAdvance);
+    point.advance = servo ? hold(key, point.advance, kMinServoPosition, kMaxServoPosition)
+                          : hold(key, point.advance, -kMaxAdvance, kMaxAdvance);
     return point;
 }
 
@@ -63,7 +64,7 @@ constexpr int kLastProgramVariant = 2;
 
 } // namespace
 
-void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held)
+void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held, bool servo)
 {
     switch (line.key) {
     case FileLine::Key::ValveControl:
@@ -99,7 +100,7 @@ void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held)
         break;
     case FileLine::Key::Point:
         if (curve)
-            line.point = held.holdPoint(*curve, line.point);
+            line.point = held.holdPoint(*curve, line.point, servo);
         break;
     default:
         break;

@@ -26,8 +26,9 @@ public:
     // A curve point of a file: 0 to 16000 rpm and an advance of at most 90
     // degrees either way, far beyond any tooth angle but finite, so that no
     // conversion or drawing starts from 1e30 degrees. Named "curve 2 point",
-    // or "point" for the one curve of a curve file (no curve given).
-    CurvePoint holdPoint(std::optional<int> curve, CurvePoint point);
+    // or "point" for the one curve of a curve file (no curve given). A servo
+    // curve's positions are held to what its table holds instead.
+    CurvePoint holdPoint(std::optional<int> curve, CurvePoint point, bool servo = false);
 
     bool isEmpty() const { return m_changes.isEmpty(); }
     // "p.tbp: values outside their ranges were changed: gear_time 99999 -> 1000."
@@ -43,8 +44,9 @@ private:
 struct FileLine;
 
 // Holds a value of a project file line to the range its control allows (a
-// point of `curve`; nothing of a point outside any curve).
-void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held);
+// point of `curve`, a servo curve's position when `servo`; nothing of a
+// point outside any curve).
+void HoldFileLine(FileLine& line, std::optional<int> curve, HeldValues& held, bool servo = false);
 // The same for the standard options, whose curve count 0 means that none was
 // chosen yet (the program writes it so) and stays.
 void HoldStandardOptionLine(FileLine& line, HeldValues& held);

@@ -65,7 +65,7 @@ OpenResult ProjectFileReader::readProject(const QString& path)
     Reading reading(m_texts);
     TextLineReader lines(file, kMaxFileLineRead);
     ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
-        HoldFileLine(line, reading.current, reading.held);
+        HoldFileLine(line, reading.current, reading.held, IsServoCurve(m_project, reading.current));
         applyLine(line, reading);
         return !reading.unsupported;
     });
@@ -279,7 +279,8 @@ bool ProjectFileReader::readCurve(const QString& path)
     HeldValues held(m_texts);
     curve.points.clear();
     for (const CurvePoint& point : *content.points)
-        curve.points.push_back(held.holdPoint(std::nullopt, point));
+        curve.points.push_back(
+            held.holdPoint(std::nullopt, point, IsServoCurve(m_project, m_project.active_curve)));
     m_sink.showMessage({Fixed().pointsAboveLimit, MessageIcon::None});
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});

@@ -357,6 +357,31 @@ TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
     EXPECT_EQ(p().expert.digital_start_rpm, 550);
 }
 
+// Curve 3 of engine 190 holds the servo's positions, not advances: what a
+// read-back of such a unit saved must reopen as read (and send back so).
+TEST_F(ProjectFileTest, theServoCurveOfEngine190KeepsItsPositionsBeyondAnyAdvance)
+{
+    const QByteArray text = "motornr = 190\r\ncurve_count = 2\r\nvalve_control = 0\r\n"
+                            "active = curve3\r\ncount = 3 none\r\n0 -150.00\r\n"
+                            "8000 139.00\r\n16000 327.66\r\n"
+                            "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 139.00\r\n";
+    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(curve(2).points,
+              (std::vector<CurvePoint>{{0, -150.0f}, {8000, 139.0f}, {16000, 327.66f}}));
+    EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 5.0f}, {16000, 90.0f}}));
+    EXPECT_EQ(sink.texts().join(QLatin1Char('|')),
+              QStringLiteral("%1: values outside their ranges were changed: "
+                             "curve 1 point 139 -> 90.")
+                  .arg(QDir::toNativeSeparators(path("in.tbp"))));
+
+    // No servo reaches beyond what a table register holds; another engine's curve 3 is advances.
+    sink.messages.clear();
+    open(QByteArray(text).replace("327.66", "400.00"));
+    EXPECT_EQ(curve(2).points.back().advance, 327.66f);
+    open(QByteArray(text).replace("motornr = 190", "motornr = 100"));
+    EXPECT_EQ(curve(2).points[1].advance, 90.0f);
+}
+
 TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)
 {
     editor->SelectEngineByMotorNr(100);
