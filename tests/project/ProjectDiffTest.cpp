@@ -23,3 +23,40 @@ TEST(ProjectDiffTest, namesEachOptionLimiterAndPointThatDiffers)
                            QStringLiteral("curve 5: 7000 rpm: 15.75 -> 18.25"),
                            QStringLiteral("curve 5: 9000 rpm: 3.00 only in a.tbp")}));
 }
+
+// Projects that diff calls the same must give any unit the same frames.
+TEST(ProjectDiffTest, everythingASendWritesIsCompared)
+{
+    Project a;
+    for (IgnitionCurve& curve : a.curves)
+        curve.reset(QStringLiteral("none"));
+    a.curves[1].points = {{0, 0}, {7000, 15.75f}, {16000, 0}};
+    const auto differences = [&](auto change) {
+        Project b = a;
+        change(b);
+        return ProjectDifferences(a, b, QStringLiteral("a"), QStringLiteral("b"));
+    };
+    // A project without an engine carries the engine's values itself.
+    EXPECT_EQ(differences([](Project& b) { b.expert.tooth_angle = 42.5f; }),
+              QStringList{QStringLiteral("tooth angle: 62 -> 42.5")});
+    EXPECT_EQ(differences([](Project& b) { b.expert.digital_start_rpm = 2400; }),
+              QStringList{QStringLiteral("digital start: 1000 -> 2400")});
+    EXPECT_EQ(differences([](Project& b) { b.expert.program_variant = 1; }),
+              QStringList{QStringLiteral("program: 0 -> 1")});
+    EXPECT_EQ(differences([](Project& b) { b.expert.offset_angle = 0.3f; }),
+              QStringList{QStringLiteral("offset angle: 0 -> 0.3")});
+    EXPECT_EQ(differences([](Project& b) { b.expert.correction_name = QStringLiteral("c.cor"); }),
+              QStringList{QStringLiteral("correction: none -> c.cor")});
+    // Points are the curve in their order: a second point at one rpm, or
+    // points out of order, are points of their own.
+    EXPECT_EQ(differences([](Project& b) {
+                  b.curves[1].points = {{0, 0}, {7000, 15.75f}, {7000, 30}, {16000, 0}};
+              }),
+              (QStringList{QStringLiteral("curve 2: point 3: 16000 rpm 0.00 -> 7000 rpm 30.00"),
+                           QStringLiteral("curve 2: point 4: 16000 rpm 0.00 only in b")}));
+    EXPECT_EQ(differences([](Project& b) {
+                  b.curves[1].points = {{0, 0}, {16000, 0}, {7000, 15.75f}};
+              }),
+              (QStringList{QStringLiteral("curve 2: point 2: 7000 rpm 15.75 -> 16000 rpm 0.00"),
+                           QStringLiteral("curve 2: point 3: 16000 rpm 0.00 -> 7000 rpm 15.75")}));
+}
