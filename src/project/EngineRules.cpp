@@ -138,7 +138,7 @@ ExpertValues ExpertValuesOf(const Project& p)
     return values;
 }
 
-void ApplyExpertValues(Project& p, const ExpertValues& values, bool accepted)
+void ApplyExpertValues(Project& p, const ExpertValues& values)
 {
     p.expert.offset_angle = values.offset;
     p.expert.digital_start_rpm = values.digitalStart;
@@ -146,13 +146,11 @@ void ApplyExpertValues(Project& p, const ExpertValues& values, bool accepted)
     // The dialog's check box knows only two programs: variant 2 comes back as 1.
     p.expert.program_variant = values.alternativeProgram ? 1 : 0;
     p.expert.own_values = true;
-    if (accepted) {
-        // The values no longer come from a catalogue record.
-        p.engine_name = kDetachedEngine;
-        if (values.correction) {
-            p.expert.correction_name = values.correctionPath;
-            p.correction.points = *values.correction;
-        }
+    // The values no longer come from a catalogue record.
+    p.engine_name = kDetachedEngine;
+    if (values.correction) {
+        p.expert.correction_name = values.correctionPath;
+        p.correction.points = *values.correction;
     }
     SettleOptions(p);
     UpdateAngleScale(p);

@@ -34,10 +34,10 @@ void ApplyUnitEngineSettings(Project& project, float toothAngle, int digitalStar
                              int programVariant);
 // What the expert dialog opens with: the project's values, no correction file.
 ExpertValues ExpertValuesOf(const Project& project);
-// What the expert dialog closed with. Offset, tooth angle, digital start and
-// program are taken whichever button closed it; when accepted the project no
-// longer names a catalogue engine and a chosen correction file becomes its own.
-void ApplyExpertValues(Project& project, const ExpertValues& values, bool accepted);
+// What the expert dialog's OK closed it with (Cancel changes nothing): offset,
+// tooth angle, digital start and program become the project's own, it no
+// longer names a catalogue engine, and a chosen correction file becomes its own.
+void ApplyExpertValues(Project& project, const ExpertValues& values);
 // The advance axis as the tooth angle and program make it.
 void UpdateAngleScale(Project& project);
 

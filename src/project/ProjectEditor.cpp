@@ -236,7 +236,11 @@ ExpertValues ProjectEditor::expertValues() const
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
 {
-    record(&UndoTexts::expertSettings, [&](Project& p) { ApplyExpertValues(p, values, accepted); });
+    // Cancel takes nothing back: writing the opening values would still give
+    // a project without an engine values of its own, a step and a changed mark.
+    if (!accepted)
+        return;
+    record(&UndoTexts::expertSettings, [&](Project& p) { ApplyExpertValues(p, values); });
 }
 
 void ProjectEditor::ApplyUnitData(StepName name, const std::function<void(Project&)>& change)

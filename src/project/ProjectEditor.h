@@ -71,7 +71,7 @@ public:
     void SelectEngineByMotorNr(int motornr);
     // What the expert dialog opens with: the project's values, no correction file.
     ExpertValues expertValues() const;
-    // Takes back what the expert dialog closed with (EngineRules.h).
+    // Takes back what the expert dialog closed with; nothing on Cancel (EngineRules.h).
     void ApplyExpertSettings(const ExpertValues& values, bool accepted);
 
     // ---- Mouse editing of the active curve. `gesture` numbers one press of

@@ -35,52 +35,51 @@ protected:
         {0.0f, 1.0f}, {8000.0f, 3.0f}, {16000.0f, 3.0f}};
 };
 
-struct CancelCase
+// Cancel takes nothing back: the project keeps every value, even the
+// program variant 2 the dialog's check box cannot show, gets no undo step and
+// no changed mark, and a project without an engine gets no values of its own
+// (a unit that takes any engine would be programmed with values nobody chose).
+TEST_F(ExpertSettingsTest, cancelLeavesTheProjectAsItWas)
 {
-    QString brand;
-    QString engine;
-    int variant;        // the engine's program
-    int variantAfter;   // what the dialog's check box gives back
-    float marginAfter;  // limit_margin of the program after
-    float latencyAfter; // latency_factor of the program after
-};
-
-TEST_F(ExpertSettingsTest, cancelWithTheOpeningValuesKeepsTheEngineButOnlyTwoPrograms)
-{
-    const CancelCase cases[] = {
-        {u"Alpha"_s, u"A-100"_s, 0, 0, -2.0f, 4.0f},
-        {u"Alpha"_s, u"Twin 120"_s, 1, 1, -1.0f, 15.0f},
-        // The check box knows no variant 2: it comes back as the accurate program 1.
-        {u"Alpha"_s, u"Twin 80"_s, 2, 1, -1.0f, 15.0f},
+    const struct
+    {
+        QString brand;
+        QString engine;
+    } cases[] = {
+        {u"Alpha"_s, u"A-100"_s},
+        {u"Alpha"_s, u"Twin 120"_s},
+        {u"Alpha"_s, u"Twin 80"_s}, // program variant 2
+        {QString(), QString()},     // no engine
     };
-    for (const CancelCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.engine.toStdString());
         editor->InitialProject();
-        selectEngine(c.brand, c.engine);
-        ASSERT_EQ(p().expert.program_variant, c.variant);
-        const ExpertSettings before = p().expert;
-        const auto correctionBefore = p().correction.points;
-        const int motornr = p().motornr;
+        if (!c.engine.isEmpty())
+            selectEngine(c.brand, c.engine);
+        editor->undoStack().clear();
+        editor->undoStack().setClean();
+        const Project before = p();
+        const QString listed = editor->engineList().selectedText();
 
         const ExpertValues opening = editor->expertValues();
-        EXPECT_EQ(opening.alternativeProgram, c.variant != 0);
         EXPECT_FALSE(opening.correction);
         EXPECT_TRUE(opening.correctionPath.isEmpty());
-
         editor->ApplyExpertSettings(opening, false);
+        ExpertValues entered = Entered();
+        entered.correction = kChosenPoints;
+        entered.correctionPath = u"/elsewhere/c.cor"_s;
+        editor->ApplyExpertSettings(entered, false);
 
-        EXPECT_EQ(p().expert.offset_angle, before.offset_angle);
-        EXPECT_EQ(p().expert.tooth_angle, before.tooth_angle);
-        EXPECT_EQ(p().expert.digital_start_rpm, before.digital_start_rpm);
-        EXPECT_EQ(p().expert.program_variant, c.variantAfter);
-        EXPECT_EQ(p().angle_scale.limit_margin, c.marginAfter);
-        EXPECT_EQ(p().angle_scale.latency_factor, c.latencyAfter);
-        // Still the catalogue engine, with its correction.
-        EXPECT_EQ(p().engine_name, c.engine);
-        EXPECT_EQ(p().motornr, motornr);
-        EXPECT_EQ(editor->engineList().selectedText(), c.engine);
-        EXPECT_EQ(p().expert.correction_name, before.correction_name);
-        EXPECT_EQ(p().correction.points, correctionBefore);
+        EXPECT_TRUE(p().expert == before.expert);
+        EXPECT_FALSE(p().expert.own_values);
+        EXPECT_EQ(p().angle_scale.limit_margin, before.angle_scale.limit_margin);
+        EXPECT_EQ(p().angle_scale.latency_factor, before.angle_scale.latency_factor);
+        EXPECT_EQ(p().engine_name, before.engine_name);
+        EXPECT_EQ(p().motornr, before.motornr);
+        EXPECT_EQ(editor->engineList().selectedText(), listed);
+        EXPECT_EQ(p().correction.points, before.correction.points);
+        EXPECT_EQ(editor->undoStack().count(), 0);
+        EXPECT_FALSE(editor->isModified());
     }
 }
 
@@ -156,25 +155,22 @@ TEST_F(ExpertSettingsTest, theAngleScaleFollowsTheNewToothAngleAndProgram)
         {25.01f, false, 5.0f, 6, 30.0f, -2.0f, 4.0f},
         {80.0f, true, 10.0f, 8, 80.0f, -1.0f, 15.0f},
     };
-    for (const bool accepted : {true, false}) {
-        for (const ScaleCase& c : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << "tooth " << c.tooth << (accepted ? " OK" : " Cancel"));
-            editor->InitialProject();
-            selectEngine(u"Alpha"_s, u"Twin 120"_s); // tooth 62: step 10, top 70
-            ExpertValues values = editor->expertValues();
-            values.tooth = c.tooth;
-            values.alternativeProgram = c.alternative;
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tooth " << c.tooth);
+        editor->InitialProject();
+        selectEngine(u"Alpha"_s, u"Twin 120"_s); // tooth 62: step 10, top 70
+        ExpertValues values = editor->expertValues();
+        values.tooth = c.tooth;
+        values.alternativeProgram = c.alternative;
 
-            editor->ApplyExpertSettings(values, accepted);
+        editor->ApplyExpertSettings(values, true);
 
-            const AngleScale& scale = p().angle_scale;
-            EXPECT_EQ(scale.grid_step, c.gridStep);
-            EXPECT_EQ(scale.step_count, c.stepCount);
-            EXPECT_EQ(scale.axis_top, c.axisTop);
-            EXPECT_EQ(scale.limit_margin, c.limitMargin);
-            EXPECT_EQ(scale.latency_factor, c.latencyFactor);
-        }
+        const AngleScale& scale = p().angle_scale;
+        EXPECT_EQ(scale.grid_step, c.gridStep);
+        EXPECT_EQ(scale.step_count, c.stepCount);
+        EXPECT_EQ(scale.axis_top, c.axisTop);
+        EXPECT_EQ(scale.limit_margin, c.limitMargin);
+        EXPECT_EQ(scale.latency_factor, c.latencyFactor);
     }
 }
 
