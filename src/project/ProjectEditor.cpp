@@ -227,6 +227,15 @@ void ProjectEditor::SelectEngineByMotorNr(int motornr)
 {
     record(&UndoTexts::engine,
            [&](Project& p) { ::SelectEngineByMotorNr(p, engineSource(), motornr); });
+    showChosenEngine();
+}
+
+void ProjectEditor::showChosenEngine()
+{
+    // Also when it is the engine the project had: the lists may be browsing
+    // another brand, and an engine chosen by its number is always shown.
+    m_lists.show(m_project, true);
+    emit controlsChanged();
 }
 
 ExpertValues ProjectEditor::expertValues() const
@@ -246,6 +255,7 @@ void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepte
 void ProjectEditor::ApplyUnitData(StepName name, const std::function<void(Project&)>& change)
 {
     record(name, change);
+    showChosenEngine();
 }
 
 void ProjectEditor::ApplySentShiftDelayTime(int ms)
@@ -374,6 +384,7 @@ void ProjectEditor::SmoothRange(PointRange range)
 void ProjectEditor::ReplaceActivePoints(StepName name, const std::vector<CurvePoint>& points)
 {
     record(name, [&](Project& p) { ActivePoints(p) = points; });
+    emit editingStateReset(true);
 }
 
 void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
@@ -495,6 +506,8 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
         if (result != OpenResult::NotOpened)
             m_caption = m_installation.caption(p.project_file_name);
     });
+    if (result != OpenResult::NotOpened)
+        showChosenEngine();
     emit editingStateReset(true);
     // An opened project starts its own history; a failed open leaves the old one.
     if (result == OpenResult::Opened && !m_inStep)
@@ -514,6 +527,8 @@ bool ProjectEditor::OpenCurve(const QString& path)
 {
     bool opened = false;
     record(&UndoTexts::openCurve, [&](Project& p) { opened = reader(p).readCurve(path); });
+    if (opened)
+        emit editingStateReset(true);
     return opened;
 }
 

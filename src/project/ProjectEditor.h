@@ -176,9 +176,10 @@ signals:
     // The graph must be drawn again.
     void graphChanged();
     // Mouse editing must forget its drag, hover and pointer position; after
-    // a new or opened project (`newProject`) also the chosen points, whose
-    // indices meant points of the project before.
-    void editingStateReset(bool newProject);
+    // a new or opened project or new points of the active curve (pasted,
+    // imported, a curve file: `newPoints`) also the chosen points, whose
+    // indices meant points before.
+    void editingStateReset(bool newPoints);
 
 private:
     // Test code reaches the project through this door only.
@@ -198,6 +199,8 @@ private:
     void startAfresh(const std::function<void(Project&)>& change);
     // The window must show the project again, and its lists the project's engine.
     void changed(const std::pair<QString, int>& engineBefore);
+    // The lists show the project's engine, chosen by its number (a file, a unit).
+    void showChosenEngine();
     // Brings back an earlier document with the view's choices fitted to it;
     // the project keeps its file name and the window its caption.
     void restoreDocument(const Project& document);

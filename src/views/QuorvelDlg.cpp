@@ -71,9 +71,9 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
 
     connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
     connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
-    connect(&m_editor, &ProjectEditor::editingStateReset, this, [this](bool newProject) {
+    connect(&m_editor, &ProjectEditor::editingStateReset, this, [this](bool newPoints) {
         m_view.resetEditing();
-        if (newProject)
+        if (newPoints)
             m_view.selectOnly(-1, -1);
     });
     connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);

@@ -378,6 +378,36 @@ TEST_F(ProjectEditorTest, selectingByMotorNrListsEveryEngineOfTheBrand)
     EXPECT_TRUE(sink.messages.empty()); // missing.cor falls back silently
 }
 
+// Browsing another brand chooses no engine; whatever then chooses one by its
+// number (a file, a unit, a number) shows it, even the engine already there.
+TEST_F(ProjectEditorTest, anEngineChosenByNumberIsShownAfterBrowsingAnotherBrand)
+{
+    const QString path = dir.filePath(u"twin.tbp"_s);
+    WriteFile(path, "motornr = 120\r\ncurve_count = 1\r\n");
+    const std::function<void()> choices[] = {
+        [&] { ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened); },
+        [&] {
+            editor->ApplyUnitData(&UndoTexts::engine, [&](Project& project) {
+                SelectEngineByMotorNr(project, editor->engineSource(), 120);
+            });
+        },
+        [&] { editor->SelectEngineByMotorNr(120); },
+    };
+    for (const auto& choose : choices) {
+        editor->InitialProject();
+        editor->SelectBrand(u"Alpha"_s);
+        ASSERT_TRUE(editor->SelectEngineByName(u"Twin 120"_s));
+        editor->SelectBrand(u"Gamma"_s);
+        ASSERT_EQ(editor->engineList().selectedText(), kNoEngine);
+
+        choose();
+
+        EXPECT_EQ(p().engine_name, u"Twin 120"_s);
+        EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
+        EXPECT_EQ(editor->engineList().selectedText(), u"Twin 120"_s);
+    }
+}
+
 TEST_F(ProjectEditorTest, anUnknownMotorNrClearsTheEngineButKeepsTheShiftDelay)
 {
     editAProject();

@@ -131,6 +131,26 @@ TEST_F(PointsTableTest, anOpenedProjectStartsWithNoPointChosenAndUndoKeepsTheCho
     EXPECT_EQ(window->view().currentIndex, -1);
 }
 
+// The same for new points of the active curve: pasted, imported or a curve file.
+TEST_F(PointsTableTest, newPointsOfTheCurveStartWithNoPointChosen)
+{
+    const QString curveFile = dir.filePath(QStringLiteral("c.cuv"));
+    WriteFile(curveFile, QByteArray("count = 3 none\r\n0 1.00\r\n9000 9.00\r\n16000 2.00\r\n"));
+    const std::function<void()> replacements[] = {
+        [&] {
+            window->editor().ReplaceActivePoints(&UndoTexts::pastePoints,
+                                                 {{0, 1}, {4000, 3}, {9000, 9}, {16000, 2}});
+        },
+        [&] { ASSERT_TRUE(window->editor().OpenCurve(curveFile)); },
+    };
+    for (const auto& replace : replacements) {
+        window->view().selectOnly(0, 2);
+        replace();
+        EXPECT_TRUE(window->view().selected.empty());
+        EXPECT_EQ(window->view().currentIndex, -1);
+    }
+}
+
 TEST_F(PointsTableTest, thePanelIsShownByItsMenuItemAndRemembered)
 {
     EXPECT_FALSE(window->pointsPanel()->isVisible());
