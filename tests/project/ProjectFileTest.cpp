@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <random>
+#include <QFileInfo>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -484,6 +486,24 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
     sink.clear();
     EXPECT_FALSE(editor->SaveProject(path("no/such/folder/x.tbp")));
     EXPECT_EQ(sink.messages.size(), 1u);
+}
+
+// Every save of the window (project, curve, standard options) goes one way:
+// a pipe or a device named as the file is refused, never replaced or written.
+TEST_F(ProjectFileTest, aPipeOrADeviceIsNeverSavedTo)
+{
+    const QString fifo = path("pipe.tbp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {fifo, QStringLiteral("/dev/null")}) {
+        for (const auto& save : {&ProjectEditor::SaveProject, &ProjectEditor::SaveCurve}) {
+            sink.clear();
+            EXPECT_FALSE((editor.get()->*save)(target)) << target.toStdString();
+            ASSERT_EQ(sink.messages.size(), 1u);
+            EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("it is not a regular file")))
+                << sink.messages[0].text.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
