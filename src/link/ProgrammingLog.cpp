@@ -1,12 +1,12 @@
 #include "ProgrammingLog.h"
 
 #include "FileSaving.h"
-#include "InputFile.h"
+#include "LockedAppend.h"
 #include "UnitImage.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -62,24 +62,19 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
 
 bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason)
 {
-    // A line of some 150 bytes a run: this is hundreds of thousands of runs.
-    constexpr qint64 kMaxLogBytes = 64 * 1024 * 1024;
-    QByteArray log;
-    // A pipe or a device in the log's place would block the run or be
-    // replaced: only a regular file is read.
-    if (QFileInfo::exists(path)) {
-        auto read = ReadInputFile(path, kMaxLogBytes, reason);
-        if (!read)
-            return false;
-        log = std::move(*read);
+    errno = 0;
+    switch (AppendLocked(path, kHeading, ProgrammingLogLine(entry).toUtf8() + "\r\n")) {
+    case AppendResult::Appended:
+        return true;
+    case AppendResult::NotRegularFile:
+        *reason = EnglishFileTexts().notRegularFile;
+        return false;
+    case AppendResult::Failed:
+        break;
     }
-    if (log.isEmpty())
-        log = kHeading;
-    // A log someone edited without a last line end still gets whole lines.
-    if (!log.endsWith('\n'))
-        log += "\r\n";
-    log += ProgrammingLogLine(entry).toUtf8() + "\r\n";
-    return WriteFileAtomically(path, log, reason);
+    const int cause = errno;
+    *reason = FileErrorInWords(cause, QString::fromLocal8Bit(std::strerror(cause)));
+    return false;
 }
 
 bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,

@@ -35,9 +35,11 @@ QString ProgrammingLogPath(const QString& docsFolder);
 QString ProgrammingLogLine(const ProgrammingLogEntry& entry);
 
 // Appends the entry to the log at path, starting the file with its heading
-// line. The file is replaced whole in one step, so a crash leaves either the
-// old log or the new one, never half a line. False, with why in `reason`,
-// when it cannot be written.
+// line: one write under a lock, never a read and replace, so that runs
+// logging at the same time each keep their line and a long log costs no
+// more than a short one. A link, a pipe or a device in the log's place is
+// refused, never followed or waited on. False, with why in `reason`, when it
+// cannot be written.
 bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason);
 
 // Logs a run in the documents folder's log, the entry dated now and, where it

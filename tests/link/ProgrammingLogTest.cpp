@@ -3,10 +3,14 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -70,15 +74,54 @@ TEST(ProgrammingLog, eachRunAddsOneWholeLineUnderTheHeading)
     EXPECT_FALSE(reason.isEmpty());
 }
 
-// Opening a pipe to read it would wait for ever, after the unit was programmed.
-TEST(ProgrammingLog, aPipeOrADeviceInTheLogsPlaceIsRefusedAtOnce)
+// Opening a pipe to read it would wait for ever, after the unit was
+// programmed; a link would have the log rewrite whatever it names.
+TEST(ProgrammingLog, aLinkAPipeOrADeviceInTheLogsPlaceIsRefusedAtOnce)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("ProgrammingLog.csv"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& path : {fifo, QStringLiteral("/dev/null")}) {
+    const QString target = dir.filePath(QStringLiteral("passwd"));
+    WriteFile(target, "root:x:0:0\n");
+    const QString link = dir.filePath(QStringLiteral("linked.csv"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.csv"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nothing")), dangling));
+    for (const QString& path : {fifo, QStringLiteral("/dev/null"), link, dangling}) {
         QString reason;
         EXPECT_FALSE(AppendToProgrammingLog(path, Entry(QStringLiteral("a.tbp")), &reason));
-        EXPECT_EQ(reason, QStringLiteral("it is not a regular file"));
+        EXPECT_EQ(reason, QStringLiteral("it is not a regular file")) << path.toStdString();
     }
+    EXPECT_EQ(ReadFile(target), "root:x:0:0\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nothing"))));
+}
+
+// Runs finishing at the same moment each keep their line: the log is only
+// ever appended to under a lock, never read and replaced.
+TEST(ProgrammingLog, runsLoggingAtOnceKeepEveryLine)
+{
+    QTemporaryDir dir;
+    const QString path = ProgrammingLogPath(dir.path() + QLatin1Char('/'));
+    constexpr int kWriters = 16;
+    constexpr int kRunsEach = 40;
+    std::vector<std::thread> writers;
+    std::atomic<int> failed = 0;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&, w] {
+            for (int k = 0; k < kRunsEach; ++k) {
+                QString reason;
+                if (!AppendToProgrammingLog(path, Entry(QStringLiteral("w%1-%2.tbp").arg(w).arg(k)),
+                                            &reason))
+                    ++failed;
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(failed, 0);
+    const QList<QByteArray> lines = ReadFile(path).split('\n');
+    ASSERT_EQ(lines.size(), 1 + kWriters * kRunsEach + 1); // heading, runs, the last line's end
+    EXPECT_TRUE(lines[0].startsWith("date and time,"));
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].endsWith(",12,yes,0.2\r")) << lines[i].constData();
 }
