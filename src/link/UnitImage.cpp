@@ -8,6 +8,7 @@
 #include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <set>
 
 namespace {
 
@@ -57,10 +58,11 @@ bool ReadRegisters(const QJsonValue& value, std::map<int, int>& into, QString* e
 // The first register of the image that a restore must not write, with why.
 std::optional<QString> ImplausibleImage(const UnitImage& image)
 {
-    const std::vector<int> regs =
+    const std::vector<int> kind =
         ImageRegisters(image.value(Reg::kCurveCount), image.value(Reg::kPowerJets));
+    const std::set<int> regs(kind.begin(), kind.end());
     for (const auto& [reg, value] : image.registers) {
-        if (std::find(regs.begin(), regs.end(), reg) == regs.end())
+        if (!regs.contains(reg))
             return QStringLiteral("register \"%1\" is no register of such a unit").arg(reg);
     }
     const QStringList implausible = ImplausibleImageRegisters(image.registers);
