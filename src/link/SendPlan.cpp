@@ -1,10 +1,12 @@
 #include "SendPlan.h"
 
 #include "Conversion.h"
+#include "Plausibility.h"
 #include "Protocol.h"
 #include "RegisterDifference.h"
 
 #include <algorithm>
+#include <array>
 
 int SentShiftDelayTime(const Project& project, bool extendedKind)
 {
@@ -92,9 +94,22 @@ std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& 
 
 std::vector<RegisterWrite> RestorePlan(const UnitImage& image)
 {
+    // A table of servo positions is written as a send writes it: a negative
+    // position with its sign, not as the 16 bits the unit answered.
+    const TableDecoding decoding{float(double(image.value(Reg::kToothAngle)) / 100.0), 0.0f,
+                                 nullptr};
+    std::array<bool, kCurveCount> servo{};
+    for (int curve = 0; curve < kCurveCount; ++curve)
+        servo[std::size_t(curve)] = MayHoldServoPositions(image.motorNr, curve) &&
+                                    ReadServoOrTimingTable(image.registers, curve, decoding).servo;
     std::vector<RegisterWrite> plan;
-    for (int reg : SendOrder(image.powerJets() == 2, image.curveCapacity()))
-        plan.push_back({reg, image.value(reg)});
+    for (int reg : SendOrder(image.powerJets() == 2, image.curveCapacity())) {
+        const int curve = (reg - Reg::kTableFirst) / Reg::kTableLength;
+        const bool table = reg >= Reg::kTableFirst && curve < kCurveCount;
+        const int value = image.value(reg);
+        plan.push_back(
+            {reg, table && servo[std::size_t(curve)] ? SignedRegisterValue(value) : value});
+    }
     return plan;
 }
 

@@ -204,7 +204,8 @@ TEST_F(ImageSessionTest, aThirdTableOfServoPositionsIsImagedWhereASendLeavesOne)
         ASSERT_TRUE(image);
         UnitSimulator other(Unit(2, c.motor));
         EXPECT_EQ(restore(*image, other, c.transport).outcome, ImageSession::Outcome::Done);
-        EXPECT_EQ(other.reg(Reg::kTableFirst + 2 * Reg::kTableLength), 0xffff - 199);
+        // Written as a send writes it: with its sign, not as its 16 bits.
+        EXPECT_EQ(other.reg(Reg::kTableFirst + 2 * Reg::kTableLength), -200);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "UnitImage.h"
 #include "Conversion.h"
 #include "Protocol.h"
+#include "SendPlan.h"
 
 #include <gtest/gtest.h>
 #include <QJsonDocument>
@@ -166,4 +167,23 @@ TEST(UnitImage, aUnitOfAnotherKindIsRefusedNamingWhatDiffers)
         EXPECT_TRUE(why->contains(QString::fromUtf8(c.says))) << why->toStdString();
     }
     EXPECT_EQ(ImageMismatch(PlainImage(), {{100, 310}, {101, 16}, {102, 12}}), std::nullopt);
+}
+
+// A restore writes a servo position as a send writes it, its sign and all
+// ("#s 740 -200;"), never as the 16 bits the unit answered (65336).
+TEST(UnitImage, aRestoreWritesServoPositionsAsASendWritesThem)
+{
+    UnitImage image = PlainImage(190);
+    PutServoTable(image);
+    const int third = Reg::kTableFirst + 2 * Reg::kTableLength;
+    std::map<int, int> written;
+    for (const RegisterWrite& write : RestorePlan(image))
+        written[write.reg] = write.value;
+    EXPECT_EQ(written.at(third), -200);
+    EXPECT_EQ(written.at(third + 100), 100);
+    EXPECT_EQ(written.at(Reg::kTableFirst), image.value(Reg::kTableFirst));
+    // Another engine's third table holds timing values, written as they are.
+    UnitImage other = PlainImage(310);
+    for (const RegisterWrite& write : RestorePlan(other))
+        EXPECT_EQ(write.value, other.value(write.reg)) << write.reg;
 }
