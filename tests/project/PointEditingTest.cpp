@@ -109,6 +109,8 @@ TEST(PointRulesTest, aCellEditIsTakenOnlyWhenTheCurveStaysWhole)
         {3, {6000, 90.5f}, PointProblem::AdvanceOutOfRange},
         {3, {6000, -91}, PointProblem::AdvanceOutOfRange},
         {0, {100, 0}, PointProblem::EndPointRpm},
+        // Moved off 16000, the last point would end the curve early.
+        {4, {15000, 30}, PointProblem::EndPointRpm},
         {4, {16000, -3}, PointProblem::None},
     };
     for (const Case& c : cases) {
