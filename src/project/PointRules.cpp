@@ -36,7 +36,7 @@ float HighestRpm(const std::vector<CurvePoint>& points, int index)
 
 bool NudgePoint(std::vector<CurvePoint>& points, int index, float rpmStep, float advanceStep)
 {
-    if (!IsIndex(points, index))
+    if (!IsIndex(points, index) || !std::isfinite(rpmStep) || !std::isfinite(advanceStep))
         return false;
     CurvePoint& point = points[std::size_t(index)];
     const CurvePoint before = point;
@@ -85,6 +85,9 @@ PointProblem SetPoint(std::vector<CurvePoint>& points, int index, CurvePoint poi
 {
     if (!IsIndex(points, index))
         return PointProblem::None;
+    // A NaN passes every comparison below: it is no number, not out of range.
+    if (!std::isfinite(point.rpm) || !std::isfinite(point.advance))
+        return PointProblem::NotANumber;
     if (IsEnd(points, index) && point.rpm != points[std::size_t(index)].rpm)
         return PointProblem::EndPointRpm;
     if (point.rpm < 0.0f || point.rpm > float(kMaxRpm))

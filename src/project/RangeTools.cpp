@@ -57,12 +57,16 @@ PointRange RangeOfRpm(const std::vector<CurvePoint>& points, float from, float t
 
 bool AddDegrees(std::vector<CurvePoint>& points, PointRange range, double degrees)
 {
+    if (!std::isfinite(degrees))
+        return false;
     return Rewrite(points, range,
                    [&](int i) { return double(points[std::size_t(i)].advance) + degrees; });
 }
 
 bool ScaleAdvance(std::vector<CurvePoint>& points, PointRange range, double percent)
 {
+    if (!std::isfinite(percent))
+        return false;
     return Rewrite(points, range,
                    [&](int i) { return double(points[std::size_t(i)].advance) * percent / 100.0; });
 }
@@ -97,6 +101,10 @@ bool SmoothRange(std::vector<CurvePoint>& points, PointRange range)
 
 PointProblem CheckShape(const CurveCorners& s)
 {
+    for (double advance : {s.idleAdvance, s.maxAdvance, s.retard}) {
+        if (!std::isfinite(advance))
+            return PointProblem::NotANumber;
+    }
     if (s.riseRpm <= 0 || s.maxRpm <= s.riseRpm)
         return PointProblem::RpmNotRising;
     if (s.maxRpm >= kMaxRpm)

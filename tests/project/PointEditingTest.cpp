@@ -7,12 +7,15 @@
 #include "TextSnippets.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
 using Points = std::vector<CurvePoint>;
 
 const Points kCurve = {{0, 0}, {2000, 10}, {2050, 12}, {6000, 30}, {16000, 30}};
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 } // namespace
 
@@ -77,6 +80,30 @@ TEST(PointRulesTest, keysMoveAPointWithinItsRoomAndTheRanges)
     }
 }
 
+TEST(PointRulesTest, aStepOrAValueThatIsNoNumberChangesNothing)
+{
+    const std::function<bool(Points&)> edits[] = {
+        [](Points& p) { return NudgePoint(p, 1, 0, kNaN); },
+        [](Points& p) { return NudgePoint(p, 1, kNaN, 0); },
+        [](Points& p) { return NudgePoint(p, 1, 0, kInfinity); },
+        [](Points& p) { return AddDegrees(p, {0, 4}, double(kNaN)); },
+        [](Points& p) { return AddDegrees(p, {0, 4}, double(kInfinity)); },
+        [](Points& p) { return ScaleAdvance(p, {0, 4}, double(kNaN)); },
+        [](Points& p) { return ScaleAdvance(p, {0, 4}, double(kInfinity)); },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        Points points = kCurve;
+        EXPECT_FALSE(edits[i](points)) << i;
+        EXPECT_EQ(points, kCurve) << i;
+    }
+    for (double advance : {double(kNaN), double(kInfinity)}) {
+        EXPECT_EQ(CheckShape({advance, 1500, 32, 7000, 0}), PointProblem::NotANumber);
+        EXPECT_EQ(CheckShape({8, 1500, advance, 7000, 0}), PointProblem::NotANumber);
+        EXPECT_EQ(CheckShape({8, 1500, 32, 7000, advance}), PointProblem::NotANumber);
+        EXPECT_TRUE(GenerateCurve({8, 1500, 32, 7000, advance}).empty());
+    }
+}
+
 TEST(PointRulesTest, insertGoesHalfwayOnTheLineAndDeleteLeavesTheEnds)
 {
     Points points = {{0, 0}, {4000, 20}, {16000, 20}};
@@ -109,6 +136,10 @@ TEST(PointRulesTest, aCellEditIsTakenOnlyWhenTheCurveStaysWhole)
         {3, {6000, 90.5f}, PointProblem::AdvanceOutOfRange},
         {3, {6000, -91}, PointProblem::AdvanceOutOfRange},
         {0, {100, 0}, PointProblem::EndPointRpm},
+        {3, {6000, kNaN}, PointProblem::NotANumber},
+        {3, {kNaN, 11}, PointProblem::NotANumber},
+        {4, {kNaN, 11}, PointProblem::NotANumber},
+        {3, {6000, kInfinity}, PointProblem::NotANumber},
         // Moved off 16000, the last point would end the curve early.
         {4, {15000, 30}, PointProblem::EndPointRpm},
         {4, {16000, -3}, PointProblem::None},
