@@ -28,8 +28,12 @@ template <typename Next> bool Rewrite(std::vector<CurvePoint>& points, PointRang
     if (range.first > range.last)
         return false;
     std::vector<float> advances;
-    for (int i = range.first; i <= range.last; ++i)
-        advances.push_back(Held(next(i)));
+    for (int i = range.first; i <= range.last; ++i) {
+        const double advance = next(i);
+        if (!std::isfinite(advance))
+            return false; // a NaN would be sent as 0° and saved as "nan"
+        advances.push_back(Held(advance));
+    }
     bool changed = false;
     for (int i = range.first; i <= range.last; ++i) {
         float& advance = points[std::size_t(i)].advance;
@@ -78,6 +82,9 @@ bool StraightenRange(std::vector<CurvePoint>& points, PointRange range)
         return false;
     const CurvePoint a = points[std::size_t(range.first)];
     const CurvePoint b = points[std::size_t(range.last)];
+    // Ends at the same rpm (a file may hold them) give no line, only 0 / 0.
+    if (!(b.rpm > a.rpm))
+        return false;
     return Rewrite(points, range, [&](int i) {
         const double share = (double(points[std::size_t(i)].rpm) - a.rpm) / (double(b.rpm) - a.rpm);
         return a.advance + (double(b.advance) - a.advance) * share;

@@ -212,6 +212,17 @@ TEST(RangeToolsTest, eachToolGivesItsKnownResult)
     EXPECT_EQ(range.last, 2);
 }
 
+TEST(RangeToolsTest, aStraightLineWithoutRpmBetweenItsEndsChangesNothing)
+{
+    // A file may hold points at the same rpm; the line between them has no slope.
+    const Points same = {{0, 0}, {5000, 10}, {5000, 15.5f}, {5000, 20}, {16000, 0}};
+    for (const PointRange& range : {RangeOfRpm(same, 5000, 5000), PointRange{1, 2}}) {
+        Points points = same;
+        EXPECT_FALSE(StraightenRange(points, range));
+        EXPECT_EQ(points, same);
+    }
+}
+
 TEST(RangeToolsTest, theGeneratorPutsAPointAtEveryCorner)
 {
     EXPECT_EQ(GenerateCurve({8, 1500, 32, 7000, 0}),
