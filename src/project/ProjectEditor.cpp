@@ -73,6 +73,7 @@ void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
     const bool outer = m_inStep;
     m_inStep = true;
     change(m_project);
+    DropNegativeZeros(m_project);
     m_inStep = outer;
     changed(engineBefore);
 }

@@ -3,7 +3,10 @@
 #include "DocumentView.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "PointsText.h"
 #include "UnitOptionRules.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +27,13 @@ protected:
     }
 };
 
+// A command and what to call it.
+struct Case
+{
+    const char* text;
+    std::function<void(ProjectEditor&)> command;
+};
+
 } // namespace
 
 TEST_F(UndoStepsTest, aNewProjectStartsWithoutHistoryAndUnmodified)
@@ -37,11 +47,6 @@ TEST_F(UndoStepsTest, aNewProjectStartsWithoutHistoryAndUnmodified)
 
 TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
 {
-    struct Case
-    {
-        const char* text;
-        std::function<void(ProjectEditor&)> command;
-    };
     const Case cases[] = {
         {"Rev limiter", [](ProjectEditor& e) { e.StepLimiter(1, -1); }},
         {"Number of curves", [](ProjectEditor& e) { e.SetCurveCount(2); }},
@@ -200,4 +205,45 @@ TEST_F(UndoStepsTest, stepsTakenBeforeALanguageSwitchAreNamedInTheNewLanguage)
     EXPECT_EQ(undo().text(0), SnippetsFor(4).steps.dorodOra);
     undo().undo();
     EXPECT_EQ(undo().redoText(), SnippetsFor(4).steps.curveCount);
+}
+
+TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
+{
+    // -0 reads as 0 but is saved as "-0.00"; an edit that made it 0 was then
+    // taken for no change, and undo no longer gave the saved file back.
+    const std::vector<CurvePoint> negative = {{0, -2}, {5000, -10}, {16000, -4}};
+    const Case cases[] = {
+        {"scale by 0%", [](ProjectEditor& e) { e.ScaleAdvance({0, 2}, 0); }},
+        {"a cell", [](ProjectEditor& e) { e.SetPoint(1, {5000, -0.0f}); }},
+        {"generated",
+         [](ProjectEditor& e) {
+             e.ReplaceActivePoints(&UndoTexts::generateCurve,
+                                   GenerateCurve({-0.0, 1500, 0, 7000, 0}));
+         }},
+        {"pasted",
+         [](ProjectEditor& e) {
+             e.ReplaceActivePoints(&UndoTexts::pastePoints, ReadPointsText("0 -0\n16000 -0.0\n").points);
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUpProject(*editor).curves[0].points = negative;
+        undo().clear();
+        c.command(*editor);
+        for (const CurvePoint& point : active()) {
+            EXPECT_FALSE(std::signbit(point.rpm)) << c.text;
+            EXPECT_FALSE(point.advance == 0 && std::signbit(point.advance))
+                << c.text << " at " << point.rpm;
+        }
+    }
+
+    SetUpProject(*editor).curves[0].points = negative;
+    editor->ScaleAdvance({0, 2}, 0);
+    const QString saved = dir.filePath(QStringLiteral("saved.tbp"));
+    ASSERT_TRUE(editor->SaveProject(saved));
+    EXPECT_FALSE(ReadFile(saved).contains("-0.00"));
+    editor->NudgePoint(0, 50, 0, -1); // the first point's rpm stays: nothing moves
+    EXPECT_FALSE(editor->isModified());
+    const QString again = dir.filePath(QStringLiteral("again.tbp"));
+    ASSERT_TRUE(editor->SaveProject(again));
+    EXPECT_EQ(ReadFile(again), ReadFile(saved));
 }
