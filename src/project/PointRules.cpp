@@ -139,6 +139,14 @@ QString PointProblemText(PointProblem problem, const PointTexts& texts)
         return texts.tooFewPoints;
     case PointProblem::EndPointRpm:
         return texts.endPointRpm;
+    case PointProblem::RpmGrouped:
+        return texts.rpmGrouped;
+    case PointProblem::RpmEndsLow:
+        return texts.rpmEndsLow;
+    case PointProblem::AboveLimit:
+        return texts.aboveLimit;
+    case PointProblem::FixedIgnition:
+        return texts.fixedIgnition;
     }
     return {};
 }

@@ -22,6 +22,10 @@ enum class PointProblem
     TooManyPoints,
     TooFewPoints,
     EndPointRpm, // the first and the last point keep their rpm
+    RpmGrouped,  // "1.500": a thousands separator or a decimal point?
+    RpmEndsLow,  // below the unit's table: rpm in thousands, say
+    AboveLimit,  // above the highest advance the unit can realise
+    FixedIgnition, // below the digital start the unit fires at a fixed point
 };
 
 // Moves point `index` by `rpmStep` and `advanceStep`, stopping at the ends of

@@ -155,6 +155,24 @@ TEST(PointRulesTest, aCellEditIsTakenOnlyWhenTheCurveStaysWhole)
               QStringLiteral("die Drehzahl muss von Punkt zu Punkt steigen"));
 }
 
+TEST(PointRulesTest, everyReasonHasItsOwnWordsInEveryLanguage)
+{
+    const PointProblem problems[] = {
+        PointProblem::NotANumber,    PointProblem::MissingAdvance, PointProblem::RpmNotRising,
+        PointProblem::RpmOutOfRange, PointProblem::AdvanceOutOfRange,
+        PointProblem::TooManyPoints, PointProblem::TooFewPoints,   PointProblem::EndPointRpm,
+        PointProblem::RpmGrouped,    PointProblem::RpmEndsLow,     PointProblem::AboveLimit,
+        PointProblem::FixedIgnition,
+    };
+    for (int language = 0; language < 5; ++language) {
+        QStringList reasons;
+        for (PointProblem problem : problems)
+            reasons << PointProblemText(problem, PointTextsFor(language));
+        EXPECT_FALSE(reasons.contains(QString())) << language;
+        EXPECT_EQ(reasons.removeDuplicates(), 0) << language;
+    }
+}
+
 TEST(RangeToolsTest, eachToolGivesItsKnownResult)
 {
     const Points small = {{0, 0}, {1000, 10}, {2000, 4}, {3000, 16}, {16000, 20}};
@@ -256,6 +274,10 @@ TEST(PointsTextTest, everySeparatorAndAHeadingAreRead)
         "RPM;Advance\n0;5\n7000;18,25\n\n16000;20",
         "  0   5\n7000 18.25   \n16000 20 12\n",
         "0\t5\t1\n7000\t18,25\n16000\t20\n",
+        // A byte-order mark, as Notepad and a spreadsheet's "CSV UTF-8" write it.
+        "\xEF\xBB\xBF" "0,5\r\n7000,18.25\r\n16000,20\r\n",
+        "\xEF\xBB\xBF" "Drehzahl;Fr\xC3\xBChz\xC3\xBCndung (\xC2\xB0)\n0;5\n7000;18,25\n16000;20\n",
+        "0;5\n7000,0;18,25\n16000;20\n",
     };
     for (const char* text : texts) {
         const PointsReading reading = ReadPointsText(text);
@@ -297,6 +319,16 @@ TEST(PointsTextTest, whatCannotBeReadIsRefusedWithItsLine)
         {"0 1\n", PointProblem::TooFewPoints, 0},
         {"", PointProblem::TooFewPoints, 0},
         {"RPM\t0\n0\t1\n50\tx\n", PointProblem::NotANumber, 3},
+        // Only a line of words is a heading: a typo's point is not dropped.
+        {"0a,5\n7000,2\n16000,3\n", PointProblem::NotANumber, 1},
+        {"\xEF\xBB\xBF" "0a;5\n16000;3\n", PointProblem::NotANumber, 1},
+        // Digit grouping is no decimal point: 1.500 may be 1500 or 1.5.
+        {"0;5\n1.500;10\n16.000;20\n", PointProblem::RpmGrouped, 2},
+        {"0\t5\n1,500\t10\n16000\t20\n", PointProblem::RpmGrouped, 2},
+        {"0 5\n7000 10\n16.000 20\n", PointProblem::RpmGrouped, 3},
+        // Rpm in thousands: the unit would get the last advance from 16 rpm up.
+        {"0;5\n1;10\n16;20\n", PointProblem::RpmEndsLow, 3},
+        {"0;5\n1,5;10\n16;20\n", PointProblem::RpmEndsLow, 3},
     };
     for (const Case& c : cases) {
         const PointsReading reading = ReadPointsText(c.text);
