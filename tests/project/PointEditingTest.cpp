@@ -86,10 +86,18 @@ TEST(PointRulesTest, aStepOrAValueThatIsNoNumberChangesNothing)
         [](Points& p) { return NudgePoint(p, 1, 0, kNaN); },
         [](Points& p) { return NudgePoint(p, 1, kNaN, 0); },
         [](Points& p) { return NudgePoint(p, 1, 0, kInfinity); },
-        [](Points& p) { return AddDegrees(p, {0, 4}, double(kNaN)); },
-        [](Points& p) { return AddDegrees(p, {0, 4}, double(kInfinity)); },
-        [](Points& p) { return ScaleAdvance(p, {0, 4}, double(kNaN)); },
-        [](Points& p) { return ScaleAdvance(p, {0, 4}, double(kInfinity)); },
+        [](Points& p) {
+            return AddDegrees(p, {0, 4}, double(kNaN));
+        },
+        [](Points& p) {
+            return AddDegrees(p, {0, 4}, double(kInfinity));
+        },
+        [](Points& p) {
+            return ScaleAdvance(p, {0, 4}, double(kNaN));
+        },
+        [](Points& p) {
+            return ScaleAdvance(p, {0, 4}, double(kInfinity));
+        },
     };
     for (std::size_t i = 0; i < std::size(edits); ++i) {
         Points points = kCurve;
@@ -158,11 +166,10 @@ TEST(PointRulesTest, aCellEditIsTakenOnlyWhenTheCurveStaysWhole)
 TEST(PointRulesTest, everyReasonHasItsOwnWordsInEveryLanguage)
 {
     const PointProblem problems[] = {
-        PointProblem::NotANumber,    PointProblem::MissingAdvance, PointProblem::RpmNotRising,
-        PointProblem::RpmOutOfRange, PointProblem::AdvanceOutOfRange,
-        PointProblem::TooManyPoints, PointProblem::TooFewPoints,   PointProblem::EndPointRpm,
-        PointProblem::RpmGrouped,    PointProblem::RpmEndsLow,     PointProblem::AboveLimit,
-        PointProblem::FixedIgnition,
+        PointProblem::NotANumber,    PointProblem::MissingAdvance,    PointProblem::RpmNotRising,
+        PointProblem::RpmOutOfRange, PointProblem::AdvanceOutOfRange, PointProblem::TooManyPoints,
+        PointProblem::TooFewPoints,  PointProblem::EndPointRpm,       PointProblem::RpmGrouped,
+        PointProblem::RpmEndsLow,    PointProblem::AboveLimit,        PointProblem::FixedIgnition,
     };
     for (int language = 0; language < 5; ++language) {
         QStringList reasons;
@@ -171,6 +178,132 @@ TEST(PointRulesTest, everyReasonHasItsOwnWordsInEveryLanguage)
         EXPECT_FALSE(reasons.contains(QString())) << language;
         EXPECT_EQ(reasons.removeDuplicates(), 0) << language;
     }
+}
+
+namespace {
+
+// An engine whose limit line falls from 35° at 0 rpm by 0.6° a 1000 rpm
+// (no margin or correction), with the digital start at 1000 rpm.
+Project SlopedLimit()
+{
+    Project p;
+    p.expert.tooth_angle = 35;
+    p.expert.digital_start_rpm = 1000;
+    p.angle_scale.limit_margin = 0;
+    p.angle_scale.latency_factor = 10;
+    return p;
+}
+
+// Below 1000 rpm the fixed stretch; 10000 rpm lies above the line (29°).
+const Points kRoomCurve = {{0, 5}, {500, 6}, {1200, 10}, {5000, 30}, {10000, 40}, {16000, 20}};
+
+} // namespace
+
+TEST(EditRoomTest, keysAndToolsHoldEveryPointUnderTheLimitLineAndOffTheFixedStretch)
+{
+    const Project sloped = SlopedLimit();
+    Project servo = SlopedLimit();
+    servo.special_190 = true;
+    servo.active_curve = 2; // the servo curve: its own top of 60°
+    struct Case
+    {
+        const char* what;
+        const Project& project;
+        std::function<void(Points&, const EditRoom&)> edit;
+        Points expected;
+    };
+    const auto with = [](std::initializer_list<std::pair<std::size_t, CurvePoint>> changes) {
+        Points points = kRoomCurve;
+        for (const auto& [index, point] : changes)
+            points[index] = point;
+        return points;
+    };
+    const Case cases[] = {
+        {"a key stops at the line", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 0, 5, r); }, with({{3, {5000, 32}}})},
+        {"a key brings a point above the line onto it", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 4, 0, -0.25f, r); },
+         with({{4, {10000, 29}}})},
+        {"moved where the line is lower", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 4000, 0, r); },
+         with({{3, {9000, 29.6f}}})},
+        {"a key leaves the fixed stretch", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 1, 50, 1, r); }, kRoomCurve},
+        {"a key stops at the digital start", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 2, -500, 0, r); },
+         with({{2, {1000, 10}}})},
+        {"the servo curve's top", servo,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 0, 40, r); }, with({{3, {5000, 60}}})},
+        {"no point is inserted in the fixed stretch", sloped,
+         [](Points& p, const EditRoom& r) { EXPECT_EQ(InsertHalfway(p, 0, r), -1); }, kRoomCurve},
+        {"an inserted point stays under the line", sloped,
+         [](Points& p, const EditRoom& r) {
+             EXPECT_EQ(InsertHalfway(p, 3, r), 4);
+             p.erase(p.begin() + 4);
+         },
+         kRoomCurve},
+        {"add",
+         sloped,
+         [](Points& p, const EditRoom& r) {
+             AddDegrees(p, {0, 5}, 3, r);
+         },
+         {{0, 5}, {500, 6}, {1200, 13}, {5000, 32}, {10000, 29}, {16000, 23}}},
+        {"scale by 1000%",
+         sloped,
+         [](Points& p, const EditRoom& r) {
+             ScaleAdvance(p, {0, 5}, 1000, r);
+         },
+         {{0, 5}, {500, 6}, {1200, 34.28f}, {5000, 32}, {10000, 29}, {16000, 25.4f}}},
+        {"straight line", sloped,
+         [](Points& p, const EditRoom& r) {
+             StraightenRange(p, {3, 5}, r);
+         },
+         with({{4, {10000, 25.45f}}})},
+        {"smooth", sloped,
+         [](Points& p, const EditRoom& r) {
+             SmoothRange(p, {3, 5}, r);
+         },
+         with({{4, {10000, 29}}})},
+    };
+    for (const Case& c : cases) {
+        Points points = kRoomCurve;
+        c.edit(points, EditRoom(c.project));
+        EXPECT_EQ(points, c.expected) << c.what;
+    }
+    Points points = kRoomCurve;
+    InsertHalfway(points, 3, EditRoom(sloped));
+    EXPECT_EQ(points[4], (CurvePoint{7500, 30.5f})); // the line gives 35
+}
+
+TEST(EditRoomTest, aCellOrAShapeAboveTheLimitOrInTheFixedStretchIsRefused)
+{
+    const Project sloped = SlopedLimit();
+    const EditRoom room(sloped);
+    struct Case
+    {
+        int index;
+        CurvePoint point;
+        PointProblem problem;
+    };
+    const Case cases[] = {
+        {3, {5000, 32.5f}, PointProblem::AboveLimit},
+        {3, {5000, 32}, PointProblem::None},
+        {4, {10000, 35}, PointProblem::AboveLimit},
+        {3, {9000, 30}, PointProblem::AboveLimit}, // the line is lower there
+        {1, {500, 7}, PointProblem::FixedIgnition},
+        {1, {1100, 6}, PointProblem::FixedIgnition},
+        {2, {900, 10}, PointProblem::FixedIgnition},
+    };
+    for (const Case& c : cases) {
+        Points points = kRoomCurve;
+        EXPECT_EQ(SetPoint(points, c.index, c.point, room), c.problem) << c.index;
+        EXPECT_EQ(points[std::size_t(c.index)],
+                  c.problem == PointProblem::None ? c.point : kRoomCurve[std::size_t(c.index)]);
+    }
+    EXPECT_EQ(CheckShape({8, 1500, 60, 7000, 5}, room), PointProblem::AboveLimit);
+    EXPECT_EQ(CheckShape({8, 1500, 30, 7000, 0}, room), PointProblem::AboveLimit); // at 16000
+    EXPECT_EQ(CheckShape({8, 1500, 30, 7000, 5}, room), PointProblem::None);
+    EXPECT_TRUE(GenerateCurve({8, 1500, 60, 7000, 5}, room).empty());
 }
 
 TEST(RangeToolsTest, eachToolGivesItsKnownResult)
@@ -275,8 +408,10 @@ TEST(PointsTextTest, everySeparatorAndAHeadingAreRead)
         "  0   5\n7000 18.25   \n16000 20 12\n",
         "0\t5\t1\n7000\t18,25\n16000\t20\n",
         // A byte-order mark, as Notepad and a spreadsheet's "CSV UTF-8" write it.
-        "\xEF\xBB\xBF" "0,5\r\n7000,18.25\r\n16000,20\r\n",
-        "\xEF\xBB\xBF" "Drehzahl;Fr\xC3\xBChz\xC3\xBCndung (\xC2\xB0)\n0;5\n7000;18,25\n16000;20\n",
+        "\xEF\xBB\xBF"
+        "0,5\r\n7000,18.25\r\n16000,20\r\n",
+        "\xEF\xBB\xBF"
+        "Drehzahl;Fr\xC3\xBChz\xC3\xBCndung (\xC2\xB0)\n0;5\n7000;18,25\n16000;20\n",
         "0;5\n7000,0;18,25\n16000;20\n",
     };
     for (const char* text : texts) {
@@ -321,7 +456,9 @@ TEST(PointsTextTest, whatCannotBeReadIsRefusedWithItsLine)
         {"RPM\t0\n0\t1\n50\tx\n", PointProblem::NotANumber, 3},
         // Only a line of words is a heading: a typo's point is not dropped.
         {"0a,5\n7000,2\n16000,3\n", PointProblem::NotANumber, 1},
-        {"\xEF\xBB\xBF" "0a;5\n16000;3\n", PointProblem::NotANumber, 1},
+        {"\xEF\xBB\xBF"
+         "0a;5\n16000;3\n",
+         PointProblem::NotANumber, 1},
         // Digit grouping is no decimal point: 1.500 may be 1500 or 1.5.
         {"0;5\n1.500;10\n16.000;20\n", PointProblem::RpmGrouped, 2},
         {"0\t5\n1,500\t10\n16000\t20\n", PointProblem::RpmGrouped, 2},

@@ -3,6 +3,7 @@
 #include "DocumentView.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "LimitLine.h"
 #include "PointsText.h"
 #include "UnitOptionRules.h"
 
@@ -213,8 +214,14 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
     // taken for no change, and undo no longer gave the saved file back.
     const std::vector<CurvePoint> negative = {{0, -2}, {5000, -10}, {16000, -4}};
     const Case cases[] = {
-        {"scale by 0%", [](ProjectEditor& e) { e.ScaleAdvance({0, 2}, 0); }},
-        {"a cell", [](ProjectEditor& e) { e.SetPoint(1, {5000, -0.0f}); }},
+        {"scale by 0%",
+         [](ProjectEditor& e) {
+             e.ScaleAdvance({0, 2}, 0);
+         }},
+        {"a cell",
+         [](ProjectEditor& e) {
+             e.SetPoint(1, {5000, -0.0f});
+         }},
         {"generated",
          [](ProjectEditor& e) {
              e.ReplaceActivePoints(&UndoTexts::generateCurve,
@@ -222,7 +229,8 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
          }},
         {"pasted",
          [](ProjectEditor& e) {
-             e.ReplaceActivePoints(&UndoTexts::pastePoints, ReadPointsText("0 -0\n16000 -0.0\n").points);
+             e.ReplaceActivePoints(&UndoTexts::pastePoints,
+                                   ReadPointsText("0 -0\n16000 -0.0\n").points);
          }},
     };
     for (const Case& c : cases) {
@@ -246,4 +254,35 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
     const QString again = dir.filePath(QStringLiteral("again.tbp"));
     ASSERT_TRUE(editor->SaveProject(again));
     EXPECT_EQ(ReadFile(again), ReadFile(saved));
+}
+
+TEST_F(UndoStepsTest, keysCellsAndToolsStayUnderTheLimitLineAsTheMouseDoes)
+{
+    // The no-engine project: the line lies at most at the tooth angle, 62°.
+    const Case cases[] = {
+        {"40 times Shift+Up",
+         [](ProjectEditor& e) {
+             for (int press = 0; press < 40; ++press)
+                 e.NudgePoint(1, 0, 1, -1 - press);
+         }},
+        {"scale by 1000%",
+         [](ProjectEditor& e) {
+             e.ScaleAdvance({0, 2}, 1000);
+         }},
+        {"add 90",
+         [](ProjectEditor& e) {
+             e.AddDegrees({0, 2}, 90);
+         }},
+        {"a cell",
+         [](ProjectEditor& e) {
+             e.SetPoint(1, {5000, 80});
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUpProject(*editor).curves[0].points = {{0, 1}, {5000, 40}, {16000, 25}};
+        c.command(*editor);
+        EXPECT_TRUE(PointsAboveLimit(editor->project()).isEmpty()) << c.text;
+        EXPECT_EQ(active()[0].advance, 1.0f) << c.text; // below the digital start
+    }
+    EXPECT_EQ(editor->SetPoint(1, {5000, 80}), PointProblem::AboveLimit);
 }
