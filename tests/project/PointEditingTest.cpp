@@ -227,7 +227,7 @@ TEST(EditRoomTest, keysAndToolsHoldEveryPointUnderTheLimitLineAndOffTheFixedStre
         {"moved where the line is lower", sloped,
          [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 4000, 0, r); },
          with({{3, {9000, 29.6f}}})},
-        {"a key leaves the fixed stretch", sloped,
+        {"the fixed stretch stays as it is", sloped,
          [](Points& p, const EditRoom& r) { NudgePoint(p, 1, 50, 1, r); }, kRoomCurve},
         {"a key stops at the digital start", sloped,
          [](Points& p, const EditRoom& r) { NudgePoint(p, 2, -500, 0, r); },
