@@ -13,8 +13,9 @@ const char kSetPointsUsage[] =
     "usage: quorvel-cli project set-points FILE.tbp --curve N --csv IN --save OUT.tbp\n"
     "Curve N (1 to the project's curve count) takes exactly the points of IN (- for standard\n"
     "input): one point a line, rpm and advance separated by a tab, comma, semicolon or blanks,\n"
-    "an optional heading line; the data grid's copy is read as its 50-rpm samples. The project\n"
-    "is saved as OUT.tbp. Points whose rpm does not rise, rpm outside 0-16000, advance outside\n"
+    "an optional heading line of words; the data grid's copy is read as its 50-rpm samples.\n"
+    "The project is saved as OUT.tbp. Points whose rpm does not rise, rpm outside 0-16000 or\n"
+    "written with a thousands separator (1.500), points ending below 550 rpm, advance outside\n"
     "-90..90, a value that is no number or more than 500 points: status 2, one line naming\n"
     "the line of IN, and nothing is written.\n";
 const char kDiffUsage[] =

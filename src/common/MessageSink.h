@@ -17,6 +17,8 @@ struct Message
 {
     QString text;
     MessageIcon icon = MessageIcon::None;
+    // A question whose Yes is the risky answer: Enter answers No.
+    bool noByDefault = false;
 };
 
 class MessageSink

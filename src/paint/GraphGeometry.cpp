@@ -67,11 +67,6 @@ int PlotMapping::y(double advance) const
     return SaturatedPixel(double(plotHeight) * advance / double(top) + kPlotOriginY, kPlotOriginY);
 }
 
-bool SpecialScaleApplies(const Project& p)
-{
-    return p.special_190 && p.active_curve == 2;
-}
-
 float ScaleTop(const Project& p)
 {
     return SpecialScaleApplies(p) ? p.special_scale.special_axis_top : p.angle_scale.axis_top;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LimitLine.h"
 #include "Project.h"
 
 #include <QPoint>
@@ -82,8 +83,5 @@ float RoundToQuarter(double degrees);
 // scale ending at `top`, rounded to a quarter degree. No plot height reads 0.
 float AdvanceAtHeight(double top, int py, int plotHeight);
 
-// Whether curve 3 of the three-curve engine 190 is being edited: the graph
-// then uses that curve's own scale.
-bool SpecialScaleApplies(const Project& project);
 // The top of the advance scale in use.
 float ScaleTop(const Project& project);

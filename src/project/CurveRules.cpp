@@ -87,6 +87,18 @@ void AdjustPoints(std::vector<CurvePoint>& points, double amount)
             std::clamp(double(point.advance) + amount, -double(kMaxAdvance), double(kMaxAdvance)));
 }
 
+void DropNegativeZeros(Project& p)
+{
+    for (IgnitionCurve& curve : p.curves) {
+        for (CurvePoint& point : curve.points) {
+            for (float* value : {&point.rpm, &point.advance}) {
+                if (*value == 0.0f)
+                    *value = 0.0f;
+            }
+        }
+    }
+}
+
 bool InsertPoint(std::vector<CurvePoint>& points, int index, CurvePoint point)
 {
     if (index < 0 || index > int(points.size()) || int(points.size()) >= kMaxCurvePoints)

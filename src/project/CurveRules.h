@@ -27,6 +27,11 @@ bool IsServoCurve(const Project& project, std::optional<int> curve);
 // Every point raised by `amount` degrees (lowered when negative), held to -90..90.
 void AdjustPoints(std::vector<CurvePoint>& points, double amount);
 
+// Every -0 of the curves becomes 0. It reads as 0 but is saved as "-0.00",
+// and an edit that later made it 0 would pass for no change: undo would no
+// longer give the saved file back.
+void DropNegativeZeros(Project& project);
+
 // Point edits that keep a curve whole: at most kMaxCurvePoints, the first
 // and last point stay. False when the edit is not allowed.
 bool InsertPoint(std::vector<CurvePoint>& points, int index, CurvePoint point);

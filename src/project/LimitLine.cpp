@@ -56,6 +56,11 @@ float LimitAtZero(const Project& p)
     return Held(p, ToFloat(a));
 }
 
+bool SpecialScaleApplies(const Project& p)
+{
+    return p.special_190 && p.active_curve == 2;
+}
+
 QStringList PointsAboveLimit(const Project& project, const LimitTexts& texts)
 {
     QStringList lines;

@@ -34,25 +34,29 @@ float HighestRpm(const std::vector<CurvePoint>& points, int index)
 
 } // namespace
 
-bool NudgePoint(std::vector<CurvePoint>& points, int index, float rpmStep, float advanceStep)
+bool NudgePoint(std::vector<CurvePoint>& points, int index, float rpmStep, float advanceStep,
+                const EditRoom& room)
 {
-    if (!IsIndex(points, index))
+    if (!IsIndex(points, index) || !std::isfinite(rpmStep) || !std::isfinite(advanceStep))
         return false;
     CurvePoint& point = points[std::size_t(index)];
+    // The mouse cannot move a point where the unit fires fixed: nor can a key.
+    if (room.isFixed(point.rpm))
+        return false;
     const CurvePoint before = point;
     if (rpmStep != 0.0f && !IsEnd(points, index)) {
-        const float low = LowestRpm(points, index);
+        const float low = std::max(LowestRpm(points, index), room.fixedBelow());
         const float high = HighestRpm(points, index);
         // A point already outside its room (from a file) is not pulled back by a key.
         if (low <= high)
             point.rpm = std::clamp(point.rpm + rpmStep, std::min(low, point.rpm),
                                    std::max(high, point.rpm));
     }
-    point.advance = std::clamp(point.advance + advanceStep, -kMaxAdvance, kMaxAdvance);
+    point.advance = room.held(point.rpm, double(point.advance) + double(advanceStep));
     return !(point == before);
 }
 
-int InsertHalfway(std::vector<CurvePoint>& points, int index)
+int InsertHalfway(std::vector<CurvePoint>& points, int index, const EditRoom& room)
 {
     if (!IsIndex(points, index) || points.size() < 2 || int(points.size()) >= kMaxCurvePoints)
         return -1;
@@ -60,10 +64,11 @@ int InsertHalfway(std::vector<CurvePoint>& points, int index)
     const CurvePoint a = points[std::size_t(left)];
     const CurvePoint b = points[std::size_t(left + 1)];
     const float rpm = std::floor((a.rpm + b.rpm) / 2.0f);
-    if (rpm - a.rpm < kRpmGap || b.rpm - rpm < kRpmGap)
+    if (rpm - a.rpm < kRpmGap || b.rpm - rpm < kRpmGap || room.isFixed(rpm))
         return -1;
     const float advance = a.advance + (b.advance - a.advance) * (rpm - a.rpm) / (b.rpm - a.rpm);
-    points.insert(points.begin() + left + 1, {rpm, std::round(advance * 100.0f) / 100.0f});
+    points.insert(points.begin() + left + 1,
+                  {rpm, room.held(rpm, std::round(advance * 100.0f) / 100.0f)});
     return left + 1;
 }
 
@@ -81,10 +86,14 @@ bool DeletePoints(std::vector<CurvePoint>& points, std::vector<int> indices)
     return deleted;
 }
 
-PointProblem SetPoint(std::vector<CurvePoint>& points, int index, CurvePoint point)
+PointProblem SetPoint(std::vector<CurvePoint>& points, int index, CurvePoint point,
+                      const EditRoom& room)
 {
     if (!IsIndex(points, index))
         return PointProblem::None;
+    // A NaN passes every comparison below: it is no number, not out of range.
+    if (!std::isfinite(point.rpm) || !std::isfinite(point.advance))
+        return PointProblem::NotANumber;
     if (IsEnd(points, index) && point.rpm != points[std::size_t(index)].rpm)
         return PointProblem::EndPointRpm;
     if (point.rpm < 0.0f || point.rpm > float(kMaxRpm))
@@ -93,6 +102,10 @@ PointProblem SetPoint(std::vector<CurvePoint>& points, int index, CurvePoint poi
         return PointProblem::AdvanceOutOfRange;
     if (point.rpm < LowestRpm(points, index) || point.rpm > HighestRpm(points, index))
         return PointProblem::RpmNotRising;
+    if (room.isFixed(point.rpm) || room.isFixed(points[std::size_t(index)].rpm))
+        return PointProblem::FixedIgnition;
+    if (point.advance > room.ceiling(point.rpm))
+        return PointProblem::AboveLimit;
     points[std::size_t(index)] = point;
     return PointProblem::None;
 }
@@ -136,6 +149,14 @@ QString PointProblemText(PointProblem problem, const PointTexts& texts)
         return texts.tooFewPoints;
     case PointProblem::EndPointRpm:
         return texts.endPointRpm;
+    case PointProblem::RpmGrouped:
+        return texts.rpmGrouped;
+    case PointProblem::RpmEndsLow:
+        return texts.rpmEndsLow;
+    case PointProblem::AboveLimit:
+        return texts.aboveLimit;
+    case PointProblem::FixedIgnition:
+        return texts.fixedIgnition;
     }
     return {};
 }

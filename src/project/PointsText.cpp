@@ -1,11 +1,14 @@
 #include "PointsText.h"
 
+#include "Project.h"
 #include "TextSnippets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <QList>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,8 +44,13 @@ QList<QByteArray> Fields(const QByteArray& line)
     return line.simplified().split(' ');
 }
 
-std::vector<Line> ContentLines(const QByteArray& text)
+// Notepad and a spreadsheet's "CSV UTF-8" begin the text with one.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::vector<Line> ContentLines(QByteArray text)
 {
+    if (text.startsWith(kByteOrderMark))
+        text.remove(0, qsizetype(sizeof kByteOrderMark) - 1);
     std::vector<Line> lines;
     const QList<QByteArray> raw = text.split('\n');
     for (int i = 0; i < raw.size(); ++i) {
@@ -51,6 +59,28 @@ std::vector<Line> ContentLines(const QByteArray& text)
             lines.push_back({i + 1, Fields(line)});
     }
     return lines;
+}
+
+// A heading holds words: letters and no digit. A first line with a digit is
+// a point (or a typo in one), whose loss would shift the whole curve.
+bool IsHeading(const Line& line)
+{
+    bool letters = false;
+    for (const QByteArray& field : line.fields) {
+        for (const char c : field) {
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                return false;
+            letters = letters || std::isalpha(static_cast<unsigned char>(c));
+        }
+    }
+    return letters;
+}
+
+// "1.500" or "16,000": a German spreadsheet's 1500, or 1.5? Never guessed.
+bool IsGrouped(const QByteArray& field)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[1-9][0-9]{0,2}([.,][0-9]{3})+$"));
+    return grouped.match(QString::fromLatin1(field.trimmed())).hasMatch();
 }
 
 // Points and the line each came from, checked as one curve.
@@ -67,6 +97,10 @@ PointsReading Checked(Collected collected)
         const int line = check.index >= 0 ? collected.lines[std::size_t(check.index)] : 0;
         return {{}, check.problem, line};
     }
+    // Points that end where the unit's table has not begun (rpm in thousands,
+    // say) would give it the last advance throughout.
+    if (collected.points.back().rpm < float(kTableBaseRpm))
+        return {{}, PointProblem::RpmEndsLow, collected.lines.back()};
     return {std::move(collected.points), PointProblem::None, 0};
 }
 
@@ -116,11 +150,13 @@ PointsReading ReadLines(const std::vector<Line>& lines)
     Collected collected;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
+        if (i == 0 && IsHeading(line))
+            continue;
         const std::optional<double> rpm = Number(line.fields.front());
-        if (!rpm && i == 0)
-            continue; // the heading
         if (!rpm)
             return {{}, PointProblem::NotANumber, line.number};
+        if (IsGrouped(line.fields.front()))
+            return {{}, PointProblem::RpmGrouped, line.number};
         if (line.fields.size() < 2 || line.fields[1].trimmed().isEmpty())
             return {{}, PointProblem::MissingAdvance, line.number};
         const std::optional<double> advance = Number(line.fields[1]);

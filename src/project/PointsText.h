@@ -9,10 +9,13 @@
 // Points of a curve as text, from the clipboard or a text or CSV file: one
 // point a line, the rpm and the advance separated by a tab, a semicolon, a
 // comma or blanks (further values of a line are not read), an optional
-// heading line before the first point, empty lines anywhere. Where a tab or
-// a semicolon separates, a comma within a value is a decimal comma. The
-// data grid's copy (a heading row of thousands, a first column of rpm within
-// the thousand) is read as its 50-rpm samples.
+// heading line of words (letters, no digit) before the first point, empty
+// lines anywhere, a UTF-8 byte-order mark skipped. Where a tab or a
+// semicolon separates, a comma within a value is a decimal comma. Nothing is
+// guessed: an rpm written like digit grouping ("1.500") is refused, and so
+// are points that end below the unit's table (550 rpm: rpm in thousands,
+// say). The data grid's copy (a heading row of thousands, a first column of
+// rpm within the thousand) is read as its 50-rpm samples.
 struct PointsReading
 {
     std::vector<CurvePoint> points; // only when the whole text could be read

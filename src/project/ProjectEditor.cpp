@@ -73,6 +73,7 @@ void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
     const bool outer = m_inStep;
     m_inStep = true;
     change(m_project);
+    DropNegativeZeros(m_project);
     m_inStep = outer;
     changed(engineBefore);
 }
@@ -331,14 +332,17 @@ void ProjectEditor::NudgePoint(int index, float rpmStep, float advanceStep, int 
 {
     record(
         &UndoTexts::movePoint,
-        [&](Project& p) { ::NudgePoint(ActivePoints(p), index, rpmStep, advanceStep); }, gesture);
+        [&](Project& p) {
+            ::NudgePoint(ActivePoints(p), index, rpmStep, advanceStep, EditRoom(p));
+        },
+        gesture);
 }
 
 int ProjectEditor::InsertHalfway(int index)
 {
     int inserted = -1;
     record(&UndoTexts::insertPoint,
-           [&](Project& p) { inserted = ::InsertHalfway(ActivePoints(p), index); });
+           [&](Project& p) { inserted = ::InsertHalfway(ActivePoints(p), index, EditRoom(p)); });
     return inserted;
 }
 
@@ -351,34 +355,36 @@ PointProblem ProjectEditor::SetPoint(int index, CurvePoint point)
 {
     PointProblem problem = PointProblem::None;
     record(&UndoTexts::editPoint,
-           [&](Project& p) { problem = ::SetPoint(ActivePoints(p), index, point); });
+           [&](Project& p) { problem = ::SetPoint(ActivePoints(p), index, point, EditRoom(p)); });
     return problem;
 }
 
 void ProjectEditor::AddDegrees(PointRange range, double degrees)
 {
     record(
-        &UndoTexts::addDegrees, [&](Project& p) { ::AddDegrees(ActivePoints(p), range, degrees); },
-        0, FormatFixed(degrees, 2));
+        &UndoTexts::addDegrees,
+        [&](Project& p) { ::AddDegrees(ActivePoints(p), range, degrees, EditRoom(p)); }, 0,
+        FormatFixed(degrees, 2));
 }
 
 void ProjectEditor::ScaleAdvance(PointRange range, double percent)
 {
     record(
         &UndoTexts::scaleAdvance,
-        [&](Project& p) { ::ScaleAdvance(ActivePoints(p), range, percent); }, 0,
+        [&](Project& p) { ::ScaleAdvance(ActivePoints(p), range, percent, EditRoom(p)); }, 0,
         FormatGeneral(percent));
 }
 
 void ProjectEditor::StraightenRange(PointRange range)
 {
     record(&UndoTexts::straightLine,
-           [&](Project& p) { ::StraightenRange(ActivePoints(p), range); });
+           [&](Project& p) { ::StraightenRange(ActivePoints(p), range, EditRoom(p)); });
 }
 
 void ProjectEditor::SmoothRange(PointRange range)
 {
-    record(&UndoTexts::smooth, [&](Project& p) { ::SmoothRange(ActivePoints(p), range); });
+    record(&UndoTexts::smooth,
+           [&](Project& p) { ::SmoothRange(ActivePoints(p), range, EditRoom(p)); });
 }
 
 void ProjectEditor::ReplaceActivePoints(StepName name, const std::vector<CurvePoint>& points)

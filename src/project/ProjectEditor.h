@@ -130,8 +130,9 @@ public:
     void AdjustActiveCurve(int sign, double amount);
 
     // ---- Points of the active curve by keys, the points table and the
-    // range tools (PointRules.h, RangeTools.h). Keys held down give the
-    // same non-zero `gesture`: one step.
+    // range tools (PointRules.h, RangeTools.h), in the room the mouse has
+    // (EditRoom.h: under the limit line, off the fixed stretch). Keys held
+    // down give the same non-zero `gesture`: one step.
     void NudgePoint(int index, float rpmStep, float advanceStep, int gesture);
     // The new point's index, or -1 when there was no room.
     int InsertHalfway(int index);

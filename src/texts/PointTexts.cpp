@@ -19,6 +19,10 @@ const PointTexts& PointTextsFor(int language)
          .tooManyPoints = u"a curve holds at most 500 points"_s,
          .tooFewPoints = u"a curve needs at least two points"_s,
          .endPointRpm = u"the first and the last point keep their rpm"_s,
+         .rpmGrouped = u"the rpm must be written without a thousands separator (1500, not 1.500)"_s,
+         .rpmEndsLow = u"the last point lies below 550 rpm, where the unit's table begins"_s,
+         .aboveLimit = u"the advance must lie on or below the limit line"_s,
+         .fixedIgnition = u"below the digital start the ignition point is fixed"_s,
          .atLine = u"line %1: %2"_s},
         // Nederlands
         {.notANumber = u"een waarde is geen getal"_s,
@@ -29,6 +33,10 @@ const PointTexts& PointTextsFor(int language)
          .tooManyPoints = u"een curve heeft hoogstens 500 punten"_s,
          .tooFewPoints = u"een curve heeft minstens twee punten nodig"_s,
          .endPointRpm = u"het eerste en het laatste punt houden hun toerental"_s,
+         .rpmGrouped = u"het toerental moet zonder scheidingsteken voor duizendtallen staan (1500, niet 1.500)"_s,
+         .rpmEndsLow = u"het laatste punt ligt onder 550 toeren, waar de tabel van de unit begint"_s,
+         .aboveLimit = u"de vervroeging moet op of onder de grenslijn liggen"_s,
+         .fixedIgnition = u"onder de digitale start ligt het ontstekingspunt vast"_s,
          .atLine = u"regel %1: %2"_s},
         // Deutsch
         {.notANumber = u"ein Wert ist keine Zahl"_s,
@@ -39,6 +47,10 @@ const PointTexts& PointTextsFor(int language)
          .tooManyPoints = u"eine Kurve hat höchstens 500 Punkte"_s,
          .tooFewPoints = u"eine Kurve braucht mindestens zwei Punkte"_s,
          .endPointRpm = u"der erste und der letzte Punkt behalten ihre Drehzahl"_s,
+         .rpmGrouped = u"die Drehzahl muss ohne Tausendertrennzeichen stehen (1500, nicht 1.500)"_s,
+         .rpmEndsLow = u"der letzte Punkt liegt unter 550 U/min, wo die Tabelle des Geräts beginnt"_s,
+         .aboveLimit = u"die Frühzündung muss auf oder unter der Grenzlinie liegen"_s,
+         .fixedIgnition = u"unter dem digitalen Start ist der Zündzeitpunkt fest"_s,
          .atLine = u"Zeile %1: %2"_s},
         // Français
         {.notANumber = u"une valeur n'est pas un nombre"_s,
@@ -49,6 +61,10 @@ const PointTexts& PointTextsFor(int language)
          .tooManyPoints = u"une courbe a au plus 500 points"_s,
          .tooFewPoints = u"une courbe a besoin d'au moins deux points"_s,
          .endPointRpm = u"le premier et le dernier point gardent leur régime"_s,
+         .rpmGrouped = u"le régime doit s'écrire sans séparateur de milliers (1500, pas 1.500)"_s,
+         .rpmEndsLow = u"le dernier point est en dessous de 550 tr/min, où commence la table de l'unité"_s,
+         .aboveLimit = u"l'avance doit être sur ou sous la ligne limite"_s,
+         .fixedIgnition = u"sous le démarrage numérique, le point d'allumage est fixe"_s,
          .atLine = u"ligne %1 : %2"_s},
         // Italiano
         {.notANumber = u"un valore non è un numero"_s,
@@ -59,6 +75,10 @@ const PointTexts& PointTextsFor(int language)
          .tooManyPoints = u"una curva ha al massimo 500 punti"_s,
          .tooFewPoints = u"una curva ha bisogno di almeno due punti"_s,
          .endPointRpm = u"il primo e l'ultimo punto mantengono il loro regime"_s,
+         .rpmGrouped = u"il regime va scritto senza separatore delle migliaia (1500, non 1.500)"_s,
+         .rpmEndsLow = u"l'ultimo punto è sotto 550 giri/min, dove inizia la tabella dell'unità"_s,
+         .aboveLimit = u"l'anticipo deve stare sulla linea limite o sotto"_s,
+         .fixedIgnition = u"sotto l'avvio digitale il punto di accensione è fisso"_s,
          .atLine = u"riga %1: %2"_s},
     }};
     return table[LanguageIndex(language)];

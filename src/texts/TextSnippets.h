@@ -47,6 +47,10 @@ struct PointTexts
     QString tooManyPoints;
     QString tooFewPoints;
     QString endPointRpm;
+    QString rpmGrouped;
+    QString rpmEndsLow;
+    QString aboveLimit;
+    QString fixedIgnition;
     QString atLine;
 };
 

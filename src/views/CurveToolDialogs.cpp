@@ -83,7 +83,7 @@ std::optional<RangeToolValues> AskRangeTool(QWidget* parent, RangeTool tool,
 }
 
 std::optional<CurveCorners>
-AskCurveCorners(QWidget* parent, const CurveCorners& start, int language,
+AskCurveCorners(QWidget* parent, const CurveCorners& start, const EditRoom& room, int language,
                 const std::function<void(const std::vector<CurvePoint>&)>& preview)
 {
     const CurveEditTexts& t = CurveEditTextsFor(language);
@@ -105,10 +105,10 @@ AskCurveCorners(QWidget* parent, const CurveCorners& start, int language,
                             retard->value()};
     };
     const auto show = [&] {
-        const PointProblem why = CheckShape(shape());
+        const PointProblem why = CheckShape(shape(), room);
         problem->setText(PointProblemText(why, PointTextsFor(language)));
         ok->setEnabled(why == PointProblem::None);
-        preview(GenerateCurve(shape()));
+        preview(GenerateCurve(shape(), room));
     };
     for (QDoubleSpinBox* box : {idle, top, retard})
         QObject::connect(box, &QDoubleSpinBox::valueChanged, &dialog, show);

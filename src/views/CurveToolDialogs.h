@@ -32,9 +32,10 @@ struct RangeToolValues
 std::optional<RangeToolValues> AskRangeTool(QWidget* parent, RangeTool tool,
                                             const RangeToolValues& start, int language);
 
-// Asks for the corners of a generated curve. `preview` is called with the
-// points of every valid shape the fields show (empty when not valid), so
-// the graph can show them before they are taken; nothing when cancelled.
+// Asks for the corners of a generated curve, valid in `room` (the active
+// curve's). `preview` is called with the points of every valid shape the
+// fields show (empty when not valid), so the graph can show them before they
+// are taken; nothing when cancelled.
 std::optional<CurveCorners>
-AskCurveCorners(QWidget* parent, const CurveCorners& start, int language,
+AskCurveCorners(QWidget* parent, const CurveCorners& start, const EditRoom& room, int language,
                 const std::function<void(const std::vector<CurvePoint>&)>& preview);

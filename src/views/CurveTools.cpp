@@ -95,13 +95,15 @@ void CurveTools::generate()
         m_view.preview = points;
         m_repaint();
     };
-    if (const auto shape = AskCurveCorners(m_window, m_lastShape, m_editor.language(), preview))
+    const EditRoom room(m_editor.project());
+    if (const auto shape =
+            AskCurveCorners(m_window, m_lastShape, room, m_editor.language(), preview))
         applyShape(*shape);
 }
 
 void CurveTools::applyShape(const CurveCorners& shape)
 {
-    const std::vector<CurvePoint> points = GenerateCurve(shape);
+    const std::vector<CurvePoint> points = GenerateCurve(shape, EditRoom(m_editor.project()));
     if (points.empty())
         return;
     m_lastShape = shape;

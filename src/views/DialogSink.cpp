@@ -45,9 +45,12 @@ QString Breakable(const QString& text)
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message,
                                             QMessageBox::StandardButtons buttons, QWidget* parent)
 {
-    return std::make_unique<QMessageBox>(IconOf(message.icon),
-                                         QApplication::applicationDisplayName(),
-                                         Breakable(message.text), buttons, parent);
+    auto box =
+        std::make_unique<QMessageBox>(IconOf(message.icon), QApplication::applicationDisplayName(),
+                                      Breakable(message.text), buttons, parent);
+    if (message.noByDefault && (buttons & QMessageBox::No))
+        box->setDefaultButton(QMessageBox::No);
+    return box;
 }
 
 void DialogSink::showMessage(const Message& message)

@@ -7,6 +7,7 @@
 #include "TextSnippets.h"
 #include "WindowTexts.h"
 
+#include <cmath>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -28,12 +29,13 @@ const std::vector<CurvePoint>& ActivePoints(const Project& p)
     return p.curves.at(std::size_t(p.active_curve)).points;
 }
 
-// A number as typed: a decimal comma counts as a point.
+// A number as typed: a decimal comma counts as a point; "nan" and "inf",
+// which Qt reads, are none.
 std::optional<double> CellNumber(QString text)
 {
     bool ok = false;
     const double value = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // Sets a cell's text, keeping its item: a cell is refilled while its own

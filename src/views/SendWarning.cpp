@@ -5,6 +5,9 @@ bool AcceptPointsAboveLimit(const Project& project, MessageSink& sink, const Lim
     const QStringList lines = PointsAboveLimit(project, texts);
     if (lines.isEmpty())
         return true;
-    return sink.askYesNo({lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + texts.sendAnyway,
-                          MessageIcon::Warning});
+    // The unit gets the limit where a point lies above it: No unless meant.
+    return sink.askYesNo(
+        {.text = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + texts.sendAnyway,
+         .icon = MessageIcon::Warning,
+         .noByDefault = true});
 }

@@ -7,12 +7,15 @@
 #include "TextSnippets.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
 using Points = std::vector<CurvePoint>;
 
 const Points kCurve = {{0, 0}, {2000, 10}, {2050, 12}, {6000, 30}, {16000, 30}};
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 } // namespace
 
@@ -77,6 +80,38 @@ TEST(PointRulesTest, keysMoveAPointWithinItsRoomAndTheRanges)
     }
 }
 
+TEST(PointRulesTest, aStepOrAValueThatIsNoNumberChangesNothing)
+{
+    const std::function<bool(Points&)> edits[] = {
+        [](Points& p) { return NudgePoint(p, 1, 0, kNaN); },
+        [](Points& p) { return NudgePoint(p, 1, kNaN, 0); },
+        [](Points& p) { return NudgePoint(p, 1, 0, kInfinity); },
+        [](Points& p) {
+            return AddDegrees(p, {0, 4}, double(kNaN));
+        },
+        [](Points& p) {
+            return AddDegrees(p, {0, 4}, double(kInfinity));
+        },
+        [](Points& p) {
+            return ScaleAdvance(p, {0, 4}, double(kNaN));
+        },
+        [](Points& p) {
+            return ScaleAdvance(p, {0, 4}, double(kInfinity));
+        },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        Points points = kCurve;
+        EXPECT_FALSE(edits[i](points)) << i;
+        EXPECT_EQ(points, kCurve) << i;
+    }
+    for (double advance : {double(kNaN), double(kInfinity)}) {
+        EXPECT_EQ(CheckShape({advance, 1500, 32, 7000, 0}), PointProblem::NotANumber);
+        EXPECT_EQ(CheckShape({8, 1500, advance, 7000, 0}), PointProblem::NotANumber);
+        EXPECT_EQ(CheckShape({8, 1500, 32, 7000, advance}), PointProblem::NotANumber);
+        EXPECT_TRUE(GenerateCurve({8, 1500, 32, 7000, advance}).empty());
+    }
+}
+
 TEST(PointRulesTest, insertGoesHalfwayOnTheLineAndDeleteLeavesTheEnds)
 {
     Points points = {{0, 0}, {4000, 20}, {16000, 20}};
@@ -109,6 +144,12 @@ TEST(PointRulesTest, aCellEditIsTakenOnlyWhenTheCurveStaysWhole)
         {3, {6000, 90.5f}, PointProblem::AdvanceOutOfRange},
         {3, {6000, -91}, PointProblem::AdvanceOutOfRange},
         {0, {100, 0}, PointProblem::EndPointRpm},
+        {3, {6000, kNaN}, PointProblem::NotANumber},
+        {3, {kNaN, 11}, PointProblem::NotANumber},
+        {4, {kNaN, 11}, PointProblem::NotANumber},
+        {3, {6000, kInfinity}, PointProblem::NotANumber},
+        // Moved off 16000, the last point would end the curve early.
+        {4, {15000, 30}, PointProblem::EndPointRpm},
         {4, {16000, -3}, PointProblem::None},
     };
     for (const Case& c : cases) {
@@ -120,6 +161,149 @@ TEST(PointRulesTest, aCellEditIsTakenOnlyWhenTheCurveStaysWhole)
     }
     EXPECT_EQ(PointProblemText(PointProblem::RpmNotRising, PointTextsFor(2)),
               QStringLiteral("die Drehzahl muss von Punkt zu Punkt steigen"));
+}
+
+TEST(PointRulesTest, everyReasonHasItsOwnWordsInEveryLanguage)
+{
+    const PointProblem problems[] = {
+        PointProblem::NotANumber,    PointProblem::MissingAdvance,    PointProblem::RpmNotRising,
+        PointProblem::RpmOutOfRange, PointProblem::AdvanceOutOfRange, PointProblem::TooManyPoints,
+        PointProblem::TooFewPoints,  PointProblem::EndPointRpm,       PointProblem::RpmGrouped,
+        PointProblem::RpmEndsLow,    PointProblem::AboveLimit,        PointProblem::FixedIgnition,
+    };
+    for (int language = 0; language < 5; ++language) {
+        QStringList reasons;
+        for (PointProblem problem : problems)
+            reasons << PointProblemText(problem, PointTextsFor(language));
+        EXPECT_FALSE(reasons.contains(QString())) << language;
+        EXPECT_EQ(reasons.removeDuplicates(), 0) << language;
+    }
+}
+
+namespace {
+
+// An engine whose limit line falls from 35° at 0 rpm by 0.6° a 1000 rpm
+// (no margin or correction), with the digital start at 1000 rpm.
+Project SlopedLimit()
+{
+    Project p;
+    p.expert.tooth_angle = 35;
+    p.expert.digital_start_rpm = 1000;
+    p.angle_scale.limit_margin = 0;
+    p.angle_scale.latency_factor = 10;
+    return p;
+}
+
+// Below 1000 rpm the fixed stretch; 10000 rpm lies above the line (29°).
+const Points kRoomCurve = {{0, 5}, {500, 6}, {1200, 10}, {5000, 30}, {10000, 40}, {16000, 20}};
+
+} // namespace
+
+TEST(EditRoomTest, keysAndToolsHoldEveryPointUnderTheLimitLineAndOffTheFixedStretch)
+{
+    const Project sloped = SlopedLimit();
+    Project servo = SlopedLimit();
+    servo.special_190 = true;
+    servo.active_curve = 2; // the servo curve: its own top of 60°
+    struct Case
+    {
+        const char* what;
+        const Project& project;
+        std::function<void(Points&, const EditRoom&)> edit;
+        Points expected;
+    };
+    const auto with = [](std::initializer_list<std::pair<std::size_t, CurvePoint>> changes) {
+        Points points = kRoomCurve;
+        for (const auto& [index, point] : changes)
+            points[index] = point;
+        return points;
+    };
+    const Case cases[] = {
+        {"a key stops at the line", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 0, 5, r); }, with({{3, {5000, 32}}})},
+        {"a key brings a point above the line onto it", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 4, 0, -0.25f, r); },
+         with({{4, {10000, 29}}})},
+        {"moved where the line is lower", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 4000, 0, r); },
+         with({{3, {9000, 29.6f}}})},
+        {"the fixed stretch stays as it is", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 1, 50, 1, r); }, kRoomCurve},
+        {"a key stops at the digital start", sloped,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 2, -500, 0, r); },
+         with({{2, {1000, 10}}})},
+        {"the servo curve's top", servo,
+         [](Points& p, const EditRoom& r) { NudgePoint(p, 3, 0, 40, r); }, with({{3, {5000, 60}}})},
+        {"no point is inserted in the fixed stretch", sloped,
+         [](Points& p, const EditRoom& r) { EXPECT_EQ(InsertHalfway(p, 0, r), -1); }, kRoomCurve},
+        {"an inserted point stays under the line", sloped,
+         [](Points& p, const EditRoom& r) {
+             EXPECT_EQ(InsertHalfway(p, 3, r), 4);
+             p.erase(p.begin() + 4);
+         },
+         kRoomCurve},
+        {"add",
+         sloped,
+         [](Points& p, const EditRoom& r) {
+             AddDegrees(p, {0, 5}, 3, r);
+         },
+         {{0, 5}, {500, 6}, {1200, 13}, {5000, 32}, {10000, 29}, {16000, 23}}},
+        {"scale by 1000%",
+         sloped,
+         [](Points& p, const EditRoom& r) {
+             ScaleAdvance(p, {0, 5}, 1000, r);
+         },
+         {{0, 5}, {500, 6}, {1200, 34.28f}, {5000, 32}, {10000, 29}, {16000, 25.4f}}},
+        {"straight line", sloped,
+         [](Points& p, const EditRoom& r) {
+             StraightenRange(p, {3, 5}, r);
+         },
+         with({{4, {10000, 25.45f}}})},
+        {"smooth", sloped,
+         [](Points& p, const EditRoom& r) {
+             SmoothRange(p, {3, 5}, r);
+         },
+         with({{4, {10000, 29}}})},
+    };
+    for (const Case& c : cases) {
+        Points points = kRoomCurve;
+        c.edit(points, EditRoom(c.project));
+        EXPECT_EQ(points, c.expected) << c.what;
+    }
+    Points points = kRoomCurve;
+    InsertHalfway(points, 3, EditRoom(sloped));
+    EXPECT_EQ(points[4], (CurvePoint{7500, 30.5f})); // the line gives 35
+}
+
+TEST(EditRoomTest, aCellOrAShapeAboveTheLimitOrInTheFixedStretchIsRefused)
+{
+    const Project sloped = SlopedLimit();
+    const EditRoom room(sloped);
+    struct Case
+    {
+        int index;
+        CurvePoint point;
+        PointProblem problem;
+    };
+    const Case cases[] = {
+        {3, {5000, 32.5f}, PointProblem::AboveLimit},
+        {3, {5000, 32}, PointProblem::None},
+        {4, {10000, 35}, PointProblem::AboveLimit},
+        {3, {9000, 30}, PointProblem::AboveLimit}, // the line is lower there
+        {1, {500, 7}, PointProblem::FixedIgnition},
+        {1, {1100, 6}, PointProblem::FixedIgnition},
+        {2, {900, 10}, PointProblem::FixedIgnition},
+    };
+    for (const Case& c : cases) {
+        Points points = kRoomCurve;
+        EXPECT_EQ(SetPoint(points, c.index, c.point, room), c.problem) << c.index;
+        EXPECT_EQ(points[std::size_t(c.index)],
+                  c.problem == PointProblem::None ? c.point : kRoomCurve[std::size_t(c.index)]);
+    }
+    EXPECT_EQ(CheckShape({8, 1500, 60, 7000, 5}, room), PointProblem::AboveLimit);
+    EXPECT_EQ(CheckShape({8, 1500, 30, 7000, 0}, room), PointProblem::AboveLimit); // at 16000
+    EXPECT_EQ(CheckShape({8, 1500, 30, 7000, 5}, room), PointProblem::None);
+    EXPECT_TRUE(GenerateCurve({8, 1500, 60, 7000, 5}, room).empty());
 }
 
 TEST(RangeToolsTest, eachToolGivesItsKnownResult)
@@ -179,6 +363,17 @@ TEST(RangeToolsTest, eachToolGivesItsKnownResult)
     EXPECT_EQ(range.last, 2);
 }
 
+TEST(RangeToolsTest, aStraightLineWithoutRpmBetweenItsEndsChangesNothing)
+{
+    // A file may hold points at the same rpm; the line between them has no slope.
+    const Points same = {{0, 0}, {5000, 10}, {5000, 15.5f}, {5000, 20}, {16000, 0}};
+    for (const PointRange& range : {RangeOfRpm(same, 5000, 5000), PointRange{1, 2}}) {
+        Points points = same;
+        EXPECT_FALSE(StraightenRange(points, range));
+        EXPECT_EQ(points, same);
+    }
+}
+
 TEST(RangeToolsTest, theGeneratorPutsAPointAtEveryCorner)
 {
     EXPECT_EQ(GenerateCurve({8, 1500, 32, 7000, 0}),
@@ -212,6 +407,12 @@ TEST(PointsTextTest, everySeparatorAndAHeadingAreRead)
         "RPM;Advance\n0;5\n7000;18,25\n\n16000;20",
         "  0   5\n7000 18.25   \n16000 20 12\n",
         "0\t5\t1\n7000\t18,25\n16000\t20\n",
+        // A byte-order mark, as Notepad and a spreadsheet's "CSV UTF-8" write it.
+        "\xEF\xBB\xBF"
+        "0,5\r\n7000,18.25\r\n16000,20\r\n",
+        "\xEF\xBB\xBF"
+        "Drehzahl;Fr\xC3\xBChz\xC3\xBCndung (\xC2\xB0)\n0;5\n7000;18,25\n16000;20\n",
+        "0;5\n7000,0;18,25\n16000;20\n",
     };
     for (const char* text : texts) {
         const PointsReading reading = ReadPointsText(text);
@@ -253,6 +454,18 @@ TEST(PointsTextTest, whatCannotBeReadIsRefusedWithItsLine)
         {"0 1\n", PointProblem::TooFewPoints, 0},
         {"", PointProblem::TooFewPoints, 0},
         {"RPM\t0\n0\t1\n50\tx\n", PointProblem::NotANumber, 3},
+        // Only a line of words is a heading: a typo's point is not dropped.
+        {"0a,5\n7000,2\n16000,3\n", PointProblem::NotANumber, 1},
+        {"\xEF\xBB\xBF"
+         "0a;5\n16000;3\n",
+         PointProblem::NotANumber, 1},
+        // Digit grouping is no decimal point: 1.500 may be 1500 or 1.5.
+        {"0;5\n1.500;10\n16.000;20\n", PointProblem::RpmGrouped, 2},
+        {"0\t5\n1,500\t10\n16000\t20\n", PointProblem::RpmGrouped, 2},
+        {"0 5\n7000 10\n16.000 20\n", PointProblem::RpmGrouped, 3},
+        // Rpm in thousands: the unit would get the last advance from 16 rpm up.
+        {"0;5\n1;10\n16;20\n", PointProblem::RpmEndsLow, 3},
+        {"0;5\n1,5;10\n16;20\n", PointProblem::RpmEndsLow, 3},
     };
     for (const Case& c : cases) {
         const PointsReading reading = ReadPointsText(c.text);

@@ -3,7 +3,11 @@
 #include "DocumentView.h"
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
+#include "LimitLine.h"
+#include "PointsText.h"
 #include "UnitOptionRules.h"
+
+#include <cmath>
 
 namespace {
 
@@ -24,6 +28,13 @@ protected:
     }
 };
 
+// A command and what to call it.
+struct Case
+{
+    const char* text;
+    std::function<void(ProjectEditor&)> command;
+};
+
 } // namespace
 
 TEST_F(UndoStepsTest, aNewProjectStartsWithoutHistoryAndUnmodified)
@@ -37,11 +48,6 @@ TEST_F(UndoStepsTest, aNewProjectStartsWithoutHistoryAndUnmodified)
 
 TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
 {
-    struct Case
-    {
-        const char* text;
-        std::function<void(ProjectEditor&)> command;
-    };
     const Case cases[] = {
         {"Rev limiter", [](ProjectEditor& e) { e.StepLimiter(1, -1); }},
         {"Number of curves", [](ProjectEditor& e) { e.SetCurveCount(2); }},
@@ -200,4 +206,83 @@ TEST_F(UndoStepsTest, stepsTakenBeforeALanguageSwitchAreNamedInTheNewLanguage)
     EXPECT_EQ(undo().text(0), SnippetsFor(4).steps.dorodOra);
     undo().undo();
     EXPECT_EQ(undo().redoText(), SnippetsFor(4).steps.curveCount);
+}
+
+TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
+{
+    // -0 reads as 0 but is saved as "-0.00"; an edit that made it 0 was then
+    // taken for no change, and undo no longer gave the saved file back.
+    const std::vector<CurvePoint> negative = {{0, -2}, {5000, -10}, {16000, -4}};
+    const Case cases[] = {
+        {"scale by 0%",
+         [](ProjectEditor& e) {
+             e.ScaleAdvance({0, 2}, 0);
+         }},
+        {"a cell",
+         [](ProjectEditor& e) {
+             e.SetPoint(1, {5000, -0.0f});
+         }},
+        {"generated",
+         [](ProjectEditor& e) {
+             e.ReplaceActivePoints(&UndoTexts::generateCurve,
+                                   GenerateCurve({-0.0, 1500, 0, 7000, 0}));
+         }},
+        {"pasted",
+         [](ProjectEditor& e) {
+             e.ReplaceActivePoints(&UndoTexts::pastePoints,
+                                   ReadPointsText("0 -0\n16000 -0.0\n").points);
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUpProject(*editor).curves[0].points = negative;
+        undo().clear();
+        c.command(*editor);
+        for (const CurvePoint& point : active()) {
+            EXPECT_FALSE(std::signbit(point.rpm)) << c.text;
+            EXPECT_FALSE(point.advance == 0 && std::signbit(point.advance))
+                << c.text << " at " << point.rpm;
+        }
+    }
+
+    SetUpProject(*editor).curves[0].points = negative;
+    editor->ScaleAdvance({0, 2}, 0);
+    const QString saved = dir.filePath(QStringLiteral("saved.tbp"));
+    ASSERT_TRUE(editor->SaveProject(saved));
+    EXPECT_FALSE(ReadFile(saved).contains("-0.00"));
+    editor->NudgePoint(0, 50, 0, -1); // the first point's rpm stays: nothing moves
+    EXPECT_FALSE(editor->isModified());
+    const QString again = dir.filePath(QStringLiteral("again.tbp"));
+    ASSERT_TRUE(editor->SaveProject(again));
+    EXPECT_EQ(ReadFile(again), ReadFile(saved));
+}
+
+TEST_F(UndoStepsTest, keysCellsAndToolsStayUnderTheLimitLineAsTheMouseDoes)
+{
+    // The no-engine project: the line lies at most at the tooth angle, 62°.
+    const Case cases[] = {
+        {"40 times Shift+Up",
+         [](ProjectEditor& e) {
+             for (int press = 0; press < 40; ++press)
+                 e.NudgePoint(1, 0, 1, -1 - press);
+         }},
+        {"scale by 1000%",
+         [](ProjectEditor& e) {
+             e.ScaleAdvance({0, 2}, 1000);
+         }},
+        {"add 90",
+         [](ProjectEditor& e) {
+             e.AddDegrees({0, 2}, 90);
+         }},
+        {"a cell",
+         [](ProjectEditor& e) {
+             e.SetPoint(1, {5000, 80});
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUpProject(*editor).curves[0].points = {{0, 1}, {5000, 40}, {16000, 25}};
+        c.command(*editor);
+        EXPECT_TRUE(PointsAboveLimit(editor->project()).isEmpty()) << c.text;
+        EXPECT_EQ(active()[0].advance, 1.0f) << c.text; // below the digital start
+    }
+    EXPECT_EQ(editor->SetPoint(1, {5000, 80}), PointProblem::AboveLimit);
 }

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -72,6 +74,13 @@ TEST_F(CurveToolsTest, theGeneratorShowsItsCurveBeforeItIsTaken)
         ASSERT_TRUE(dialog);
         const auto degrees = dialog->findChildren<QDoubleSpinBox*>();
         ASSERT_EQ(degrees.size(), 3);
+        // A maximum above the limit line is refused with the reason.
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        degrees[1]->setValue(80);
+        EXPECT_FALSE(ok->isEnabled());
+        EXPECT_TRUE(window->view().preview.empty());
+        degrees[1]->setValue(32);
+        EXPECT_TRUE(ok->isEnabled());
         degrees[2]->setValue(4); // the retard
         previewed = window->view().preview;
         dialog->accept();

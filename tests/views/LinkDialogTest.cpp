@@ -3,6 +3,7 @@
 // model, and closing under a run.
 #include "CompareDialog.h"
 #include "CurveColours.h"
+#include "DialogSink.h"
 #include "GraphGeometry.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
@@ -743,6 +744,9 @@ TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreToldOnceBeforeASendAndTheUserMa
     stopped.start();
     ASSERT_EQ(sink.questions.size(), 1u);
     EXPECT_TRUE(sink.questions[0].text.endsWith(QStringLiteral("Send anyway?")));
+    // Enter, or a hurried click on the default, must not send such a curve.
+    const auto box = MakeMessageBox(sink.questions[0], QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
     EXPECT_FALSE(stopped.isRunning());
     EXPECT_TRUE(stopped.startButton()->isEnabled());
     EXPECT_TRUE(window->simulatedUnit().received().empty());

@@ -75,6 +75,12 @@ TEST_F(PointsTableTest, aCellEditMovesThePointOrIsRefusedWithItsReason)
         {2, 0, "16500", "die Drehzahl muss zwischen 0 und 16000 liegen", QStringLiteral("6000")},
         {2, 1, "95", "die Frühzündung muss zwischen -90 und 90° liegen", QStringLiteral("30.00")},
         {2, 1, "viel", "ein Wert ist keine Zahl", QStringLiteral("30.00")},
+        {2, 1, "nan", "ein Wert ist keine Zahl", QStringLiteral("30.00")},
+        {2, 0, "NaN", "ein Wert ist keine Zahl", QStringLiteral("6000")},
+        {2, 1, "-inf", "ein Wert ist keine Zahl", QStringLiteral("30.00")},
+        {2, 1, "70", "die Frühzündung muss auf oder unter der Grenzlinie liegen",
+         QStringLiteral("30.00")},
+        {0, 1, "3", "unter dem digitalen Start ist der Zündzeitpunkt fest", QStringLiteral("0.00")},
         {0, 0, "100", "der erste und der letzte Punkt behalten ihre Drehzahl", QStringLiteral("0")},
     };
     for (const Case& c : cases) {
