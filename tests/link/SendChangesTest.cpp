@@ -5,23 +5,12 @@
 #include "Protocol.h"
 #include "SendSession.h"
 #include "SimulatedRun.h"
+#include "SprintCatalogue.h"
 
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
-
-EngineCatalogue Catalogue()
-{
-    EngineCatalogue catalogue;
-    CEngine engine;
-    engine.motor_nr = 150;
-    engine.brand = QStringLiteral("Valmora");
-    engine.engine_name = QStringLiteral("Sprint");
-    engine.tooth_angle = 35;
-    catalogue.Insert(engine);
-    return catalogue;
-}
 
 // Two curves of engine 150 and both power jets in use.
 Project TwoCurves()
@@ -93,7 +82,7 @@ protected:
         return run;
     }
 
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
 };
 
 // The settings registers, power jet 2's points and two tables.

@@ -5,24 +5,13 @@
 #include "Conversion.h"
 #include "Protocol.h"
 #include "SimulatedRun.h"
+#include "SprintCatalogue.h"
 #include "TextSnippets.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
-
-EngineCatalogue Catalogue()
-{
-    EngineCatalogue catalogue;
-    CEngine engine;
-    engine.motor_nr = 150;
-    engine.brand = QStringLiteral("Valmora");
-    engine.engine_name = QStringLiteral("Sprint");
-    engine.tooth_angle = 35;
-    catalogue.Insert(engine);
-    return catalogue;
-}
 
 Project ProjectFor(int curves)
 {
@@ -65,7 +54,7 @@ SendRun RunSend(SendSession& session, UnitConfig config)
 
 TEST(SendSession, oneCurveProjectOnASixCurveUnitWritesOnlyCurveOne)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(1);
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
     EXPECT_EQ(session.statusText(), QStringLiteral("Ready to send data using a serial interface."));
@@ -87,7 +76,7 @@ TEST(SendSession, oneCurveProjectOnASixCurveUnitWritesOnlyCurveOne)
 
 TEST(SendSession, progressRunsFromZeroToNinetyNinePercent)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(1);
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
     QStringList statuses;
@@ -108,7 +97,7 @@ TEST(SendSession, theBarEndsFullWhateverTheUnitsPowerJets)
     // The range is set before the unit tells its power jets; a unit with
     // fewer than two must not leave the bar short of its end.
     using Mode = SendSession::Mode;
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     const Project p = ProjectFor(1);
     for (Mode mode : {Mode::Send, Mode::SendAndVerify}) {
         for (int jets : {0, 1, 2}) {
@@ -132,7 +121,7 @@ TEST(SendSession, theBarEndsFullWhateverTheUnitsPowerJets)
 
 TEST(SendSession, usbReadsSixBytesForTheFirstFourRepliesAndFourAfter)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(2);
     SendSession session(p, catalogue, 7, LinkTransport::Usb, 0);
     EXPECT_EQ(session.progressMaximum(), 1872);
@@ -145,7 +134,7 @@ TEST(SendSession, usbReadsSixBytesForTheFirstFourRepliesAndFourAfter)
 
 TEST(SendSession, powerJetTwoRegistersGoOnlyToAUnitWithTwoOutputs)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     for (int jets : {0, 1, 2}) {
         Project p = ProjectFor(1);
         SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
@@ -159,7 +148,7 @@ TEST(SendSession, powerJetTwoRegistersGoOnlyToAUnitWithTwoOutputs)
 
 TEST(SendSession, aRefusedRunReportsNoSuccessAndWritesNothing)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(6);
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
     UnitSimulator unit(Unit(2));
@@ -177,7 +166,7 @@ TEST(SendSession, aRefusedRunReportsNoSuccessAndWritesNothing)
 
 TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(3);
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0);
     UnitSimulator unit(Unit());
@@ -192,7 +181,7 @@ TEST(SendSession, aCurveCountTheUnitCannotTakeIsRefusedBeforeAnyWrite)
 
 TEST(SendSession, aLimiterLabelThatSaysNothingIsRefusedBeforeAnyWrite)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     for (const QString& label : {QStringLiteral("none "), QStringLiteral("NONE"), QString(),
                                  QStringLiteral("aus"), QStringLiteral("99999999999")}) {
         Project p = ProjectFor(2);
@@ -212,7 +201,7 @@ TEST(SendSession, aLimiterLabelThatSaysNothingIsRefusedBeforeAnyWrite)
 
 TEST(SendSession, everyLimiterLabelTheProgramWritesIsSent)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     QStringList labels{QStringLiteral("3300"), QStringLiteral("8050"), QStringLiteral("15900"),
                        QStringLiteral("16000")};
     for (int language = 0; language < kLanguageCount; ++language)
@@ -229,7 +218,7 @@ TEST(SendSession, everyLimiterLabelTheProgramWritesIsSent)
 
 TEST(SendSession, aUnitWithoutAnEngineNumberTakesAnyEngine)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(1);
     UnitConfig unit = Unit();
     unit.motorNr = 0;
@@ -241,7 +230,7 @@ TEST(SendSession, aUnitWithoutAnEngineNumberTakesAnyEngine)
 
 TEST(SendSession, speaksTheDialogsLanguage)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(1);
     SendSession session(p, catalogue, 1, LinkTransport::Usb, 2);
     EXPECT_EQ(session.statusText(),
@@ -273,7 +262,7 @@ CheckedRun RunChecked(SendSession& session, UnitSimulator& unit)
 
 TEST(SendSession, aVerifyingSendReadsEveryWrittenRegisterBackInThePlansOrder)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(2);
     SendSession session(p, catalogue, 7, LinkTransport::Usb, 0, SendSession::Mode::SendAndVerify);
     UnitSimulator unit(Unit());
@@ -297,7 +286,7 @@ TEST(SendSession, aVerifyingSendReadsEveryWrittenRegisterBackInThePlansOrder)
 
 TEST(SendSession, aVerifyNamesEachRegisterTheUnitHoldsOtherwiseAndIsNotDone)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(2);
     UnitConfig config = Unit();
     config.stuckRegisters = {{500, 1233}, {Reg::kDigitalStart, 4321}};
@@ -316,7 +305,7 @@ TEST(SendSession, aVerifyNamesEachRegisterTheUnitHoldsOtherwiseAndIsNotDone)
 
 TEST(SendSession, aCompareWritesNothingAndNamesTheDifferences)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(2);
     UnitSimulator unit(Unit());
     {
@@ -347,7 +336,7 @@ TEST(SendSession, answersNoUnitGivesEndEveryModeAsABadLine)
     // The protocol has no checksum: an impossible answer is a bad line, never
     // a unit that differs, and nothing is written after one at the start.
     using Mode = SendSession::Mode;
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     const Project p = ProjectFor(2);
     const struct
     {
@@ -398,7 +387,7 @@ TEST(SendSession, answersNoUnitGivesEndEveryModeAsABadLine)
 
 TEST(SendSession, aProjectWithoutAnEngineIsSentOnlyWithValuesOfItsOwn)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(1);
     p.motornr = 0;
     p.engine_name = kNoEngine;
@@ -422,7 +411,7 @@ TEST(SendSession, aProjectWithoutAnEngineIsSentOnlyWithValuesOfItsOwn)
 
 TEST(SendSession, aCompareIsRefusedWhereASendWouldBe)
 {
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     Project p = ProjectFor(6);
     SendSession session(p, catalogue, 7, LinkTransport::Serial, 0, SendSession::Mode::Compare);
     UnitSimulator unit(Unit(2));
@@ -446,7 +435,7 @@ TEST(SendSession, aShiftDelayInputIsARegister102OfTenOrMore)
     // 3 to 9 is no answer a unit gives (a bad line, as any other impossible answer).
     const Case cases[] = {
         {0, false, 0}, {2, false, 2}, {10, true, 0}, {11, true, 1}, {12, true, 2}};
-    const EngineCatalogue catalogue = Catalogue();
+    const EngineCatalogue catalogue = SprintCatalogue();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reg102);
         Project p = ProjectFor(1);
