@@ -20,10 +20,12 @@ const char kCatalogueUsage[] =
     "\n"
     "Run 'quorvel-cli catalogue <command> --help' for one command.\n";
 
-const char kScrambleUsage[] = "usage: quorvel-cli catalogue scramble IN OUT\n"
-                              "Writes IN scrambled with this build's catalogue key to OUT (- for standard output).\n";
-const char kUnscrambleUsage[] = "usage: quorvel-cli catalogue unscramble IN OUT\n"
-                                "Writes the plain text of the catalogue file IN to OUT (- for standard output).\n";
+const char kScrambleUsage[] =
+    "usage: quorvel-cli catalogue scramble IN OUT\n"
+    "Writes IN scrambled with this build's catalogue key to OUT (- for standard output).\n";
+const char kUnscrambleUsage[] =
+    "usage: quorvel-cli catalogue unscramble IN OUT\n"
+    "Writes the plain text of the catalogue file IN to OUT (- for standard output).\n";
 const char kListUsage[] =
     "usage: quorvel-cli catalogue list FILE\n"
     "Prints one line per record of the catalogue file FILE in motor-number order: motor\n"

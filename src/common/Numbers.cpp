@@ -117,8 +117,8 @@ std::optional<bool> OverflowSign(std::string_view text)
     const bool negative = !text.empty() && text.front() == '-';
     if (negative)
         text.remove_prefix(1);
-    if (text.empty() || !(IsDigit(text.front()) ||
-                          (text.front() == '.' && text.size() > 1 && IsDigit(text[1]))))
+    if (text.empty() ||
+        !(IsDigit(text.front()) || (text.front() == '.' && text.size() > 1 && IsDigit(text[1]))))
         return std::nullopt;
     return negative;
 }

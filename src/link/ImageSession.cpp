@@ -3,6 +3,8 @@
 #include "Plausibility.h"
 #include "Protocol.h"
 
+#include <algorithm>
+
 ImageSession::ImageSession(Mode mode, LinkTransport transport, const UnitImage* image,
                            const ImageTexts& texts, const UnitCheckTexts& checks)
     : m_mode(mode), m_transport(transport), m_image(image), m_texts(texts), m_checks(checks)
@@ -121,4 +123,10 @@ std::map<int, int> ImageSession::imageRead() const
     if (m_image)
         regs.insert(m_image->registers.begin(), m_image->registers.end());
     return regs;
+}
+
+int ImageSession::writesPlanned() const
+{
+    return int(std::count_if(m_exchanges.begin(), m_exchanges.end(),
+                             [](const Exchange& e) { return e.write; }));
 }

@@ -46,6 +46,8 @@ public:
     int progress() const { return int(m_next); }
     int progressMaximum() const { return int(m_exchanges.size()); }
     int writesSent() const { return m_writesSent; }
+    // The register writes a restore is to make (0 before the unit is identified).
+    int writesPlanned() const;
     // Every register read, with its answer (a read: the image's registers).
     const std::map<int, int>& registers() const { return m_read; }
     const std::vector<RegisterDifference>& differences() const { return m_differences; }

@@ -86,11 +86,10 @@ std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable,
                                          const std::optional<TableDecoding>& tables)
 {
     const Bounded bounded =
-        servoTable
-            ? Bounded{&UnitCheckTexts::tableName,
-                      value <= 0xffff && SignedRegisterValue(value) >= kMinServoValue &&
-                          SignedRegisterValue(value) <= kMaxServoValue}
-            : Check(reg, value, tables);
+        servoTable ? Bounded{&UnitCheckTexts::tableName,
+                             value <= 0xffff && SignedRegisterValue(value) >= kMinServoValue &&
+                                 SignedRegisterValue(value) <= kMaxServoValue}
+                   : Check(reg, value, tables);
     if (bounded.plausible && value >= 0)
         return std::nullopt;
     return texts.readsAs.arg(reg).arg(bounded.name ? texts.*bounded.name : QString()).arg(value);

@@ -31,6 +31,8 @@ QString VerifiedWord(ProgrammingLogEntry::Verified verified)
         return QStringLiteral("yes");
     case ProgrammingLogEntry::Verified::Failed:
         return QStringLiteral("failed");
+    case ProgrammingLogEntry::Verified::Stopped:
+        return QStringLiteral("stopped");
     default:
         return QStringLiteral("no");
     }

@@ -13,7 +13,9 @@ struct ProgrammingLogEntry
     {
         No,
         Yes,
-        Failed
+        Failed,
+        // Closed by the user part-way: the unit is partly written.
+        Stopped
     };
 
     QDateTime when;

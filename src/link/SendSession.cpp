@@ -411,3 +411,9 @@ std::optional<int> SendSession::loweredShiftDelayTime() const
         return std::nullopt;
     return sent;
 }
+
+int SendSession::writesPlanned() const
+{
+    return int(std::count_if(m_exchanges.begin(), m_exchanges.end(),
+                             [](const Exchange& e) { return e.kind == Exchange::Kind::Write; }));
+}

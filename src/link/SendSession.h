@@ -73,6 +73,9 @@ public:
     int totalSteps() const { return m_totalSteps; }
     // The register writes the run made: the whole plan once it went through.
     int writesSent() const { return m_writesSent; }
+    // The register writes the run is to make, as far as it knows them yet
+    // (0 before the unit is identified).
+    int writesPlanned() const;
 
     // What the unit reported.
     int unitMotorNr() const { return m_motorNr; }

@@ -59,9 +59,9 @@ AppendResult AppendLocked(const QString& path, const QByteArray& heading, const 
     // O_NOFOLLOW: a link put in the file's place since is refused, not
     // followed to whatever it names; O_NONBLOCK: a pipe does not wait. Read
     // access is for the last byte.
-    const int fd = ::open(name.constData(),
-                          O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0644);
+    const int fd =
+        ::open(name.constData(),
+               O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno == ELOOP ? AppendResult::NotRegularFile : AppendResult::Failed;
     const Descriptor closer{fd};

@@ -73,7 +73,9 @@ bool RpmRises(const IgnitionCurve& curve)
 
 QString PointText(const CurvePoint& point)
 {
-    return QStringLiteral("%1 rpm %2").arg(TruncToInt(point.rpm)).arg(FormatFixed(point.advance, 2));
+    return QStringLiteral("%1 rpm %2")
+        .arg(TruncToInt(point.rpm))
+        .arg(FormatFixed(point.advance, 2));
 }
 
 // Point by point in their order: a curve whose rpm repeat or fall.
@@ -88,8 +90,8 @@ void ComparePointsInOrder(const QString& curve, const IgnitionCurve& ca, const I
         else if (i >= ca.points.size())
             lines << at + QStringLiteral("%1 only in %2").arg(PointText(cb.points[i]), nameB);
         else if (PointText(ca.points[i]) != PointText(cb.points[i]))
-            lines << at + QStringLiteral("%1 -> %2").arg(PointText(ca.points[i]),
-                                                         PointText(cb.points[i]));
+            lines << at + QStringLiteral("%1 -> %2")
+                              .arg(PointText(ca.points[i]), PointText(cb.points[i]));
     }
 }
 

@@ -19,7 +19,10 @@ const LineTexts& LineTextsFor(int language)
          .connectionLost = u"The connection to %1 was lost: %2."_s,
          .noAnswer = u"The CDI-unit does not answer. Please check the connection of the serial "
                      u"interface and try again."_s,
-         .extraReply = u"The CDI-unit answered one command more than once: the line is not clean. Check the connection and try again."_s},
+         .extraReply = u"The CDI-unit answered one command more than once: the line is not clean. Check the connection and try again."_s,
+         .stopQuestion = u"Stop programming? The unit will be partly written."_s,
+         .stoppedBeforeWriting = u"Programming was stopped before anything was written: the unit is as it was."_s,
+         .stoppedPartlyWritten = u"Programming was stopped after %1 of %2 registers: the unit is partly written. Send again, or restore a backup of the unit."_s},
         {.openFailed = u"De poort %1 kon niet worden geopend: %2."_s,
          .inUse = u"de poort is in gebruik door een ander programma"_s,
          .noPermission = u"geen toestemming om de poort te gebruiken (%1)"_s,
@@ -29,7 +32,10 @@ const LineTexts& LineTextsFor(int language)
          .connectionLost = u"De verbinding met %1 is verbroken: %2."_s,
          .noAnswer = u"De CDI antwoordt niet. Controleer de verbinding van de seriële interface "
                      u"en probeer het opnieuw."_s,
-         .extraReply = u"De CDI antwoordde meer dan eens op één opdracht: de verbinding is niet schoon. Controleer de verbinding en probeer het opnieuw."_s},
+         .extraReply = u"De CDI antwoordde meer dan eens op één opdracht: de verbinding is niet schoon. Controleer de verbinding en probeer het opnieuw."_s,
+         .stopQuestion = u"Programmeren stoppen? De CDI wordt dan maar gedeeltelijk beschreven."_s,
+         .stoppedBeforeWriting = u"Het programmeren is gestopt voordat er iets geschreven was: de CDI is zoals hij was."_s,
+         .stoppedPartlyWritten = u"Het programmeren is gestopt na %1 van %2 registers: de CDI is gedeeltelijk beschreven. Verstuur opnieuw of zet een reservekopie van de CDI terug."_s},
         {.openFailed = u"Der Anschluss %1 konnte nicht geöffnet werden: %2."_s,
          .inUse = u"der Anschluss wird von einem anderen Programm benutzt"_s,
          .noPermission = u"keine Berechtigung für den Anschluss (%1)"_s,
@@ -39,7 +45,10 @@ const LineTexts& LineTextsFor(int language)
          .connectionLost = u"Die Verbindung zu %1 wurde unterbrochen: %2."_s,
          .noAnswer = u"Der CDI antwortet nicht. Überprüfen Sie bitte die Verbindung der seriellen "
                      u"Schnittstelle und versuchen Sie es noch einmal."_s,
-         .extraReply = u"Der CDI hat auf einen Befehl mehr als einmal geantwortet: Die Verbindung ist gestört. Überprüfen Sie die Verbindung und versuchen Sie es noch einmal."_s},
+         .extraReply = u"Der CDI hat auf einen Befehl mehr als einmal geantwortet: Die Verbindung ist gestört. Überprüfen Sie die Verbindung und versuchen Sie es noch einmal."_s,
+         .stopQuestion = u"Programmieren abbrechen? Der CDI ist dann nur teilweise beschrieben."_s,
+         .stoppedBeforeWriting = u"Das Programmieren wurde abgebrochen, bevor etwas geschrieben war: Der CDI ist unverändert."_s,
+         .stoppedPartlyWritten = u"Das Programmieren wurde nach %1 von %2 Registern abgebrochen: Der CDI ist teilweise beschrieben. Senden Sie erneut oder stellen Sie eine Sicherung des CDI wieder her."_s},
         {.openFailed = u"Le port %1 n'a pas pu être ouvert : %2."_s,
          .inUse = u"le port est utilisé par un autre programme"_s,
          .noPermission = u"pas d'autorisation d'utiliser le port (%1)"_s,
@@ -49,7 +58,10 @@ const LineTexts& LineTextsFor(int language)
          .connectionLost = u"La connexion à %1 a été perdue : %2."_s,
          .noAnswer = u"Le CDI ne répond pas. Veuillez vérifier la connexion de l'interface série "
                      u"et réessayer."_s,
-         .extraReply = u"Le CDI a répondu plus d'une fois à une commande : la liaison est perturbée. Vérifiez la connexion et réessayez."_s},
+         .extraReply = u"Le CDI a répondu plus d'une fois à une commande : la liaison est perturbée. Vérifiez la connexion et réessayez."_s,
+         .stopQuestion = u"Arrêter la programmation ? Le CDI ne sera écrit qu'en partie."_s,
+         .stoppedBeforeWriting = u"La programmation a été arrêtée avant toute écriture : le CDI est resté tel quel."_s,
+         .stoppedPartlyWritten = u"La programmation a été arrêtée après %1 registres sur %2 : le CDI n'est écrit qu'en partie. Envoyez de nouveau ou restaurez une sauvegarde du CDI."_s},
         {.openFailed = u"Impossibile aprire la porta %1: %2."_s,
          .inUse = u"la porta è usata da un altro programma"_s,
          .noPermission = u"nessun permesso di usare la porta (%1)"_s,
@@ -59,7 +71,10 @@ const LineTexts& LineTextsFor(int language)
          .connectionLost = u"La connessione con %1 si è interrotta: %2."_s,
          .noAnswer = u"La centralina CDI non risponde. Controllare il collegamento "
                      u"dell'interfaccia seriale e riprovare."_s,
-         .extraReply = u"La centralina CDI ha risposto più di una volta a un comando: il collegamento è disturbato. Controllare il collegamento e riprovare."_s},
+         .extraReply = u"La centralina CDI ha risposto più di una volta a un comando: il collegamento è disturbato. Controllare il collegamento e riprovare."_s,
+         .stopQuestion = u"Interrompere la programmazione? La centralina sarà scritta solo in parte."_s,
+         .stoppedBeforeWriting = u"La programmazione è stata interrotta prima di scrivere qualcosa: la centralina è rimasta com'era."_s,
+         .stoppedPartlyWritten = u"La programmazione è stata interrotta dopo %1 registri su %2: la centralina è scritta solo in parte. Inviare di nuovo o ripristinare un backup della centralina."_s},
     }};
     return table[LanguageIndex(language)];
 }

@@ -116,6 +116,11 @@ struct LineTexts
     QString connectionLost;
     QString noAnswer;
     QString extraReply;
+    // Closing a dialog while a run writes to the unit: the question (No is
+    // its default) and what the unit then holds (%1 of %2 register writes).
+    QString stopQuestion;
+    QString stoppedBeforeWriting;
+    QString stoppedPartlyWritten;
 };
 
 // What this program says of a unit's answers beyond the dialogs' own texts:

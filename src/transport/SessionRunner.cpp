@@ -77,6 +77,14 @@ void SessionRunner::onReceived(const QByteArray& bytes)
     handle(m_driver.onReply(*frame));
 }
 
+void SessionRunner::settleNow()
+{
+    if (isSettling()) {
+        m_timer.stop();
+        onTimeout();
+    }
+}
+
 void SessionRunner::onTimeout()
 {
     if (!m_running)

@@ -33,6 +33,12 @@ public:
     // Stops a run under way and closes the line; nothing is reported after it.
     void cancel();
     bool isRunning() const { return m_running; }
+    // The session has had its last reply; the run only waits to see that no
+    // other follows.
+    bool isSettling() const { return m_running && m_lastStep.has_value(); }
+    // Ends a settling run now, as the quiet time would: closing a dialog
+    // then loses nothing of a run that wrote all it had to.
+    void settleNow();
 
 signals:
     // After every step of the session: its messages, progress and state.

@@ -108,8 +108,31 @@ void LinkDialog::stopRun()
 
 void LinkDialog::done(int result)
 {
+    if (isRunning() && !m_runner->isSettling() && writesToUnit()) {
+        const Message question{.text = LineTextsFor(language()).stopQuestion,
+                               .icon = MessageIcon::Warning,
+                               .noByDefault = true};
+        if (!m_sink.askYesNo(question))
+            return;
+    }
+    // The run may have come to its end meanwhile: it ends as it went.
+    if (isRunning() && m_runner->isSettling())
+        m_runner->settleNow();
+    if (isRunning() && writesToUnit()) {
+        stopRun();
+        onStopped();
+    }
     stopRun();
     QDialog::done(result);
+}
+
+void LinkDialog::tellStopped(int written, int planned)
+{
+    const LineTexts& t = LineTextsFor(language());
+    m_sink.showMessage({written == 0
+                            ? t.stoppedBeforeWriting
+                            : t.stoppedPartlyWritten.arg(written).arg(qMax(planned, written)),
+                        MessageIcon::Warning});
 }
 
 void LinkDialog::showMessages(const StepResult& step)
@@ -175,9 +198,8 @@ void CProgDlg::start()
     if (m_context.knownUnit && !m_everything->isChecked())
         m_session->expectImage(*m_context.knownUnit, ImageTextsFor(language()));
     m_start->setEnabled(false);
-    // Over USB the dialog cannot be closed under a run; over a serial line
-    // closing it stops the run.
-    m_ok->setEnabled(m_transport != LinkTransport::Usb);
+    // OK would end the run; closing asks first (done()).
+    m_ok->setEnabled(false);
     // A new run starts from an empty bar, not from the last run's full one.
     m_progress->setRange(0, SendSession::kInitialProgressMaximum);
     m_progress->setValue(0);
@@ -215,11 +237,13 @@ void CProgDlg::takeLoweredShiftDelayTime()
         m_context.shiftDelayLowered(*time);
 }
 
-void CProgDlg::done(int result)
+void CProgDlg::onStopped()
 {
-    LinkDialog::done(result);
-    // A run stopped by closing may have sent the program register already.
+    // The program register may have been sent already.
     takeLoweredShiftDelayTime();
+    tellUnitSeen();
+    logSend(true);
+    tellStopped(m_session->writesSent(), m_session->writesPlanned());
 }
 
 void CProgDlg::tellUnitSeen()
@@ -236,7 +260,7 @@ void CProgDlg::tellUnitSeen()
         m_context.unitSeen(seen);
 }
 
-void CProgDlg::logSend()
+void CProgDlg::logSend(bool stopped)
 {
     if (!m_context.logRun || !m_session)
         return;
@@ -246,9 +270,10 @@ void CProgDlg::logSend()
     entry.action = QStringLiteral("send");
     entry.motorNr = m_session->unitMotorNr();
     entry.registersWritten = m_session->writesSent();
-    entry.verified = !m_context.verifyAfterSending ? Verified::No
-                     : held                        ? Verified::Yes
-                                                   : Verified::Failed;
+    entry.verified = stopped                         ? Verified::Stopped
+                     : !m_context.verifyAfterSending ? Verified::No
+                     : held                          ? Verified::Yes
+                                                     : Verified::Failed;
     entry.seconds = double(m_runTime.elapsed()) / 1000.0;
     m_context.logRun(entry);
 }

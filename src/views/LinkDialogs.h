@@ -110,7 +110,14 @@ protected:
             return t.readySimulated;
         return m_transport == LinkTransport::Usb ? t.readyUsb : t.readySerial;
     }
+    // Closing under a run that writes to the unit asks first (No is the
+    // answer to Enter), and a stop the user agreed to is told and logged.
     void done(int result) override;
+    virtual bool writesToUnit() const { return false; }
+    // A run the user stopped: what it wrote, its log line, the unit no longer known.
+    virtual void onStopped() {}
+    // What the unit holds after a stop of `planned` writes, `written` of them sent.
+    void tellStopped(int written, int planned);
 
     LinkContext m_context;
     MessageSink& m_sink;
@@ -146,12 +153,13 @@ public:
 protected:
     void onStep(const StepResult& step) override;
     void onFinished(LinkFailure failure) override;
-    void done(int result) override;
+    bool writesToUnit() const override { return true; }
+    void onStopped() override;
 
 private:
     // What the window learns of the unit from a run, and its log line.
     void tellUnitSeen();
-    void logSend();
+    void logSend(bool stopped = false);
     void showState();
     // A send that went through: the bar full and what it did.
     void showSummary();

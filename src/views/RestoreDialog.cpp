@@ -54,9 +54,13 @@ void CRestoreDlg::restore()
         std::make_unique<ImageSession>(ImageSession::Mode::Restore, m_transport, &m_backup,
                                        ImageTextsFor(language()), UnitCheckTextsFor(language()));
     m_restore->setEnabled(false);
+    // OK would end the run; closing asks first.
+    m_ok->setEnabled(false);
     m_runTime.start();
-    if (!startRun(*m_session))
+    if (!startRun(*m_session)) {
         m_restore->setEnabled(true);
+        m_ok->setEnabled(true);
+    }
 }
 
 void CRestoreDlg::onStep(const StepResult& step)
@@ -68,28 +72,43 @@ void CRestoreDlg::onStep(const StepResult& step)
 void CRestoreDlg::onFinished(LinkFailure failure)
 {
     m_restore->setEnabled(true);
+    m_ok->setEnabled(true);
     m_progress->setValue(0);
     if (failure == LinkFailure::None)
         report();
     const ImageSession::Outcome outcome = m_session->outcome();
-    if (m_context.unitSeen && m_session->writesSent() > 0) {
-        // Verified, the unit holds the backup; anything else leaves it unknown.
-        UnitImage seen;
-        if (failure == LinkFailure::None && outcome == ImageSession::Outcome::Done)
-            seen = m_backup;
-        m_context.unitSeen(seen);
-    }
+    // Verified, the unit holds the backup; anything else leaves it unknown.
+    tellUnitSeen(failure == LinkFailure::None && outcome == ImageSession::Outcome::Done);
+    using Verified = ProgrammingLogEntry::Verified;
+    log(outcome == ImageSession::Outcome::Done      ? Verified::Yes
+        : outcome == ImageSession::Outcome::Refused ? Verified::No
+                                                    : Verified::Failed);
+}
+
+void CRestoreDlg::onStopped()
+{
+    tellUnitSeen(false);
+    log(ProgrammingLogEntry::Verified::Stopped);
+    tellStopped(m_session->writesSent(), m_session->writesPlanned());
+}
+
+void CRestoreDlg::tellUnitSeen(bool holdsBackup)
+{
+    if (!m_context.unitSeen || m_session->writesSent() == 0)
+        return;
+    m_context.unitSeen(holdsBackup ? m_backup : UnitImage());
+}
+
+void CRestoreDlg::log(ProgrammingLogEntry::Verified verified)
+{
     if (!m_context.logRun)
         return;
-    using Verified = ProgrammingLogEntry::Verified;
     ProgrammingLogEntry entry;
     entry.action = QStringLiteral("restore");
     entry.motorNr = m_backup.motorNr;
     entry.engine = m_backup.engineName;
     entry.registersWritten = m_session->writesSent();
-    entry.verified = outcome == ImageSession::Outcome::Done      ? Verified::Yes
-                     : outcome == ImageSession::Outcome::Refused ? Verified::No
-                                                                 : Verified::Failed;
+    entry.verified = verified;
     entry.seconds = double(m_runTime.elapsed()) / 1000.0;
     m_context.logRun(entry);
 }

@@ -24,9 +24,14 @@ public:
 protected:
     void onStep(const StepResult& step) override;
     void onFinished(LinkFailure failure) override;
+    bool writesToUnit() const override { return true; }
+    void onStopped() override;
 
 private:
     void report();
+    // The window learns what the unit holds: the backup, or nothing known.
+    void tellUnitSeen(bool holdsBackup);
+    void log(ProgrammingLogEntry::Verified verified);
 
     UnitImage m_backup;
     std::unique_ptr<ImageSession> m_session;

@@ -176,8 +176,8 @@ std::optional<UnitImage> UnitLink::chosenBackup()
         return std::nullopt;
     QString error;
     std::optional<UnitImage> backup;
-    if (const auto json = ReadInputFile(path, kMaxUnitImageBytes, &error,
-                                        FileTextsFor(m_editor.language())))
+    if (const auto json =
+            ReadInputFile(path, kMaxUnitImageBytes, &error, FileTextsFor(m_editor.language())))
         backup = UnitImage::fromJson(*json, &error);
     if (!backup)
         m_sink.showMessage(

@@ -264,10 +264,10 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
     const QString zero = QStringLiteral("/dev/zero");
     const QStringList sim = {QStringLiteral("--port"), QStringLiteral("sim"),
                              QStringLiteral("--unit-file"), file("unit.json")};
-    const QStringList setPoints = {QStringLiteral("project"), QStringLiteral("set-points"),
-                                   file("p.tbp"), QStringLiteral("--curve"), QStringLiteral("1"),
-                                   QStringLiteral("--save"), file("out.tbp"),
-                                   QStringLiteral("--csv")};
+    const QStringList setPoints = {
+        QStringLiteral("project"), QStringLiteral("set-points"), file("p.tbp"),
+        QStringLiteral("--curve"), QStringLiteral("1"),          QStringLiteral("--save"),
+        file("out.tbp"),           QStringLiteral("--csv")};
     const struct
     {
         QStringList args;
@@ -278,7 +278,8 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
          "large.csv: it is larger than 1 MB, more than a file of its kind can hold"},
         {QStringList{QStringLiteral("restore"), zero} + sim, "cannot read /dev/zero"},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--changes-from"),
-                     zero} + sim,
+                     zero} +
+             sim,
          "cannot read /dev/zero"},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"),
                      QStringLiteral("sim"), QStringLiteral("--unit-file"), zero},

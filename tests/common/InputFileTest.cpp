@@ -66,7 +66,8 @@ TEST(ReadInputDevice, aStreamThatGoesOnPastItsBoundIsRefused)
     device.open(QIODevice::ReadOnly);
     QString reason;
     EXPECT_FALSE(ReadInputDevice(device, 1024 * 1024, &reason));
-    EXPECT_EQ(reason.toStdString(), "it is larger than 1 MB, more than a file of its kind can hold");
+    EXPECT_EQ(reason.toStdString(),
+              "it is larger than 1 MB, more than a file of its kind can hold");
     device.seek(0);
     EXPECT_EQ(ReadInputDevice(device, 3 * 1024 * 1024, &reason).value_or("").size(),
               endless.size());

@@ -82,9 +82,9 @@ TEST(Plausibility, aServoPositionIsACurveValueTimesFifty)
     {
         int value;
         bool plausible;
-    } cases[] = {
-        {0, true},     {6950, true}, {16383, true}, {16384, false}, {0x10000 - 9999, true},
-        {0x10000 - 10000, false}, {0xffff, true}};
+    } cases[] = {{0, true},      {6950, true},           {16383, true},
+                 {16384, false}, {0x10000 - 9999, true}, {0x10000 - 10000, false},
+                 {0xffff, true}};
     for (const auto& c : cases)
         EXPECT_EQ(!ImplausibleAnswer(740, c.value, true), c.plausible) << c.value;
 }

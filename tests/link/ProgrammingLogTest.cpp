@@ -2,8 +2,8 @@
 #include "ProgrammingLog.h"
 #include "TestSupport.h"
 
-#include <gtest/gtest.h>
 #include <atomic>
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -301,7 +301,7 @@ TEST_F(ReadBack, aThirdTableIsServoPositionsOrTimingValuesWhole)
     EXPECT_FALSE(plain.session->result().servoTable);
 
     const int third = Reg::kTableFirst + 2 * Reg::kTableLength;
-    regs[third] = 0xfff0;     // a position of -0.32 degrees
+    regs[third] = 0xfff0;      // a position of -0.32 degrees
     regs[third + 300] = 20000; // neither a timing value nor a position a send writes
     UnitSimulator mixed(UnitWithoutEngine(regs));
     const Run both = read(mixed, LinkTransport::Usb);

@@ -81,14 +81,24 @@ TEST(UnitImage, aValueNoUnitCanHoldIsRefusedNamingItsRegister)
         const char* key;
         int value;
     } cases[] = {
-        {"104", 65535},                                 // a tooth angle of 655.35 degrees
-        {"104", 0},                                     // no tooth angle a send writes
-        {"120", 65535}, {"120", 16384}, {"429", 16383}, // at 16000 rpm: far beyond a 90 degree
-                                                        // retard
-        {"105", 0},     {"105", 7},     {"103", 0},      {"103", 65535}, {"111", 65535},
-        {"106", 65535}, {"110", 65535}, {"2000", 65535}, {"740", 65535}, // a servo position only in
-                                                                         // engine 190's third table
-        {"101", 17},    {"500", -1},
+        {"104", 65535}, // a tooth angle of 655.35 degrees
+        {"104", 0},     // no tooth angle a send writes
+        {"120", 65535},
+        {"120", 16384},
+        {"429", 16383}, // at 16000 rpm: far beyond a 90 degree
+                        // retard
+        {"105", 0},
+        {"105", 7},
+        {"103", 0},
+        {"103", 65535},
+        {"111", 65535},
+        {"106", 65535},
+        {"110", 65535},
+        {"2000", 65535},
+        {"740", 65535}, // a servo position only in
+                        // engine 190's third table
+        {"101", 17},
+        {"500", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));

@@ -6,9 +6,9 @@
 #include <csignal>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <random>
-#include <QFileInfo>
 #include <sys/resource.h>
 #include <sys/stat.h>
 

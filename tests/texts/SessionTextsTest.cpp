@@ -380,9 +380,12 @@ TEST(SessionTexts, theAddedTextsOfEveryLanguageNameWhatTheEnglishOnesName)
         &UnitCheckTexts::limiterNotNumber, &UnitCheckTexts::andMore,
     };
     const std::vector<QString LineTexts::*> lineFields = {
-        &LineTexts::openFailed,     &LineTexts::inUse,       &LineTexts::noPermission,
-        &LineTexts::noSuchDevice,   &LineTexts::writeFailed, &LineTexts::wentAway,
-        &LineTexts::connectionLost, &LineTexts::noAnswer,
+        &LineTexts::openFailed,           &LineTexts::inUse,
+        &LineTexts::noPermission,         &LineTexts::noSuchDevice,
+        &LineTexts::writeFailed,          &LineTexts::wentAway,
+        &LineTexts::connectionLost,       &LineTexts::noAnswer,
+        &LineTexts::stopQuestion,         &LineTexts::stoppedBeforeWriting,
+        &LineTexts::stoppedPartlyWritten,
     };
     std::vector<NamedText> english;
     std::vector<NamedText> translated;

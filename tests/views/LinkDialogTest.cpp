@@ -11,6 +11,7 @@
 #include "WindowFixture.h"
 
 #include <mutex>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -115,7 +117,7 @@ TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
     EXPECT_TRUE(dialog.startButton()->isEnabled());
     dialog.start();
     EXPECT_FALSE(dialog.startButton()->isEnabled());
-    EXPECT_TRUE(dialog.okButton()->isEnabled()); // a serial run can be closed
+    EXPECT_FALSE(dialog.okButton()->isEnabled()); // OK would end the run
     ASSERT_TRUE(waitForRun(dialog));
     EXPECT_TRUE(Says(dialog.statusText(), kSentAndVerified));
     EXPECT_EQ(dialog.progressValue(), 647);
@@ -256,19 +258,67 @@ TEST_F(LinkDialogTest, settingsShowTheUnitAndSetSettingsAdoptsIt)
     EXPECT_FALSE(dialog.getButton()->isEnabled()); // still one run per opening
 }
 
-TEST_F(LinkDialogTest, closingUnderARunStopsItAndNothingReportsAfterwards)
+// Escape, the close box and Alt+F4 come to one close; Enter finds OK
+// disabled. A run is never stopped without the question, whose Enter is No;
+// a stop says what the unit holds, is logged, and the unit is no longer known.
+TEST_F(LinkDialogTest, closingUnderARunAsksFirstAndAStopIsToldAndLogged)
 {
+    QDir().mkpath(docs());
     int programmed = 0;
+    CProgDlg first(window->linkContext(), sink, &programmed);
+    first.start();
+    ASSERT_TRUE(waitForRun(first));
+    ASSERT_TRUE(window->linkContext().knownUnit);
+
     auto dialog = std::make_unique<CProgDlg>(window->linkContext(), sink, &programmed);
+    dialog->findChild<QCheckBox*>()->setChecked(true); // everything: a long run
     dialog->start();
     ASSERT_TRUE(dialog->isRunning());
-    dialog->reject(); // Esc or the close box
-    EXPECT_FALSE(dialog->isRunning());
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_TRUE(sink.questions.empty());
+
+    // Closed part-way, from the event loop as a key press would come.
+    bool stillRunningAfterNo = false;
+    bool closing = false;
+    QObject::connect(dialog->findChild<QProgressBar*>(), &QProgressBar::valueChanged, dialog.get(),
+                     [&](int value) {
+                         if (value < 100 || closing)
+                             return;
+                         closing = true;
+                         QTimer::singleShot(0, dialog.get(), [&] {
+                             sink.answer = false;
+                             dialog->reject(); // Esc or the close box
+                             stillRunningAfterNo = dialog->isRunning();
+                             sink.answer = true;
+                             sink.messages.clear();
+                             dialog->reject();
+                         });
+                     });
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isRunning(), 20000);
+    EXPECT_TRUE(stillRunningAfterNo);
+    ASSERT_EQ(sink.questions.size(), 2u);
+    EXPECT_EQ(sink.questions[0].text,
+              QStringLiteral("Stop programming? The unit will be partly written."));
+    EXPECT_TRUE(sink.questions[0].noByDefault);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Programming was stopped after \\d+ of 642 registers: "
+                                          "the unit is partly written\\."))
+            .match(sink.messages[0].text)
+            .hasMatch())
+        << sink.messages[0].text.toStdString();
+    EXPECT_FALSE(window->linkContext().knownUnit);
+    const QStringList log =
+        QString::fromUtf8(ReadFile(docs() + QStringLiteral("ProgrammingLog.csv")))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    EXPECT_TRUE(log.last().contains(QStringLiteral(",stopped,"))) << log.last().toStdString();
+
     const int finished = dialog->finishedRuns();
     dialog.reset();
     QTest::qWait(50); // any reply still queued must find nobody to report to
     EXPECT_EQ(finished, 0);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(sink.messages.size(), 1u);
 }
 
 TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
