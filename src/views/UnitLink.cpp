@@ -119,6 +119,8 @@ void UnitLink::unitSeen(const UnitImage& image)
         m_known.reset();
     else
         m_known = image;
+    // Shown at once, while the dialog that learned it is still open.
+    m_changed();
 }
 
 void UnitLink::logRun(ProgrammingLogEntry entry) const
@@ -217,6 +219,9 @@ bool UnitLink::loadUnitFile(const QString& path)
         return false;
     }
     m_simulated = UnitSimulator(*config);
+    // Another unit: nothing of the last one is known of it.
+    m_known.reset();
+    m_changed();
     OpenSettings(SettingsScope::User, m_editor.installation().keyName)
         ->setValue(UnitFileKey(), QFileInfo(path).absoluteFilePath());
     return true;

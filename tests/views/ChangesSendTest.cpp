@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -131,6 +132,34 @@ TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
         << changes.toStdString();
     EXPECT_LT(changes.section(QLatin1Char(' '), 0, 0).toInt(), 642);
     EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+}
+
+// The marker beside the menus says what is known now: it follows a compare
+// or a failed send while its dialog is still open, and a unit loaded in the
+// simulated one's place is not the unit that was sent.
+TEST_F(ChangesSendTest, theMarkerFollowsWhatIsKnownOfTheUnitOnThePort)
+{
+    const auto marker = [this] {
+        return static_cast<QLabel*>(window->menuBar()->cornerWidget(Qt::TopRightCorner))->text();
+    };
+    send();
+    EXPECT_EQ(marker(), QStringLiteral("Unit up to date"));
+    UnitSimulator& unit = window->simulatedUnit();
+    unit.setRegister(120, unit.reg(120) + 40); // changed behind the program's back
+    {
+        CCompareDlg compare(window->linkContext(), sink);
+        QSignalSpy compared(&compare, &LinkDialog::runFinished);
+        compare.compare();
+        ASSERT_TRUE(compared.wait(20000));
+        EXPECT_EQ(marker(), QStringLiteral("Changed since sent"));
+    }
+    send(true);
+    EXPECT_EQ(marker(), QStringLiteral("Unit up to date"));
+
+    const QString other = dir.filePath(QStringLiteral("other-unit.json"));
+    WriteFile(other, R"({"motor": 310, "curves": 6})");
+    ASSERT_TRUE(window->loadSimulatedUnit(other));
+    EXPECT_EQ(marker(), QString());
 }
 
 TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
