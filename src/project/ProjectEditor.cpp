@@ -82,6 +82,7 @@ void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
 {
     const bool outer = m_inStep;
     unrecorded(change);
+    m_projectPath.clear();
     m_lists.show(m_project, true);
     emit editingStateReset(true);
     if (!outer)
@@ -489,6 +490,7 @@ bool ProjectEditor::SaveProject(const QString& path)
                             fileTexts()))
         return false;
     m_project.project_file_name = QFileInfo(path).fileName();
+    m_projectPath = QFileInfo(path).absoluteFilePath();
     m_caption = m_installation.caption(m_project.project_file_name);
     m_undo.setClean();
     emit controlsChanged();
@@ -512,6 +514,8 @@ ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
         if (result != OpenResult::NotOpened)
             m_caption = m_installation.caption(p.project_file_name);
     });
+    if (result == OpenResult::Opened)
+        m_projectPath = QFileInfo(path).absoluteFilePath();
     if (result != OpenResult::NotOpened)
         showChosenEngine();
     emit editingStateReset(true);

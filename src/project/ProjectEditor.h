@@ -100,6 +100,8 @@ public:
     using OpenResult = ::OpenResult;
     // Replaces the file in one step; the project takes its name only once it is saved.
     bool SaveProject(const QString& path);
+    // Where the project was opened from or last saved to; empty for a new one.
+    const QString& projectPath() const { return m_projectPath; }
     OpenResult OpenProject(const QString& path);
     bool SaveCurve(const QString& path); // the active curve
     // Another project file read beside this one, to compare with; nothing
@@ -229,6 +231,7 @@ private:
     QString m_caption;
 
     QUndoStack m_undo;
+    QString m_projectPath;
     bool m_inStep = false;
     // While a command runs for an engine the user picked in the engine list.
     bool m_pickedInList = false;

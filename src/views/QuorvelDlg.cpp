@@ -253,6 +253,10 @@ void CQuorvelDlg::buildShortcuts()
     connect(motor, &QShortcut::activated, this, [this] {
         m_sink.showMessage({QString::number(m_editor.project().motornr), MessageIcon::None});
     });
+    // Ctrl+S keeps a project that has a file in that file; a new one is
+    // saved through the file dialog, as Save Project always is.
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    connect(save, &QShortcut::activated, this, [this] { saveProject(m_editor.projectPath()); });
     auto* expert = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_X), this);
     connect(expert, &QShortcut::activated, this, &CQuorvelDlg::showExpertSettings);
 }

@@ -13,6 +13,7 @@
 #include "UnitLink.h"
 #include "UnitSimulator.h"
 #include "UsbChannel.h"
+#include "WindowTexts.h"
 
 #include <array>
 #include <functional>
@@ -120,6 +121,7 @@ private:
     std::vector<MenuEntry> menuTable(const MenuTexts& t);
     std::vector<MenuEntry> fileMenu(const MenuTexts& t);
     std::vector<MenuEntry> curveMenu();
+    MenuEntry linkCommand(QString WindowCaptions::*caption, LinkAction action, Qt::Key key);
     void setUpPointsPanel();
     std::vector<MenuEntry> portsMenu(const MenuTexts& t);
     std::vector<MenuEntry> displayMenu(const MenuTexts& t);

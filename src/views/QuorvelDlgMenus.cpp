@@ -43,6 +43,10 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
                        E::command(ImageTextsFor(m_editor.language()).restoreMenu,
                                   [this] { requestLink(LinkAction::Restore); }),
+                       E::line(),
+                       linkCommand(&WindowCaptions::sendData, LinkAction::Send, Qt::Key_F5),
+                       linkCommand(&WindowCaptions::getData, LinkAction::ReadBack, Qt::Key_F6),
+                       linkCommand(&WindowCaptions::getSettings, LinkAction::Settings, Qt::Key_F7),
                        E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
                        E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
                    }),
@@ -66,6 +70,15 @@ void CQuorvelDlg::setUpPointsPanel()
     connect(&m_editor, &ProjectEditor::graphChanged, table, &PointsTable::refresh);
     connect(m_graph, &GraphWidget::selectionEdited, table, &PointsTable::showSelection);
     connect(table, &PointsTable::selectionEdited, m_graph, &GraphWidget::selectionChanged);
+}
+
+// A button's link command in the menu too, with a key: the keyboard
+// reaches the unit as the mouse does.
+MenuEntry CQuorvelDlg::linkCommand(QString WindowCaptions::*caption, LinkAction action, Qt::Key key)
+{
+    QString text = WindowCaptionsFor(m_editor.language()).*caption;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return MenuEntry::command(text, [this, action] { requestLink(action); }, {}, QKeySequence(key));
 }
 
 std::vector<MenuEntry> CQuorvelDlg::curveMenu()

@@ -141,6 +141,32 @@ TEST_F(MainWindowTest, escapeDoesNothingAndTheMotorNumberShortcutShowsIt)
     EXPECT_EQ(sink.texts(), QStringList{QStringLiteral("215")});
 }
 
+// Ctrl+S keeps a project that has a file in that file, without the file
+// dialog and its "Replace?" question.
+TEST_F(MainWindowTest, ctrlSSavesAProjectWithAFileInPlace)
+{
+    const QString path = dir.filePath(QStringLiteral("trail.tbp"));
+    WriteFile(path, "motornr = 215\r\ncurve_count = 1\r\n");
+    ASSERT_EQ(window->editor().OpenProject(path), ProjectEditor::OpenResult::Opened);
+    window->editor().SetCurveCount(2);
+    ASSERT_TRUE(window->isModified());
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->isModified());
+    EXPECT_TRUE(ReadFile(path).contains("curve_count = 2")) << ReadFile(path).constData();
+}
+
+// Send Data, Get Data and Get Settings are menu items with their keys too.
+TEST_F(MainWindowTest, theLinkCommandsAreReachableFromTheKeyboard)
+{
+    QStringList found;
+    for (const QAction* action : window->optionsMenu()->actions()) {
+        if (!action->shortcut().isEmpty())
+            found << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    }
+    EXPECT_EQ(found, (QStringList{QStringLiteral("Send Data F5"), QStringLiteral("Get Data F6"),
+                                  QStringLiteral("Get Settings F7")}));
+}
+
 TEST_F(MainWindowTest, portsAndDisplayOptionsAreCheckedByPosition)
 {
     QMenu* options = window->optionsMenu();
