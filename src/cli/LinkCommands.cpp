@@ -160,11 +160,16 @@ int Send(const QStringList& args)
     if (session->outcome() != SendSession::Outcome::Done)
         return kExitRefused;
     QString done = session->statusText() + QLatin1Char('\n');
-    if (expected)
-        done += QStringLiteral("%1 registers written (%2)\n")
+    if (expected && session->changesOnly())
+        // What was not written is only as the image held it: say so.
+        done += QStringLiteral("%1 registers written (the changes); the other %2 as read at %3 "
+                               "(%4 checked)\n")
                     .arg(session->writesSent())
-                    .arg(session->changesOnly() ? QStringLiteral("the changes")
-                                                : QStringLiteral("everything"));
+                    .arg(session->planSize() - session->writesSent())
+                    .arg(expected->taken.toString(Qt::ISODate))
+                    .arg(session->spotChecks());
+    else if (expected)
+        done += QStringLiteral("%1 registers written (everything)\n").arg(session->writesSent());
     PrintOut(done);
     return c.options.imageOut ? WriteImageAfterSend(c, *session) : kExitOk;
 }

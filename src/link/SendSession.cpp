@@ -417,3 +417,10 @@ int SendSession::writesPlanned() const
     return int(std::count_if(m_exchanges.begin(), m_exchanges.end(),
                              [](const Exchange& e) { return e.kind == Exchange::Kind::Write; }));
 }
+
+int SendSession::spotChecks() const
+{
+    return int(std::count_if(m_exchanges.begin(), m_exchanges.end(), [](const Exchange& e) {
+        return e.kind == Exchange::Kind::Spot;
+    }));
+}

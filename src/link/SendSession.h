@@ -76,6 +76,10 @@ public:
     // The register writes the run is to make, as far as it knows them yet
     // (0 before the unit is identified).
     int writesPlanned() const;
+    // What a full send to this unit writes, and of it the registers the spot
+    // check read: after a send of the changes the rest is only as the image held it.
+    int planSize() const { return int(m_plan.size()); }
+    int spotChecks() const;
 
     // What the unit reported.
     int unitMotorNr() const { return m_motorNr; }

@@ -3,6 +3,8 @@
 #include "Languages.h"
 
 #include <array>
+#include <QDateTime>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +21,9 @@ const ImageTexts& ImageTextsFor(int language)
          .extendedUnitPlainBackup = u"the unit is of the extended kind (with shift-delay modes and a spark setting), the backup's unit of the plain kind"_s,
          .refused = u"The backup cannot be restored into this unit: %1. Nothing was written."_s,
          .restored = u"%1 registers restored and verified in %2 s."_s,
-         .changesSent = u"%1 registers changed — sent in %2 s"_s,
-         .changesSentVerified = u"%1 registers changed — sent and verified in %2 s"_s,
+         .changesSent = u"%1 registers changed — sent in %2 s; the other %3 as read at %4 (%5 checked)"_s,
+         .changesSentVerified = u"%1 registers changed — sent and verified in %2 s; the other %3 as read at %4 (%5 checked)"_s,
+         .nothingChanged = u"Nothing changed, nothing sent: the unit holds the project as read at %1 (%2 checked)"_s,
          .notAsLastSeen = u"The unit does not hold what it held when last seen: everything is sent."_s,
          .sendEverything = u"Send everything"_s,
          .saveBackup = u"Save unit backup…"_s,
@@ -44,8 +47,9 @@ const ImageTexts& ImageTextsFor(int language)
          .extendedUnitPlainBackup = u"de unit is van de uitgebreide soort (met schakelonderbrekingsmodi en een vonkinstelling), de unit van de back-up van de eenvoudige soort"_s,
          .refused = u"De back-up kan niet in deze unit worden teruggezet: %1. Er is niets geschreven."_s,
          .restored = u"%1 registers teruggezet en gecontroleerd in %2 s."_s,
-         .changesSent = u"%1 registers gewijzigd — verzonden in %2 s"_s,
-         .changesSentVerified = u"%1 registers gewijzigd — verzonden en gecontroleerd in %2 s"_s,
+         .changesSent = u"%1 registers gewijzigd — verzonden in %2 s; de andere %3 zoals gelezen om %4 (%5 gecontroleerd)"_s,
+         .changesSentVerified = u"%1 registers gewijzigd — verzonden en gecontroleerd in %2 s; de andere %3 zoals gelezen om %4 (%5 gecontroleerd)"_s,
+         .nothingChanged = u"Niets gewijzigd, niets verzonden: de CDI bevat het project zoals gelezen om %1 (%2 gecontroleerd)"_s,
          .notAsLastSeen = u"De unit bevat niet meer wat hij laatst bevatte: alles wordt verzonden."_s,
          .sendEverything = u"Alles verzenden"_s,
          .saveBackup = u"Back-up van de unit opslaan…"_s,
@@ -69,8 +73,9 @@ const ImageTexts& ImageTextsFor(int language)
          .extendedUnitPlainBackup = u"die Einheit ist von der erweiterten Art (mit Schaltunterbrechungsarten und Zündungseinstellung), die Einheit der Sicherung von der einfachen Art"_s,
          .refused = u"Die Sicherung kann nicht in diese Einheit zurückgeschrieben werden: %1. Es wurde nichts geschrieben."_s,
          .restored = u"%1 Register zurückgeschrieben und geprüft in %2 s."_s,
-         .changesSent = u"%1 Register geändert — gesendet in %2 s"_s,
-         .changesSentVerified = u"%1 Register geändert — gesendet und geprüft in %2 s"_s,
+         .changesSent = u"%1 Register geändert — gesendet in %2 s; die übrigen %3 wie um %4 gelesen (%5 geprüft)"_s,
+         .changesSentVerified = u"%1 Register geändert — gesendet und geprüft in %2 s; die übrigen %3 wie um %4 gelesen (%5 geprüft)"_s,
+         .nothingChanged = u"Nichts geändert, nichts gesendet: Der CDI enthält das Projekt wie um %1 gelesen (%2 geprüft)"_s,
          .notAsLastSeen = u"Die Einheit enthält nicht mehr, was sie zuletzt enthielt: alles wird gesendet."_s,
          .sendEverything = u"Alles senden"_s,
          .saveBackup = u"Sicherung der Einheit speichern…"_s,
@@ -94,8 +99,9 @@ const ImageTexts& ImageTextsFor(int language)
          .extendedUnitPlainBackup = u"l'unité est du type étendu (avec modes de coupure au passage et réglage de l'étincelle), l'unité de la sauvegarde du type simple"_s,
          .refused = u"La sauvegarde ne peut pas être restaurée dans cette unité : %1. Rien n'a été écrit."_s,
          .restored = u"%1 registres restaurés et vérifiés en %2 s."_s,
-         .changesSent = u"%1 registres modifiés — envoyés en %2 s"_s,
-         .changesSentVerified = u"%1 registres modifiés — envoyés et vérifiés en %2 s"_s,
+         .changesSent = u"%1 registres modifiés — envoyés en %2 s ; les %3 autres tels que lus à %4 (%5 contrôlés)"_s,
+         .changesSentVerified = u"%1 registres modifiés — envoyés et vérifiés en %2 s ; les %3 autres tels que lus à %4 (%5 contrôlés)"_s,
+         .nothingChanged = u"Rien de modifié, rien d'envoyé : le CDI contient le projet tel que lu à %1 (%2 contrôlés)"_s,
          .notAsLastSeen = u"L'unité ne contient plus ce qu'elle contenait : tout est envoyé."_s,
          .sendEverything = u"Tout envoyer"_s,
          .saveBackup = u"Enregistrer une sauvegarde de l'unité…"_s,
@@ -119,8 +125,9 @@ const ImageTexts& ImageTextsFor(int language)
          .extendedUnitPlainBackup = u"l'unità è del tipo esteso (con modi di ritardo cambiata e regolazione della scintilla), l'unità del backup del tipo semplice"_s,
          .refused = u"Il backup non può essere ripristinato in questa unità: %1. Non è stato scritto nulla."_s,
          .restored = u"%1 registri ripristinati e verificati in %2 s."_s,
-         .changesSent = u"%1 registri cambiati — inviati in %2 s"_s,
-         .changesSentVerified = u"%1 registri cambiati — inviati e verificati in %2 s"_s,
+         .changesSent = u"%1 registri cambiati — inviati in %2 s; gli altri %3 come letti alle %4 (%5 controllati)"_s,
+         .changesSentVerified = u"%1 registri cambiati — inviati e verificati in %2 s; gli altri %3 come letti alle %4 (%5 controllati)"_s,
+         .nothingChanged = u"Nulla di cambiato, nulla inviato: la centralina contiene il progetto come letto alle %1 (%2 controllati)"_s,
          .notAsLastSeen = u"L'unità non contiene più ciò che conteneva: viene inviato tutto."_s,
          .sendEverything = u"Invia tutto"_s,
          .saveBackup = u"Salva backup dell'unità…"_s,
@@ -139,3 +146,22 @@ const ImageTexts& ImageTextsFor(int language)
     return table[LanguageIndex(language)];
 }
 // clang-format on
+
+QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen, int language)
+{
+    const ImageTexts& t = ImageTextsFor(language);
+    QLocale locale = LanguageLocale(language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QDateTime local = seen.toLocalTime();
+    const QString when =
+        !seen.isValid() ? QStringLiteral("?")
+        : local.date() == QDate::currentDate()
+            ? locale.toString(local.time(), QLocale::ShortFormat)
+            : locale.toString(local, QLocale::ShortFormat);
+    if (summary.written == 0)
+        return t.nothingChanged.arg(when, locale.toString(summary.checked));
+    return (summary.verified ? t.changesSentVerified : t.changesSent)
+        .arg(locale.toString(summary.written),
+             locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1),
+             locale.toString(summary.assumed), when, locale.toString(summary.checked));
+}

@@ -19,8 +19,11 @@ struct ImageTexts
     QString extendedUnitPlainBackup;
     QString refused;     // %1 one of the above
     QString restored;    // %1 registers, %2 seconds
-    QString changesSent; // %1 registers, %2 seconds
+    // %1 registers written, %2 seconds, %3 the others a full send writes,
+    // %4 when the unit was seen holding them, %5 of them read just now.
+    QString changesSent;
     QString changesSentVerified;
+    QString nothingChanged; // %1 when seen, %2 read just now
     QString notAsLastSeen;   // the spot check found the unit changed: all is sent
     QString sendEverything;  // the send dialog's check box
     QString saveBackup;      // the read-back dialog's button
@@ -38,3 +41,17 @@ struct ImageTexts
 };
 
 const ImageTexts& ImageTextsFor(int language);
+
+class QDateTime;
+
+// What a send of the changes did and what it only assumes, in the
+// language's numbers and time (the day too when it was not today).
+struct ChangesSummary
+{
+    int written = 0;
+    qint64 elapsedMs = 0;
+    bool verified = false;
+    int assumed = 0; // the other registers a full send writes
+    int checked = 0; // of those, read by the spot check
+};
+QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen, int language);

@@ -121,6 +121,10 @@ struct LineTexts
     QString stopQuestion;
     QString stoppedBeforeWriting;
     QString stoppedPartlyWritten;
+    // A dialog's status after a run that failed: nothing read counts, and
+    // what was written (%1 of %2) is said.
+    QString notDone;
+    QString notDonePartlyWritten;
 };
 
 // What this program says of a unit's answers beyond the dialogs' own texts:

@@ -126,6 +126,12 @@ void LinkDialog::done(int result)
     QDialog::done(result);
 }
 
+QString LinkDialog::notDoneText(int written, int planned) const
+{
+    const LineTexts& t = LineTextsFor(language());
+    return written == 0 ? t.notDone : t.notDonePartlyWritten.arg(written).arg(qMax(planned, written));
+}
+
 void LinkDialog::tellStopped(int written, int planned)
 {
     const LineTexts& t = LineTextsFor(language());
@@ -284,8 +290,11 @@ void CProgDlg::onFinished(LinkFailure failure)
     takeLoweredShiftDelayTime();
     tellUnitSeen();
     logSend();
-    if (failure != LinkFailure::None)
-        return; // the status keeps its last progress text
+    if (failure != LinkFailure::None) {
+        // Not the last progress text: the run did not get there.
+        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
+        return;
+    }
     showState();
     showSummary();
     if (m_session->outcome() == SendSession::Outcome::Differs)
@@ -312,12 +321,14 @@ void CProgDlg::showSummary()
                               .verified = m_context.verifyAfterSending,
                               .differing = int(m_session->differences().size())};
     if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
-        const ImageTexts& t = ImageTextsFor(language());
-        QLocale locale = LanguageLocale(language());
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        m_status->setText((summary.verified ? t.changesSentVerified : t.changesSent)
-                              .arg(locale.toString(summary.writes),
-                                   locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1)));
+        const ChangesSummary changes{
+            .written = summary.writes,
+            .elapsedMs = summary.elapsedMs,
+            .verified = summary.verified,
+            .assumed = m_session->planSize() - summary.writes,
+            .checked = m_session->spotChecks()};
+        m_status->setText(ChangesSummaryText(
+            changes, m_context.knownUnit ? m_context.knownUnit->taken : QDateTime(), language()));
     } else {
         m_status->setText(SendSummaryText(summary, language()));
     }
@@ -467,8 +478,11 @@ void CGettingsDlg::onFinished(LinkFailure failure)
     m_ok->setEnabled(true);
     // Over a serial line the unit can be read again once this run is over.
     m_get->setEnabled(m_transport != LinkTransport::Usb);
-    if (failure != LinkFailure::None)
+    if (failure != LinkFailure::None) {
+        m_report->setPlainText(LineTextsFor(language()).notDone);
+        m_progress->setValue(0);
         return;
+    }
     m_report->setPlainText(m_session->reportText());
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;

@@ -118,6 +118,8 @@ protected:
     virtual void onStopped() {}
     // What the unit holds after a stop of `planned` writes, `written` of them sent.
     void tellStopped(int written, int planned);
+    // The status after a failed run: not done, and what it wrote.
+    QString notDoneText(int written, int planned) const;
 
     LinkContext m_context;
     MessageSink& m_sink;

@@ -76,6 +76,8 @@ void CRestoreDlg::onFinished(LinkFailure failure)
     m_progress->setValue(0);
     if (failure == LinkFailure::None)
         report();
+    else
+        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
     const ImageSession::Outcome outcome = m_session->outcome();
     // Verified, the unit holds the backup; anything else leaves it unknown.
     tellUnitSeen(failure == LinkFailure::None && outcome == ImageSession::Outcome::Done);

@@ -115,10 +115,14 @@ std::optional<bool> UnitLink::unitUpToDate() const
 void UnitLink::unitSeen(const UnitImage& image)
 {
     m_knownPort = portKey();
-    if (image.registers.empty())
+    if (image.registers.empty()) {
         m_known.reset();
-    else
+    } else {
         m_known = image;
+        // When the unit was seen holding it, for what a later send only assumes.
+        if (!m_known->taken.isValid())
+            m_known->taken = NowWithUtcOffset();
+    }
     // Shown at once, while the dialog that learned it is still open.
     m_changed();
 }

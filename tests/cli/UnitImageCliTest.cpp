@@ -282,8 +282,15 @@ TEST_F(UnitImageCliTest, aSendOfTheChangesWritesOnlyThemAndLeavesTheUnitAsAFullS
         }
     }
     EXPECT_GT(changed, 0);
-    EXPECT_EQ(changes.out,
-              QStringLiteral("Done!.\n%1 registers written (the changes)\n").arg(changed).toUtf8());
+    // What was not written is only as the image held it, and the line says so.
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Done!\\.\n%1 registers written \\(the changes\\); the other "
+                                   "\\d+ as read at \\d{4}-\\d\\d-\\d\\dT[0-9:]+[+-Z][0-9:]* "
+                                   "\\(\\d+ checked\\)\n$")
+                        .arg(changed))
+                    .match(QString::fromUtf8(changes.out))
+                    .hasMatch())
+        << changes.out.constData();
     EXPECT_EQ(cli({QStringLiteral("compare"), file("moved.tbp")}, line->device()).status, 0);
 
     // The same unit, sent the moved project whole, holds the same.

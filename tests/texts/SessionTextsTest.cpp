@@ -385,7 +385,8 @@ TEST(SessionTexts, theAddedTextsOfEveryLanguageNameWhatTheEnglishOnesName)
         &LineTexts::writeFailed,          &LineTexts::wentAway,
         &LineTexts::connectionLost,       &LineTexts::noAnswer,
         &LineTexts::stopQuestion,         &LineTexts::stoppedBeforeWriting,
-        &LineTexts::stoppedPartlyWritten,
+        &LineTexts::stoppedPartlyWritten, &LineTexts::notDone,
+        &LineTexts::notDonePartlyWritten,
     };
     std::vector<NamedText> english;
     std::vector<NamedText> translated;

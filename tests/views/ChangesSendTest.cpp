@@ -63,7 +63,9 @@ TEST_F(ChangesSendTest, afterAVerifiedSendOnlyTheChangesGoAndTheUnitHoldsTheProj
     project().curves[0].points[1].advance += 0.5f;
     const QString changes = send(false, &boxShown);
     EXPECT_TRUE(boxShown);
-    EXPECT_TRUE(Matches(changes, R"(\d+ registers changed — sent and verified in \d+\.\d s)"))
+    EXPECT_TRUE(Matches(
+        changes,
+        R"(\d+ registers changed — sent and verified in \d+\.\d s; the other \d+ as read at [0-9:]+( [AP]M)? \(\d+ checked\))"))
         << changes.toStdString();
     EXPECT_LT(changes.section(QLatin1Char(' '), 0, 0).toInt(), 642);
 
@@ -128,7 +130,9 @@ TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
     bool boxShown = false;
     const QString changes = send(false, &boxShown);
     EXPECT_TRUE(boxShown);
-    EXPECT_TRUE(Matches(changes, R"(\d+ registers changed — sent and verified in \d+\.\d s)"))
+    EXPECT_TRUE(Matches(
+        changes,
+        R"(\d+ registers changed — sent and verified in \d+\.\d s; the other \d+ as read at [0-9:]+( [AP]M)? \(\d+ checked\))"))
         << changes.toStdString();
     EXPECT_LT(changes.section(QLatin1Char(' '), 0, 0).toInt(), 642);
     EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));

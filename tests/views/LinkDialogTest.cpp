@@ -198,8 +198,8 @@ TEST_F(LinkDialogTest, aRefusedSendShowsTheMessageAndNoSuccess)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].text.startsWith(
         QStringLiteral("You are trying to program your unit as a Orvik")));
-    EXPECT_NE(dialog.statusText(), QStringLiteral("Done!."));
-    EXPECT_FALSE(dialog.statusText().contains(QStringLiteral("written")));
+    // Not the last progress text: what the run got to.
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Not done: nothing was written."));
     EXPECT_EQ(dialog.progressValue(), 0); // the bar ends full only for a send that went through
 }
 
@@ -332,8 +332,8 @@ TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
     ASSERT_TRUE(waitForRun(dialog));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("does not answer")));
-    EXPECT_NE(dialog.statusText(), QStringLiteral("Done!."));
-    EXPECT_FALSE(dialog.statusText().contains(QStringLiteral("written")));
+    // Not the last progress text: what the run got to.
+    EXPECT_EQ(dialog.statusText(), QStringLiteral("Not done: nothing was written."));
     EXPECT_EQ(dialog.progressValue(), 0); // the bar ends full only for a send that went through
     EXPECT_TRUE(dialog.okButton()->isEnabled());
 }
