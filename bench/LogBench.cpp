@@ -16,11 +16,13 @@ ProgrammingLogEntry BenchEntry(int run)
     entry.when = QDateTime::fromString(QStringLiteral("2026-05-04T09:30:00Z"), Qt::ISODate);
     entry.action = QStringLiteral("send");
     entry.port = QStringLiteral("COM1");
-    entry.motorNr = 310;
-    entry.engine = QStringLiteral("Valmora 300");
-    entry.projectFile = QStringLiteral("bench-%1.tbp").arg(run);
+    entry.unitMotorNr = 310;
+    entry.unitEngine = QStringLiteral("Valmora 300");
+    entry.projectMotorNr = 310;
+    entry.projectEngine = entry.unitEngine;
+    entry.file = QStringLiteral("/bench/bench-%1.tbp").arg(run);
     entry.registersWritten = 642;
-    entry.verified = ProgrammingLogEntry::Verified::Yes;
+    entry.verified = ProgrammingLogEntry::Verified::All;
     entry.seconds = 4.8;
     return entry;
 }

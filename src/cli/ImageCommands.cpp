@@ -3,6 +3,7 @@
 #include "ImageSession.h"
 #include "InputFile.h"
 #include "Protocol.h"
+#include "RunOutcome.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,16 +70,8 @@ int RunRestoreCommand(const QStringList& args)
         return kExitUsage;
     ImageSession session(ImageSession::Mode::Restore, c.line->transport, &*image);
     const bool ended = c.run(session, SessionKind::Send);
-    using Verified = ProgrammingLogEntry::Verified;
-    ProgrammingLogEntry entry;
-    entry.action = QStringLiteral("restore");
-    entry.motorNr = image->motorNr;
-    entry.engine = image->engineName;
-    entry.projectFile = QFileInfo(c.options.rest[0]).absoluteFilePath();
-    entry.registersWritten = session.writesSent();
-    entry.verified = session.outcome() == ImageSession::Outcome::Done      ? Verified::Yes
-                     : session.outcome() == ImageSession::Outcome::Refused ? Verified::No
-                                                                           : Verified::Failed;
+    ProgrammingLogEntry entry = RestoreRunEntry(session, *image, !ended, false);
+    entry.file = QFileInfo(c.options.rest[0]).absoluteFilePath();
     c.logRun(entry);
     if (!ended)
         return kExitLinkFailed;
@@ -90,7 +83,9 @@ int RunRestoreCommand(const QStringList& args)
             std::fprintf(stderr, "%s\n", VerifyLine(difference).toUtf8().constData());
         return kExitDiffers;
     case ImageSession::Outcome::Done:
-        PrintOut(QStringLiteral("%1 registers restored and verified.\n").arg(session.writesSent()));
+        PrintOut(QStringLiteral("%1 registers restored and verified; the unit holds %2.\n")
+                     .arg(session.writesSent())
+                     .arg(image->fingerprint()));
         return kExitOk;
     default:
         return kExitLinkFailed;

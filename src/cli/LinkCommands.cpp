@@ -5,6 +5,7 @@
 #include "LimitLine.h"
 #include "Protocol.h"
 #include "ReadBackSession.h"
+#include "RunOutcome.h"
 #include "SendSession.h"
 #include "SettingsSession.h"
 #include "SimulatedRun.h"
@@ -103,17 +104,11 @@ std::unique_ptr<SendSession> MakeSendSession(LinkCommand& c, SendSession::Mode m
 
 // A send's or compare's line in the programming log: verified means the unit
 // was read back and held the project.
-void LogSession(const LinkCommand& c, const SendSession& session, const QString& action)
+void LogSession(const LinkCommand& c, const SendSession& session, const QString& action, bool ended)
 {
-    using Verified = ProgrammingLogEntry::Verified;
-    const bool reads = c.options.verify || action == QLatin1String("compare");
-    const bool held = session.outcome() == SendSession::Outcome::Done;
-    ProgrammingLogEntry entry;
-    entry.action = action;
-    entry.motorNr = session.unitMotorNr();
-    entry.projectFile = QFileInfo(c.options.rest[0]).absoluteFilePath();
-    entry.registersWritten = session.writesSent();
-    entry.verified = !reads ? Verified::No : held ? Verified::Yes : Verified::Failed;
+    ProgrammingLogEntry entry = SendRunEntry(session, action, !ended, false);
+    entry.file = QFileInfo(c.options.rest[0]).absoluteFilePath();
+    entry.projectMotorNr = c.cli.editor->project().motornr;
     c.logRun(entry);
 }
 
@@ -146,7 +141,7 @@ int Send(const QStringList& args)
     if (expected)
         session->expectImage(*expected);
     const bool ended = c.run(*session, SessionKind::Send);
-    LogSession(c, *session, QStringLiteral("send"));
+    LogSession(c, *session, QStringLiteral("send"), ended);
     if (!ended)
         return kExitLinkFailed;
     // Answers no unit gives mean a bad line (the message is on stderr).
@@ -181,7 +176,7 @@ int Compare(const QStringList& args)
         return *status;
     const auto session = MakeSendSession(c, SendSession::Mode::Compare);
     const bool ended = c.run(*session, SessionKind::Send);
-    LogSession(c, *session, QStringLiteral("compare"));
+    LogSession(c, *session, QStringLiteral("compare"), ended);
     if (!ended)
         return kExitLinkFailed;
     if (session->outcome() == SendSession::Outcome::Implausible)

@@ -130,3 +130,9 @@ int ImageSession::writesPlanned() const
     return int(std::count_if(m_exchanges.begin(), m_exchanges.end(),
                              [](const Exchange& e) { return e.write; }));
 }
+
+std::optional<int> ImageSession::unitMotorNr() const
+{
+    const auto found = m_read.find(Reg::kMotorNr);
+    return found == m_read.end() ? std::nullopt : std::optional<int>(found->second);
+}

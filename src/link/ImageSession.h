@@ -8,6 +8,7 @@
 #include "UnitImage.h"
 
 #include <map>
+#include <optional>
 #include <vector>
 
 // Reads a unit's image, or puts an image back into a unit. Both start by
@@ -48,6 +49,8 @@ public:
     int writesSent() const { return m_writesSent; }
     // The register writes a restore is to make (0 before the unit is identified).
     int writesPlanned() const;
+    // The unit's engine as it answered; none before it was read.
+    std::optional<int> unitMotorNr() const;
     // Every register read, with its answer (a read: the image's registers).
     const std::map<int, int>& registers() const { return m_read; }
     const std::vector<RegisterDifference>& differences() const { return m_differences; }

@@ -11,8 +11,10 @@
 
 namespace {
 
-const QByteArray kHeading = "date and time,action,port,engine number,engine,project file,"
-                            "registers written,verified,seconds\r\n";
+const QByteArray kHeading = "date and time,action,outcome,port,unit engine number,unit engine,"
+                            "project engine number,project engine,fingerprint before,"
+                            "fingerprint after,file,unsaved changes,registers written,verified,"
+                            "seconds";
 
 QString CsvField(const QString& text)
 {
@@ -24,18 +26,66 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString OutcomeWord(ProgrammingLogEntry::Outcome outcome)
+{
+    using Outcome = ProgrammingLogEntry::Outcome;
+    switch (outcome) {
+    case Outcome::Done:
+        return QStringLiteral("done");
+    case Outcome::Refused:
+        return QStringLiteral("refused");
+    case Outcome::Failed:
+        return QStringLiteral("failed");
+    case Outcome::Stopped:
+        return QStringLiteral("stopped");
+    case Outcome::PartlyWritten:
+        break;
+    }
+    return QStringLiteral("partly written");
+}
+
 QString VerifiedWord(ProgrammingLogEntry::Verified verified)
 {
     switch (verified) {
-    case ProgrammingLogEntry::Verified::Yes:
-        return QStringLiteral("yes");
-    case ProgrammingLogEntry::Verified::Failed:
-        return QStringLiteral("failed");
-    case ProgrammingLogEntry::Verified::Stopped:
-        return QStringLiteral("stopped");
-    default:
-        return QStringLiteral("no");
+    case ProgrammingLogEntry::Verified::All:
+        return QStringLiteral("all");
+    case ProgrammingLogEntry::Verified::Written:
+        return QStringLiteral("the written ones");
+    case ProgrammingLogEntry::Verified::None:
+        break;
     }
+    return QStringLiteral("none");
+}
+
+QString MotorNrField(int motorNr)
+{
+    return motorNr < 0 ? QString() : QString::number(motorNr);
+}
+
+// The last whole line of a file's end, without its line end.
+QByteArray LastLine(QByteArray tail)
+{
+    while (tail.endsWith('\n') || tail.endsWith('\r'))
+        tail.chop(1);
+    return tail.mid(tail.lastIndexOf('\n') + 1);
+}
+
+// What goes before the new line: the heading in an empty log or after a
+// line of the columns of before, a line end after a last line without one.
+QByteArray BeforeTheLine(const QByteArray& tail)
+{
+    if (tail.isEmpty())
+        return kHeading + "\r\n";
+    QByteArray before = tail.endsWith('\n') ? QByteArray() : QByteArray("\r\n");
+    const QByteArray last = LastLine(tail);
+    // A line of these columns has a field the old ones had not: the outcome
+    // after the action. Dates have no comma; an action is one word.
+    const QList<QByteArray> fields = last.split(',');
+    static const QList<QByteArray> kOutcomes = {"outcome", "done",    "refused",
+                                                "failed",  "stopped", "partly written"};
+    if (fields.size() < 3 || !kOutcomes.contains(fields[2]))
+        before += kHeading + "\r\n";
+    return before;
 }
 
 } // namespace
@@ -45,14 +95,25 @@ QString ProgrammingLogPath(const QString& docsFolder)
     return docsFolder + QStringLiteral("ProgrammingLog.csv");
 }
 
+QByteArray ProgrammingLogHeading()
+{
+    return kHeading;
+}
+
 QString ProgrammingLogLine(const ProgrammingLogEntry& e)
 {
     const QStringList fields{e.when.toString(Qt::ISODate),
                              e.action,
+                             OutcomeWord(e.outcome),
                              e.port,
-                             QString::number(e.motorNr),
-                             e.engine,
-                             e.projectFile,
+                             MotorNrField(e.unitMotorNr),
+                             e.unitEngine,
+                             MotorNrField(e.projectMotorNr),
+                             e.projectEngine,
+                             e.fingerprintBefore,
+                             e.fingerprintAfter,
+                             e.file,
+                             e.unsavedChanges ? QStringLiteral("yes") : QStringLiteral("no"),
                              QString::number(e.registersWritten),
                              VerifiedWord(e.verified),
                              QString::number(e.seconds, 'f', 1)};
@@ -65,7 +126,7 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
 bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason)
 {
     errno = 0;
-    switch (AppendLocked(path, kHeading, ProgrammingLogLine(entry).toUtf8() + "\r\n")) {
+    switch (AppendLocked(path, ProgrammingLogLine(entry).toUtf8() + "\r\n", BeforeTheLine)) {
     case AppendResult::Appended:
         return true;
     case AppendResult::NotRegularFile:
@@ -85,8 +146,12 @@ bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,
     if (docsFolder.isEmpty() || !QDir(docsFolder).exists())
         return true;
     entry.when = NowWithUtcOffset();
-    if (const CEngine* record = catalogue.findByMotorNr(entry.motorNr);
-        record && entry.engine.isEmpty())
-        entry.engine = record->title();
+    const auto name = [&catalogue](int motorNr, QString& engine) {
+        if (const CEngine* record = catalogue.findByMotorNr(motorNr);
+            record && motorNr > 0 && engine.isEmpty())
+            engine = record->title();
+    };
+    name(entry.unitMotorNr, entry.unitEngine);
+    name(entry.projectMotorNr, entry.projectEngine);
     return AppendToProgrammingLog(ProgrammingLogPath(docsFolder), entry, reason);
 }

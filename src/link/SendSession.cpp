@@ -420,7 +420,11 @@ int SendSession::writesPlanned() const
 
 int SendSession::spotChecks() const
 {
-    return int(std::count_if(m_exchanges.begin(), m_exchanges.end(), [](const Exchange& e) {
-        return e.kind == Exchange::Kind::Spot;
-    }));
+    return int(std::count_if(m_exchanges.begin(), m_exchanges.end(),
+                             [](const Exchange& e) { return e.kind == Exchange::Kind::Spot; }));
+}
+
+bool SendSession::unitIdentified() const
+{
+    return m_identity.count(Reg::kMotorNr) != 0;
 }

@@ -83,6 +83,11 @@ public:
 
     // What the unit reported.
     int unitMotorNr() const { return m_motorNr; }
+    // Whether the unit answered register 100 (its engine) in this run.
+    bool unitIdentified() const;
+    Mode mode() const { return m_mode; }
+    // The image a send of the changes expected; none otherwise.
+    const UnitImage* expectedImage() const { return m_expected; }
     int unitCurveCount() const { return m_graphCount; }
     int unitPowerJets() const { return m_powerJets; }
     bool unitExtendedKind() const { return m_extendedKind; }

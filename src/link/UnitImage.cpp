@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <set>
@@ -107,6 +108,14 @@ QStringList ImplausibleImageRegisters(const std::map<int, int>& registers,
             implausible << ReadServoOrTimingTable(registers, curve, decoding, texts).implausible;
     }
     return implausible;
+}
+
+QString UnitImage::fingerprint() const
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& [reg, held] : registers)
+        hash.addData(QByteArray::number(reg) + '=' + QByteArray::number(held) + '\n');
+    return QString::fromLatin1(hash.result().toHex().left(8));
 }
 
 int UnitImage::value(int reg) const

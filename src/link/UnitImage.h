@@ -38,6 +38,11 @@ struct UnitImage
     // Power-jet outputs (register 102, without its shift-delay mark).
     int powerJets() const;
 
+    // A short name of what the unit holds: the first 8 hex digits of the
+    // SHA-256 of its registers. Two images with the same registers have the
+    // same fingerprint, wherever and whenever they were taken.
+    QString fingerprint() const;
+
     // The JSON form: "taken", "port", "program_version", "motor", "engine"
     // and "registers" (register number as text to its value).
     QByteArray toJson() const;

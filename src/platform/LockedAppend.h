@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +18,10 @@ enum class AppendResult
     Failed,
 };
 
-// Appends `lines` to the regular file at path, created when missing. An
-// empty file first gets `heading`; a file whose last byte is no line feed
-// first gets "\r\n", so that the lines added are whole lines.
-AppendResult AppendLocked(const QString& path, const QByteArray& heading, const QByteArray& lines);
+// Appends `lines` to the regular file at path, created when missing, after
+// what `before` makes of the file's end: its last bytes (at most
+// kAppendTailBytes; none for an empty file), read under the lock, so that a
+// heading or a line end goes first exactly once however many append at once.
+inline constexpr int kAppendTailBytes = 4096;
+AppendResult AppendLocked(const QString& path, const QByteArray& lines,
+                          const std::function<QByteArray(const QByteArray& tail)>& before);

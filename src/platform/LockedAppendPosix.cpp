@@ -1,5 +1,6 @@
 #include "LockedAppend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <QFile>
@@ -49,7 +50,8 @@ bool LockWhole(int fd)
 
 } // namespace
 
-AppendResult AppendLocked(const QString& path, const QByteArray& heading, const QByteArray& lines)
+AppendResult AppendLocked(const QString& path, const QByteArray& lines,
+                          const std::function<QByteArray(const QByteArray& tail)>& before)
 {
     const QByteArray name = QFile::encodeName(path);
     // Opening a device can act on it (a serial line's DTR): look first.
@@ -58,7 +60,7 @@ AppendResult AppendLocked(const QString& path, const QByteArray& heading, const 
         return AppendResult::NotRegularFile;
     // O_NOFOLLOW: a link put in the file's place since is refused, not
     // followed to whatever it names; O_NONBLOCK: a pipe does not wait. Read
-    // access is for the last byte.
+    // access is for the file's end.
     const int fd =
         ::open(name.constData(),
                O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
@@ -72,17 +74,11 @@ AppendResult AppendLocked(const QString& path, const QByteArray& heading, const 
     if (!LockWhole(fd) || ::fstat(fd, &status) != 0)
         return AppendResult::Failed;
     // What the file ends with is known only under the lock.
-    QByteArray text;
-    if (status.st_size == 0) {
-        text = heading;
-    } else {
-        char last = '\n';
-        if (::pread(fd, &last, 1, status.st_size - 1) != 1)
-            return AppendResult::Failed;
-        if (last != '\n')
-            text = "\r\n";
-    }
-    text += lines;
+    const off_t tailLength = std::min<off_t>(status.st_size, kAppendTailBytes);
+    QByteArray tail(qsizetype(tailLength), '\0');
+    if (tailLength > 0 && ::pread(fd, tail.data(), std::size_t(tailLength),
+                                  status.st_size - tailLength) != tailLength)
+        return AppendResult::Failed;
     // One write of the whole text: a line is never cut by another program's.
-    return WriteWhole(fd, text) ? AppendResult::Appended : AppendResult::Failed;
+    return WriteWhole(fd, before(tail) + lines) ? AppendResult::Appended : AppendResult::Failed;
 }

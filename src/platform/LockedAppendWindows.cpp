@@ -1,5 +1,6 @@
 #include "LockedAppend.h"
 
+#include <algorithm>
 #include <windows.h>
 
 namespace {
@@ -27,7 +28,8 @@ bool WriteWhole(HANDLE h, const QByteArray& bytes)
 
 } // namespace
 
-AppendResult AppendLocked(const QString& path, const QByteArray& heading, const QByteArray& lines)
+AppendResult AppendLocked(const QString& path, const QByteArray& lines,
+                          const std::function<QByteArray(const QByteArray& tail)>& before)
 {
     const std::wstring name = path.toStdWString();
     // A link or junction in the file's place is opened as itself, and refused.
@@ -45,27 +47,22 @@ AppendResult AppendLocked(const QString& path, const QByteArray& heading, const 
     if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
         return AppendResult::Failed;
     LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(h, &size))
-        return AppendResult::Failed;
-    // What the file ends with is known only under the lock.
-    QByteArray text;
-    if (size.QuadPart == 0) {
-        text = heading;
-    } else {
-        char last = '\n';
+    bool written = false;
+    if (GetFileSizeEx(h, &size)) {
+        // What the file ends with is known only under the lock.
+        const LONGLONG tailLength = std::min<LONGLONG>(size.QuadPart, kAppendTailBytes);
+        QByteArray tail(qsizetype(tailLength), '\0');
         DWORD read = 0;
         OVERLAPPED at = {};
-        const ULONGLONG offset = ULONGLONG(size.QuadPart - 1);
+        const ULONGLONG offset = ULONGLONG(size.QuadPart - tailLength);
         at.Offset = DWORD(offset & 0xffffffffu);
         at.OffsetHigh = DWORD(offset >> 32);
-        if (!ReadFile(h, &last, 1, &read, &at) || read != 1)
-            return AppendResult::Failed;
-        if (last != '\n')
-            text = "\r\n";
+        const bool tailRead =
+            tailLength == 0 || (ReadFile(h, tail.data(), DWORD(tailLength), &read, &at) &&
+                                LONGLONG(read) == tailLength);
+        // Opened for appending only, every write goes to the file's end.
+        written = tailRead && WriteWhole(h, before(tail) + lines);
     }
-    text += lines;
-    // Opened for appending only, every write goes to the file's end.
-    const bool written = WriteWhole(h, text);
     UnlockFileEx(h, 0, MAXDWORD, MAXDWORD, &whole);
     return written ? AppendResult::Appended : AppendResult::Failed;
 }

@@ -23,6 +23,7 @@ bool SessionRunner::start(QString* error)
 {
     m_collector.clear();
     m_lastStep.reset();
+    m_lineTimeMs = 0;
     if (!m_channel.open(error))
         return false;
     m_running = true;
@@ -52,6 +53,7 @@ void SessionRunner::handle(const StepResult& step)
         m_channel.purge();
     m_collector.clear();
     m_timer.start(m_replyTimeoutMs);
+    m_sent.start();
     m_channel.send(*step.command);
 }
 
@@ -74,6 +76,7 @@ void SessionRunner::onReceived(const QByteArray& bytes)
         return;
     }
     m_timer.stop();
+    m_lineTimeMs += m_sent.elapsed();
     handle(m_driver.onReply(*frame));
 }
 

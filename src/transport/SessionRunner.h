@@ -4,6 +4,7 @@
 #include "LinkSession.h"
 #include "ReplyCollector.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 // Runs a session over a line on the user-interface thread: writes each
@@ -33,6 +34,9 @@ public:
     // Stops a run under way and closes the line; nothing is reported after it.
     void cancel();
     bool isRunning() const { return m_running; }
+    // The time this run spent on the line: from each command to its reply,
+    // not the time a person took to answer a question on the way.
+    qint64 lineTimeMs() const { return m_lineTimeMs; }
     // The session has had its last reply; the run only waits to see that no
     // other follows.
     bool isSettling() const { return m_running && m_lastStep.has_value(); }
@@ -60,6 +64,8 @@ private:
     QTimer m_timer;
     int m_replyTimeoutMs;
     bool m_running = false;
+    QElapsedTimer m_sent;
+    qint64 m_lineTimeMs = 0;
     // The session's last step, held back until the line stayed quiet.
     std::optional<StepResult> m_lastStep;
 };

@@ -1,5 +1,7 @@
 #include "CompareDialog.h"
 
+#include "RunOutcome.h"
+
 #include "FixedTexts.h"
 #include "GraphPainter.h"
 #include "Languages.h"
@@ -147,12 +149,8 @@ void CCompareDlg::tellWhatWasRead(bool read)
     }
     if (!m_context.logRun)
         return;
-    using Verified = ProgrammingLogEntry::Verified;
-    ProgrammingLogEntry entry;
-    entry.action = QStringLiteral("compare");
-    entry.motorNr = m_session->unitMotorNr();
-    entry.verified = read && m_session->differences().empty() ? Verified::Yes : Verified::Failed;
-    entry.seconds = double(m_runTime.elapsed()) / 1000.0;
+    ProgrammingLogEntry entry = SendRunEntry(*m_session, QStringLiteral("compare"), !read, false);
+    entry.seconds = lineSeconds();
     m_context.logRun(entry);
 }
 

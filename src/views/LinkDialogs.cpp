@@ -11,6 +11,7 @@
 #include "Ports.h"
 #include "PortSettings.h"
 #include "Protocol.h"
+#include "RunOutcome.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
@@ -100,8 +101,10 @@ bool LinkDialog::startRun(SessionDriver& driver)
 void LinkDialog::stopRun()
 {
     // The runner closes the line and reports nothing more once cancelled.
-    if (m_runner)
+    if (m_runner) {
         m_runner->cancel();
+        m_lineTimeMs = m_runner->lineTimeMs();
+    }
     m_runner.reset();
     m_channel.reset();
 }
@@ -126,10 +129,16 @@ void LinkDialog::done(int result)
     QDialog::done(result);
 }
 
+double LinkDialog::lineSeconds() const
+{
+    return double(m_runner ? m_runner->lineTimeMs() : m_lineTimeMs) / 1000.0;
+}
+
 QString LinkDialog::notDoneText(int written, int planned) const
 {
     const LineTexts& t = LineTextsFor(language());
-    return written == 0 ? t.notDone : t.notDonePartlyWritten.arg(written).arg(qMax(planned, written));
+    return written == 0 ? t.notDone
+                        : t.notDonePartlyWritten.arg(written).arg(qMax(planned, written));
 }
 
 void LinkDialog::tellStopped(int written, int planned)
@@ -248,7 +257,7 @@ void CProgDlg::onStopped()
     // The program register may have been sent already.
     takeLoweredShiftDelayTime();
     tellUnitSeen();
-    logSend(true);
+    logSend(false, true);
     tellStopped(m_session->writesSent(), m_session->writesPlanned());
 }
 
@@ -266,21 +275,13 @@ void CProgDlg::tellUnitSeen()
         m_context.unitSeen(seen);
 }
 
-void CProgDlg::logSend(bool stopped)
+void CProgDlg::logSend(bool lineFailed, bool stopped)
 {
     if (!m_context.logRun || !m_session)
         return;
-    using Verified = ProgrammingLogEntry::Verified;
-    const bool held = m_session->outcome() == SendSession::Outcome::Done;
-    ProgrammingLogEntry entry;
-    entry.action = QStringLiteral("send");
-    entry.motorNr = m_session->unitMotorNr();
-    entry.registersWritten = m_session->writesSent();
-    entry.verified = stopped                         ? Verified::Stopped
-                     : !m_context.verifyAfterSending ? Verified::No
-                     : held                          ? Verified::Yes
-                                                     : Verified::Failed;
-    entry.seconds = double(m_runTime.elapsed()) / 1000.0;
+    ProgrammingLogEntry entry =
+        SendRunEntry(*m_session, QStringLiteral("send"), lineFailed, stopped);
+    entry.seconds = lineSeconds();
     m_context.logRun(entry);
 }
 
@@ -289,7 +290,7 @@ void CProgDlg::onFinished(LinkFailure failure)
     m_ok->setEnabled(true);
     takeLoweredShiftDelayTime();
     tellUnitSeen();
-    logSend();
+    logSend(failure != LinkFailure::None, false);
     if (failure != LinkFailure::None) {
         // Not the last progress text: the run did not get there.
         m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
@@ -314,19 +315,21 @@ void CProgDlg::onFinished(LinkFailure failure)
 void CProgDlg::showSummary()
 {
     const SendSession::Outcome outcome = m_session->outcome();
-    if (outcome != SendSession::Outcome::Done && outcome != SendSession::Outcome::Differs)
+    if (outcome != SendSession::Outcome::Done && outcome != SendSession::Outcome::Differs) {
+        // Refused, or answers no unit gives: the message said why.
+        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
         return;
+    }
     const SendSummary summary{.writes = m_session->writesSent(),
                               .elapsedMs = m_runTime.elapsed(),
                               .verified = m_context.verifyAfterSending,
                               .differing = int(m_session->differences().size())};
     if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
-        const ChangesSummary changes{
-            .written = summary.writes,
-            .elapsedMs = summary.elapsedMs,
-            .verified = summary.verified,
-            .assumed = m_session->planSize() - summary.writes,
-            .checked = m_session->spotChecks()};
+        const ChangesSummary changes{.written = summary.writes,
+                                     .elapsedMs = summary.elapsedMs,
+                                     .verified = summary.verified,
+                                     .assumed = m_session->planSize() - summary.writes,
+                                     .checked = m_session->spotChecks()};
         m_status->setText(ChangesSummaryText(
             changes, m_context.knownUnit ? m_context.knownUnit->taken : QDateTime(), language()));
     } else {

@@ -120,6 +120,8 @@ protected:
     void tellStopped(int written, int planned);
     // The status after a failed run: not done, and what it wrote.
     QString notDoneText(int written, int planned) const;
+    // The last run's time on the line, for its log line.
+    double lineSeconds() const;
 
     LinkContext m_context;
     MessageSink& m_sink;
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<Channel> m_channel;
     std::unique_ptr<SessionRunner> m_runner;
     int m_finishedRuns = 0;
+    qint64 m_lineTimeMs = 0;
 };
 
 // "Send Data": programs the unit with the project.
@@ -161,7 +164,7 @@ protected:
 private:
     // What the window learns of the unit from a run, and its log line.
     void tellUnitSeen();
-    void logSend(bool stopped = false);
+    void logSend(bool lineFailed, bool stopped);
     void showState();
     // A send that went through: the bar full and what it did.
     void showSummary();

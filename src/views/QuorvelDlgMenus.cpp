@@ -78,7 +78,8 @@ MenuEntry CQuorvelDlg::linkCommand(QString WindowCaptions::*caption, LinkAction 
 {
     QString text = WindowCaptionsFor(m_editor.language()).*caption;
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return MenuEntry::command(text, [this, action] { requestLink(action); }, {}, QKeySequence(key));
+    return MenuEntry::command(
+        text, [this, action] { requestLink(action); }, {}, QKeySequence(key));
 }
 
 std::vector<MenuEntry> CQuorvelDlg::curveMenu()

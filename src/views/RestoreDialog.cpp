@@ -1,5 +1,7 @@
 #include "RestoreDialog.h"
 
+#include "RunOutcome.h"
+
 #include "FixedTexts.h"
 #include "ImageTexts.h"
 #include "Languages.h"
@@ -81,16 +83,13 @@ void CRestoreDlg::onFinished(LinkFailure failure)
     const ImageSession::Outcome outcome = m_session->outcome();
     // Verified, the unit holds the backup; anything else leaves it unknown.
     tellUnitSeen(failure == LinkFailure::None && outcome == ImageSession::Outcome::Done);
-    using Verified = ProgrammingLogEntry::Verified;
-    log(outcome == ImageSession::Outcome::Done      ? Verified::Yes
-        : outcome == ImageSession::Outcome::Refused ? Verified::No
-                                                    : Verified::Failed);
+    log(failure != LinkFailure::None, false);
 }
 
 void CRestoreDlg::onStopped()
 {
     tellUnitSeen(false);
-    log(ProgrammingLogEntry::Verified::Stopped);
+    log(false, true);
     tellStopped(m_session->writesSent(), m_session->writesPlanned());
 }
 
@@ -101,17 +100,13 @@ void CRestoreDlg::tellUnitSeen(bool holdsBackup)
     m_context.unitSeen(holdsBackup ? m_backup : UnitImage());
 }
 
-void CRestoreDlg::log(ProgrammingLogEntry::Verified verified)
+void CRestoreDlg::log(bool lineFailed, bool stopped)
 {
     if (!m_context.logRun)
         return;
-    ProgrammingLogEntry entry;
-    entry.action = QStringLiteral("restore");
-    entry.motorNr = m_backup.motorNr;
-    entry.engine = m_backup.engineName;
-    entry.registersWritten = m_session->writesSent();
-    entry.verified = verified;
-    entry.seconds = double(m_runTime.elapsed()) / 1000.0;
+    ProgrammingLogEntry entry = RestoreRunEntry(*m_session, m_backup, lineFailed, stopped);
+    entry.file = m_backupFile;
+    entry.seconds = lineSeconds();
     m_context.logRun(entry);
 }
 

@@ -19,6 +19,8 @@ public:
 
     void restore();
     QString statusText() const;
+    // The backup's file, for the log.
+    void setBackupFile(const QString& path) { m_backupFile = path; }
     QPushButton* restoreButton() const { return m_restore; }
 
 protected:
@@ -31,9 +33,10 @@ private:
     void report();
     // The window learns what the unit holds: the backup, or nothing known.
     void tellUnitSeen(bool holdsBackup);
-    void log(ProgrammingLogEntry::Verified verified);
+    void log(bool lineFailed, bool stopped);
 
     UnitImage m_backup;
+    QString m_backupFile;
     std::unique_ptr<ImageSession> m_session;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -130,8 +130,13 @@ void UnitLink::unitSeen(const UnitImage& image)
 void UnitLink::logRun(ProgrammingLogEntry entry) const
 {
     entry.port = PortName(m_editor.portChoice(), m_editor.portDevice());
-    if (entry.projectFile.isEmpty() && entry.action != QLatin1String("restore"))
-        entry.projectFile = m_editor.project().project_file_name;
+    if (entry.action != QLatin1String("restore")) {
+        // The project as it was sent: its file, and whether it held more.
+        entry.file = m_editor.projectPath().isEmpty() ? m_editor.project().project_file_name
+                                                      : m_editor.projectPath();
+        entry.unsavedChanges = m_editor.isModified();
+        entry.projectMotorNr = m_editor.project().motornr;
+    }
     QString reason;
     if (!LogProgrammingRun(m_editor.installation().docsFolder, entry, m_editor.catalogue(),
                            &reason))
@@ -150,9 +155,13 @@ void UnitLink::request(LinkAction action)
     if (action == LinkAction::Restore && !(backup = chosenBackup()))
         return;
     switch (action) {
-    case LinkAction::Restore:
-        dialog = std::make_unique<CRestoreDlg>(context(), m_sink, std::move(*backup), m_window);
+    case LinkAction::Restore: {
+        auto restore =
+            std::make_unique<CRestoreDlg>(context(), m_sink, std::move(*backup), m_window);
+        restore->setBackupFile(m_chosenBackupFile);
+        dialog = std::move(restore);
         break;
+    }
     case LinkAction::Compare:
         dialog = std::make_unique<CCompareDlg>(context(), m_sink, m_window);
         break;
@@ -180,6 +189,7 @@ std::optional<UnitImage> UnitLink::chosenBackup()
                                            WindowCaptionsFor(m_editor.language()).unitFileFilter);
     if (path.isEmpty())
         return std::nullopt;
+    m_chosenBackupFile = QFileInfo(path).absoluteFilePath();
     QString error;
     std::optional<UnitImage> backup;
     if (const auto json =

@@ -68,6 +68,7 @@ private:
     QWidget* m_window;
     QFont m_font;
     std::function<void()> m_changed;
+    QString m_chosenBackupFile;
     UnitSimulator m_simulated;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     int m_programmedCount = 0;

@@ -3,7 +3,9 @@
 // sent from one run to the next.
 #include "CliRunner.h"
 #include "Conversion.h"
+#include "ProgrammingLog.h"
 #include "TestSupport.h"
+#include "UnitImage.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -123,7 +125,11 @@ TEST_F(UnitImageCliTest, restorePutsAUnitOfTheSameKindBackAsTheImageHoldsIt)
     const CliRun restore = cli({QStringLiteral("restore"), file("image.json")}, other->device());
     EXPECT_EQ(restore.status, 0) << restore.err.constData();
     // Every register a send writes, all six tables included.
-    EXPECT_EQ(restore.out, "1882 registers restored and verified.\n");
+    QString error;
+    EXPECT_EQ(restore.out,
+              QStringLiteral("1882 registers restored and verified; the unit holds %1.\n")
+                  .arg(UnitImage::fromJson(ReadFile(file("image.json")), &error)->fingerprint())
+                  .toUtf8());
     EXPECT_EQ(readImage(other->device(), "after.json").value(QStringLiteral("registers")),
               image.value(QStringLiteral("registers")));
 }
@@ -343,22 +349,23 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
     const Case cases[] = {
         {{QStringLiteral("send"), project},
          line.get(),
-         "send,%1,310,Valmora R\u00e9gate 300,%2,642,no"},
+         "send,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,642,none"},
         {{QStringLiteral("send"), project, QStringLiteral("--verify")},
          line.get(),
-         "send,%1,310,Valmora R\u00e9gate 300,%2,642,yes"},
+         "send,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,642,all"},
         {{QStringLiteral("send"), project, QStringLiteral("--verify")},
          stuck.get(),
-         "send,%1,310,Valmora R\u00e9gate 300,%2,642,failed"},
+         "send,failed,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,642,none"},
         {{QStringLiteral("compare"), project},
          line.get(),
-         "compare,%1,310,Valmora R\u00e9gate 300,%2,0,yes"},
+         "compare,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,0,all"},
         {{QStringLiteral("compare"), project},
          stuck.get(),
-         "compare,%1,310,Valmora R\u00e9gate 300,%2,0,failed"},
+         "compare,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,0,none"},
         {{QStringLiteral("restore"), file("image.json")},
          line.get(),
-         "restore,%1,310,Valmora R\u00e9gate 300,%2,1882,yes"},
+         "restore,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate "
+         "300,,%3,%2,no,1882,all"},
     };
     int lines = 1; // the heading
     for (const Case& c : cases) {
@@ -367,12 +374,14 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
         const QStringList written =
             QString::fromUtf8(ReadFile(log)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         ASSERT_EQ(written.size(), ++lines);
+        QString error;
         const QString fields = QString::fromUtf8(c.fields).arg(
-            c.unit->device(), c.args[0] == QLatin1String("restore") ? file("image.json") : project);
+            c.unit->device(), c.args[0] == QLatin1String("restore") ? file("image.json") : project,
+            UnitImage::fromJson(ReadFile(file("image.json")), &error)->fingerprint());
         const QRegularExpression expected(
             QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S*,") +
             QRegularExpression::escape(fields) + QStringLiteral(",\\d+\\.\\d$"));
         EXPECT_TRUE(expected.match(written.last()).hasMatch()) << written.last().toStdString();
     }
-    EXPECT_TRUE(ReadFile(log).startsWith("date and time,action,port,engine number,engine,"));
+    EXPECT_TRUE(ReadFile(log).startsWith(ProgrammingLogHeading() + "\r\n"));
 }

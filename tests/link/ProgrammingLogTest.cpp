@@ -19,18 +19,24 @@ ProgrammingLogEntry Entry(const QString& project)
     ProgrammingLogEntry e;
     e.when = QDateTime(QDate(2026, 5, 4), QTime(9, 30, 0), QTimeZone::utc());
     e.action = QStringLiteral("send");
+    e.outcome = ProgrammingLogEntry::Outcome::Done;
     e.port = QStringLiteral("COM1");
-    e.motorNr = 310;
-    e.engine = QStringLiteral("Valmora Régate 300");
-    e.projectFile = project;
+    e.unitMotorNr = 0;
+    e.projectMotorNr = 310;
+    e.projectEngine = QStringLiteral("Valmora Régate 300");
+    e.fingerprintBefore = QStringLiteral("1a2b3c4d");
+    e.file = project;
+    e.unsavedChanges = true;
     e.registersWritten = 12;
-    e.verified = ProgrammingLogEntry::Verified::Yes;
+    e.verified = ProgrammingLogEntry::Verified::Written;
     e.seconds = 0.24;
     return e;
 }
 
 } // namespace
 
+// A unit without an engine number takes engine 310: both are said, as is a
+// project sent with changes not in its file.
 TEST(ProgrammingLog, fieldsThatHoldASeparatorAreQuoted)
 {
     const struct
@@ -45,9 +51,39 @@ TEST(ProgrammingLog, fieldsThatHoldASeparatorAreQuoted)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProgrammingLogLine(Entry(QString::fromUtf8(c.project))),
-                  QStringLiteral(
-                      "2026-05-04T09:30:00+00:00,send,COM1,310,Valmora Régate 300,%1,12,yes,0.2")
+                  QStringLiteral("2026-05-04T09:30:00+00:00,send,done,COM1,0,,310,Valmora Régate "
+                                 "300,1a2b3c4d,,%1,yes,12,the written ones,0.2")
                       .arg(QString::fromUtf8(c.field)));
+    }
+}
+
+// Each outcome and what was verified has its word; a unit never read has no engine.
+TEST(ProgrammingLog, everyOutcomeHasItsWord)
+{
+    using Outcome = ProgrammingLogEntry::Outcome;
+    using Verified = ProgrammingLogEntry::Verified;
+    const struct
+    {
+        Outcome outcome;
+        Verified verified;
+        const char* words;
+    } cases[] = {
+        {Outcome::Done, Verified::All, ",done,COM1,,"},
+        {Outcome::Refused, Verified::None, ",refused,COM1,,"},
+        {Outcome::Failed, Verified::None, ",failed,COM1,,"},
+        {Outcome::Stopped, Verified::None, ",stopped,COM1,,"},
+        {Outcome::PartlyWritten, Verified::None, ",partly written,COM1,,"},
+    };
+    for (const auto& c : cases) {
+        ProgrammingLogEntry e = Entry(QStringLiteral("p.tbp"));
+        e.outcome = c.outcome;
+        e.verified = c.verified;
+        e.unitMotorNr = -1;
+        const QString line = ProgrammingLogLine(e);
+        EXPECT_TRUE(line.contains(QLatin1String(c.words))) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(c.verified == Verified::All ? QStringLiteral(",all,0.2")
+                                                              : QStringLiteral(",none,0.2")))
+            << line.toStdString();
     }
 }
 
@@ -60,18 +96,40 @@ TEST(ProgrammingLog, eachRunAddsOneWholeLineUnderTheHeading)
     ASSERT_TRUE(AppendToProgrammingLog(path, Entry(QStringLiteral("b.tbp")), &reason));
     const QList<QByteArray> lines = ReadFile(path).split('\n');
     ASSERT_EQ(lines.size(), 4); // heading, two runs, the last line's end
-    EXPECT_TRUE(lines[0].startsWith("date and time,action,port,"));
+    EXPECT_EQ(lines[0], ProgrammingLogHeading() + '\r');
     EXPECT_TRUE(lines[2].contains(",b.tbp,"));
 
     // A log someone ended without a line end still gets whole lines.
     WriteFile(path, ReadFile(path).chopped(2));
     ASSERT_TRUE(AppendToProgrammingLog(path, Entry(QStringLiteral("c.tbp")), &reason));
-    EXPECT_TRUE(ReadFile(path).endsWith(",c.tbp,12,yes,0.2\r\n"));
+    EXPECT_TRUE(ReadFile(path).endsWith(",c.tbp,yes,12,the written ones,0.2\r\n"));
     EXPECT_EQ(ReadFile(path).count('\n'), 4);
 
     EXPECT_FALSE(AppendToProgrammingLog(dir.filePath(QStringLiteral("none/log.csv")),
                                         Entry(QStringLiteral("d.tbp")), &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+// A log of the columns of before is continued: its lines stay as they are,
+// and the new heading stands once before the first line of these columns.
+TEST(ProgrammingLog, aLogOfTheColumnsOfBeforeIsContinuedUnderTheNewHeading)
+{
+    QTemporaryDir dir;
+    const QString path = ProgrammingLogPath(dir.path() + QLatin1Char('/'));
+    const QByteArray old =
+        "date and time,action,port,engine number,engine,project file,"
+        "registers written,verified,seconds\r\n"
+        "2026-05-01T10:00:00+02:00,send,COM1,310,Valmora,/p/a.tbp,642,yes,4.8\r\n";
+    WriteFile(path, old);
+    QString reason;
+    ASSERT_TRUE(AppendToProgrammingLog(path, Entry(QStringLiteral("b.tbp")), &reason));
+    ASSERT_TRUE(AppendToProgrammingLog(path, Entry(QStringLiteral("c.tbp")), &reason));
+    const QByteArray log = ReadFile(path);
+    ASSERT_TRUE(log.startsWith(old));
+    const QList<QByteArray> added = log.mid(old.size()).split('\n');
+    ASSERT_EQ(added.size(), 4) << log.constData(); // heading, two runs, the last line's end
+    EXPECT_EQ(added[0], ProgrammingLogHeading() + '\r');
+    EXPECT_TRUE(added[2].contains(",c.tbp,"));
 }
 
 // Opening a pipe to read it would wait for ever, after the unit was
@@ -123,5 +181,5 @@ TEST(ProgrammingLog, runsLoggingAtOnceKeepEveryLine)
     ASSERT_EQ(lines.size(), 1 + kWriters * kRunsEach + 1); // heading, runs, the last line's end
     EXPECT_TRUE(lines[0].startsWith("date and time,"));
     for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].endsWith(",12,yes,0.2\r")) << lines[i].constData();
+        EXPECT_TRUE(lines[i].endsWith(",12,the written ones,0.2\r")) << lines[i].constData();
 }

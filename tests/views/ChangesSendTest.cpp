@@ -104,11 +104,14 @@ TEST_F(ChangesSendTest, eachSendAndCompareIsALineOfTheProgrammingLog)
         QString::fromUtf8(ReadFile(docs() + QStringLiteral("ProgrammingLog.csv")))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral(",send,sim,215,Orvik Trail 200,")))
+    // The unit as it answered and the project's engine; the project as it
+    // was sent: an untitled one has no file.
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(
+        ",send,done,sim,215,Orvik Trail 200,215,Orvik Trail 200,,,Untitled,no,642,all,")))
         << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral(",642,yes,"))) << lines[1].toStdString();
-    EXPECT_TRUE(lines[2].contains(QStringLiteral(",compare,sim,215,"))) << lines[2].toStdString();
-    EXPECT_TRUE(lines[2].contains(QStringLiteral(",0,yes,"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",compare,done,sim,215,")))
+        << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].contains(QStringLiteral(",0,all,"))) << lines[2].toStdString();
 }
 
 // After Get Data the window knows what the unit holds of the curves in use:

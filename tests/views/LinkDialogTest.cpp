@@ -312,7 +312,8 @@ TEST_F(LinkDialogTest, closingUnderARunAsksFirstAndAStopIsToldAndLogged)
     const QStringList log =
         QString::fromUtf8(ReadFile(docs() + QStringLiteral("ProgrammingLog.csv")))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    EXPECT_TRUE(log.last().contains(QStringLiteral(",stopped,"))) << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains(QStringLiteral(",send,partly written,")))
+        << log.last().toStdString();
 
     const int finished = dialog->finishedRuns();
     dialog.reset();
