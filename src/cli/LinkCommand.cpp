@@ -157,6 +157,9 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
 
 void LinkCommand::logRun(ProgrammingLogEntry entry) const
 {
+    // A port that never opened reached no unit.
+    if (!lineOpened)
+        return;
     entry.port = options.port;
     entry.seconds = runSeconds;
     QString reason;

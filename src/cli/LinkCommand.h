@@ -91,16 +91,18 @@ struct LinkCommand
                                PrintMessages(step);
                                if constexpr (requires { session.progressMaximum(); })
                                    bar.show(session.progress(), session.progressMaximum());
-                           });
+                           },
+                           &lineOpened);
         runSeconds = double(clock.elapsed()) / 1000.0;
         return ended;
     }
 
     // Appends the run to the programming log in the installation's documents
-    // folder, when there is one; when, the port, the engine's name and the
+    // folder, when there is one and the line opened; when, the port, the engine's name and the
     // seconds of the last run are filled in. A log that cannot be written is
     // told on stderr and changes no exit status.
     void logRun(ProgrammingLogEntry entry) const;
 
     double runSeconds = 0.0;
+    bool lineOpened = false;
 };

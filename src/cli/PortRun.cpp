@@ -66,7 +66,7 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
 
 bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
                     LinkTransport transport, int language,
-                    const std::function<void(const StepResult&)>& observe)
+                    const std::function<void(const StepResult&)>& observe, bool* opened)
 {
     auto tell = [&](LinkFailure failure, const QString& detail) {
         StderrSink().showMessage(
@@ -93,7 +93,10 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
         loop.quit();
     });
     QString error;
-    if (!runner.start(&error)) {
+    const bool started = runner.start(&error);
+    if (opened)
+        *opened = started;
+    if (!started) {
         tell(LinkFailure::CannotOpen, error);
         return false;
     }

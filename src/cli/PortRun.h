@@ -26,8 +26,9 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& options,
 
 // Runs the session over the line until it ends, the line fails or the user
 // interrupts (Ctrl+C). Returns true when the session ended by itself; on
-// failure the reason is on stderr.
+// failure the reason is on stderr. `opened` tells whether the line opened:
+// a run that never reached a unit is no line of the log.
 // What went wrong is told in the session's language.
 bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
                     LinkTransport transport, int language,
-                    const std::function<void(const StepResult&)>& observe);
+                    const std::function<void(const StepResult&)>& observe, bool* opened = nullptr);

@@ -384,4 +384,8 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
         EXPECT_TRUE(expected.match(written.last()).hasMatch()) << written.last().toStdString();
     }
     EXPECT_TRUE(ReadFile(log).startsWith(ProgrammingLogHeading() + "\r\n"));
+    // A port that never opened reached no unit: no line.
+    const QByteArray before = ReadFile(log);
+    EXPECT_EQ(cli({QStringLiteral("send"), project}, file("no-such-device")).status, 3);
+    EXPECT_EQ(ReadFile(log), before);
 }
