@@ -112,6 +112,21 @@ void LogSession(const LinkCommand& c, const SendSession& session, const QString&
     c.logRun(entry);
 }
 
+// A run that wrote to the unit and did not finish: the image it started
+// from is no longer what the unit holds, and the file says so, so that no
+// later send of the changes trusts it.
+void MarkNoLongerHeld(const LinkCommand& c, UnitImage image, const SendSession& session)
+{
+    image.noLongerHeld = QStringLiteral("a send of %1 ended after %2 of %3 writes at %4")
+                             .arg(QFileInfo(c.options.rest[0]).fileName())
+                             .arg(session.writesSent())
+                             .arg(session.writesPlanned())
+                             .arg(NowWithUtcOffset().toString(Qt::ISODate));
+    if (SaveUnitImage(c.options.changesFrom, image))
+        Fail(QStringLiteral("%1 is marked as no longer what the unit holds")
+                 .arg(c.options.changesFrom));
+}
+
 // After a verified send: the image of what the unit holds now, reading
 // only what the send did not tell.
 int WriteImageAfterSend(LinkCommand& c, const SendSession& session)
@@ -138,10 +153,16 @@ int Send(const QStringList& args)
         c.cli.sink.showMessage({line, MessageIcon::Warning});
     const auto session = MakeSendSession(c, c.options.verify ? SendSession::Mode::SendAndVerify
                                                              : SendSession::Mode::Send);
-    if (expected)
+    if (expected && !expected->noLongerHeld.isEmpty())
+        Fail(QStringLiteral("%1 is no longer what the unit holds (%2): everything is sent")
+                 .arg(c.options.changesFrom, expected->noLongerHeld));
+    else if (expected)
         session->expectImage(*expected);
     const bool ended = c.run(*session, SessionKind::Send);
     LogSession(c, *session, QStringLiteral("send"), ended);
+    if (expected && session->writesSent() > 0 &&
+        (!ended || session->outcome() != SendSession::Outcome::Done))
+        MarkNoLongerHeld(c, *expected, *session);
     if (!ended)
         return kExitLinkFailed;
     // Answers no unit gives mean a bad line (the message is on stderr).

@@ -142,6 +142,8 @@ QByteArray UnitImage::toJson() const
     o.insert(QStringLiteral("program_version"), programVersion);
     o.insert(QStringLiteral("motor"), motorNr);
     o.insert(QStringLiteral("engine"), engineName);
+    if (!noLongerHeld.isEmpty())
+        o.insert(QStringLiteral("no_longer_held"), noLongerHeld);
     QByteArray json = QJsonDocument(o).toJson(QJsonDocument::Indented);
     // The registers in their numeric order, one a line, so that two images
     // compare line by line; a JSON object of Qt's would sort them as text.
@@ -174,6 +176,13 @@ std::optional<UnitImage> UnitImage::fromJson(const QByteArray& json, QString* er
     image.port = o.value(QStringLiteral("port")).toString();
     image.programVersion = o.value(QStringLiteral("program_version")).toString();
     image.engineName = o.value(QStringLiteral("engine")).toString();
+    if (const QJsonValue stale = o.value(QStringLiteral("no_longer_held")); !stale.isUndefined()) {
+        if (!stale.isString()) {
+            *error = QStringLiteral("\"no_longer_held\" must be text");
+            return std::nullopt;
+        }
+        image.noLongerHeld = stale.toString();
+    }
     image.motorNr = o.value(QStringLiteral("motor")).toInt(-1);
     if (!ReadRegisters(o.value(QStringLiteral("registers")), image.registers, error))
         return std::nullopt;

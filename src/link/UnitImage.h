@@ -28,6 +28,10 @@ struct UnitImage
     // enough to send the changes, not to say that the unit holds the project.
     // Never written to a file.
     bool partial = false;
+    // Why the unit no longer holds this image (a run wrote to it and did not
+    // finish); empty while nothing is known to have changed it. A send of the
+    // changes never trusts such an image; a restore still puts it back.
+    QString noLongerHeld;
 
     // The value of a register; 0 when the image does not hold it.
     int value(int reg) const;
@@ -43,8 +47,9 @@ struct UnitImage
     // same fingerprint, wherever and whenever they were taken.
     QString fingerprint() const;
 
-    // The JSON form: "taken", "port", "program_version", "motor", "engine"
-    // and "registers" (register number as text to its value).
+    // The JSON form: "taken", "port", "program_version", "motor", "engine",
+    // "no_longer_held" (only when it is not) and "registers" (register
+    // number as text to its value).
     QByteArray toJson() const;
     // Nothing, and *error set, when the text is no image: a missing or
     // ill-typed field is refused, never read as a default, and so is a

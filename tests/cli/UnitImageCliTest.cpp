@@ -256,6 +256,48 @@ QJsonValue RegistersOf(const QByteArray& image)
 
 } // namespace
 
+// A send that wrote to the unit and ended part-way leaves the image it
+// started from no longer what the unit holds, and the file says so: no later
+// send of the changes trusts it (a restore still puts it back).
+TEST_F(UnitImageCliTest, anImageASendLeftPartWayIsNeverTrustedForTheChangesAgain)
+{
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    WriteFile(file("moved.tbp"), ProjectFile("8000 29.00"));
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    const QStringList verified{QStringLiteral("--verify"), QStringLiteral("--image-out")};
+    ASSERT_EQ(
+        cli(QStringList{QStringLiteral("send"), file("p.tbp")} << verified << file("sent.json"),
+            line->device())
+            .status,
+        0);
+
+    // A unit that stops answering after 100 commands.
+    SimulatedLine silent({QStringLiteral("--unit-file"), file("a.json"),
+                          QStringLiteral("--silent-after"), QStringLiteral("100")});
+    const CliRun cut = cli({QStringLiteral("send"), file("moved.tbp"),
+                            QStringLiteral("--changes-from"), file("sent.json")},
+                           silent.device());
+    EXPECT_EQ(cut.status, 3);
+    EXPECT_TRUE(cut.err.contains("is marked as no longer what the unit holds"))
+        << cut.err.constData();
+    QString error;
+    const auto marked = UnitImage::fromJson(ReadFile(file("sent.json")), &error);
+    ASSERT_TRUE(marked) << error.toStdString();
+    EXPECT_TRUE(marked->noLongerHeld.startsWith(QStringLiteral("a send of moved.tbp ended after ")))
+        << marked->noLongerHeld.toStdString();
+
+    // The unit on the first line does hold the image; but a marked image is never the basis.
+    const CliRun again = cli({QStringLiteral("send"), file("p.tbp"),
+                              QStringLiteral("--changes-from"), file("sent.json")},
+                             line->device());
+    EXPECT_EQ(again.status, 0) << again.err.constData();
+    EXPECT_TRUE(again.err.contains("is no longer what the unit holds")) << again.err.constData();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\d+ registers written \\(everything\\)\\n$"))
+                    .match(QString::fromUtf8(again.out))
+                    .hasMatch())
+        << again.out.constData();
+}
+
 TEST_F(UnitImageCliTest, aSendOfTheChangesWritesOnlyThemAndLeavesTheUnitAsAFullSendWould)
 {
     WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
