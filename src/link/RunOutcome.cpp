@@ -40,7 +40,9 @@ ProgrammingLogEntry SendRunEntry(const SendSession& session, const QString& acti
     // Only what was read back and found as written is verified.
     const bool readBack = session.mode() != SendSession::Mode::Send;
     if (readBack && outcome == SendSession::Outcome::Done && entry.outcome == Outcome::Done)
-        entry.verified = session.changesOnly() ? Verified::Written : Verified::All;
+        entry.verified = session.changesOnly() && !session.verifiesEveryRegister()
+                             ? Verified::Written
+                             : Verified::All;
     return entry;
 }
 

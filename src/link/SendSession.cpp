@@ -227,7 +227,7 @@ void SendSession::addWrites(const std::vector<RegisterWrite>& writes)
     for (Kind kind : {Kind::Write, Kind::Check}) {
         if (kind == Kind::Check && !verify)
             break;
-        for (const RegisterWrite& write : writes)
+        for (const RegisterWrite& write : kind == Kind::Check && m_verifyAll ? m_plan : writes)
             m_exchanges.push_back({.kind = kind,
                                    .write = write,
                                    .place = int(m_exchanges.size()),

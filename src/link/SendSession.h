@@ -60,6 +60,10 @@ public:
     // are written (and, verifying, read back); else the unit is told so in
     // `texts` and everything is sent. Called before start(); not for a compare.
     void expectImage(const UnitImage& image, const ImageTexts& texts = ImageTextsFor(0));
+    // A verifying send of the changes reads back every register of the plan,
+    // so that nothing it says is only assumed.
+    void verifyEveryRegister() { m_verifyAll = true; }
+    bool verifiesEveryRegister() const { return m_verifyAll && m_mode == Mode::SendAndVerify; }
 
     // The first read. The transport has written the resync frame.
     StepResult start() override;
@@ -191,4 +195,5 @@ private:
     std::vector<RegisterWrite> m_plan;
     bool m_spotDiffers = false;
     bool m_changesOnly = false;
+    bool m_verifyAll = false;
 };

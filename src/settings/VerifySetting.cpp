@@ -7,6 +7,7 @@
 namespace {
 
 const QString kVerifyKey = QStringLiteral("VerifyAfterSending");
+const QString kEveryKey = QStringLiteral("VerifyEveryRegister");
 
 } // namespace
 
@@ -21,4 +22,15 @@ bool ReadVerifyAfterSending(const QString& keyName)
 void WriteVerifyAfterSending(const QString& keyName, bool on)
 {
     OpenSettings(SettingsScope::User, keyName)->setValue(kVerifyKey, on);
+}
+
+bool ReadVerifyEveryRegister(const QString& keyName)
+{
+    return OpenSettings(SettingsScope::User, keyName)->value(kEveryKey).toString() ==
+           QLatin1String("true");
+}
+
+void WriteVerifyEveryRegister(const QString& keyName, bool on)
+{
+    OpenSettings(SettingsScope::User, keyName)->setValue(kEveryKey, on);
 }

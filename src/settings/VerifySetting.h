@@ -6,3 +6,9 @@
 // it. On until the user turns it off; remembered per user under the key.
 bool ReadVerifyAfterSending(const QString& keyName);
 void WriteVerifyAfterSending(const QString& keyName, bool on);
+
+// "Verify every register": a send of the changes reads back every register a
+// full send writes, not only those it wrote. Off unless the user turns it on
+// (it costs the line time of a full read-back).
+bool ReadVerifyEveryRegister(const QString& keyName);
+void WriteVerifyEveryRegister(const QString& keyName, bool on);

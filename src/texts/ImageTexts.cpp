@@ -23,7 +23,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restored = u"%1 registers restored and verified in %2 s."_s,
          .changesSent = u"%1 registers changed — sent in %2 s; the other %3 as read at %4 (%5 checked)"_s,
          .changesSentVerified = u"%1 registers changed — sent and verified in %2 s; the other %3 as read at %4 (%5 checked)"_s,
+         .changesSentAllVerified = u"%1 registers changed — sent, and all %3 read back and verified in %2 s"_s,
          .nothingChanged = u"Nothing changed, nothing sent: the unit holds the project as read at %1 (%2 checked)"_s,
+         .nothingChangedAllVerified = u"Nothing changed, nothing sent: all %1 registers read back and verified in %2 s"_s,
          .notAsLastSeen = u"The unit does not hold what it held when last seen: everything is sent."_s,
          .sendEverything = u"Send everything"_s,
          .saveBackup = u"Save unit backup…"_s,
@@ -49,7 +51,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restored = u"%1 registers teruggezet en gecontroleerd in %2 s."_s,
          .changesSent = u"%1 registers gewijzigd — verzonden in %2 s; de andere %3 zoals gelezen om %4 (%5 gecontroleerd)"_s,
          .changesSentVerified = u"%1 registers gewijzigd — verzonden en gecontroleerd in %2 s; de andere %3 zoals gelezen om %4 (%5 gecontroleerd)"_s,
+         .changesSentAllVerified = u"%1 registers gewijzigd — verzonden, en alle %3 teruggelezen en gecontroleerd in %2 s"_s,
          .nothingChanged = u"Niets gewijzigd, niets verzonden: de CDI bevat het project zoals gelezen om %1 (%2 gecontroleerd)"_s,
+         .nothingChangedAllVerified = u"Niets gewijzigd, niets verzonden: alle %1 registers teruggelezen en gecontroleerd in %2 s"_s,
          .notAsLastSeen = u"De unit bevat niet meer wat hij laatst bevatte: alles wordt verzonden."_s,
          .sendEverything = u"Alles verzenden"_s,
          .saveBackup = u"Back-up van de unit opslaan…"_s,
@@ -75,7 +79,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restored = u"%1 Register zurückgeschrieben und geprüft in %2 s."_s,
          .changesSent = u"%1 Register geändert — gesendet in %2 s; die übrigen %3 wie um %4 gelesen (%5 geprüft)"_s,
          .changesSentVerified = u"%1 Register geändert — gesendet und geprüft in %2 s; die übrigen %3 wie um %4 gelesen (%5 geprüft)"_s,
+         .changesSentAllVerified = u"%1 Register geändert — gesendet, und alle %3 zurückgelesen und geprüft in %2 s"_s,
          .nothingChanged = u"Nichts geändert, nichts gesendet: Der CDI enthält das Projekt wie um %1 gelesen (%2 geprüft)"_s,
+         .nothingChangedAllVerified = u"Nichts geändert, nichts gesendet: alle %1 Register zurückgelesen und geprüft in %2 s"_s,
          .notAsLastSeen = u"Die Einheit enthält nicht mehr, was sie zuletzt enthielt: alles wird gesendet."_s,
          .sendEverything = u"Alles senden"_s,
          .saveBackup = u"Sicherung der Einheit speichern…"_s,
@@ -101,7 +107,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restored = u"%1 registres restaurés et vérifiés en %2 s."_s,
          .changesSent = u"%1 registres modifiés — envoyés en %2 s ; les %3 autres tels que lus à %4 (%5 contrôlés)"_s,
          .changesSentVerified = u"%1 registres modifiés — envoyés et vérifiés en %2 s ; les %3 autres tels que lus à %4 (%5 contrôlés)"_s,
+         .changesSentAllVerified = u"%1 registres modifiés — envoyés, et les %3 relus et vérifiés en %2 s"_s,
          .nothingChanged = u"Rien de modifié, rien d'envoyé : le CDI contient le projet tel que lu à %1 (%2 contrôlés)"_s,
+         .nothingChangedAllVerified = u"Rien de modifié, rien d'envoyé : les %1 registres relus et vérifiés en %2 s"_s,
          .notAsLastSeen = u"L'unité ne contient plus ce qu'elle contenait : tout est envoyé."_s,
          .sendEverything = u"Tout envoyer"_s,
          .saveBackup = u"Enregistrer une sauvegarde de l'unité…"_s,
@@ -127,7 +135,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restored = u"%1 registri ripristinati e verificati in %2 s."_s,
          .changesSent = u"%1 registri cambiati — inviati in %2 s; gli altri %3 come letti alle %4 (%5 controllati)"_s,
          .changesSentVerified = u"%1 registri cambiati — inviati e verificati in %2 s; gli altri %3 come letti alle %4 (%5 controllati)"_s,
+         .changesSentAllVerified = u"%1 registri cambiati — inviati, e tutti i %3 riletti e verificati in %2 s"_s,
          .nothingChanged = u"Nulla di cambiato, nulla inviato: la centralina contiene il progetto come letto alle %1 (%2 controllati)"_s,
+         .nothingChangedAllVerified = u"Nulla di cambiato, nulla inviato: tutti i %1 registri riletti e verificati in %2 s"_s,
          .notAsLastSeen = u"L'unità non contiene più ciò che conteneva: viene inviato tutto."_s,
          .sendEverything = u"Invia tutto"_s,
          .saveBackup = u"Salva backup dell'unità…"_s,
@@ -158,6 +168,12 @@ QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen,
         : local.date() == QDate::currentDate()
             ? locale.toString(local.time(), QLocale::ShortFormat)
             : locale.toString(local, QLocale::ShortFormat);
+    const QString seconds = locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1);
+    const QString readBack = locale.toString(summary.assumed + summary.written);
+    if (summary.everyRegister && summary.written == 0)
+        return t.nothingChangedAllVerified.arg(readBack, seconds);
+    if (summary.everyRegister)
+        return t.changesSentAllVerified.arg(locale.toString(summary.written), seconds, readBack);
     if (summary.written == 0)
         return t.nothingChanged.arg(when, locale.toString(summary.checked));
     return (summary.verified ? t.changesSentVerified : t.changesSent)

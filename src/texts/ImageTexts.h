@@ -23,7 +23,10 @@ struct ImageTexts
     // %4 when the unit was seen holding them, %5 of them read just now.
     QString changesSent;
     QString changesSentVerified;
+    // Every register read back: %1 written, %2 seconds, %3 read back.
+    QString changesSentAllVerified;
     QString nothingChanged; // %1 when seen, %2 read just now
+    QString nothingChangedAllVerified; // %1 read back, %2 seconds
     QString notAsLastSeen;   // the spot check found the unit changed: all is sent
     QString sendEverything;  // the send dialog's check box
     QString saveBackup;      // the read-back dialog's button
@@ -53,5 +56,6 @@ struct ChangesSummary
     bool verified = false;
     int assumed = 0; // the other registers a full send writes
     int checked = 0; // of those, read by the spot check
+    bool everyRegister = false; // every register was read back: nothing is assumed
 };
 QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen, int language);

@@ -57,6 +57,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnit = u"Simulated unit"_s,
          .simulatedUnitFile = u"Simulated unit file..."_s,
          .verifyAfterSending = u"Verify after sending"_s,
+         .verifyEveryRegister = u"Verify every register"_s,
          .compareUnit = u"Compare unit with project..."_s},
         // Nederlands
         {.fileMenu = u"&Bestand"_s,
@@ -104,6 +105,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnit = u"Gesimuleerde unit"_s,
          .simulatedUnitFile = u"Bestand gesimuleerde unit..."_s,
          .verifyAfterSending = u"Controleren na verzenden"_s,
+         .verifyEveryRegister = u"Elk register controleren"_s,
          .compareUnit = u"Eenheid met project vergelijken..."_s},
         // Deutsch
         {.fileMenu = u"&Daten"_s,
@@ -151,6 +153,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnit = u"Simulierte Einheit"_s,
          .simulatedUnitFile = u"Datei der simulierten Einheit..."_s,
          .verifyAfterSending = u"Nach dem Senden prüfen"_s,
+         .verifyEveryRegister = u"Jedes Register prüfen"_s,
          .compareUnit = u"Gerät mit Projekt vergleichen..."_s},
         // Français
         {.fileMenu = u"&Fichier"_s,
@@ -198,6 +201,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnit = u"Unité simulée"_s,
          .simulatedUnitFile = u"Fichier d\'unité simulée..."_s,
          .verifyAfterSending = u"Vérifier après l'envoi"_s,
+         .verifyEveryRegister = u"Vérifier chaque registre"_s,
          .compareUnit = u"Comparer l'unité au projet..."_s},
         // Italiano
         {.fileMenu = u"&File"_s,
@@ -245,6 +249,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnit = u"Unità simulata"_s,
          .simulatedUnitFile = u"File unità simulata..."_s,
          .verifyAfterSending = u"Verifica dopo l'invio"_s,
+         .verifyEveryRegister = u"Verifica ogni registro"_s,
          .compareUnit = u"Confronta unità con progetto..."_s},
     }};
     return table[LanguageIndex(language)];

@@ -101,6 +101,7 @@ struct MenuTexts
     QString simulatedUnit;
     QString simulatedUnitFile;
     QString verifyAfterSending;
+    QString verifyEveryRegister;
     QString compareUnit;
 };
 

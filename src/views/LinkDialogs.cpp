@@ -212,6 +212,8 @@ void CProgDlg::start()
                                               language(), mode, UnitCheckTextsFor(language()));
     if (m_context.knownUnit && !m_everything->isChecked())
         m_session->expectImage(*m_context.knownUnit, ImageTextsFor(language()));
+    if (m_context.verifyEveryRegister)
+        m_session->verifyEveryRegister();
     m_start->setEnabled(false);
     // OK would end the run; closing asks first (done()).
     m_ok->setEnabled(false);
@@ -329,7 +331,8 @@ void CProgDlg::showSummary()
                                      .elapsedMs = summary.elapsedMs,
                                      .verified = summary.verified,
                                      .assumed = m_session->planSize() - summary.writes,
-                                     .checked = m_session->spotChecks()};
+                                     .checked = m_session->spotChecks(),
+                                     .everyRegister = m_session->verifiesEveryRegister()};
         m_status->setText(ChangesSummaryText(
             changes, m_context.knownUnit ? m_context.knownUnit->taken : QDateTime(), language()));
     } else {

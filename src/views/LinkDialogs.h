@@ -49,6 +49,8 @@ struct LinkContext
     std::function<void(const SettingsResult&)> setSettings;
     // A send reads every register it wrote back and fails on a difference.
     bool verifyAfterSending = false;
+    // A send of the changes then reads back every register, not only those it wrote.
+    bool verifyEveryRegister = false;
     // What the unit on this port held when this run of the program last
     // knew it (after a verified send, a restore or a compare); a send then
     // writes only the changes. None when it is not known.

@@ -235,4 +235,11 @@ void CQuorvelDlg::addVerifyItem(QMenu* menu, const MenuTexts& t)
     verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
     connect(verify, &QAction::toggled, this,
             [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
+    QAction* every = menu->addAction(t.verifyEveryRegister);
+    every->setCheckable(true);
+    every->setChecked(ReadVerifyEveryRegister(m_settings.installation.keyName));
+    every->setEnabled(verify->isChecked());
+    connect(every, &QAction::toggled, this,
+            [this](bool on) { WriteVerifyEveryRegister(m_settings.installation.keyName, on); });
+    connect(verify, &QAction::toggled, every, &QAction::setEnabled);
 }

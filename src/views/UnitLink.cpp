@@ -69,6 +69,7 @@ LinkContext UnitLink::context()
     context.installation = m_editor.installation();
     context.font = m_font;
     context.verifyAfterSending = ReadVerifyAfterSending(m_editor.installation().keyName);
+    context.verifyEveryRegister = ReadVerifyEveryRegister(m_editor.installation().keyName);
     context.shiftDelayLowered = [this](int ms) {
         apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
     };

@@ -177,3 +177,33 @@ TEST_F(SendChanges, theUnitIsUpToDateOnlyWhileItHoldsEveryValueASendWrites)
     jet1.v[3] += 50;
     EXPECT_FALSE(HoldsProject(image, jet1, LinkTransport::Serial));
 }
+
+// The spot check reads a few registers of every table: a table entry changed
+// behind the program's back between them is only assumed by a send of the
+// changes, and found when it reads back every register.
+TEST_F(SendChanges, readingBackEveryRegisterFindsWhatTheSpotCheckCannotSee)
+{
+    const Project p = TwoCurves();
+    UnitSimulator unit(Unit());
+    const UnitImage image = sentImage(p, unit);
+    const int unseen = Reg::kTableFirst + 40;
+    unit.setRegister(unseen, unit.reg(unseen) + 25);
+    for (const bool every : {false, true}) {
+        SCOPED_TRACE(every);
+        SendSession session(p, catalogue, 7, LinkTransport::Serial, 0,
+                            SendSession::Mode::SendAndVerify);
+        session.expectImage(image);
+        if (every)
+            session.verifyEveryRegister();
+        ASSERT_TRUE(RunWithSimulator(session, unit));
+        EXPECT_TRUE(session.changesOnly());
+        EXPECT_EQ(session.writesSent(), 0);
+        EXPECT_EQ(session.verifiesEveryRegister(), every);
+        EXPECT_EQ(session.outcome(),
+                  every ? SendSession::Outcome::Differs : SendSession::Outcome::Done);
+        if (every) {
+            ASSERT_EQ(session.differences().size(), 1u);
+            EXPECT_EQ(session.differences()[0].reg, unseen);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "Ports.h"
 #include "WindowFixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -167,6 +168,29 @@ TEST_F(ChangesSendTest, theMarkerFollowsWhatIsKnownOfTheUnitOnThePort)
     WriteFile(other, R"({"motor": 310, "curves": 6})");
     ASSERT_TRUE(window->loadSimulatedUnit(other));
     EXPECT_EQ(marker(), QString());
+}
+
+// With "Verify every register" a send of the changes reads everything back:
+// nothing it says is only assumed, and nothing sent is said as such.
+TEST_F(ChangesSendTest, verifyingEveryRegisterLeavesNothingAssumed)
+{
+    send();
+    QAction* every = nullptr;
+    for (QAction* action : window->optionsMenu()->actions()) {
+        if (action->text() == QStringLiteral("Verify every register"))
+            every = action;
+    }
+    ASSERT_TRUE(every);
+    EXPECT_TRUE(every->isEnabled());
+    every->setChecked(true);
+    EXPECT_TRUE(Matches(
+        send(),
+        R"(Nothing changed, nothing sent: all 642 registers read back and verified in \d+\.\d s)"));
+    project().curves[0].points[1].advance += 0.5f;
+    EXPECT_TRUE(Matches(
+        send(),
+        R"(\d+ registers changed — sent, and all 642 read back and verified in \d+\.\d s)"));
+    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
 }
 
 TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
