@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextCursor>
 
 namespace {
 
@@ -519,12 +520,15 @@ void CGettingsDlg::set()
     const ImageTexts& t = ImageTextsFor(language());
     QLocale locale = LanguageLocale(language());
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    m_report->appendPlainText(
-        QStringLiteral("\n") +
-        (distance.tableValues == 0
-             ? t.setDataSame
-             : t.setDataDiffers.arg(locale.toString(distance.tableValues),
-                                    locale.toString(double(distance.maxDegrees), 'f', 1))));
+    const QString said =
+        distance.tableValues == 0
+            ? t.setDataSame
+            : t.setDataDiffers.arg(locale.toString(distance.tableValues),
+                                   locale.toString(double(distance.maxDegrees), 'f', 1));
+    // Above the overview, where it is seen: below, it followed 640 lines of
+    // table values in a box shown from its top.
+    m_report->setPlainText(said + QStringLiteral("\n\n") + m_session->reportText());
+    m_report->moveCursor(QTextCursor::Start);
 }
 
 QString CGettingsDlg::reportText() const

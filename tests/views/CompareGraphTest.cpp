@@ -115,6 +115,7 @@ TEST_F(CompareGraphTest, setDataSaysHowFarTheNewProjectIsFromTheUnit)
         "The project differs from the unit in (\\d+) table values, by up to (\\d+\\.\\d)°"));
     const auto match = said.match(read.reportText());
     ASSERT_TRUE(match.hasMatch()) << read.reportText().toStdString();
+    EXPECT_EQ(match.capturedStart(), 0); // above the overview, where it is seen
     EXPECT_GT(match.captured(2).toDouble(), 0.0);
     EXPECT_TRUE(read.reportText().contains(QStringLiteral("\"Save unit backup…\"")));
 
