@@ -170,19 +170,24 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
 {
     const SendTexts& t = SendTextsFor(language());
     // A row more for the choice of sending everything, when the unit is known.
-    setFixedSize(Dlu(0, 0, 257, m_context.knownUnit ? 66 : 54).size());
+    // Two lines of status: a send of the changes says what it wrote and what
+    // it only assumes. A row more for the choice of sending everything, when
+    // the unit is known.
+    setFixedSize(Dlu(0, 0, 257, m_context.knownUnit ? 75 : 63).size());
     m_status = new QLabel(readyText(t), this);
-    m_status->setGeometry(Dlu(7, 7, 243, 8));
-    m_progress = Progress(Dlu(7, 18, 243, 8), this);
+    m_status->setGeometry(Dlu(7, 6, 243, 17));
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_progress = Progress(Dlu(7, 27, 243, 8), this);
     m_progress->setRange(0, SendSession::kInitialProgressMaximum);
     m_progress->setValue(0);
-    m_start = Button(t.startCaption, Dlu(7, 33, 89, 14), this);
+    m_start = Button(t.startCaption, Dlu(7, 42, 89, 14), this);
     m_counter = new QLineEdit(this);
-    m_counter->setGeometry(Dlu(98, 33, 30, 14));
+    m_counter->setGeometry(Dlu(98, 42, 30, 14));
     m_counter->setReadOnly(true);
     m_counter->setAlignment(Qt::AlignCenter);
-    m_reset = Button(Fixed().resetCount, Dlu(130, 33, 30, 14), this);
-    m_ok = Button(Fixed().ok, Dlu(161, 33, 89, 14), this);
+    m_reset = Button(Fixed().resetCount, Dlu(130, 42, 30, 14), this);
+    m_ok = Button(Fixed().ok, Dlu(161, 42, 89, 14), this);
     m_ok->setDefault(true);
     const bool testMode = m_context.installation.testMode;
     m_counter->setVisible(testMode);
@@ -190,7 +195,7 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_counter->setText(QString::number(*m_programmedCount));
     m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
     m_everything->setAccessibleName(m_everything->text());
-    m_everything->setGeometry(Dlu(7, 51, 243, 10));
+    m_everything->setGeometry(Dlu(7, 60, 243, 10));
     m_everything->setVisible(m_context.knownUnit != nullptr);
     connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -9,6 +9,7 @@
 #include "LinkDialogs.h"
 #include "Ports.h"
 #include "SessionTexts.h"
+#include "ImageTexts.h"
 #include "WindowFixture.h"
 #include "WindowTexts.h"
 
@@ -156,7 +157,7 @@ TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
         expectFits(*window, "main window");
 
         int programmed = 0;
-        const CProgDlg send(window->linkContext(), sink, &programmed, window.get());
+        CProgDlg send(window->linkContext(), sink, &programmed, window.get());
         expectFits(send, "send");
         const CGettingsDlg readBack(window->linkContext(), sink, window.get());
         expectFits(readBack, "read back");
@@ -211,13 +212,34 @@ TEST_F(TextFitTest, theSendSummaryFitsTheSendDialogsStatusInEveryLanguage)
         SCOPED_TRACE(language);
         window->setLanguage(language);
         int programmed = 0;
-        const CProgDlg send(window->linkContext(), sink, &programmed, window.get());
+        CProgDlg send(window->linkContext(), sink, &programmed, window.get());
         auto* status = send.findChild<QLabel*>(); // the dialog's one label
         ASSERT_TRUE(status);
         for (const SendSummary& summary : summaries) {
             status->setText(SendSummaryText(summary, language));
             expectFits(send, "send summary");
         }
+        // A send of the changes says what it only assumes, with the day
+        // when the unit was seen another day; a failed one what it wrote.
+        const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+        for (const bool every : {false, true}) {
+            for (const int written : {0, 1881}) {
+                const ChangesSummary changes{.written = written,
+                                             .elapsedMs = 120000,
+                                             .verified = true,
+                                             .assumed = 1882 - written,
+                                             .checked = 1882,
+                                             .everyRegister = every};
+                status->setText(ChangesSummaryText(changes, yesterday, language));
+                expectFits(send, "changes summary");
+                // For a person to look at.
+                if (!every && written > 0)
+                    send.grab().save(TestImagePath(
+                        QStringLiteral("send-changes-summary-%1.png").arg(language)));
+            }
+        }
+        status->setText(LineTextsFor(language).notDonePartlyWritten.arg(1881).arg(1882));
+        expectFits(send, "not done");
     }
 }
 
