@@ -70,7 +70,8 @@ int RunRestoreCommand(const QStringList& args)
         return kExitUsage;
     ImageSession session(ImageSession::Mode::Restore, c.line->transport, &*image);
     const bool ended = c.run(session, SessionKind::Send);
-    ProgrammingLogEntry entry = RestoreRunEntry(session, *image, !ended, false);
+    const bool stopped = c.lineRun.interrupted;
+    ProgrammingLogEntry entry = RestoreRunEntry(session, *image, !ended && !stopped, stopped);
     entry.file = QFileInfo(c.options.rest[0]).absoluteFilePath();
     c.logRun(entry);
     if (!ended)

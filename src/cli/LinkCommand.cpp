@@ -158,7 +158,7 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
 void LinkCommand::logRun(ProgrammingLogEntry entry) const
 {
     // A port that never opened reached no unit.
-    if (!lineOpened)
+    if (!lineRun.opened)
         return;
     entry.port = options.port;
     entry.seconds = runSeconds;

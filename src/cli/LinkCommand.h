@@ -92,7 +92,7 @@ struct LinkCommand
                                if constexpr (requires { session.progressMaximum(); })
                                    bar.show(session.progress(), session.progressMaximum());
                            },
-                           &lineOpened);
+                           &lineRun);
         runSeconds = double(clock.elapsed()) / 1000.0;
         return ended;
     }
@@ -104,5 +104,5 @@ struct LinkCommand
     void logRun(ProgrammingLogEntry entry) const;
 
     double runSeconds = 0.0;
-    bool lineOpened = false;
+    LineRun lineRun;
 };

@@ -106,7 +106,8 @@ std::unique_ptr<SendSession> MakeSendSession(LinkCommand& c, SendSession::Mode m
 // was read back and held the project.
 void LogSession(const LinkCommand& c, const SendSession& session, const QString& action, bool ended)
 {
-    ProgrammingLogEntry entry = SendRunEntry(session, action, !ended, false);
+    const bool stopped = c.lineRun.interrupted;
+    ProgrammingLogEntry entry = SendRunEntry(session, action, !ended && !stopped, stopped);
     entry.file = QFileInfo(c.options.rest[0]).absoluteFilePath();
     entry.projectMotorNr = c.cli.editor->project().motornr;
     c.logRun(entry);

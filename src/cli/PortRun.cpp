@@ -66,8 +66,10 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
 
 bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
                     LinkTransport transport, int language,
-                    const std::function<void(const StepResult&)>& observe, bool* opened)
+                    const std::function<void(const StepResult&)>& observe, LineRun* lineRun)
 {
+    LineRun ignored;
+    LineRun& how = lineRun ? *lineRun : ignored;
     auto tell = [&](LinkFailure failure, const QString& detail) {
         StderrSink().showMessage(
             {LinkFailureText(kind, transport, failure, detail, language), MessageIcon::Error});
@@ -87,16 +89,15 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
     // run cleanly: the line is closed and the run reported as not done before
     // the program ends.
     const InterruptWatch interrupt([&] {
+        how.interrupted = true;
         runner.cancel();
         StderrSink().showMessage(
             {QStringLiteral("interrupted; the line is closed"), MessageIcon::Error});
         loop.quit();
     });
     QString error;
-    const bool started = runner.start(&error);
-    if (opened)
-        *opened = started;
-    if (!started) {
+    how.opened = runner.start(&error);
+    if (!how.opened) {
         tell(LinkFailure::CannotOpen, error);
         return false;
     }

@@ -26,9 +26,16 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& options,
 
 // Runs the session over the line until it ends, the line fails or the user
 // interrupts (Ctrl+C). Returns true when the session ended by itself; on
-// failure the reason is on stderr. `opened` tells whether the line opened:
-// a run that never reached a unit is no line of the log.
-// What went wrong is told in the session's language.
+// failure the reason is on stderr. What went wrong is told in the session's
+// language.
+// How the line went, for the log: a run that never reached a unit is no line
+// of it, and one the user interrupted was stopped, not failed.
+struct LineRun
+{
+    bool opened = false;
+    bool interrupted = false;
+};
 bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
                     LinkTransport transport, int language,
-                    const std::function<void(const StepResult&)>& observe, bool* opened = nullptr);
+                    const std::function<void(const StepResult&)>& observe,
+                    LineRun* lineRun = nullptr);

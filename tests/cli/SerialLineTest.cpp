@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -170,6 +171,7 @@ TEST_F(SerialLineTest, bytesLeftOnTheLineNeverReachTheNextRun)
 TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
 {
     SimulatedLine line(unitArgs({QStringLiteral("--pace"), QStringLiteral("19200")}));
+    QDir().mkpath(dir.filePath(QStringLiteral("docs")));
     QProcess send;
     startSend(send, line.device());
     ASSERT_TRUE(send.waitForStarted());
@@ -180,6 +182,9 @@ TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
     EXPECT_EQ(send.exitCode(), 3);
     EXPECT_EQ(send.readAllStandardError(), "quorvel-cli: interrupted; the line is closed\n");
     EXPECT_FALSE(send.readAllStandardOutput().contains("Done!"));
+    // The user stopped it part-way, and the log says so.
+    EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("docs/ProgrammingLog.csv")))
+                    .contains(",send,partly written,"));
     // The line was let go: the next run has it.
     const CliRun next = cli({QStringLiteral("settings")}, line.device(), 1000);
     EXPECT_EQ(next.status, 0) << next.err.constData();
