@@ -192,6 +192,41 @@ TEST(SendPlan, theSpotCheckCoversTheSettingsAndEveryTable)
     }
 }
 
+// What the spot check cannot see, as the README and the manual page say it:
+// the longest run of one table's entries between two of its reads (a table
+// changed only there passes the check). With six curves and both jets two
+// reads a table, 155 entries apart.
+TEST(SendPlan, theSpotChecksBlindSpotIsWhatTheManualSays)
+{
+    const struct
+    {
+        int curves;
+        int jets;
+        int unread; // the most entries of a table in a row that are not read
+    } cases[] = {{6, 2, 154}};
+    for (const auto& c : cases) {
+        Project p = SixCurves();
+        p.curve_count = c.curves;
+        const std::vector<int> spot = SpotCheckRegisters(
+            SendPlan(p, {.extendedKind = true, .powerJets = c.jets}, LinkTransport::Serial));
+        for (int curve = 0; curve < c.curves; ++curve) {
+            const int first = Reg::kTableFirst + Reg::kTableLength * curve;
+            std::vector<int> read;
+            for (int reg : spot) {
+                if (reg >= first && reg < first + Reg::kTableLength)
+                    read.push_back(reg - first);
+            }
+            std::sort(read.begin(), read.end());
+            ASSERT_FALSE(read.empty());
+            // Before the first read, after the last one, and between two.
+            int unread = std::max(read.front(), Reg::kTableLength - 1 - read.back());
+            for (std::size_t i = 1; i < read.size(); ++i)
+                unread = std::max(unread, read[i] - read[i - 1] - 1);
+            EXPECT_EQ(unread, c.unread) << "curve " << curve + 1;
+        }
+    }
+}
+
 TEST(SendPlan, theChangesAreTheWritesAUnitHoldingTheImageLacks)
 {
     const std::vector<RegisterWrite> plan{{103, 1000}, {104, 4250}, {1200, -3}, {1201, 7}};
