@@ -77,6 +77,11 @@ float AdvanceOfServoValue(int value)
     return float(double(value) / 50.0);
 }
 
+int SignedRegisterValue(int reply)
+{
+    return reply > 0x7fff ? reply - 0x10000 : reply;
+}
+
 int AdvanceAt16000Value(const Project& p, int curve)
 {
     return Hold(double(p.EvaluateCurve(curve, kMaxRpm)) * 100.0 +

@@ -28,6 +28,9 @@ int ServoTableValue(const Project& project, int j);
 float AdvanceOfTableValue(int value, int rpm, float tooth, float offset, float correction);
 // ServoTableValue undone: the curve value of a servo position.
 float AdvanceOfServoValue(int value);
+// A register's 16 bits as the signed value a send wrote: the servo table's
+// negative positions come back as their two's complement.
+int SignedRegisterValue(int reply);
 
 // Registers 114..119: advance of curve (0..5) at 16000 rpm in hundredths of a
 // degree, offset and correction included, never below 0.

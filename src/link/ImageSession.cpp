@@ -53,21 +53,26 @@ void ImageSession::take(const Exchange& exchange, int value)
     if (exchange.write)
         return;
     const int reg = exchange.reg.reg;
-    // Timing tables are checked against their register's range: how they
-    // decode is the read-back's concern, and an image keeps them as they are.
-    const int servoFirst = Reg::kTableFirst + 2 * Reg::kTableLength;
-    const bool servo = m_transport == LinkTransport::Usb && m_read[Reg::kMotorNr] == 190 &&
-                       reg >= servoFirst && reg < servoFirst + Reg::kTableLength;
-    if (const auto what = ImplausibleAnswer(reg, value, servo, m_checks))
-        m_implausible << *what;
-    if (!m_identified) {
+    if (!m_identified || m_mode == Mode::Read) {
+        // The image a read makes is held to the image's rules once it is whole.
+        if (!m_identified)
+            checkAnswer(reg, value);
         m_read[reg] = value;
         return;
     }
-    if (m_mode == Mode::Read)
-        m_read[reg] = value;
-    else if (!UnitHolds(exchange.reg.value, value))
+    // A restore reads back what the image held: a table that may hold servo
+    // positions is compared only, as either kind was written into it.
+    const int curve = (reg - Reg::kTableFirst) / Reg::kTableLength;
+    if (reg < Reg::kTableFirst || !MayHoldServoPositions(m_read[Reg::kMotorNr], curve))
+        checkAnswer(reg, value);
+    if (!UnitHolds(exchange.reg.value, value))
         m_differences.push_back({reg, exchange.reg.value, value});
+}
+
+void ImageSession::checkAnswer(int reg, int value)
+{
+    if (const auto what = ImplausibleAnswer(reg, value, false, m_checks))
+        m_implausible << *what;
 }
 
 void ImageSession::addExchanges(StepResult& result)
@@ -97,6 +102,8 @@ void ImageSession::addExchanges(StepResult& result)
 
 void ImageSession::finish(StepResult& result)
 {
+    if (m_mode == Mode::Read && m_implausible.isEmpty())
+        m_implausible = ImplausibleImageRegisters(imageRead(), m_checks);
     if (!m_implausible.isEmpty()) {
         m_outcome = Outcome::Implausible;
         m_differences.clear();
@@ -106,4 +113,12 @@ void ImageSession::finish(StepResult& result)
     }
     result.finished = true;
     result.beep = true;
+}
+
+std::map<int, int> ImageSession::imageRead() const
+{
+    std::map<int, int> regs = m_read;
+    if (m_image)
+        regs.insert(m_image->registers.begin(), m_image->registers.end());
+    return regs;
 }

@@ -12,10 +12,11 @@
 
 // Reads a unit's image, or puts an image back into a unit. Both start by
 // reading registers 100 to 104. A read then reads every register of the
-// image of such a unit that `image` (when given) does not hold already; a
-// restore refuses a unit of another kind before it
-// writes anything, else walks the restore plan and reads every register it
-// wrote back. The image is only read and must outlive the session.
+// image of such a unit that `image` (when given) does not hold already, and
+// takes only an image the image's file would take (ImplausibleImageRegisters);
+// a restore refuses a unit of another kind before it writes anything, else
+// walks the restore plan and reads every register it wrote back. The image
+// is only read and must outlive the session.
 class ImageSession : public SessionDriver
 {
 public:
@@ -58,6 +59,9 @@ private:
 
     StepResult advance(const std::optional<QByteArray>& reply);
     void take(const Exchange& exchange, int value);
+    void checkAnswer(int reg, int value);
+    // The image a read makes: what it read, and what `image` held already.
+    std::map<int, int> imageRead() const;
     void addExchanges(StepResult& result);
     void finish(StepResult& result);
 

@@ -6,6 +6,8 @@
 #include "Project.h"
 #include "Protocol.h"
 
+#include <cstdlib>
+
 namespace {
 
 constexpr int kMaxTableValue = 16383;
@@ -14,6 +16,8 @@ constexpr int kMaxJetPoint = (kMaxRpm - kTableBaseRpm) / 50;
 // Two seven-bit limiter codes.
 constexpr int kMaxLimiterPair = 127 + 128 * 127;
 constexpr int kMaxShiftDelayMs = 1000;
+// A send writes a curve's value x 50.
+constexpr int kMaxServoPosition = int(kMaxAdvance) * 50;
 
 bool IsCurveCount(int count)
 {
@@ -83,12 +87,36 @@ std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable,
                                          const UnitCheckTexts& texts,
                                          const std::optional<TableDecoding>& tables)
 {
-    if (servoTable)
-        return std::nullopt;
-    const Bounded bounded = Check(reg, value, tables);
+    const Bounded bounded =
+        servoTable
+            ? Bounded{&UnitCheckTexts::tableName,
+                      value <= 0xffff && std::abs(SignedRegisterValue(value)) <= kMaxServoPosition}
+            : Check(reg, value, tables);
     if (bounded.plausible && value >= 0)
         return std::nullopt;
     return texts.readsAs.arg(reg).arg(bounded.name ? texts.*bounded.name : QString()).arg(value);
+}
+
+bool MayHoldServoPositions(int motorNr, int curve)
+{
+    return curve == 2 && (motorNr == 190 || motorNr == 0);
+}
+
+TableReading ReadServoOrTimingTable(const std::map<int, int>& registers, int curve,
+                                    const std::optional<TableDecoding>& tables,
+                                    const UnitCheckTexts& texts)
+{
+    const int first = Reg::kTableFirst + Reg::kTableLength * curve;
+    const auto entries = registers.lower_bound(first);
+    const auto end = registers.lower_bound(first + Reg::kTableLength);
+    TableReading reading;
+    for (auto it = entries; it != end && !reading.servo; ++it)
+        reading.servo = ImplausibleAnswer(it->first, it->second, false, texts, tables).has_value();
+    for (auto it = entries; it != end; ++it) {
+        if (auto what = ImplausibleAnswer(it->first, it->second, reading.servo, texts, tables))
+            reading.implausible << *what;
+    }
+    return reading;
 }
 
 QString ImplausibleAnswerText(const QStringList& whats, const UnitCheckTexts& texts)

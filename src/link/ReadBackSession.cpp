@@ -60,14 +60,13 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
     if (m_w > 0) {
         m_report = m_texts.reading;
         const int value = DecodeReplyValue(reply.value_or(QByteArray()));
-        const int servoFirst = Reg::kTableFirst + 2 * Reg::kTableLength;
-        const bool servo = m_result.servoTable && m_lastReg >= servoFirst &&
-                           m_lastReg < servoFirst + Reg::kTableLength;
-        const std::optional<TableDecoding> tables =
-            m_lastReg >= Reg::kTableFirst
-                ? std::optional<TableDecoding>({m_result.unitTooth, m_readOffset, m_correction})
-                : std::nullopt;
-        if (const auto what = ImplausibleAnswer(m_lastReg, value, servo, m_checks, tables))
+        const bool table = m_lastReg >= Reg::kTableFirst;
+        const int curve = (m_lastReg - Reg::kTableFirst) / Reg::kTableLength;
+        // A table that may hold servo positions is told whole once it is read.
+        const bool toldWhole = table && MayHoldServoPositions(m_result.motorNr, curve);
+        const auto tables = table ? std::optional<TableDecoding>(tableDecoding()) : std::nullopt;
+        if (const auto what = ImplausibleAnswer(m_lastReg, value, false, m_checks, tables);
+            what && !toldWhole)
             m_implausible << *what;
         m_result.registers[m_lastReg] = value;
         decode(m_w, value);
@@ -95,6 +94,7 @@ StepResult ReadBackSession::advance(const std::optional<QByteArray>& reply)
 StepResult ReadBackSession::finish()
 {
     StepResult result;
+    readServoTable();
     const bool unsupported = m_result.unsupported();
     if (!m_implausible.isEmpty()) {
         m_outcome = Outcome::Implausible;
@@ -110,6 +110,30 @@ StepResult ReadBackSession::finish()
     // Only the USB run beeps at its end; the serial run just shows the result.
     result.beep = m_transport == LinkTransport::Usb;
     return result;
+}
+
+TableDecoding ReadBackSession::tableDecoding() const
+{
+    return {m_result.unitTooth, m_readOffset, m_correction};
+}
+
+void ReadBackSession::readServoTable()
+{
+    constexpr int kThird = 2;
+    ReadBackResult& r = m_result;
+    if (r.curvesRead <= kThird || !MayHoldServoPositions(r.motorNr, kThird))
+        return;
+    const TableReading reading =
+        ReadServoOrTimingTable(r.registers, kThird, tableDecoding(), m_checks);
+    m_implausible << reading.implausible;
+    // A unit without an engine number holds them after a send of engine
+    // 190 over USB, and engine 190 after one over USB read over the serial line.
+    if (!reading.servo || r.servoTable)
+        return;
+    r.servoTable = true;
+    for (int i = 0; i < Reg::kTableLength; ++i)
+        r.samples[kThird][std::size_t(i)] =
+            advanceOfSample(kThird, 550 + 50 * i, r.tableValues[kThird][std::size_t(i)]);
 }
 
 void ReadBackSession::decode(int step, int value)
@@ -244,7 +268,7 @@ void ReadBackSession::chooseDecoding()
 float ReadBackSession::advanceOfSample(int curve, int rpm, int value) const
 {
     if (m_result.servoTable && curve == 2)
-        return AdvanceOfServoValue(value);
+        return AdvanceOfServoValue(SignedRegisterValue(value));
     const float correction = m_correction ? EvaluateCurve(*m_correction, rpm) : 0.0f;
     return AdvanceOfTableValue(value, rpm, m_result.unitTooth, m_readOffset, correction);
 }

@@ -3,6 +3,7 @@
 #include "CurvePoint.h"
 #include "EngineCatalogue.h"
 #include "LinkSession.h"
+#include "Plausibility.h"
 #include "Project.h"
 #include "SessionTexts.h"
 
@@ -96,6 +97,8 @@ private:
     void decodeLimiters(int step, int value);
     void decodeSample(int step, int value);
     StepResult finish();
+    TableDecoding tableDecoding() const;
+    void readServoTable();
     void lookUpEngine();
     void chooseDecoding();
     float advanceOfSample(int curve, int rpm, int value) const;

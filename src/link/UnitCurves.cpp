@@ -9,19 +9,12 @@
 
 namespace {
 
-// A reply has 16 bits: the servo table's negative positions come back as
-// their two's complement.
-int SignedReply(int reply)
-{
-    return reply > 0x7fff ? reply - 0x10000 : reply;
-}
-
 float AdvanceOfRegister(const Project& project, LinkTransport transport, int reg, int value)
 {
     const int curve = (reg - Reg::kTableFirst) / Reg::kTableLength;
     const int rpm = kTableBaseRpm + 50 * ((reg - Reg::kTableFirst) % Reg::kTableLength);
     if (IsServoTable(project, transport, curve))
-        return AdvanceOfServoValue(SignedReply(value));
+        return AdvanceOfServoValue(SignedRegisterValue(value));
     return AdvanceOfTableValue(value, rpm, project.expert.tooth_angle, project.expert.offset_angle,
                                project.EvaluateCurve(kCurveCount, rpm));
 }

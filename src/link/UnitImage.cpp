@@ -1,11 +1,14 @@
 #include "UnitImage.h"
 
+#include "Plausibility.h"
+#include "Project.h"
 #include "Protocol.h"
 
 #include <algorithm>
 #include <cmath>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <set>
 
 namespace {
 
@@ -35,8 +38,13 @@ bool ReadRegisters(const QJsonValue& value, std::map<int, int>& into, QString* e
     for (auto it = map.begin(); it != map.end(); ++it) {
         bool ok = false;
         const int reg = it.key().toInt(&ok);
+        // " 500", "+500" and "0500" would all be register 500, the last one winning.
+        if (!ok || QString::number(reg) != it.key()) {
+            *error = QStringLiteral("register \"%1\" is no register number").arg(it.key());
+            return false;
+        }
         const double number = it.value().toDouble(-1.0);
-        if (!ok || !it.value().isDouble() || number != std::trunc(number) || number < 0 ||
+        if (!it.value().isDouble() || number != std::trunc(number) || number < 0 ||
             number > 0xffff) {
             *error = QStringLiteral("register \"%1\" must be a number with a value from 0 to 65535")
                          .arg(it.key());
@@ -47,7 +55,59 @@ bool ReadRegisters(const QJsonValue& value, std::map<int, int>& into, QString* e
     return true;
 }
 
+// The first register of the image that a restore must not write, with why.
+std::optional<QString> ImplausibleImage(const UnitImage& image)
+{
+    const std::vector<int> kind =
+        ImageRegisters(image.value(Reg::kCurveCount), image.value(Reg::kPowerJets));
+    const std::set<int> regs(kind.begin(), kind.end());
+    for (const auto& [reg, value] : image.registers) {
+        if (!regs.contains(reg))
+            return QStringLiteral("register \"%1\" is no register of such a unit").arg(reg);
+    }
+    const QStringList implausible = ImplausibleImageRegisters(image.registers);
+    if (!implausible.isEmpty())
+        return implausible.first() + QStringLiteral(", which no unit of its kind holds");
+    // A unit without an engine number may answer 0 (it was never given an
+    // angle); no send writes it.
+    const int tooth = image.value(Reg::kToothAngle);
+    if (tooth == 0)
+        return UnitCheckTextsFor(0)
+                   .readsAs.arg(Reg::kToothAngle)
+                   .arg(UnitCheckTextsFor(0).toothAngle)
+                   .arg(tooth) +
+               QStringLiteral(", which no send writes");
+    return std::nullopt;
+}
+
 } // namespace
+
+QStringList ImplausibleImageRegisters(const std::map<int, int>& registers,
+                                      const UnitCheckTexts& texts)
+{
+    const auto tooth = registers.find(Reg::kToothAngle);
+    const TableDecoding decoding{
+        tooth == registers.end() ? 0.0f : float(double(tooth->second) / 100.0), 0.0f, nullptr};
+    const auto motor = registers.find(Reg::kMotorNr);
+    const int motorNr = motor == registers.end() ? -1 : motor->second;
+    const int tableEnd = Reg::kTableFirst + kCurveCount * Reg::kTableLength;
+    QStringList implausible;
+    for (const auto& [reg, value] : registers) {
+        const bool table = reg >= Reg::kTableFirst && reg < tableEnd;
+        const int curve = (reg - Reg::kTableFirst) / Reg::kTableLength;
+        // Such a table is told whole below.
+        if (table && MayHoldServoPositions(motorNr, curve))
+            continue;
+        const auto tables = table ? std::optional<TableDecoding>(decoding) : std::nullopt;
+        if (const auto what = ImplausibleAnswer(reg, value, false, texts, tables))
+            implausible << *what;
+    }
+    for (int curve = 0; curve < kCurveCount; ++curve) {
+        if (MayHoldServoPositions(motorNr, curve))
+            implausible << ReadServoOrTimingTable(registers, curve, decoding, texts).implausible;
+    }
+    return implausible;
+}
 
 int UnitImage::value(int reg) const
 {
@@ -119,6 +179,10 @@ std::optional<UnitImage> UnitImage::fromJson(const QByteArray& json, QString* er
         *error = QStringLiteral("\"motor\" is not the engine of register 100");
         return std::nullopt;
     }
+    if (const auto refusal = ImplausibleImage(image)) {
+        *error = *refusal;
+        return std::nullopt;
+    }
     return image;
 }
 
@@ -152,8 +216,10 @@ std::optional<QString> ImageMismatch(const UnitImage& image, const std::map<int,
     QString why;
     if (unit(Reg::kMotorNr) != image.value(Reg::kMotorNr))
         why = texts.otherEngine.arg(unit(Reg::kMotorNr)).arg(image.value(Reg::kMotorNr));
-    else if (curves != image.value(Reg::kCurveCount))
+    else if (CurveCapacityOf(curves) != image.curveCapacity())
         why = texts.otherCapacity.arg(CurveCapacityOf(curves)).arg(image.curveCapacity());
+    else if (curves != image.value(Reg::kCurveCount))
+        why = curves > 10 ? texts.extendedUnitPlainBackup : texts.plainUnitExtendedBackup;
     else if (PowerJetsOf(jets) != image.powerJets())
         why = texts.otherPowerJets.arg(PowerJetsOf(jets)).arg(image.powerJets());
     else if (jets != image.value(Reg::kPowerJets))

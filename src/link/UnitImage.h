@@ -2,12 +2,14 @@
 
 #include "EngineCatalogue.h"
 #include "ImageTexts.h"
+#include "SessionTexts.h"
 
 #include <map>
 #include <optional>
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Everything a unit holds, kept so that the unit can be put back as it was:
@@ -40,7 +42,10 @@ struct UnitImage
     // and "registers" (register number as text to its value).
     QByteArray toJson() const;
     // Nothing, and *error set, when the text is no image: a missing or
-    // ill-typed field is refused, never read as a default.
+    // ill-typed field is refused, never read as a default, and so is a
+    // register a unit of the image's kind does not have or cannot hold
+    // (ImplausibleImageRegisters), or a tooth angle no send writes: a
+    // restore writes what the file says.
     static std::optional<UnitImage> fromJson(const QByteArray& json, QString* error);
 };
 
@@ -61,6 +66,13 @@ UnitImage TakenImage(std::map<int, int> registers, const QString& port,
 // identity registers 100 to 104, the options (98, 105 to 119, and power jet
 // 2's for a unit with two outputs), then every table the unit can hold.
 std::vector<int> ImageRegisters(int curveCountReply, int powerJetsReply);
+
+// The registers of an image that no unit of its kind holds, named as a
+// unit's answers are (`texts`): every register held to what a unit answers,
+// every timing value decoded with the image's tooth angle; a third table of
+// servo positions only where a send leaves one, and then whole.
+QStringList ImplausibleImageRegisters(const std::map<int, int>& registers,
+                                      const UnitCheckTexts& texts = UnitCheckTextsFor(0));
 
 // Why a unit that answered `identity` (registers 100 to 102) cannot take the
 // image back, as the whole refusal; nothing when it can. English unless the

@@ -13,9 +13,13 @@ struct ImageTexts
     QString otherCapacity;
     QString otherPowerJets;
     QString otherShiftDelay; // no arguments
-    QString refused;         // %1 one of the above
-    QString restored;        // %1 registers, %2 seconds
-    QString changesSent;     // %1 registers, %2 seconds
+    // Register 101's mark: the unit is of the plain kind and the backup's of
+    // the extended kind (shift-delay modes and spark), or the other way round.
+    QString plainUnitExtendedBackup;
+    QString extendedUnitPlainBackup;
+    QString refused;     // %1 one of the above
+    QString restored;    // %1 registers, %2 seconds
+    QString changesSent; // %1 registers, %2 seconds
     QString changesSentVerified;
     QString notAsLastSeen;   // the spot check found the unit changed: all is sent
     QString sendEverything;  // the send dialog's check box

@@ -201,12 +201,18 @@ TEST_F(UnitImageCliTest, aFileThatIsNoImageIsBadUsage)
     regs.remove(QStringLiteral("1979"));
     cut.insert(QStringLiteral("registers"), regs);
     WriteFile(file("cut.json"), QJsonDocument(cut).toJson());
+    QJsonObject edited = QJsonDocument::fromJson(ReadFile(file("image.json"))).object();
+    regs = edited.value(QStringLiteral("registers")).toObject();
+    regs.insert(QStringLiteral("104"), 65535);
+    edited.insert(QStringLiteral("registers"), regs);
+    WriteFile(file("edited.json"), QJsonDocument(edited).toJson());
     WriteFile(file("text.json"), "motornr = 310\r\n");
     const struct
     {
         const char* file;
         const char* says;
     } cases[] = {{"cut.json", "register 1979 is missing"},
+                 {"edited.json", "register 104 (tooth angle) reads 65535"},
                  {"text.json", "is not a unit image"},
                  {"missing.json", "cannot read"}};
     for (const auto& c : cases) {
@@ -215,6 +221,11 @@ TEST_F(UnitImageCliTest, aFileThatIsNoImageIsBadUsage)
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.constData();
     }
+    // Nothing was written.
+    EXPECT_EQ(readImage(line->device(), "after.json").value(QStringLiteral("registers")),
+              QJsonDocument::fromJson(ReadFile(file("image.json")))
+                  .object()
+                  .value(QStringLiteral("registers")));
 }
 
 // ---------------------------------------------------------------- sending the changes only

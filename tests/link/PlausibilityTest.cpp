@@ -4,6 +4,7 @@
 #include "Conversion.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 TEST(Plausibility, eachBoundedRegisterAtItsEdges)
 {
@@ -72,6 +73,47 @@ TEST(Plausibility, theServoTableIsNotATimerTable)
 {
     EXPECT_FALSE(ImplausibleAnswer(740, 0xfff6, true));
     EXPECT_TRUE(ImplausibleAnswer(740, 0xfff6, false));
+}
+
+// A send writes a servo curve's value (-90 to 90) x 50, negative ones as their 16 bits.
+TEST(Plausibility, aServoPositionIsACurveValueTimesFifty)
+{
+    const struct
+    {
+        int value;
+        bool plausible;
+    } cases[] = {
+        {0, true},     {4500, true}, {4501, false}, {0x10000 - 4500, true}, {0x10000 - 4501, false},
+        {16383, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(!ImplausibleAnswer(740, c.value, true), c.plausible) << c.value;
+}
+
+// A table that may hold servo positions holds them whole or not at all.
+TEST(Plausibility, aTableIsServoPositionsOrTimingValuesWhole)
+{
+    const TableDecoding decoding{35.0f, 0.0f, nullptr};
+    const int third = 120 + 2 * 310;
+    const struct
+    {
+        std::map<int, int> table;
+        bool servo;
+        int implausible;
+    } cases[] = {
+        {{{third, 200}, {third + 309, 30}}, false, 0},            // timing values
+        {{{third, 0xfff0}, {third + 309, 4500}}, true, 0},        // positions, one below zero
+        {{{third, 0xfff0}, {third + 309, 9000}}, true, 1},        // 9000 is no position
+        {{{third - 1, 0xfff0}, {third + 310, 0xfff0}}, false, 0}, // other tables' entries
+    };
+    for (const auto& c : cases) {
+        const TableReading reading = ReadServoOrTimingTable(c.table, 2, decoding);
+        EXPECT_EQ(reading.servo, c.servo);
+        EXPECT_EQ(reading.implausible.size(), c.implausible);
+    }
+    EXPECT_TRUE(MayHoldServoPositions(190, 2));
+    EXPECT_TRUE(MayHoldServoPositions(0, 2));
+    EXPECT_FALSE(MayHoldServoPositions(310, 2));
+    EXPECT_FALSE(MayHoldServoPositions(190, 1));
 }
 
 TEST(Plausibility, theMessageNamesTheValuesAndAsksForAnotherRead)

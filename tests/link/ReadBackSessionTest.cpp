@@ -232,6 +232,84 @@ TEST_F(ReadBack, theServoTableFollowsTheUnitsEngineNotTheProjects)
     EXPECT_FALSE(editor->project().special_190);
 }
 
+// A servo position below zero comes back as its 16-bit two's complement.
+TEST_F(ReadBack, aNegativeServoPositionReadsBackNegative)
+{
+    editor->SelectEngineByMotorNr(190);
+    editor->SetCurveCount(2);
+    Project& p = SetUpProject(*editor);
+    p.curves[2].points = {{0.0f, -12.0f}, {16000.0f, 20.0f}};
+    UnitConfig config;
+    config.motorNr = 190;
+    UnitSimulator unit(config);
+    send(unit, LinkTransport::Usb);
+    ASSERT_LT(unit.reg(Reg::kTableFirst + 2 * Reg::kTableLength), 0); // its 16 bits are read
+
+    const Run usb = read(unit, LinkTransport::Usb);
+    ASSERT_EQ(usb.session->outcome(), ReadBackSession::Outcome::Done);
+    for (int i : {0, 100, 309}) {
+        const int rpm = 550 + 50 * i;
+        EXPECT_NEAR(usb.session->result().samples[2][std::size_t(i)],
+                    Along(p.curves[2].points, rpm), 0.02 + 1e-4)
+            << rpm;
+    }
+}
+
+// A unit without an engine number takes an engine-190 project; over USB its
+// third table then holds servo positions, and a read reads them as such.
+TEST_F(ReadBack, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbReadsItsServoTable)
+{
+    editor->SelectEngineByMotorNr(190);
+    editor->SetCurveCount(6);
+    Project& p = SetUpProject(*editor);
+    for (int c = 0; c < kCurveCount; ++c)
+        p.curves[std::size_t(c)].points = CurveShape(c);
+    p.curves[2].points = {{0.0f, -12.0f}, {6000.0f, 57.0f}, {16000.0f, 3.0f}};
+    p.expert.offset_angle = 0.0f;
+    p.correction.points = {{0.0f, 0.0f}, {16000.0f, 0.0f}};
+    UnitConfig config = UnitWithoutEngine();
+    config.curveCount = 6;
+    UnitSimulator unit(config);
+    send(unit, LinkTransport::Usb);
+
+    // The read decodes a unit without an engine with the project's values.
+    editor->SelectEngineByMotorNr(100);
+    SetUpProject(*editor).expert.offset_angle = 0.0f;
+    SetUpProject(*editor).correction.points = {{0.0f, 0.0f}, {16000.0f, 0.0f}};
+    const Run usb = read(unit, LinkTransport::Usb);
+    ASSERT_EQ(usb.session->outcome(), ReadBackSession::Outcome::Done)
+        << usb.session->reportText().toStdString();
+    const ReadBackResult& r = usb.session->result();
+    EXPECT_TRUE(r.servoTable);
+    for (int i = 0; i < 310; ++i) {
+        const int rpm = 550 + 50 * i;
+        ASSERT_NEAR(r.samples[2][std::size_t(i)], Along(p.curves[2].points, rpm), 0.02 + 1e-4)
+            << rpm;
+        ASSERT_NEAR(r.samples[1][std::size_t(i)], Along(CurveShape(1), rpm), OneCount(rpm)) << rpm;
+    }
+    EXPECT_TRUE(usb.session->reportText().contains(QStringLiteral("Curve servo:")));
+}
+
+// Timing values in the third table of a unit without an engine number stay
+// timing values; the table is one or the other, never both.
+TEST_F(ReadBack, aThirdTableIsServoPositionsOrTimingValuesWhole)
+{
+    std::map<int, int> regs{{105, 6}};
+    UnitSimulator timing(UnitWithoutEngine(regs));
+    const Run plain = read(timing, LinkTransport::Usb);
+    ASSERT_EQ(plain.session->outcome(), ReadBackSession::Outcome::Done);
+    EXPECT_FALSE(plain.session->result().servoTable);
+
+    const int third = Reg::kTableFirst + 2 * Reg::kTableLength;
+    regs[third] = 0xfff0;     // a position of -0.32 degrees
+    regs[third + 300] = 9000; // a timing value, and no position a send writes
+    UnitSimulator mixed(UnitWithoutEngine(regs));
+    const Run both = read(mixed, LinkTransport::Usb);
+    EXPECT_EQ(both.session->outcome(), ReadBackSession::Outcome::Implausible);
+    EXPECT_TRUE(both.session->reportText().contains(QStringLiteral("register %1").arg(third + 300)))
+        << both.session->reportText().toStdString();
+}
+
 // ---------------------------------------------------------------- decoding
 
 TEST_F(ReadBack, register105GivesSparkShiftKindCurvesAndTheTablesRead)

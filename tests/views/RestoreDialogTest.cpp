@@ -25,8 +25,9 @@ protected:
         unit.motorNr = 215;
         unit.curveCount = 6;
         unit.powerJets = 2;
+        // Timing values of advances from 5 to 35 degrees, no two tables alike.
         for (int reg = 120; reg < 1980; ++reg)
-            unit.registers[reg] = 3000 + reg % 97;
+            unit.registers[reg] = 100 + reg % 97;
         window->simulatedUnit() = UnitSimulator(unit);
     }
 
