@@ -16,7 +16,9 @@ constexpr int kNoLimiterCode = 127;
 // engine 190 is the one place with signed values; a frame's five columns
 // take down to -9999.
 constexpr int kMaxRegisterValue = 0xffff;
-constexpr int kMinServoValue = -9999;
+// A project's servo curve holds what such a table can: no position is cut on the way.
+static_assert(kMinServoValue == int(kMinServoPosition * 50.0f - 0.5f) &&
+              kMaxServoValue == int(kMaxServoPosition * 50.0f + 0.5f));
 
 // Every value is worked out in 64 bits (no project value can overflow it)
 // or in double, and held to the register's range before it is formatted: a
@@ -61,7 +63,7 @@ int TableValue(const Project& p, int curve, int j)
 int ServoTableValue(const Project& p, int j)
 {
     const int r = TableRpm(p, j);
-    return Hold(double(p.EvaluateCurve(2, r)) * 50.0, kMinServoValue, kMaxTableValue);
+    return Hold(double(p.EvaluateCurve(2, r)) * 50.0, kMinServoValue, kMaxServoValue);
 }
 
 float AdvanceOfTableValue(int value, int rpm, float tooth, float offset, float correction)

@@ -19,7 +19,10 @@ int TableValueOfAdvance(float advance, int rpm, float tooth, float offset, float
 
 // The third table of the three-curve engine 190 over USB: servo positions,
 // the curve's value x 50, without tooth angle, offset or correction; held
-// to -9999..16383.
+// to kMinServoValue..kMaxServoValue (a frame's five columns take down to
+// -9999; a table register holds up to 16383).
+inline constexpr int kMinServoValue = -9999;
+inline constexpr int kMaxServoValue = 16383;
 int ServoTableValue(const Project& project, int j);
 
 // TableValue undone: the advance a timing value stands for at rpm, for a unit

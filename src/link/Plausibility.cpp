@@ -16,8 +16,6 @@ constexpr int kMaxJetPoint = (kMaxRpm - kTableBaseRpm) / 50;
 // Two seven-bit limiter codes.
 constexpr int kMaxLimiterPair = 127 + 128 * 127;
 constexpr int kMaxShiftDelayMs = 1000;
-// A send writes a curve's value x 50.
-constexpr int kMaxServoPosition = int(kMaxAdvance) * 50;
 
 bool IsCurveCount(int count)
 {
@@ -90,7 +88,8 @@ std::optional<QString> ImplausibleAnswer(int reg, int value, bool servoTable,
     const Bounded bounded =
         servoTable
             ? Bounded{&UnitCheckTexts::tableName,
-                      value <= 0xffff && std::abs(SignedRegisterValue(value)) <= kMaxServoPosition}
+                      value <= 0xffff && SignedRegisterValue(value) >= kMinServoValue &&
+                          SignedRegisterValue(value) <= kMaxServoValue}
             : Check(reg, value, tables);
     if (bounded.plausible && value >= 0)
         return std::nullopt;

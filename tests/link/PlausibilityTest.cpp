@@ -75,7 +75,7 @@ TEST(Plausibility, theServoTableIsNotATimerTable)
     EXPECT_TRUE(ImplausibleAnswer(740, 0xfff6, false));
 }
 
-// A send writes a servo curve's value (-90 to 90) x 50, negative ones as their 16 bits.
+// A send writes a servo curve's value (-199.98 to 327.66) x 50, negative ones as their 16 bits.
 TEST(Plausibility, aServoPositionIsACurveValueTimesFifty)
 {
     const struct
@@ -83,8 +83,8 @@ TEST(Plausibility, aServoPositionIsACurveValueTimesFifty)
         int value;
         bool plausible;
     } cases[] = {
-        {0, true},     {4500, true}, {4501, false}, {0x10000 - 4500, true}, {0x10000 - 4501, false},
-        {16383, false}};
+        {0, true},     {6950, true}, {16383, true}, {16384, false}, {0x10000 - 9999, true},
+        {0x10000 - 10000, false}, {0xffff, true}};
     for (const auto& c : cases)
         EXPECT_EQ(!ImplausibleAnswer(740, c.value, true), c.plausible) << c.value;
 }
@@ -101,8 +101,8 @@ TEST(Plausibility, aTableIsServoPositionsOrTimingValuesWhole)
         int implausible;
     } cases[] = {
         {{{third, 200}, {third + 309, 30}}, false, 0},            // timing values
-        {{{third, 0xfff0}, {third + 309, 4500}}, true, 0},        // positions, one below zero
-        {{{third, 0xfff0}, {third + 309, 9000}}, true, 1},        // 9000 is no position
+        {{{third, 0xfff0}, {third + 309, 6950}}, true, 0},        // positions, one below zero
+        {{{third, 0xfff0}, {third + 309, 20000}}, true, 1},       // 20000 is no position
         {{{third - 1, 0xfff0}, {third + 310, 0xfff0}}, false, 0}, // other tables' entries
     };
     for (const auto& c : cases) {

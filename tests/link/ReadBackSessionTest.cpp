@@ -302,7 +302,7 @@ TEST_F(ReadBack, aThirdTableIsServoPositionsOrTimingValuesWhole)
 
     const int third = Reg::kTableFirst + 2 * Reg::kTableLength;
     regs[third] = 0xfff0;     // a position of -0.32 degrees
-    regs[third + 300] = 9000; // a timing value, and no position a send writes
+    regs[third + 300] = 20000; // neither a timing value nor a position a send writes
     UnitSimulator mixed(UnitWithoutEngine(regs));
     const Run both = read(mixed, LinkTransport::Usb);
     EXPECT_EQ(both.session->outcome(), ReadBackSession::Outcome::Implausible);

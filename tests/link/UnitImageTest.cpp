@@ -131,7 +131,7 @@ TEST(UnitImage, theThirdTableMayHoldServoPositionsWhereASendWritesThem)
     }
     UnitImage mixed = PlainImage(190);
     PutServoTable(mixed);
-    mixed.registers[Reg::kTableFirst + 2 * Reg::kTableLength + 5] = 9000; // a timing value only
+    mixed.registers[Reg::kTableFirst + 2 * Reg::kTableLength + 5] = 20000; // neither
     EXPECT_TRUE(Refusal(mixed.toJson()));
 }
 
