@@ -1,13 +1,13 @@
 #include "CliRunner.h"
 #include "PdfText.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 namespace {
 
@@ -238,7 +238,8 @@ TEST_F(ProjectCliTest, anOutputThatIsNoRegularFileIsRefusedBeforeTheWork)
 {
     // A pipe stands for any device: writing must never replace one by a file.
     const QString fifo = file("pipe");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (!MakeNamedPipe(fifo))
+        GTEST_SKIP() << kNoNamedPipes;
     const QList<QStringList> commands = {
         {QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
          QStringLiteral("--csv"), fifo},

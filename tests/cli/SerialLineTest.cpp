@@ -3,8 +3,8 @@
 // exit status 3 within the reply time-out; none may hang or report "Done!".
 #include "CliRunner.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -169,12 +169,14 @@ TEST_F(SerialLineTest, bytesLeftOnTheLineNeverReachTheNextRun)
 
 TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
 {
+    if (StopSignals().empty())
+        GTEST_SKIP() << kNoStopSignals;
     SimulatedLine line(unitArgs({QStringLiteral("--pace"), QStringLiteral("19200")}));
     QProcess send;
     startSend(send, line.device());
     ASSERT_TRUE(send.waitForStarted());
     QThread::msleep(800); // well into the tables: a one-curve send takes about 3 s here
-    ::kill(pid_t(send.processId()), SIGHUP);
+    ASSERT_TRUE(SendHangUp(send.processId()));
     ASSERT_TRUE(send.waitForFinished(10000));
     EXPECT_EQ(send.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(send.exitCode(), 3);

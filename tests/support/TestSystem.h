@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+class QProcess;
+
+// What some tests ask of the system beyond Qt: named pipes, a limit on the
+// size of written files, the stop signals. Where the system has no such
+// thing the helper says so, and the test skips with the reason given here.
+
+// Makes a named pipe (a FIFO) at `path`: false where the system has none.
+bool MakeNamedPipe(const QString& path);
+inline constexpr const char* kNoNamedPipes = "this system has no named pipes in its file system";
+
+// While one lives, this process writes no file beyond `bytes`: the nearest
+// thing to a full disk that needs no privileges. A write past it fails,
+// it does not end the process. Not active() where the system has no limit.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active() const;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
+};
+
+// The same for the program `process` starts next: false where the system cannot.
+bool LimitFileSizeOf(QProcess& process, qint64 bytes);
+inline constexpr const char* kNoFileSizeLimit = "this system cannot limit the size of a file";
+
+// The signals that stop a program from outside (Ctrl+C, TERM, HUP); none
+// where the system has no signals that a program can catch.
+std::vector<int> StopSignals();
+// Sends the hang-up (its terminal closed) to a process: false where there is none.
+bool SendHangUp(qint64 processId);
+inline constexpr const char* kNoStopSignals = "this system has no stop signals a program can catch";
