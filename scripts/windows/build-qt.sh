@@ -48,14 +48,17 @@ source_dir="$(ls -d "$work"/qt6-base-*/ | head -1)"
 
 toolchain="$(cd "$(dirname "$0")" && pwd)/mingw64.cmake"
 build="$work/build"
-rm -rf "$build" "$prefix"
+# A build that stopped half-way goes on where it stopped. Debian's source
+# lacks the Wintab header (its licence forbids changes): no tablet events.
+rm -rf "$prefix"
 cmake -S "$source_dir" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
   -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_direct2d1_1=OFF \
-  -DFEATURE_opengl=OFF -DINPUT_opengl=no >"$work/configure.log" 2>&1
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no \
+  -DFEATURE_tabletevent=OFF >"$work/configure.log" 2>&1
 cmake --build "$build" --parallel "$jobs" >"$work/build.log" 2>&1
 cmake --install "$build" >"$work/install.log" 2>&1
 touch "$prefix/.complete"
