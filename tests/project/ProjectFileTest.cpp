@@ -526,9 +526,10 @@ TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
         EXPECT_LT(p().active_curve, kCurveCount);
 
         // The same bytes as a curve file.
-        if (auto points = ParseCurveFile(text, QStringLiteral("none")).points) {
-            EXPECT_GE(points->size(), 2u);
-            EXPECT_LE(points->size(), std::size_t(kMaxCurvePoints));
+        const auto curve = ParseCurveFile(text, QStringLiteral("none"));
+        if (curve.points) {
+            EXPECT_GE(curve.points->size(), 2u);
+            EXPECT_LE(curve.points->size(), std::size_t(kMaxCurvePoints));
         }
     }
 }
