@@ -19,9 +19,9 @@ public:
         None,
         NoSuchDevice,
         NoPermission,
-        InUse,        // someone else holds the device
-        Gone,         // the device went away (adapter pulled, far side closed)
-        Failed,       // anything else; errorString() says what
+        InUse,  // someone else holds the device
+        Gone,   // the device went away (adapter pulled, far side closed)
+        Failed, // anything else; errorString() says what
     };
     // Bytes arrived: readAll() has them.
     using ReadyRead = std::function<void()>;

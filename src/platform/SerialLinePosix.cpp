@@ -25,21 +25,22 @@ SerialLine::SerialLine(const QString& device) : m_port(std::make_unique<Port>(de
         if (p.readyRead)
             p.readyRead();
     });
-    QObject::connect(&p.port, &QSerialPort::errorOccurred, [this, &p](QSerialPort::SerialPortError error) {
-        // Only a line that went away fails it; a refused modem-line request does not.
-        if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
-            error != QSerialPort::WriteError)
-            return;
-        const QString reason = p.port.errorString();
-        close();
-        // A removed adapter or a closed pseudo-terminal answers every call with
-        // an error that names the call, not the cause.
-        p.problem = error == QSerialPort::ResourceError || !QFileInfo::exists(p.device)
-                        ? Problem::Gone
-                        : Problem::Failed;
-        if (p.lost)
-            p.lost(p.problem, reason);
-    });
+    QObject::connect(
+        &p.port, &QSerialPort::errorOccurred, [this, &p](QSerialPort::SerialPortError error) {
+            // Only a line that went away fails it; a refused modem-line request does not.
+            if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError &&
+                error != QSerialPort::WriteError)
+                return;
+            const QString reason = p.port.errorString();
+            close();
+            // A removed adapter or a closed pseudo-terminal answers every call with
+            // an error that names the call, not the cause.
+            p.problem = error == QSerialPort::ResourceError || !QFileInfo::exists(p.device)
+                            ? Problem::Gone
+                            : Problem::Failed;
+            if (p.lost)
+                p.lost(p.problem, reason);
+        });
 }
 
 SerialLine::~SerialLine()
@@ -69,8 +70,8 @@ bool SerialLine::open()
     case QSerialPort::PermissionError: {
         // The device may be used by this user: someone else holds it.
         const QFileInfo device(m_port->device);
-        m_port->problem = device.isReadable() && device.isWritable() ? Problem::InUse
-                                                                     : Problem::NoPermission;
+        m_port->problem =
+            device.isReadable() && device.isWritable() ? Problem::InUse : Problem::NoPermission;
         break;
     }
     case QSerialPort::DeviceNotFoundError:

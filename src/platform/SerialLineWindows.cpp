@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
-#include <utility>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 #include <windows.h>
 
 namespace {

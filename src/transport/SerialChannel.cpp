@@ -6,10 +6,9 @@
 SerialChannel::SerialChannel(const QString& device, const LineTexts& texts, QObject* parent)
     : Channel(parent), m_device(device), m_texts(texts), m_line(device)
 {
-    m_line.setHandlers([this] { emit received(m_line.readAll()); },
-                       [this](SerialLine::Problem problem, const QString& reason) {
-                           onLost(problem, reason);
-                       });
+    m_line.setHandlers(
+        [this] { emit received(m_line.readAll()); },
+        [this](SerialLine::Problem problem, const QString& reason) { onLost(problem, reason); });
 }
 
 SerialChannel::~SerialChannel()

@@ -265,10 +265,10 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
     const QString zero = QStringLiteral("/dev/zero");
     const QStringList sim = {QStringLiteral("--port"), QStringLiteral("sim"),
                              QStringLiteral("--unit-file"), file("unit.json")};
-    const QStringList setPoints = {QStringLiteral("project"), QStringLiteral("set-points"),
-                                   file("p.tbp"), QStringLiteral("--curve"), QStringLiteral("1"),
-                                   QStringLiteral("--save"), file("out.tbp"),
-                                   QStringLiteral("--csv")};
+    const QStringList setPoints = {
+        QStringLiteral("project"), QStringLiteral("set-points"), file("p.tbp"),
+        QStringLiteral("--curve"), QStringLiteral("1"),          QStringLiteral("--save"),
+        file("out.tbp"),           QStringLiteral("--csv")};
     const struct
     {
         QStringList args;
@@ -279,7 +279,8 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
          "large.csv: it is larger than 1 MB, more than a file of its kind can hold"},
         {QStringList{QStringLiteral("restore"), zero} + sim, "cannot read /dev/zero"},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--changes-from"),
-                     zero} + sim,
+                     zero} +
+             sim,
          "cannot read /dev/zero"},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"),
                      QStringLiteral("sim"), QStringLiteral("--unit-file"), zero},
@@ -303,6 +304,46 @@ TEST_F(ProjectCliTest, aDashWritesTheOneOutputFileToStandardOutput)
     ASSERT_EQ(run.status, 0) << run.err.constData();
     EXPECT_TRUE(run.out.startsWith("rpm,curve1,curve2\n0,5,0\n")) << run.out.left(40).constData();
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("-"))));
+}
+
+// A file written to standard output is the file, byte for byte, wherever
+// text output changes its line ends: a PDF or a catalogue with one byte
+// changed is broken. (A sheet's PDF holds the time it was made: of it, the
+// size is compared.)
+TEST_F(ProjectCliTest, aFileOnStandardOutputHasTheBytesOfTheFile)
+{
+    struct Case
+    {
+        QStringList args; // the output's place left out, at the end
+        bool onlySize;
+    };
+    const QString catalogue = QStringLiteral(QUORVEL_DEMO_ROOT "/program/Quorvel.eHmd");
+    const QString plain = QStringLiteral(QUORVEL_DEMO_SOURCE "/catalogue.txt");
+    const Case cases[] = {
+        {{QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
+          QStringLiteral("--csv")},
+         false},
+        {{QStringLiteral("project"), QStringLiteral("print"), file("p.tbp"),
+          QStringLiteral("--pdf")},
+         true},
+        {{QStringLiteral("catalogue"), QStringLiteral("unscramble"), catalogue}, false},
+        {{QStringLiteral("catalogue"), QStringLiteral("scramble"), plain}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const QString out = file("out");
+        QFile::remove(out);
+        const CliRun toFile = cli(c.args + QStringList{out});
+        ASSERT_EQ(toFile.status, 0) << toFile.err.constData();
+        const CliRun toStandardOutput = cli(c.args + QStringList{QStringLiteral("-")});
+        ASSERT_EQ(toStandardOutput.status, 0) << toStandardOutput.err.constData();
+        const QByteArray written = ReadFile(out);
+        ASSERT_FALSE(written.isEmpty());
+        if (c.onlySize)
+            EXPECT_EQ(toStandardOutput.bytesOut.size(), written.size());
+        else
+            EXPECT_EQ(toStandardOutput.bytesOut, written);
+    }
 }
 
 TEST_F(ProjectCliTest, aStandardOutputThatCannotTakeTheTextEndsWithAFailure)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -36,6 +37,11 @@ private:
 // The same for the program `process` starts next: false where the system cannot.
 bool LimitFileSizeOf(QProcess& process, qint64 bytes);
 inline constexpr const char* kNoFileSizeLimit = "this system cannot limit the size of a file";
+
+// A program's text output as a reader of text sees it: the system's own
+// line ends become "\n". Output that mixes them (a bare "\n" where the
+// system ends lines otherwise) is left as it was, so that a test sees it.
+QByteArray TextAsRead(const QByteArray& written);
 
 // The signals that stop a program from outside (Ctrl+C, TERM, HUP); none
 // where the system has no signals that a program can catch.

@@ -49,6 +49,11 @@ bool LimitFileSizeOf(QProcess& process, qint64 bytes)
     return true;
 }
 
+QByteArray TextAsRead(const QByteArray& written)
+{
+    return written;
+}
+
 std::vector<int> StopSignals()
 {
     return {SIGINT, SIGTERM, SIGHUP};

@@ -26,6 +26,14 @@ bool LimitFileSizeOf(QProcess&, qint64)
     return false;
 }
 
+QByteArray TextAsRead(const QByteArray& written)
+{
+    if (written.count("\r\n") != written.count('\n'))
+        return written;
+    QByteArray text = written;
+    return text.replace("\r\n", "\n");
+}
+
 std::vector<int> StopSignals()
 {
     return {};
