@@ -61,5 +61,13 @@ private:
     std::unique_ptr<Port> m_port;
 };
 
+// The device a COM port (1 to 4) stands for when no setting names one:
+// "COM2" on Windows, "/dev/ttyS1" here.
+QString DefaultComPortDevice(int number);
+// Whether `name` is a serial device's path on this system ("/dev/ttyUSB0";
+// "\\.\COM7" on Windows), and such a path for messages.
+bool IsSerialDevicePath(const QString& name);
+QString SerialDevicePathExample();
+
 // The serial devices present on this machine ("/dev/ttyUSB0", "COM3"), sorted.
 QStringList PresentSerialLines();

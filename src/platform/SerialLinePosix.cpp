@@ -161,6 +161,21 @@ QString SerialLine::errorString() const
     return m_port->port.errorString();
 }
 
+QString DefaultComPortDevice(int number)
+{
+    return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+}
+
+bool IsSerialDevicePath(const QString& name)
+{
+    return name.startsWith(QLatin1Char('/'));
+}
+
+QString SerialDevicePathExample()
+{
+    return QStringLiteral("/dev/ttyUSB0");
+}
+
 QStringList PresentSerialLines()
 {
     QStringList devices;

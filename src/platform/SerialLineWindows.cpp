@@ -272,6 +272,27 @@ QString SerialLine::errorString() const
     return m_port->words;
 }
 
+QString DefaultComPortDevice(int number)
+{
+    return QStringLiteral("COM%1").arg(number);
+}
+
+namespace {
+
+const QLatin1String kDevicePrefix("\\\\.\\");
+
+} // namespace
+
+bool IsSerialDevicePath(const QString& name)
+{
+    return name.startsWith(kDevicePrefix) && name.size() > kDevicePrefix.size();
+}
+
+QString SerialDevicePathExample()
+{
+    return kDevicePrefix + QLatin1String("COM7");
+}
+
 QStringList PresentSerialLines()
 {
     // Where the serial drivers enter their ports: a value per port, its data the name.
