@@ -2,6 +2,7 @@
 // the faults a line can have. Each failure must end in a clear message and
 // exit status 3 within the reply time-out; none may hang or report "Done!".
 #include "CliRunner.h"
+#include "PseudoTerminal.h"
 #include "TestSupport.h"
 #include "TestSystem.h"
 
@@ -19,6 +20,8 @@ class SerialLineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        if (!PseudoTerminal::available())
+            GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
         WriteTestInstallation(dir.path());
         WriteFile(file("p.tbp"),
                   "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
