@@ -178,6 +178,22 @@ TEST_F(ProjectCliTest, gridRefusesAnyCurveButOneToSix)
     }
 }
 
+// A sheet's text is drawn in a font the PDF carries: without one (a
+// headless platform that finds no font) every letter is a filled box, and
+// the print still reports success.
+TEST_F(ProjectCliTest, aPrintedSheetCarriesTheFontOfItsText)
+{
+    for (const char* sheet : {"project", "curve"}) {
+        SCOPED_TRACE(sheet);
+        const QString out = file("sheet.pdf");
+        const CliRun run = cli({QStringLiteral("project"), QStringLiteral("print"), file("p.tbp"),
+                                QStringLiteral("--pdf"), out, QStringLiteral("--sheet"),
+                                QString::fromLatin1(sheet)});
+        ASSERT_EQ(run.status, 0) << run.err.constData();
+        EXPECT_TRUE(ReadFile(out).contains("/FontFile2"));
+    }
+}
+
 TEST_F(ProjectCliTest, printWritesEitherSheetAsAPdfWithRealText)
 {
     struct Case
