@@ -1,4 +1,6 @@
 // The view tests paint widgets and text, which need an application object.
+#include "HeadlessFonts.h"
+
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     // Headless unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseSystemFontsWhenHeadless();
     // Qt's file dialog keeps its last folder and history in the user's
     // configuration. Test programs run side by side: each gets a folder of
     // its own, so that none starts where another left off, and the user's
