@@ -196,6 +196,8 @@ TEST_F(ProjectCliTest, aPrintedSheetCarriesTheFontOfItsText)
 
 TEST_F(ProjectCliTest, printWritesEitherSheetAsAPdfWithRealText)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     struct Case
     {
         QStringList extra;
