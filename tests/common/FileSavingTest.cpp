@@ -41,6 +41,25 @@ TEST(FileErrorInWords, namesTheCausesAUserCanActOn)
               QStringLiteral("the file could not be written completely"));
 }
 
+// The system's own words go into a sentence that ends itself: their full
+// stop would be a second one.
+TEST(FileErrorInWords, theSystemsWordsComeWithoutTheirFullStop)
+{
+    EXPECT_EQ(FileErrorInWords(EIO, QStringLiteral("Path not found.")),
+              QStringLiteral("Path not found"));
+    EXPECT_EQ(FileErrorInWords(EIO, QStringLiteral("Input/output error")),
+              QStringLiteral("Input/output error"));
+}
+
+// A save that fails is told by its cause, whichever way the system reports it.
+TEST(WriteFileAtomically, aSaveIntoAFolderThatIsNotThereSaysSo)
+{
+    QTemporaryDir dir;
+    QString reason;
+    EXPECT_FALSE(WriteFileAtomically(dir.filePath(QStringLiteral("missing/p.tbp")), "x", &reason));
+    EXPECT_EQ(reason, EnglishFileTexts().noFolder);
+}
+
 TEST(OutputPathProblem, refusesWhatCannotBecomeAFile)
 {
     QTemporaryDir dir;
