@@ -40,3 +40,20 @@ configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-r
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+
+# The programs and the tests side by side in one folder, as installed: what
+# the program carries (Qt's translations) is found beside each of them.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# Qt built from Debian's source has no translations of its own; Debian's
+# (the same Qt version, and a .qm file is the same on every system) go with
+# the program.
+set(QUORVEL_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+    "Where Qt's own translations (qtbase_*.qm) are taken from for Windows")
+foreach(_language nl de fr it)
+  set(_qm "${QUORVEL_QT_TRANSLATIONS}/qtbase_${_language}.qm")
+  if(NOT EXISTS "${_qm}")
+    message(FATAL_ERROR "${_qm} is missing (Debian's qt6-translations-l10n)")
+  endif()
+  file(COPY "${_qm}" DESTINATION "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations")
+endforeach()

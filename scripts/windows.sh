@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
-  wine wine64 fonts-liberation2
+  wine wine64 fonts-liberation2 qt6-translations-l10n
   cmake ninja-build ccache
 )
 missing=()

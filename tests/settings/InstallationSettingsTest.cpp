@@ -282,6 +282,11 @@ TEST_F(InstallationSettingsTest, thePackagedSettingsNeedNothingElse)
     const QByteArray profile = qgetenv("USERPROFILE");
     qputenv("HOME", dir.filePath(QStringLiteral("home")).toLocal8Bit());
     qputenv("USERPROFILE", dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    if (QDir::homePath() != dir.filePath(QStringLiteral("home"))) {
+        qputenv("HOME", home);
+        qputenv("USERPROFILE", profile);
+        GTEST_SKIP() << "this system does not take the user's home from the environment";
+    }
     WriteFile(machineFile(), ReadFile(QStringLiteral(QUORVEL_PACKAGED_SETTINGS)));
     const StartupSettings s = read();
     EXPECT_TRUE(sink.messages.empty());
