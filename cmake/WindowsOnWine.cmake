@@ -40,6 +40,8 @@ configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-r
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+set(QUORVEL_HOST_CLI "" CACHE FILEPATH
+    "A Linux quorvel-cli: it serves the simulated unit that the Windows serial line is tested against")
 
 # The programs and the tests side by side in one folder, as installed: what
 # the program carries (Qt's translations) is found beside each of them.

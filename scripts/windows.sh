@@ -32,7 +32,16 @@ export QUORVEL_WINDOWS_QT QUORVEL_WINDOWS_GTEST
 scripts/windows/wine-prefix.sh "$PWD/build/windows/wine"
 
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-cmake --preset windows >/dev/null
+# The Windows serial line is tested against the simulated unit that the
+# Linux tool serves: the test suite's, or one built for it.
+host_cli="$PWD/build/test/src/cli/quorvel-cli"
+if [ ! -x "$host_cli" ]; then
+  scripts/install-deps.sh
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev -j "$(nproc)" --target quorvel-cli
+  host_cli="$PWD/build/dev/src/cli/quorvel-cli"
+fi
+cmake --preset windows -DQUORVEL_HOST_CLI="$host_cli" >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 if [ "${1:-}" != "--no-tests" ]; then
   ctest --preset windows
