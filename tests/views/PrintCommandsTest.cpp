@@ -133,6 +133,9 @@ TEST_F(PrintCommandsTest, printCommandsPreviewTheirSheet)
 // selection, no output to a file.
 TEST_F(PrintCommandsTest, printingAsksForThePrinterWithAllPagesOnly)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows asks for the printer in a dialog of its own, not in Qt's";
+#endif
     bool asked = false;
     AnswerDialogs([&] { fileAction(QStringLiteral("Print Curve"))->trigger(); },
                   [&](QWidget* modal) {
