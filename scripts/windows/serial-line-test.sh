@@ -17,18 +17,28 @@ printf '[General]\nApplicationLang=0\n' >"$work/settings/user/quorvel.conf"
 printf 'motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\ngear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 25.00\r\n\r\n' >"$work/p.tbp"
 printf '{"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5}' >"$work/unit.json"
 
-port=9
-link="$prefix/dosdevices/com$port"
-coproc simulator { exec "$host_cli" simulate --unit-file "$work/unit.json"; }
-simulator_pid=$simulator_PID
-cleanup() { rm -f "$link"; kill "$simulator_pid" 2>/dev/null || true; }
+# Serves the unit (with the simulator's fault options) and maps COM$1 to its line.
+declare -a simulators=() links=()
+cleanup() {
+  rm -f "${links[@]}"
+  for pid in "${simulators[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
 trap cleanup EXIT
-read -r -t 10 device <&"${simulator[0]}"
-case "$device" in /dev/pts/*) ;; *) echo "the simulator gave no line: '$device'"; exit 1 ;; esac
-ln -sfn "$device" "$link"
+serve() {
+  local port="$1" device
+  shift
+  local out="$work/simulator-$port"
+  mkfifo "$out"
+  "$host_cli" simulate --unit-file "$work/unit.json" "$@" >"$out" &
+  simulators+=($!)
+  read -r -t 10 device <"$out"
+  case "$device" in /dev/pts/*) ;; *) echo "the simulator gave no line: '$device'"; exit 1 ;; esac
+  ln -sfn "$device" "$prefix/dosdevices/com$port"
+  links+=("$prefix/dosdevices/com$port")
+}
 
 failures=0
-check() { # what, expected status, expected text on stdout (a part), then the command's arguments
+check() { # what, expected status, expected text (a part of the output), the tool's arguments
   local what="$1" status="$2" text="$3"
   shift 3
   local out rc=0
@@ -42,9 +52,18 @@ check() { # what, expected status, expected text on stdout (a part), then the co
     echo "ok $what"
   fi
 }
-check "a send over COM$port" 0 "Done!." send "$work/p.tbp" --port "\\\\.\\COM$port" --reply-timeout 300
-check "the unit's settings over COM$port" 0 "Graph Count: 2" settings --port "\\\\.\\COM$port" --reply-timeout 300
-check "a verified send" 0 "Done!." send "$work/p.tbp" --verify --port "\\\\.\\COM$port" --reply-timeout 300
+com() { echo "\\\\.\\COM$1"; }
+
+serve 9
+check "a send over COM9" 0 "Done!." send "$work/p.tbp" --port "$(com 9)" --reply-timeout 300
+check "the unit's settings over COM9" 0 "Graph Count: 2" settings --port "$(com 9)" --reply-timeout 300
+check "a verified send" 0 "Done!." send "$work/p.tbp" --verify --port "$(com 9)" --reply-timeout 300
 # Windows says a missing port is not found; wine that the call is invalid.
-check "a port that is not there" 3 "The port \\\\.\\COM8 could not be opened: " settings --port "\\\\.\\COM8" --reply-timeout 300
+check "a port that is not there" 3 "The port $(com 8) could not be opened: " settings --port "$(com 8)" --reply-timeout 300
+
+serve 10 --vanish-after 30
+check "a line that goes away" 3 "The device $(com 10) went away." send "$work/p.tbp" --port "$(com 10)" --reply-timeout 300
+
+# A port that another program holds is not checked here: Windows' serial
+# driver refuses a second opening, wine's does not.
 exit "$failures"
