@@ -34,7 +34,7 @@ QString SystemWords(DWORD code)
 // The errors a serial driver answers with once its device is gone.
 bool MeansGone(DWORD code)
 {
-    return code == ERROR_ACCESS_DENIED || code == ERROR_BAD_COMMAND ||
+    return code == ERROR_ACCESS_DENIED || code == ERROR_BAD_COMMAND || code == ERROR_NOT_READY ||
            code == ERROR_DEVICE_REMOVED || code == ERROR_DEV_NOT_EXIST ||
            code == ERROR_OPERATION_ABORTED || code == ERROR_FILE_NOT_FOUND ||
            code == ERROR_INVALID_HANDLE || code == ERROR_BROKEN_PIPE;
