@@ -280,7 +280,8 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
 {
     WriteFile(file("unit.json"), "{}");
     WriteFile(file("large.csv"), QByteArray(2 * 1024 * 1024, '1'));
-    const QString zero = QStringLiteral("/dev/zero");
+    const QString zero = EndlessDevice();
+    const QByteArray cannotRead = "cannot read " + zero.toUtf8();
     const QStringList sim = {QStringLiteral("--port"), QStringLiteral("sim"),
                              QStringLiteral("--unit-file"), file("unit.json")};
     const QStringList setPoints = {
@@ -290,21 +291,20 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
     const struct
     {
         QStringList args;
-        const char* error;
+        QByteArray error;
     } cases[] = {
-        {setPoints + QStringList{zero}, "cannot read /dev/zero: it is not a regular file"},
+        {setPoints + QStringList{zero}, cannotRead + ": " + EndlessDeviceRefusal().toUtf8()},
         {setPoints + QStringList{file("large.csv")},
          "large.csv: it is larger than 1 MB, more than a file of its kind can hold"},
-        {QStringList{QStringLiteral("restore"), zero} + sim, "cannot read /dev/zero"},
+        {QStringList{QStringLiteral("restore"), zero} + sim, cannotRead},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--changes-from"),
                      zero} +
              sim,
-         "cannot read /dev/zero"},
+         cannotRead},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"),
                      QStringLiteral("sim"), QStringLiteral("--unit-file"), zero},
-         "cannot read /dev/zero"},
-        {QStringList{QStringLiteral("catalogue"), QStringLiteral("list"), zero},
-         "cannot read /dev/zero"},
+         cannotRead},
+        {QStringList{QStringLiteral("catalogue"), QStringLiteral("list"), zero}, cannotRead},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.args);

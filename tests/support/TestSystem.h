@@ -38,6 +38,12 @@ private:
 bool LimitFileSizeOf(QProcess& process, qint64 bytes);
 inline constexpr const char* kNoFileSizeLimit = "this system cannot limit the size of a file";
 
+// A device that reads without end ("/dev/zero"; "NUL" on Windows), and
+// why a program that takes files refuses it as one: Qt on Windows sees no
+// file there at all.
+QString EndlessDevice();
+QString EndlessDeviceRefusal();
+
 // A program's text output as a reader of text sees it: the system's own
 // line ends become "\n". Output that mixes them (a bare "\n" where the
 // system ends lines otherwise) is left as it was, so that a test sees it.

@@ -49,6 +49,16 @@ bool LimitFileSizeOf(QProcess& process, qint64 bytes)
     return true;
 }
 
+QString EndlessDevice()
+{
+    return QStringLiteral("/dev/zero");
+}
+
+QString EndlessDeviceRefusal()
+{
+    return QStringLiteral("it is not a regular file");
+}
+
 QByteArray TextAsRead(const QByteArray& written)
 {
     return written;

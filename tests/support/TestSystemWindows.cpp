@@ -26,6 +26,16 @@ bool LimitFileSizeOf(QProcess&, qint64)
     return false;
 }
 
+QString EndlessDevice()
+{
+    return QStringLiteral("NUL");
+}
+
+QString EndlessDeviceRefusal()
+{
+    return QStringLiteral("no such file");
+}
+
 QByteArray TextAsRead(const QByteArray& written)
 {
     if (written.count("\r\n") != written.count('\n'))
