@@ -62,7 +62,7 @@ private:
 };
 
 // The device a COM port (1 to 4) stands for when no setting names one:
-// "COM2" on Windows, "/dev/ttyS1" here.
+// "COM2" on Windows, "/dev/ttyS1" on POSIX systems.
 QString DefaultComPortDevice(int number);
 // Whether `name` is a serial device's path on this system ("/dev/ttyUSB0";
 // "\\.\COM7" on Windows), and such a path for messages.
