@@ -1,9 +1,8 @@
 // The painting tests draw text, which needs an application object; no widgets.
+#include "HeadlessFaces.h"
 #include "HeadlessFonts.h"
 
 #include <gtest/gtest.h>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 
 int main(int argc, char** argv)
@@ -14,18 +13,6 @@ int main(int argc, char** argv)
     UseSystemFontsWhenHeadless();
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
-    // A headless platform without font aliases (on Windows) takes the first
-    // face it knows as the default, a fixed-pitch one; a window never gets
-    // one, it gets the system's sans serif.
-    if (QFontInfo(QGuiApplication::font()).fixedPitch()) {
-        for (const char* family : {"Segoe UI", "Tahoma", "Liberation Sans"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-                QFont font = QGuiApplication::font();
-                font.setFamily(QString::fromLatin1(family));
-                QGuiApplication::setFont(font);
-                break;
-            }
-        }
-    }
+    UseWindowFacesWhenHeadless();
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,8 @@
 // The view tests paint widgets and text, which need an application object.
+#include "HeadlessFaces.h"
 #include "HeadlessFonts.h"
 
 #include <gtest/gtest.h>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -23,18 +22,6 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // A headless platform without font aliases (on Windows) takes the first
-    // face it knows as the default, a fixed-pitch one; a window never gets
-    // one, it gets the system's sans serif.
-    if (QFontInfo(QGuiApplication::font()).fixedPitch()) {
-        for (const char* family : {"Segoe UI", "Tahoma", "Liberation Sans"}) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-                QFont font = QGuiApplication::font();
-                font.setFamily(QString::fromLatin1(family));
-                QGuiApplication::setFont(font);
-                break;
-            }
-        }
-    }
+    UseWindowFacesWhenHeadless();
     return RUN_ALL_TESTS();
 }
