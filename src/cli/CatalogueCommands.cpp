@@ -60,7 +60,7 @@ int Transform(const QStringList& args, const char* usage)
         return kExitUsage;
     const QByteArray out = ScrambleCatalogue(std::move(bytes), BuildCatalogueKey());
     if (IsStandardOutput(args[1])) {
-        PrintOut(out);
+        PrintFileOut(out);
         return kExitOk;
     }
     QString reason;

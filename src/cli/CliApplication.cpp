@@ -1,5 +1,7 @@
 #include "CliApplication.h"
 
+#include "HeadlessFonts.h"
+
 #include <cstdio>
 #include <cstring>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@ std::unique_ptr<QCoreApplication> MakeCliApplication(int& argc, char** argv)
     if (!Paints(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseSystemFontsWhenHeadless();
     qInstallMessageHandler(QuietPlatformMessages);
     return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "CliCommon.h"
 
 #include "FileSaving.h"
+#include "StandardOutput.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,11 @@ bool StderrSink::askYesNo(const Message& question)
 void PrintOut(const QByteArray& bytes)
 {
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+}
+
+void PrintFileOut(const QByteArray& bytes)
+{
+    WriteBytesToStandardOutput(bytes);
 }
 
 void PrintOut(const QString& text)
@@ -58,7 +64,7 @@ bool OutputPathUsable(const QString& path, const QString& label)
 bool WriteOutput(const QString& path, const QByteArray& bytes)
 {
     if (IsStandardOutput(path)) {
-        PrintOut(bytes);
+        PrintFileOut(bytes);
         return true;
     }
     StderrSink sink;

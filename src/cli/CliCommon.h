@@ -25,6 +25,8 @@ public:
 
 void PrintOut(const QByteArray& bytes);
 void PrintOut(const QString& text); // UTF-8
+// A file's bytes, as they are, where text gets the system's line ends.
+void PrintFileOut(const QByteArray& bytes);
 // "quorvel-cli: <text>" on stderr; returns kExitUsage for convenience.
 int Fail(const QString& text);
 bool WantsHelp(const QStringList& args);

@@ -7,6 +7,7 @@
 #include "NumberSettings.h"
 #include "PortSettings.h"
 #include "SerialChannel.h"
+#include "SerialLine.h"
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
 
@@ -52,15 +53,12 @@ std::unique_ptr<Channel> MakeChannel(const PortChoiceOptions& o, std::optional<U
         TellIgnoredSettings(ignored, sink);
         return std::make_unique<SerialChannel>(device);
     }
-#ifdef Q_OS_WIN
-    if (o.port.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+    // Any other port by its device path ("\\.\COM7" on Windows): COMn alone stays
+    // the four the window offers, whose devices the settings may name.
+    if (IsSerialDevicePath(o.port))
         return std::make_unique<SerialChannel>(o.port);
-#endif
-    if (o.port.startsWith(QLatin1Char('/')))
-        return std::make_unique<SerialChannel>(o.port);
-    Fail(
-        QStringLiteral("unknown port '%1' (COM1..COM4, a device path such as /dev/ttyUSB0, or sim)")
-            .arg(o.port));
+    Fail(QStringLiteral("unknown port '%1' (COM1..COM4, a device path such as %2, or sim)")
+             .arg(o.port, SerialDevicePathExample()));
     return nullptr;
 }
 

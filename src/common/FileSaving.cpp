@@ -1,6 +1,7 @@
 #include "FileSaving.h"
 
 #include "DiskSync.h"
+#include "FileError.h"
 
 #include <cerrno>
 #include <QDir>
@@ -9,7 +10,7 @@
 
 namespace {
 
-// Writes everything or fails, leaving errno at the cause. Unbuffered on
+// Writes everything or fails, leaving the cause to LastFileError(). Unbuffered on
 // purpose: a buffered QFileDevice can report a short write (a full disk, a
 // size limit) as success, and the truncated file would then replace the old one.
 bool WriteAll(QSaveFile& file, const QByteArray& bytes)
@@ -79,8 +80,13 @@ QString FileErrorInWords(int errorNumber, const QString& systemText, const FileT
         return texts.noFolder;
     case EISDIR:
         return texts.isFolder;
-    default:
-        return systemText.isEmpty() ? texts.notWrittenCompletely : systemText;
+    default: {
+        // The words go into a sentence that ends itself.
+        QString words = systemText.trimmed();
+        while (words.endsWith(QLatin1Char('.')))
+            words.chop(1);
+        return words.isEmpty() ? texts.notWrittenCompletely : words;
+    }
     }
 }
 
@@ -93,11 +99,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return false;
     }
     QSaveFile file(path);
-    errno = 0;
+    ClearFileError();
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) &&
         file.commit())
         return true;
-    const int cause = errno;
+    const int cause = LastFileError();
     *reason = FileErrorInWords(
         cause, file.error() == QFileDevice::NoError ? QString() : file.errorString(), texts);
     file.cancelWriting();

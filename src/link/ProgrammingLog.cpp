@@ -1,5 +1,6 @@
 #include "ProgrammingLog.h"
 
+#include "FileError.h"
 #include "FileSaving.h"
 #include "LockedAppend.h"
 #include "UnitImage.h"
@@ -125,7 +126,7 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
 
 bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entry, QString* reason)
 {
-    errno = 0;
+    ClearFileError();
     switch (AppendLocked(path, ProgrammingLogLine(entry).toUtf8() + "\r\n", BeforeTheLine)) {
     case AppendResult::Appended:
         return true;
@@ -135,7 +136,7 @@ bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entr
     case AppendResult::Failed:
         break;
     }
-    const int cause = errno;
+    const int cause = LastFileError();
     *reason = FileErrorInWords(cause, QString::fromLocal8Bit(std::strerror(cause)));
     return false;
 }

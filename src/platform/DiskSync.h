@@ -3,5 +3,5 @@
 #include <QFileDevice>
 
 // Puts what was written to an open file on the disk, so that it can replace
-// another file safely. False when the system could not; errno then says why.
+// another file safely. False when the system could not; LastFileError() then says why.
 bool SyncToDisk(QFileDevice& file);

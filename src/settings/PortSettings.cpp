@@ -3,15 +3,12 @@
 #include "InstallationSettings.h"
 #include "NumberSettings.h"
 #include "PortChoice.h"
+#include "SerialLine.h"
 
 QString ComPortDevice(const QString& keyName, int number, QStringList* ignored)
 {
     const auto settings = OpenSettings(SettingsScope::Machine, keyName);
-#ifdef Q_OS_WIN
-    const QString fallback = QStringLiteral("COM%1").arg(number);
-#else
-    const QString fallback = QStringLiteral("/dev/ttyS%1").arg(number - 1);
-#endif
+    const QString fallback = DefaultComPortDevice(number);
     const QString key = QStringLiteral("Ports/COM%1").arg(number);
     const QString device = settings->value(key).toString().trimmed();
     if (!device.isEmpty())

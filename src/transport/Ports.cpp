@@ -1,10 +1,9 @@
 #include "Ports.h"
 
 #include "SerialChannel.h"
+#include "SerialLine.h"
 #include "SimulatedChannel.h"
 #include "UsbChannel.h"
-
-#include <QSerialPortInfo>
 
 std::unique_ptr<Channel> MakePortChannel(int portChoice, UnitSimulator* simulated,
                                          const QString& device,
@@ -32,9 +31,5 @@ LinkTransport TransportOf(int portChoice)
 
 QStringList PresentSerialDevices()
 {
-    QStringList devices;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
-        devices << port.systemLocation();
-    devices.sort();
-    return devices;
+    return PresentSerialLines();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Channel.h"
+#include "SerialLine.h"
 #include "SessionTexts.h"
-
-#include <QSerialPort>
 
 // A serial port at 19200 baud, 8 data bits, no parity, one stop bit, RTS/CTS
 // handshaking and DTR on. A line without modem lines (a pseudo-terminal,
@@ -27,9 +26,9 @@ public:
 private:
     void drain();
     QString openFailure() const;
-    void onError(QSerialPort::SerialPortError error);
+    void onLost(SerialLine::Problem problem, const QString& reason);
 
     QString m_device;
     LineTexts m_texts;
-    QSerialPort m_port;
+    SerialLine m_line;
 };

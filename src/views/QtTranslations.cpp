@@ -33,7 +33,11 @@ bool UseQtTranslations(int language)
         return true;
     auto translator = std::make_unique<QTranslator>();
     const QString name = QStringLiteral("qtbase_") + QLatin1String(kQtLanguages[index]);
-    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // A program that carries Qt's translations (on Windows) keeps them in
+    // translations/ beside it; elsewhere they are the system's Qt's.
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (!translator->load(name, beside) &&
+        !translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);

@@ -2,12 +2,11 @@
 // executable and check its output and exit statuses.
 #include "CliRunner.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace {
 
@@ -122,11 +121,8 @@ TEST(CatalogueCli, aCatalogueThatCannotBeWrittenWholeLeavesTheOldOne)
     WriteFile(file("plain.txt"), QByteArray(256 * 1024, 'x'));
     WriteFile(file("old.eHmd"), "the old catalogue");
     QProcess process;
-    process.setChildProcessModifier([] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{64 * 1024, 64 * 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
+    if (!LimitFileSizeOf(process, 64 * 1024))
+        GTEST_SKIP() << kNoFileSizeLimit;
     process.start(QStringLiteral(QUORVEL_CLI),
                   {QStringLiteral("catalogue"), QStringLiteral("scramble"), file("plain.txt"),
                    file("old.eHmd")});

@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include <QDir>
 #include <QProcess>
@@ -15,8 +16,9 @@ CliRun RunCli(const QStringList& args, const QString& settingsDir)
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVEL_CLI), args);
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    const QByteArray out = process.readAllStandardOutput();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, TextAsRead(out),
+            TextAsRead(process.readAllStandardError()), out};
 }
 
 QString WriteTestInstallation(const QString& root, const QString& programFolder, int language)

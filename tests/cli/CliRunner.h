@@ -8,8 +8,9 @@
 struct CliRun
 {
     int status = -1;
-    QByteArray out;
+    QByteArray out; // as a reader of text sees it (TextAsRead)
     QByteArray err;
+    QByteArray bytesOut; // the bytes as written
 };
 
 // Runs the real quorvel-cli; settingsDir, when given, becomes QUORVEL_SETTINGS_DIR.

@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "SerialLine.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,22 @@ TEST_F(LinkCliTest, anUnreadableReplyTimeOutIsNamedAndTheDefaultUsed)
                        "number from 10 to 600000; 1000 is used.\n");
 }
 
+// Beyond COM1..COM4 a port is named by its device path, as this system writes one.
+TEST_F(LinkCliTest, anUnknownPortIsBadUsageThatNamesThisSystemsDevicePaths)
+{
+    EXPECT_TRUE(IsSerialDevicePath(SerialDevicePathExample()));
+    for (const char* port : {"COM7", "COM0", "nonsense", "ttyUSB0"}) {
+        const CliRun run = RunCli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"),
+                                   QString::fromLatin1(port)},
+                                  dir.filePath(QStringLiteral("settings")));
+        EXPECT_EQ(run.status, 2) << port;
+        EXPECT_EQ(QString::fromUtf8(run.err),
+                  QStringLiteral("quorvel-cli: unknown port '%1' (COM1..COM4, a device path such "
+                                 "as %2, or sim)\n")
+                      .arg(QString::fromLatin1(port), SerialDevicePathExample()));
+    }
+}
+
 TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
 {
     const QString machine = dir.filePath(QStringLiteral("settings/machine/quorvel.conf"));
@@ -218,7 +235,8 @@ TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
                 QStringLiteral("--reply-timeout"), QStringLiteral("50")},
                dir.filePath(QStringLiteral("settings")));
     EXPECT_TRUE(run.err.startsWith("quorvel-cli: Settings ignored: Ports/COM2 \"\" is not a "
-                                   "device; /dev/ttyS1 is used.\n"))
+                                   "device; " +
+                                   DefaultComPortDevice(2).toUtf8() + " is used.\n"))
         << run.err.constData();
 }
 

@@ -1,13 +1,13 @@
 #include "CliRunner.h"
 #include "PdfText.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 namespace {
 
@@ -178,8 +178,26 @@ TEST_F(ProjectCliTest, gridRefusesAnyCurveButOneToSix)
     }
 }
 
+// A sheet's text is drawn in a font the PDF carries: without one (a
+// headless platform that finds no font) every letter is a filled box, and
+// the print still reports success.
+TEST_F(ProjectCliTest, aPrintedSheetCarriesTheFontOfItsText)
+{
+    for (const char* sheet : {"project", "curve"}) {
+        SCOPED_TRACE(sheet);
+        const QString out = file("sheet.pdf");
+        const CliRun run = cli({QStringLiteral("project"), QStringLiteral("print"), file("p.tbp"),
+                                QStringLiteral("--pdf"), out, QStringLiteral("--sheet"),
+                                QString::fromLatin1(sheet)});
+        ASSERT_EQ(run.status, 0) << run.err.constData();
+        EXPECT_TRUE(ReadFile(out).contains("/FontFile2"));
+    }
+}
+
 TEST_F(ProjectCliTest, printWritesEitherSheetAsAPdfWithRealText)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     struct Case
     {
         QStringList extra;
@@ -238,7 +256,8 @@ TEST_F(ProjectCliTest, anOutputThatIsNoRegularFileIsRefusedBeforeTheWork)
 {
     // A pipe stands for any device: writing must never replace one by a file.
     const QString fifo = file("pipe");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (!MakeNamedPipe(fifo))
+        GTEST_SKIP() << kNoNamedPipes;
     const QList<QStringList> commands = {
         {QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
          QStringLiteral("--csv"), fifo},
@@ -261,7 +280,8 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
 {
     WriteFile(file("unit.json"), "{}");
     WriteFile(file("large.csv"), QByteArray(2 * 1024 * 1024, '1'));
-    const QString zero = QStringLiteral("/dev/zero");
+    const QString zero = EndlessDevice();
+    const QByteArray cannotRead = "cannot read " + zero.toUtf8();
     const QStringList sim = {QStringLiteral("--port"), QStringLiteral("sim"),
                              QStringLiteral("--unit-file"), file("unit.json")};
     const QStringList setPoints = {
@@ -271,21 +291,20 @@ TEST_F(ProjectCliTest, everyInputFileIsRefusedPastItsBoundOrWhenNoRegularFile)
     const struct
     {
         QStringList args;
-        const char* error;
+        QByteArray error;
     } cases[] = {
-        {setPoints + QStringList{zero}, "cannot read /dev/zero: it is not a regular file"},
+        {setPoints + QStringList{zero}, cannotRead + ": " + EndlessDeviceRefusal().toUtf8()},
         {setPoints + QStringList{file("large.csv")},
          "large.csv: it is larger than 1 MB, more than a file of its kind can hold"},
-        {QStringList{QStringLiteral("restore"), zero} + sim, "cannot read /dev/zero"},
+        {QStringList{QStringLiteral("restore"), zero} + sim, cannotRead},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--changes-from"),
                      zero} +
              sim,
-         "cannot read /dev/zero"},
+         cannotRead},
         {QStringList{QStringLiteral("send"), file("p.tbp"), QStringLiteral("--port"),
                      QStringLiteral("sim"), QStringLiteral("--unit-file"), zero},
-         "cannot read /dev/zero"},
-        {QStringList{QStringLiteral("catalogue"), QStringLiteral("list"), zero},
-         "cannot read /dev/zero"},
+         cannotRead},
+        {QStringList{QStringLiteral("catalogue"), QStringLiteral("list"), zero}, cannotRead},
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.args);
@@ -303,6 +322,46 @@ TEST_F(ProjectCliTest, aDashWritesTheOneOutputFileToStandardOutput)
     ASSERT_EQ(run.status, 0) << run.err.constData();
     EXPECT_TRUE(run.out.startsWith("rpm,curve1,curve2\n0,5,0\n")) << run.out.left(40).constData();
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("-"))));
+}
+
+// A file written to standard output is the file, byte for byte, wherever
+// text output changes its line ends: a PDF or a catalogue with one byte
+// changed is broken. (A sheet's PDF holds the time it was made: of it, the
+// size is compared.)
+TEST_F(ProjectCliTest, aFileOnStandardOutputHasTheBytesOfTheFile)
+{
+    struct Case
+    {
+        QStringList args; // the output's place left out, at the end
+        bool onlySize;
+    };
+    const QString catalogue = QStringLiteral(QUORVEL_DEMO_ROOT "/program/Quorvel.eHmd");
+    const QString plain = QStringLiteral(QUORVEL_DEMO_SOURCE "/catalogue.txt");
+    const Case cases[] = {
+        {{QStringLiteral("project"), QStringLiteral("export"), file("p.tbp"),
+          QStringLiteral("--csv")},
+         false},
+        {{QStringLiteral("project"), QStringLiteral("print"), file("p.tbp"),
+          QStringLiteral("--pdf")},
+         true},
+        {{QStringLiteral("catalogue"), QStringLiteral("unscramble"), catalogue}, false},
+        {{QStringLiteral("catalogue"), QStringLiteral("scramble"), plain}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const QString out = file("out");
+        QFile::remove(out);
+        const CliRun toFile = cli(c.args + QStringList{out});
+        ASSERT_EQ(toFile.status, 0) << toFile.err.constData();
+        const CliRun toStandardOutput = cli(c.args + QStringList{QStringLiteral("-")});
+        ASSERT_EQ(toStandardOutput.status, 0) << toStandardOutput.err.constData();
+        const QByteArray written = ReadFile(out);
+        ASSERT_FALSE(written.isEmpty());
+        if (c.onlySize)
+            EXPECT_EQ(toStandardOutput.bytesOut.size(), written.size());
+        else
+            EXPECT_EQ(toStandardOutput.bytesOut, written);
+    }
 }
 
 TEST_F(ProjectCliTest, aStandardOutputThatCannotTakeTheTextEndsWithAFailure)

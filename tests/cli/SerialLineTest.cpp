@@ -2,9 +2,10 @@
 // the faults a line can have. Each failure must end in a clear message and
 // exit status 3 within the reply time-out; none may hang or report "Done!".
 #include "CliRunner.h"
+#include "PseudoTerminal.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QProcess>
@@ -20,6 +21,8 @@ class SerialLineTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        if (!PseudoTerminal::available())
+            GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
         WriteTestInstallation(dir.path());
         WriteFile(file("p.tbp"),
                   "motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n"
@@ -170,13 +173,15 @@ TEST_F(SerialLineTest, bytesLeftOnTheLineNeverReachTheNextRun)
 
 TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
 {
+    if (StopSignals().empty())
+        GTEST_SKIP() << kNoStopSignals;
     SimulatedLine line(unitArgs({QStringLiteral("--pace"), QStringLiteral("19200")}));
     QDir().mkpath(dir.filePath(QStringLiteral("docs")));
     QProcess send;
     startSend(send, line.device());
     ASSERT_TRUE(send.waitForStarted());
     QThread::msleep(800); // well into the tables: a one-curve send takes about 3 s here
-    ::kill(pid_t(send.processId()), SIGHUP);
+    ASSERT_TRUE(SendHangUp(send.processId()));
     ASSERT_TRUE(send.waitForFinished(10000));
     EXPECT_EQ(send.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(send.exitCode(), 3);

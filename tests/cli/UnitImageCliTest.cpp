@@ -2,6 +2,7 @@
 // against the simulated unit on a pseudo-terminal: the unit keeps what it is
 // sent from one run to the next.
 #include "CliRunner.h"
+#include "PseudoTerminal.h"
 #include "Conversion.h"
 #include "ProgrammingLog.h"
 #include "TestSupport.h"
@@ -56,7 +57,12 @@ QByteArray UnitFile(int motor, int curves, int jets, bool shiftDelay, const Regi
 class UnitImageCliTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { WriteTestInstallation(dir.path()); }
+    void SetUp() override
+    {
+        if (!PseudoTerminal::available())
+            GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
+        WriteTestInstallation(dir.path());
+    }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     CliRun cli(const QStringList& args, const QString& device)
     {

@@ -1,39 +1,10 @@
 #include "FileSaving.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include <cerrno>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <QDir>
-#include <sys/resource.h>
-
-namespace {
-
-// Lets the process write files of at most `bytes` for the test's lifetime:
-// the nearest thing to a full disk that needs no privileges.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 TEST(WriteFileAtomically, aWriteThatFailsPartWayLeavesTheOldFileAndSaysWhy)
 {
@@ -42,7 +13,9 @@ TEST(WriteFileAtomically, aWriteThatFailsPartWayLeavesTheOldFileAndSaysWhy)
     WriteFile(path, "the old catalogue");
     QString reason;
     {
-        FileSizeLimit limit(4096);
+        const FileSizeLimit limit(4096);
+        if (!limit.active())
+            GTEST_SKIP() << kNoFileSizeLimit;
         EXPECT_FALSE(WriteFileAtomically(path, QByteArray(1 << 20, 'x'), &reason));
     }
     EXPECT_EQ(ReadFile(path), "the old catalogue");
@@ -66,6 +39,25 @@ TEST(FileErrorInWords, namesTheCausesAUserCanActOn)
     EXPECT_EQ(FileErrorInWords(EIO, system), system);
     EXPECT_EQ(FileErrorInWords(0, QString()),
               QStringLiteral("the file could not be written completely"));
+}
+
+// The system's own words go into a sentence that ends itself: their full
+// stop would be a second one.
+TEST(FileErrorInWords, theSystemsWordsComeWithoutTheirFullStop)
+{
+    EXPECT_EQ(FileErrorInWords(EIO, QStringLiteral("Path not found.")),
+              QStringLiteral("Path not found"));
+    EXPECT_EQ(FileErrorInWords(EIO, QStringLiteral("Input/output error")),
+              QStringLiteral("Input/output error"));
+}
+
+// A save that fails is told by its cause, whichever way the system reports it.
+TEST(WriteFileAtomically, aSaveIntoAFolderThatIsNotThereSaysSo)
+{
+    QTemporaryDir dir;
+    QString reason;
+    EXPECT_FALSE(WriteFileAtomically(dir.filePath(QStringLiteral("missing/p.tbp")), "x", &reason));
+    EXPECT_EQ(reason, EnglishFileTexts().noFolder);
 }
 
 TEST(OutputPathProblem, refusesWhatCannotBecomeAFile)

@@ -1,11 +1,11 @@
 #include "InputFile.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 namespace {
 
@@ -39,7 +39,8 @@ TEST(ReadInputFile, refusesWhatNoInputOfItsKindCanBe)
     sparse.resize(qint64(2) * 1024 * 1024 * 1024); // 2 GB of nothing on disk
     sparse.close();
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (!MakeNamedPipe(fifo))
+        GTEST_SKIP() << kNoNamedPipes;
     struct Case
     {
         QString path;

@@ -1,5 +1,8 @@
 // The real program's command line, as a shell or a desktop starts it.
+#include "TestSystem.h"
+
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -33,12 +36,45 @@ ProgramRun RunQuorvel(const QStringList& arguments, const QString& platform = QS
         return run;
     }
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
+    run.out = TextAsRead(process.readAllStandardOutput());
+    run.err = TextAsRead(process.readAllStandardError());
     return run;
 }
 
+// The subsystem a Windows program's header names, or 0 for a file that is
+// no Windows program: 2 for a window's program, 3 for a console's.
+int WindowsSubsystemOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(4096);
+    auto number = [&](qsizetype at, int bytes) {
+        qint64 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value * 256 + quint8(head.at(at + i));
+        return value;
+    };
+    if (head.size() < 0x40 || !head.startsWith("MZ"))
+        return 0;
+    const qsizetype pe = qsizetype(number(0x3c, 4));
+    // The signature, the file header (20 bytes), then the optional header's subsystem at 68.
+    if (pe + 24 + 70 > head.size() || head.mid(pe, 4) != QByteArray("PE\0\0", 4))
+        return 0;
+    return int(number(pe + 24 + 68, 2));
+}
+
 } // namespace
+
+// Started from the desktop, a program that the system takes for a console's
+// opens a console window beside its own.
+TEST(QuorvelProgram, onWindowsItIsAWindowsProgramNotAConsoleOne)
+{
+    const int subsystem = WindowsSubsystemOf(QStringLiteral(QUORVEL_GUI));
+    if (subsystem == 0)
+        GTEST_SKIP() << "the program is no Windows program here";
+    EXPECT_EQ(subsystem, 2);
+}
 
 TEST(QuorvelProgram, helpAndVersionPrintWithoutADisplay)
 {

@@ -1,6 +1,7 @@
 // The workshop's programming log: one whole CSV line a run.
 #include "ProgrammingLog.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -138,7 +138,8 @@ TEST(ProgrammingLog, aLinkAPipeOrADeviceInTheLogsPlaceIsRefusedAtOnce)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("ProgrammingLog.csv"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (!MakeNamedPipe(fifo))
+        GTEST_SKIP() << kNoNamedPipes;
     const QString target = dir.filePath(QStringLiteral("passwd"));
     WriteFile(target, "root:x:0:0\n");
     const QString link = dir.filePath(QStringLiteral("linked.csv"));

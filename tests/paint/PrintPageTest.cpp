@@ -113,6 +113,8 @@ QRect InkBounds(const QImage& image)
 
 TEST_F(PrintPageTest, curveSheetPrintsItsHeadingsGraphScaleAndEveryTableBlock)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     struct Case
     {
         int curve;
@@ -156,6 +158,8 @@ TEST_F(PrintPageTest, curveSheetPrintsItsHeadingsGraphScaleAndEveryTableBlock)
 
 TEST_F(PrintPageTest, advanceScaleOfHalfStepsReadsHalfDegrees)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     project.angle_scale.grid_step = 2.5f;
     project.angle_scale.step_count = 10;
     project.angle_scale.axis_top = 25.0f;
@@ -167,6 +171,8 @@ TEST_F(PrintPageTest, advanceScaleOfHalfStepsReadsHalfDegrees)
 
 TEST_F(PrintPageTest, limiterTitlesNameTheLabelAndNoneInAnyLanguage)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     const QString t = text(PrintSheet::Project);
     for (const char* title :
          {" Curve 1 (limiter: 12000) ", " Curve 2 (limiter: none) ", " Curve 3 (limiter: none) ",
@@ -179,6 +185,8 @@ TEST_F(PrintPageTest, limiterTitlesNameTheLabelAndNoneInAnyLanguage)
 
 TEST_F(PrintPageTest, projectSheetSummarisesJetsShiftDelayAndProgramInBothStates)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     struct Case
     {
         bool jets;
@@ -215,6 +223,8 @@ TEST_F(PrintPageTest, projectSheetSummarisesJetsShiftDelayAndProgramInBothStates
 
 TEST_F(PrintPageTest, projectSheetTablesAreTheCurvesInUse)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     project.curve_count = 1;
     const QString t = text(PrintSheet::Project);
     EXPECT_TRUE(t.contains(QStringLiteral(" Curve 1 (limiter: 12000) ")));
@@ -231,6 +241,8 @@ TEST_F(PrintPageTest, projectSheetTablesAreTheCurvesInUse)
 // many points; now no two texts share a place and all lie on the paper.
 TEST_F(PrintPageTest, noTextOverlapsAnotherOrLeavesThePage)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     project.curves[0].points = Ramp(130, 20.0f);
     for (PrintSheet sheet : {PrintSheet::Curve, PrintSheet::Project}) {
         for (int active : {0, 1}) {
@@ -302,6 +314,8 @@ TEST_F(PrintPageTest, furtherPagesHoldOnlyTheRestOfTheTables)
 // could not be told apart. Every page now ends naming the sheet and itself.
 TEST_F(PrintPageTest, everyPageEndsWithTheSheetsNameDateAndPageNumber)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     project.active_curve = 1; // 500 points: three pages
     const PdfLayout layout = PdfWords(pdf(PrintSheet::Curve));
     ASSERT_EQ(layout.pages, 3);

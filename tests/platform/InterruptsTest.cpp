@@ -1,5 +1,6 @@
 #include "Interrupts.h"
 #include "TestSupport.h"
+#include "TestSystem.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ void ProcessEventsUntil(const bool& done)
 TEST(InterruptWatch, eachStopSignalCallsBackAndTheDefaultComesBack)
 {
     EnsureCoreApplication();
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    if (StopSignals().empty())
+        GTEST_SKIP() << kNoStopSignals;
+    for (const int signal : StopSignals()) {
         SCOPED_TRACE(signal);
         bool interrupted = false;
         {
@@ -39,6 +42,8 @@ TEST(InterruptWatch, eachStopSignalCallsBackAndTheDefaultComesBack)
 
 TEST(StopRequests, aTermMarksAStopInsteadOfEndingTheProgram)
 {
+    if (StopSignals().empty())
+        GTEST_SKIP() << kNoStopSignals;
     CatchStopRequests();
     EXPECT_FALSE(StopRequested());
     std::raise(SIGTERM);

@@ -2,15 +2,13 @@
 #include "EditorFixture.h"
 #include "EditorTestAccess.h"
 #include "EngineRules.h"
+#include "TestSystem.h"
 
-#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <random>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -464,15 +462,13 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
     const QString captionBefore = editor->caption();
 
     // A file-size limit makes the write fail part-way, as a full disk would.
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = original;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = editor->SaveProject(target);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved = true;
+    {
+        const FileSizeLimit limit(64);
+        if (!limit.active())
+            GTEST_SKIP() << kNoFileSizeLimit;
+        saved = editor->SaveProject(target);
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFile(target), QByteArray("the user's earlier project\r\n"));
@@ -493,7 +489,8 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
 TEST_F(ProjectFileTest, aPipeOrADeviceIsNeverSavedTo)
 {
     const QString fifo = path("pipe.tbp");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (!MakeNamedPipe(fifo))
+        GTEST_SKIP() << kNoNamedPipes;
     for (const QString& target : {fifo, QStringLiteral("/dev/null")}) {
         for (const auto& save : {&ProjectEditor::SaveProject, &ProjectEditor::SaveCurve}) {
             sink.clear();
@@ -529,9 +526,10 @@ TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
         EXPECT_LT(p().active_curve, kCurveCount);
 
         // The same bytes as a curve file.
-        if (auto points = ParseCurveFile(text, QStringLiteral("none")).points) {
-            EXPECT_GE(points->size(), 2u);
-            EXPECT_LE(points->size(), std::size_t(kMaxCurvePoints));
+        const auto curve = ParseCurveFile(text, QStringLiteral("none"));
+        if (curve.points) {
+            EXPECT_GE(curve.points->size(), 2u);
+            EXPECT_LE(curve.points->size(), std::size_t(kMaxCurvePoints));
         }
     }
 }

@@ -277,8 +277,16 @@ TEST(ExpandHomeFolder, onlyALeadingTildeFolderIsTheHome)
 // program reads it: every value there, the documents in the user's home.
 TEST_F(InstallationSettingsTest, thePackagedSettingsNeedNothingElse)
 {
+    // The user's home is HOME here, USERPROFILE on Windows.
     const QByteArray home = qgetenv("HOME");
+    const QByteArray profile = qgetenv("USERPROFILE");
     qputenv("HOME", dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("USERPROFILE", dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    if (QDir::homePath() != dir.filePath(QStringLiteral("home"))) {
+        qputenv("HOME", home);
+        qputenv("USERPROFILE", profile);
+        GTEST_SKIP() << "this system does not take the user's home from the environment";
+    }
     WriteFile(machineFile(), ReadFile(QStringLiteral(QUORVEL_PACKAGED_SETTINGS)));
     const StartupSettings s = read();
     EXPECT_TRUE(sink.messages.empty());
@@ -288,6 +296,7 @@ TEST_F(InstallationSettingsTest, thePackagedSettingsNeedNothingElse)
     EXPECT_EQ(s.installation.catalogueFile(),
               QStringLiteral(QUORVEL_PACKAGED_PROGRAM_FOLDER "Quorvel.eHmd"));
     qputenv("HOME", home);
+    qputenv("USERPROFILE", profile);
 }
 
 TEST_F(InstallationSettingsTest, aFirstStartMakesTheDocumentsFolders)

@@ -3,6 +3,7 @@
 // given; the other choices open no serial device.
 #include "PortSettings.h"
 #include "PortChoice.h"
+#include "SerialLine.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,22 @@ TEST(PortSettings, eachChoiceOpensItsDevice)
     {
         const char* machine; // the [Ports] lines of the machine's settings
         int choice;
-        const char* device;
+        QString device;
         bool told;
     };
     const Case cases[] = {
-        {"", 1, "/dev/ttyS0", false},
-        {"", 4, "/dev/ttyS3", false},
-        {"COM2=/dev/ttyUSB0\n", 2, "/dev/ttyUSB0", false},
-        {"COM2= /dev/ttyUSB0 \n", 2, "/dev/ttyUSB0", false},
-        {"COM2=/dev/ttyUSB0\n", 3, "/dev/ttyS2", false},
-        {"COM2=\n", 2, "/dev/ttyS1", true},
-        {"COM2=\"  \"\n", 2, "/dev/ttyS1", true},
-        {"COM1=/dev/ttyUSB0\n", kPortDevice, "/dev/pts/7", false},
-        {"COM1=/dev/ttyUSB0\n", kPortUsb, "", false},
-        {"COM1=/dev/ttyUSB0\n", kPortSimulated, "", false},
-        {"COM1=/dev/ttyUSB0\n", kPortNone, "", false},
+        // The system's own device for a COM port without a setting.
+        {"", 1, DefaultComPortDevice(1), false},
+        {"", 4, DefaultComPortDevice(4), false},
+        {"COM2=/dev/ttyUSB0\n", 2, QStringLiteral("/dev/ttyUSB0"), false},
+        {"COM2= /dev/ttyUSB0 \n", 2, QStringLiteral("/dev/ttyUSB0"), false},
+        {"COM2=/dev/ttyUSB0\n", 3, DefaultComPortDevice(3), false},
+        {"COM2=\n", 2, DefaultComPortDevice(2), true},
+        {"COM2=\"  \"\n", 2, DefaultComPortDevice(2), true},
+        {"COM1=/dev/ttyUSB0\n", kPortDevice, QStringLiteral("/dev/pts/7"), false},
+        {"COM1=/dev/ttyUSB0\n", kPortUsb, QString(), false},
+        {"COM1=/dev/ttyUSB0\n", kPortSimulated, QString(), false},
+        {"COM1=/dev/ttyUSB0\n", kPortNone, QString(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.machine << " choice " << c.choice);
@@ -41,7 +43,7 @@ TEST(PortSettings, eachChoiceOpensItsDevice)
         QStringList ignored;
         EXPECT_EQ(PortChoiceDevice(c.choice, QStringLiteral("/dev/pts/7"),
                                    QStringLiteral("quorvel"), &ignored),
-                  QString::fromLatin1(c.device));
+                  c.device);
         ASSERT_EQ(ignored.size(), c.told ? 1 : 0);
         if (c.told) {
             EXPECT_TRUE(ignored[0].contains(QStringLiteral("Ports/COM2")));

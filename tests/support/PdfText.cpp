@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -27,6 +28,11 @@ QString Unescaped(QString text)
 }
 
 } // namespace
+
+bool PdfReaderAvailable()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
 
 PdfLayout PdfWords(const QString& pdfPath)
 {

@@ -21,6 +21,11 @@ struct PdfLayout
     std::vector<PdfWord> words;
 };
 
+// Whether pdftotext can run here: it is a program of this system's
+// packages, which a Windows test program (say, under wine) cannot start.
+bool PdfReaderAvailable();
+inline constexpr const char* kNoPdfReader = "pdftotext is not there for this system's programs";
+
 // The pages and the words of every page with their boxes.
 PdfLayout PdfWords(const QString& pdfPath);
 

@@ -33,6 +33,8 @@ QByteArray ReadUntil(PseudoTerminal& line, qsizetype count)
 TEST(SerialChannel, theResyncAndTheCommandsArriveInOrder)
 {
     EnsureCoreApplication();
+    if (!PseudoTerminal::available())
+        GTEST_SKIP() << "this system has no pseudo-terminal to stand for the serial line";
     PseudoTerminal line;
     ASSERT_TRUE(line.open());
     SerialChannel channel(line.device());

@@ -7,6 +7,7 @@
 #include "GraphGeometry.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
+#include "PseudoTerminal.h"
 #include "SendWarning.h"
 #include "WindowFixture.h"
 
@@ -350,6 +351,8 @@ TEST_F(LinkDialogTest, withoutAPortNoDialogOpens)
 
 TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
 {
+    if (!PseudoTerminal::available())
+        GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
     // The simulated unit served on a pseudo-terminal by the command-line tool.
     WriteFile(dir.filePath(QStringLiteral("unit.json")),
               R"({"motor": 215, "curves": 6, "power_jets": 2})");

@@ -133,6 +133,9 @@ TEST_F(PrintCommandsTest, printCommandsPreviewTheirSheet)
 // selection, no output to a file.
 TEST_F(PrintCommandsTest, printingAsksForThePrinterWithAllPagesOnly)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows asks for the printer in a dialog of its own, not in Qt's";
+#endif
     bool asked = false;
     AnswerDialogs([&] { fileAction(QStringLiteral("Print Curve"))->trigger(); },
                   [&](QWidget* modal) {
@@ -156,6 +159,8 @@ TEST_F(PrintCommandsTest, printingAsksForThePrinterWithAllPagesOnly)
 
 TEST_F(PrintCommandsTest, anUntitledProjectsSheetCarriesTheUntitledName)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     project().project_file_name.clear(); // never saved
     const QString path = dir.filePath(QStringLiteral("untitled.pdf"));
     ExportSheetPdf(window.get(), window->editor(), sink, PrintSheet::Curve, path);
@@ -167,6 +172,8 @@ TEST_F(PrintCommandsTest, anUntitledProjectsSheetCarriesTheUntitledName)
 // a file that cannot be written is reported, not half written.
 TEST_F(PrintCommandsTest, exportPdfWritesTheSheetInEnglishInAnyLanguage)
 {
+    if (!PdfReaderAvailable())
+        GTEST_SKIP() << kNoPdfReader;
     window->setLanguage(2);
     ASSERT_TRUE(fileAction(QStringLiteral("Kurve als PDF exportieren...")));
     ASSERT_TRUE(fileAction(QStringLiteral("Projekt als PDF exportieren...")));

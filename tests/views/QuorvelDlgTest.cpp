@@ -493,20 +493,22 @@ TEST_F(MainWindowTest, aFileThatCannotBeSavedIsToldInTheWindowsLanguage)
             "modifié."},
     };
     const QString nowhere = dir.filePath(QStringLiteral("missing/p.tbp"));
+    // The message names the file as the system writes paths.
+    const QString named = QDir::toNativeSeparators(nowhere);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         window->setLanguage(c.language);
         sink.messages.clear();
         EXPECT_FALSE(window->editor().SaveProject(nowhere));
         ASSERT_EQ(sink.messages.size(), 1u);
-        EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(c.said));
+        EXPECT_EQ(sink.messages[0].text, named + QString::fromUtf8(c.said));
     }
     ProjectEditor own(settings.installation, catalogue, sink);
     own.ApplyLanguage(2);
     sink.messages.clear();
     EXPECT_FALSE(own.SaveProject(nowhere));
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, nowhere + QString::fromUtf8(cases[0].said));
+    EXPECT_EQ(sink.messages[0].text, named + QString::fromUtf8(cases[0].said));
 }
 
 // What opening a file left out or held to a range, and a file that cannot be

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The Windows build, from Debian alone: installs what is missing, builds Qt
+# and GoogleTest for 64-bit Windows once (kept in ~/.cache/quorvel-windows, or
+# QUORVEL_WINDOWS_CACHE), cross-builds the program and its tests into
+# build/windows and runs every test under wine. `--no-tests` stops after the
+# build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
+  wine wine64 fonts-liberation2 qt6-translations-l10n
+  cmake ninja-build ccache
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+QUORVEL_WINDOWS_QT="$(scripts/windows/build-qt.sh | tail -1)"
+QUORVEL_WINDOWS_GTEST="$(scripts/windows/build-googletest.sh | tail -1)"
+export QUORVEL_WINDOWS_QT QUORVEL_WINDOWS_GTEST
+
+# The build itself runs a Windows program (the demo catalogue is scrambled
+# by the tool it is built with), so the prefix comes first.
+scripts/windows/wine-prefix.sh "$PWD/build/windows/wine"
+
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# The Windows serial line is tested against the simulated unit that the
+# Linux tool serves: the test suite's, or one built for it.
+host_cli="$PWD/build/test/src/cli/quorvel-cli"
+if [ ! -x "$host_cli" ]; then
+  scripts/install-deps.sh
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev -j "$(nproc)" --target quorvel-cli
+  host_cli="$PWD/build/dev/src/cli/quorvel-cli"
+fi
+cmake --preset windows -DQUORVEL_HOST_CLI="$host_cli" >/dev/null
+cmake --build --preset windows -j "$(nproc)"
+if [ "${1:-}" != "--no-tests" ]; then
+  ctest --preset windows
+fi

@@ -1,0 +1,13 @@
+#include "FileError.h"
+
+#include <cerrno>
+
+void ClearFileError()
+{
+    errno = 0;
+}
+
+int LastFileError()
+{
+    return errno;
+}
