@@ -408,3 +408,15 @@ TEST(SessionTexts, theAddedTextsOfEveryLanguageNameWhatTheEnglishOnesName)
         EXPECT_EQ(Placeholders(own.text), Placeholders(theirs.text)) << where;
     }
 }
+
+// A port the user may not open says how to get it, in every language: the
+// group the serial devices belong to.
+TEST(LineTexts, noPermissionSaysHowToGetIt)
+{
+    for (int language = 0; language < 5; ++language) {
+        const QString& text = LineTextsFor(language).noPermission;
+        EXPECT_TRUE(text.contains(QStringLiteral("%1"))) << language;
+        EXPECT_TRUE(text.contains(QStringLiteral("adduser"))) << language;
+        EXPECT_TRUE(text.contains(QStringLiteral(" dialout"))) << language;
+    }
+}
