@@ -159,7 +159,8 @@ void COffsetDlg::buildProgramAndCorrection()
     m_alternative->setGeometry(Dlu(7, 72, 286, 18));
     m_alternative->setObjectName(QStringLiteral("alternativeProgramCheck"));
 
-    Static(t.chooseCorrection, Dlu(7, 98, 86, 11), this);
+    // Two lines of room: a wider system font (Segoe UI, Tahoma) wraps it.
+    Static(t.chooseCorrection, Dlu(7, 95, 92, 17), this);
     m_correctionPath = Edit(Dlu(101, 97, 138, 12), QStringLiteral("correctionEdit"), this);
     m_correctionPath->setReadOnly(true);
     m_select = Button(t.select, Dlu(243, 96, 50, 14), QStringLiteral("selectButton"), this);
