@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the program, the tests and the
-# Debian package with its checks need.
+# Debian package with its checks need; given package names, those instead
+# (the Windows build's scripts name theirs).
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ ${#packages[@]} -gt 0 ] || packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev qt6-translations-l10n
   libftdi1-dev

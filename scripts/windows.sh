@@ -12,16 +12,7 @@ packages=(
   wine wine64 fonts-liberation2 qt6-translations-l10n
   cmake ninja-build ccache
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh "${packages[@]}"
 
 QUORVEL_WINDOWS_QT="$(scripts/windows/build-qt.sh | tail -1)"
 QUORVEL_WINDOWS_GTEST="$(scripts/windows/build-googletest.sh | tail -1)"

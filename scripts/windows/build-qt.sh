@@ -13,16 +13,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools
   cmake ninja-build dpkg-dev xz-utils
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+"$(dirname "$0")/../install-deps.sh" "${packages[@]}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 # The host Qt's version is the version built for Windows: its tools generate the code.
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[-+].*//')"
