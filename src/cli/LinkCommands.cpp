@@ -240,6 +240,8 @@ int Read(const QStringList& args)
             return status;
         if (!SaveUnitImage(*c.options.image, *image))
             return kExitUsage;
+        // Standard output carries the overview, as without the image.
+        Fail(QStringLiteral("%1: the unit holds %2").arg(*c.options.image, image->fingerprint()));
         if (!ReadBackImage(session, *image))
             return kExitLinkFailed;
     } else if (!c.run(session, SessionKind::ReadBack)) {

@@ -31,7 +31,7 @@ struct ImageTexts
     QString sendEverything;  // the send dialog's check box
     QString saveBackup;      // the read-back dialog's button
     QString saveBackupTitle; // its file dialog
-    QString backupSaved;     // %1 the file
+    QString backupSaved;     // %1 the file, %2 the fingerprint of what it holds
     QString restoreMenu;     // the Options menu's item
     QString restoreTitle;    // the restore dialog's caption
     QString restoreStart;

@@ -443,7 +443,8 @@ void CGettingsDlg::backupRead(LinkFailure failure)
     if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))
         m_report->appendPlainText(
             QStringLiteral("\n") +
-            ImageTextsFor(language()).backupSaved.arg(QDir::toNativeSeparators(m_backupPath)));
+            ImageTextsFor(language())
+                .backupSaved.arg(QDir::toNativeSeparators(m_backupPath), image.fingerprint()));
 }
 
 void CGettingsDlg::get()

@@ -2,9 +2,9 @@
 // against the simulated unit on a pseudo-terminal: the unit keeps what it is
 // sent from one run to the next.
 #include "CliRunner.h"
-#include "PseudoTerminal.h"
 #include "Conversion.h"
 #include "ProgrammingLog.h"
+#include "PseudoTerminal.h"
 #include "TestSupport.h"
 #include "UnitImage.h"
 
@@ -82,6 +82,15 @@ protected:
         const CliRun run =
             cli({QStringLiteral("read"), QStringLiteral("--image"), file(name)}, device);
         EXPECT_EQ(run.status, 0) << run.err.constData();
+        // The fingerprint of what the unit holds, on stderr: stdout is the overview.
+        QString error;
+        const auto image = UnitImage::fromJson(ReadFile(file(name)), &error);
+        EXPECT_TRUE(image) << error.toStdString();
+        if (image) {
+            EXPECT_EQ(QString::fromUtf8(run.err),
+                      QStringLiteral("quorvel-cli: %1: the unit holds %2\n")
+                          .arg(file(name), image->fingerprint()));
+        }
         return QJsonDocument::fromJson(ReadFile(file(name))).object();
     }
 

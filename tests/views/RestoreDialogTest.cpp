@@ -120,13 +120,14 @@ TEST_F(RestoreDialogTest, theReadBackDialogSavesABackupThatRestoresTheUnit)
     ASSERT_TRUE(read.backupButton()->isEnabled());
     read.backupButton()->click();
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_TRUE(read.reportText().endsWith(
-        QStringLiteral("Unit backup saved as %1.").arg(QDir::toNativeSeparators(path))))
-        << read.reportText().toStdString();
-
     QString error;
     const auto saved = UnitImage::fromJson(ReadFile(path), &error);
     ASSERT_TRUE(saved) << error.toStdString();
+    // It names the file and the fingerprint of what the unit holds.
+    EXPECT_TRUE(
+        read.reportText().endsWith(QStringLiteral("Unit backup saved as %1: the unit holds %2.")
+                                       .arg(QDir::toNativeSeparators(path), saved->fingerprint())))
+        << read.reportText().toStdString();
     EXPECT_EQ(saved->registers, backup().registers);
     EXPECT_EQ(saved->engineName, QStringLiteral("Orvik Trail 200"));
     EXPECT_EQ(saved->port, QStringLiteral("sim"));
