@@ -11,24 +11,20 @@
 #include "Ports.h"
 #include "PortSettings.h"
 #include "Protocol.h"
-#include "RunOutcome.h"
-#include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextCursor>
 
-namespace {
+// ---------------------------------------------------------------- LinkDialog
 
-QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent)
+QPushButton* LinkDialog::Button(const QString& text, const QRect& geometry, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
@@ -36,17 +32,13 @@ QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent)
     return button;
 }
 
-QProgressBar* Progress(const QRect& geometry, QWidget* parent)
+QProgressBar* LinkDialog::Progress(const QRect& geometry, QWidget* parent)
 {
     auto* bar = new QProgressBar(parent);
     bar->setGeometry(geometry);
     bar->setTextVisible(false);
     return bar;
 }
-
-} // namespace
-
-// ---------------------------------------------------------------- LinkDialog
 
 LinkDialog::LinkDialog(LinkContext context, MessageSink& sink, SessionKind kind, QWidget* parent)
     : QDialog(parent), m_context(std::move(context)), m_sink(sink), m_kind(kind),
@@ -160,208 +152,6 @@ void LinkDialog::showMessages(const StepResult& step)
 void LinkDialog::beep()
 {
     QApplication::beep();
-}
-
-// ---------------------------------------------------------------- CProgDlg
-
-CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount, QWidget* parent)
-    : LinkDialog(std::move(context), sink, SessionKind::Send, parent),
-      m_programmedCount(programmedCount)
-{
-    const SendTexts& t = SendTextsFor(language());
-    // A row more for the choice of sending everything, when the unit is known.
-    // Two lines of status: a send of the changes says what it wrote and what
-    // it only assumes. A row more for the choice of sending everything, when
-    // the unit is known.
-    setFixedSize(Dlu(0, 0, 257, m_context.knownUnit ? 75 : 63).size());
-    m_status = new QLabel(readyText(t), this);
-    m_status->setGeometry(Dlu(7, 6, 243, 17));
-    m_status->setWordWrap(true);
-    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_progress = Progress(Dlu(7, 27, 243, 8), this);
-    m_progress->setRange(0, SendSession::kInitialProgressMaximum);
-    m_progress->setValue(0);
-    m_start = Button(t.startCaption, Dlu(7, 42, 89, 14), this);
-    m_counter = new QLineEdit(this);
-    m_counter->setGeometry(Dlu(98, 42, 30, 14));
-    m_counter->setReadOnly(true);
-    m_counter->setAlignment(Qt::AlignCenter);
-    m_reset = Button(Fixed().resetCount, Dlu(130, 42, 30, 14), this);
-    m_ok = Button(Fixed().ok, Dlu(161, 42, 89, 14), this);
-    m_ok->setDefault(true);
-    const bool testMode = m_context.installation.testMode;
-    m_counter->setVisible(testMode);
-    m_reset->setVisible(testMode);
-    m_counter->setText(QString::number(*m_programmedCount));
-    m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
-    m_everything->setAccessibleName(m_everything->text());
-    m_everything->setGeometry(Dlu(7, 60, 243, 10));
-    m_everything->setVisible(m_context.knownUnit != nullptr);
-    connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_reset, &QPushButton::clicked, this, [this] {
-        *m_programmedCount = 0;
-        m_counter->setText(QStringLiteral("0"));
-    });
-}
-
-void CProgDlg::start()
-{
-    if (isRunning())
-        return;
-    if (!AcceptPointsAboveLimit(*m_context.project, m_sink, SnippetsFor(language()).limit))
-        return;
-    const auto mode =
-        m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;
-    m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
-                                              m_context.installation.brandFilter, m_transport,
-                                              language(), mode, UnitCheckTextsFor(language()));
-    if (m_context.knownUnit && !m_everything->isChecked())
-        m_session->expectImage(*m_context.knownUnit, ImageTextsFor(language()));
-    if (m_context.verifyEveryRegister)
-        m_session->verifyEveryRegister();
-    m_start->setEnabled(false);
-    // OK would end the run; closing asks first (done()).
-    m_ok->setEnabled(false);
-    // A new run starts from an empty bar, not from the last run's full one.
-    m_progress->setRange(0, SendSession::kInitialProgressMaximum);
-    m_progress->setValue(0);
-    m_runTime.start();
-    if (!startRun(*m_session)) {
-        if (m_transport == LinkTransport::Usb) {
-            accept();
-            return;
-        }
-        m_start->setEnabled(true);
-        m_ok->setEnabled(true);
-    }
-}
-
-void CProgDlg::showState()
-{
-    if (!m_session)
-        return;
-    m_status->setText(m_session->statusText());
-    ShowProgress(*m_progress, *m_session);
-}
-
-void CProgDlg::onStep(const StepResult& step)
-{
-    showMessages(step);
-    showState();
-}
-
-void CProgDlg::takeLoweredShiftDelayTime()
-{
-    if (!m_session)
-        return;
-    const auto time = m_session->loweredShiftDelayTime();
-    if (time && m_context.shiftDelayLowered)
-        m_context.shiftDelayLowered(*time);
-}
-
-void CProgDlg::onStopped()
-{
-    // The program register may have been sent already.
-    takeLoweredShiftDelayTime();
-    tellUnitSeen();
-    logSend(false, true);
-    tellStopped(m_session->writesSent(), m_session->writesPlanned());
-}
-
-void CProgDlg::tellUnitSeen()
-{
-    if (!m_context.unitSeen)
-        return;
-    // Only a verified unit is known; after any other send it may hold anything.
-    UnitImage seen;
-    const bool verified =
-        m_context.verifyAfterSending && m_session->outcome() == SendSession::Outcome::Done;
-    if (verified)
-        seen.registers = m_session->knownUnitRegisters();
-    if (verified || m_session->writesSent() > 0)
-        m_context.unitSeen(seen);
-}
-
-void CProgDlg::logSend(bool lineFailed, bool stopped)
-{
-    if (!m_context.logRun || !m_session)
-        return;
-    ProgrammingLogEntry entry =
-        SendRunEntry(*m_session, QStringLiteral("send"), lineFailed, stopped);
-    entry.seconds = lineSeconds();
-    m_context.logRun(entry);
-}
-
-void CProgDlg::onFinished(LinkFailure failure)
-{
-    m_ok->setEnabled(true);
-    takeLoweredShiftDelayTime();
-    tellUnitSeen();
-    logSend(failure != LinkFailure::None, false);
-    if (failure != LinkFailure::None) {
-        // Not the last progress text: the run did not get there.
-        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
-        return;
-    }
-    showState();
-    showSummary();
-    if (m_session->outcome() == SendSession::Outcome::Differs)
-        m_sink.showMessage(
-            {VerifyFailureText(m_session->differences(), UnitCheckTextsFor(language())),
-             MessageIcon::Error});
-    if (m_transport != LinkTransport::Usb)
-        return;
-    // Only a unit that was really programmed counts.
-    if (m_session->outcome() == SendSession::Outcome::Done)
-        ++*m_programmedCount;
-    m_counter->setText(QString::number(*m_programmedCount));
-    if (m_context.installation.testMode)
-        m_start->setEnabled(true);
-}
-
-void CProgDlg::showSummary()
-{
-    const SendSession::Outcome outcome = m_session->outcome();
-    if (outcome != SendSession::Outcome::Done && outcome != SendSession::Outcome::Differs) {
-        // Refused, or answers no unit gives: the message said why.
-        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
-        return;
-    }
-    const SendSummary summary{.writes = m_session->writesSent(),
-                              .elapsedMs = m_runTime.elapsed(),
-                              .verified = m_context.verifyAfterSending,
-                              .differing = int(m_session->differences().size())};
-    if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
-        const ChangesSummary changes{.written = summary.writes,
-                                     .elapsedMs = summary.elapsedMs,
-                                     .verified = summary.verified,
-                                     .assumed = m_session->planSize() - summary.writes,
-                                     .checked = m_session->spotChecks(),
-                                     .everyRegister = m_session->verifiesEveryRegister()};
-        m_status->setText(ChangesSummaryText(
-            changes, m_context.knownUnit ? m_context.knownUnit->taken : QDateTime(), language()));
-    } else {
-        m_status->setText(SendSummaryText(summary, language()));
-    }
-    // Only a unit that holds what was sent ends with the bar full.
-    if (outcome == SendSession::Outcome::Done)
-        m_progress->setValue(m_progress->maximum());
-}
-
-QString CProgDlg::statusText() const
-{
-    return m_status->text();
-}
-
-int CProgDlg::progressValue() const
-{
-    return m_progress->value();
-}
-
-int CProgDlg::progressMaximum() const
-{
-    return m_progress->maximum();
 }
 
 // ---------------------------------------------------------------- UnitQueryDialog

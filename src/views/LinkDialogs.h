@@ -116,6 +116,9 @@ protected:
     // answer to Enter), and a stop the user agreed to is told and logged.
     void done(int result) override;
     virtual bool writesToUnit() const { return false; }
+    // The dialogs' controls as the fixed layouts place them.
+    static QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent);
+    static QProgressBar* Progress(const QRect& geometry, QWidget* parent);
     // A run the user stopped: what it wrote, its log line, the unit no longer known.
     virtual void onStopped() {}
     // What the unit holds after a stop of `planned` writes, `written` of them sent.
@@ -139,7 +142,7 @@ private:
     qint64 m_lineTimeMs = 0;
 };
 
-// "Send Data": programs the unit with the project.
+// "Send Data": programs the unit with the project (SendDialog.cpp).
 class CProgDlg : public LinkDialog
 {
     Q_OBJECT

@@ -152,14 +152,14 @@ void UnitLink::request(LinkAction action)
         return;
     }
     std::unique_ptr<LinkDialog> dialog;
-    std::optional<UnitImage> backup;
+    std::optional<ChosenBackup> backup;
     if (action == LinkAction::Restore && !(backup = chosenBackup()))
         return;
     switch (action) {
     case LinkAction::Restore: {
         auto restore =
-            std::make_unique<CRestoreDlg>(context(), m_sink, std::move(*backup), m_window);
-        restore->setBackupFile(m_chosenBackupFile);
+            std::make_unique<CRestoreDlg>(context(), m_sink, std::move(backup->image), m_window);
+        restore->setBackupFile(backup->file);
         dialog = std::move(restore);
         break;
     }
@@ -180,7 +180,7 @@ void UnitLink::request(LinkAction action)
     m_changed();
 }
 
-std::optional<UnitImage> UnitLink::chosenBackup()
+std::optional<UnitLink::ChosenBackup> UnitLink::chosenBackup()
 {
     const ImageTexts& t = ImageTextsFor(m_editor.language());
     const QString path =
@@ -190,7 +190,6 @@ std::optional<UnitImage> UnitLink::chosenBackup()
                                            WindowCaptionsFor(m_editor.language()).unitFileFilter);
     if (path.isEmpty())
         return std::nullopt;
-    m_chosenBackupFile = QFileInfo(path).absoluteFilePath();
     QString error;
     std::optional<UnitImage> backup;
     if (const auto json =
@@ -199,7 +198,9 @@ std::optional<UnitImage> UnitLink::chosenBackup()
     if (!backup)
         m_sink.showMessage(
             {t.notABackup.arg(QDir::toNativeSeparators(path), error), MessageIcon::Error});
-    return backup;
+    if (!backup)
+        return std::nullopt;
+    return ChosenBackup{std::move(*backup), QFileInfo(path).absoluteFilePath()};
 }
 
 void UnitLink::loadLastUnitFile()

@@ -59,8 +59,14 @@ private:
     // The chosen port, as the key of what is known of its unit.
     QString portKey() const;
     void unitSeen(const UnitImage& image);
-    // The backup the user chose, read; none (the user told why) when not.
-    std::optional<UnitImage> chosenBackup();
+    // The backup the user chose, read, with its file; none (the user told
+    // why) when not.
+    struct ChosenBackup
+    {
+        UnitImage image;
+        QString file;
+    };
+    std::optional<ChosenBackup> chosenBackup();
     void logRun(ProgrammingLogEntry entry) const;
 
     ProjectEditor& m_editor;
@@ -68,7 +74,6 @@ private:
     QWidget* m_window;
     QFont m_font;
     std::function<void()> m_changed;
-    QString m_chosenBackupFile;
     UnitSimulator m_simulated;
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     int m_programmedCount = 0;
