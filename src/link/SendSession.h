@@ -87,6 +87,8 @@ public:
 
     // What the unit reported.
     int unitMotorNr() const { return m_motorNr; }
+    // The identity registers as the unit answered them in this run.
+    const std::map<int, int>& identity() const { return m_identity; }
     // Whether the unit answered register 100 (its engine) in this run.
     bool unitIdentified() const;
     Mode mode() const { return m_mode; }
