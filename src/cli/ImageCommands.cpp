@@ -68,12 +68,12 @@ int RunRestoreCommand(const QStringList& args)
     const auto image = LoadUnitImage(c.options.rest[0]);
     if (!image)
         return kExitUsage;
-    ImageSession session(ImageSession::Mode::Restore, c.line->transport, &*image);
-    const bool ended = c.run(session, SessionKind::Send);
-    const bool stopped = c.lineRun.interrupted;
-    ProgrammingLogEntry entry = RestoreRunEntry(session, *image, !ended && !stopped, stopped);
-    entry.file = QFileInfo(c.options.rest[0]).absoluteFilePath();
-    c.logRun(entry);
+    RunRequest request = c.runRequest(RunRequest::Kind::Restore);
+    request.backup = *image;
+    UnitRun run(std::move(request));
+    const bool ended = c.run(run, SessionKind::Send);
+    c.logRun(run.finish(c.lineEnd()));
+    const ImageSession& session = *run.restore();
     if (!ended)
         return kExitLinkFailed;
     switch (session.outcome()) {

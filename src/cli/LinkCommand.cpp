@@ -5,6 +5,7 @@
 #include "TerminalCheck.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 LinkOptions ParseOptions(const QStringList& args)
 {
@@ -155,14 +156,38 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
     return std::nullopt;
 }
 
-void LinkCommand::logRun(ProgrammingLogEntry entry) const
+LineEnd LinkCommand::lineEnd() const
+{
+    return {.opened = lineRun.opened,
+            .failure = lineRun.interrupted ? LinkFailure::None : lineRun.failure,
+            .stopped = lineRun.interrupted,
+            .lineTimeMs = lineRun.lineTimeMs};
+}
+
+RunRequest LinkCommand::runRequest(RunRequest::Kind kind) const
+{
+    RunRequest r;
+    r.kind = kind;
+    r.transport = line->transport;
+    if (kind != RunRequest::Kind::Restore) {
+        r.project = &cli.editor->project();
+        r.catalogue = &cli.catalogue;
+        r.brandFilter = cli.editor->installation().brandFilter;
+    }
+    r.verify = options.verify;
+    r.language = cli.editor->language();
+    r.port = options.port;
+    r.file = QFileInfo(options.rest.value(0)).absoluteFilePath();
+    return r;
+}
+
+void LinkCommand::logRun(const RunReport& report) const
 {
     // A port that never opened reached no unit.
-    if (!lineRun.opened)
+    if (!report.log)
         return;
-    entry.port = options.port;
-    entry.seconds = runSeconds;
     QString reason;
-    if (!LogProgrammingRun(cli.editor->installation().docsFolder, entry, cli.catalogue, &reason))
+    if (!LogProgrammingRun(cli.editor->installation().docsFolder, *report.log, cli.catalogue,
+                           &reason))
         Fail(QStringLiteral("the programming log could not be written: %1").arg(reason));
 }

@@ -4,11 +4,11 @@
 #include "CliProject.h"
 #include "PortRun.h"
 #include "ProgrammingLog.h"
+#include "UnitRun.h"
 
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -83,9 +83,7 @@ struct LinkCommand
     template <typename Session> bool run(Session& session, SessionKind kind)
     {
         ProgressBar bar;
-        QElapsedTimer clock;
-        clock.start();
-        const bool ended =
+        return
             RunOverChannel(*line->channel, session, line->replyTimeoutMs, kind, line->transport,
                            cli.editor->language(), [&](const StepResult& step) {
                                PrintMessages(step);
@@ -93,16 +91,19 @@ struct LinkCommand
                                    bar.show(session.progress(), session.progressMaximum());
                            },
                            &lineRun);
-        runSeconds = double(clock.elapsed()) / 1000.0;
-        return ended;
     }
 
-    // Appends the run to the programming log in the installation's documents
-    // folder, when there is one and the line opened; when, the port, the engine's name and the
-    // seconds of the last run are filled in. A log that cannot be written is
-    // told on stderr and changes no exit status.
-    void logRun(ProgrammingLogEntry entry) const;
+    // How the line ended the last run, for its report.
+    LineEnd lineEnd() const;
+    // The request of a run of the command's project (none for a restore),
+    // to the command's port, told in the tool's words.
+    RunRequest runRequest(RunRequest::Kind kind) const;
 
-    double runSeconds = 0.0;
+    // Appends the run's line, when it has one, to the programming log in the
+    // installation's documents folder, when there is one; when and the
+    // engines' names are filled in. A log that cannot be written is told on
+    // stderr and changes no exit status.
+    void logRun(const RunReport& report) const;
+
     LineRun lineRun;
 };

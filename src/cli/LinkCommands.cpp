@@ -94,34 +94,15 @@ int Frames(const QStringList& args)
     return session.outcome() == SendSession::Outcome::Done ? kExitOk : kExitRefused;
 }
 
-// A send session of the command's project to the command's unit.
-std::unique_ptr<SendSession> MakeSendSession(LinkCommand& c, SendSession::Mode mode)
-{
-    return std::make_unique<SendSession>(c.cli.editor->project(), c.cli.catalogue,
-                                         c.cli.editor->installation().brandFilter,
-                                         c.line->transport, c.cli.editor->language(), mode);
-}
-
-// A send's or compare's line in the programming log: verified means the unit
-// was read back and held the project.
-void LogSession(const LinkCommand& c, const SendSession& session, const QString& action, bool ended)
-{
-    const bool stopped = c.lineRun.interrupted;
-    ProgrammingLogEntry entry = SendRunEntry(session, action, !ended && !stopped, stopped);
-    entry.file = QFileInfo(c.options.rest[0]).absoluteFilePath();
-    entry.projectMotorNr = c.cli.editor->project().motornr;
-    c.logRun(entry);
-}
-
 // A run that wrote to the unit and did not finish: the image it started
 // from is no longer what the unit holds, and the file says so, so that no
 // later send of the changes trusts it.
-void MarkNoLongerHeld(const LinkCommand& c, UnitImage image, const SendSession& session)
+void MarkNoLongerHeld(const LinkCommand& c, UnitImage image, const RunReport& report)
 {
     image.noLongerHeld = QStringLiteral("a send of %1 ended after %2 of %3 writes at %4")
                              .arg(QFileInfo(c.options.rest[0]).fileName())
-                             .arg(session.writesSent())
-                             .arg(session.writesPlanned())
+                             .arg(report.written)
+                             .arg(report.planned)
                              .arg(NowWithUtcOffset().toString(Qt::ISODate));
     if (SaveUnitImage(c.options.changesFrom, image))
         Fail(QStringLiteral("%1 is marked as no longer what the unit holds")
@@ -152,18 +133,22 @@ int Send(const QStringList& args)
     // What the window asks about before a send; the tool asks nothing and goes on.
     for (const QString& line : PointsAboveLimit(c.cli.editor->project()))
         c.cli.sink.showMessage({line, MessageIcon::Warning});
-    const auto session = MakeSendSession(c, c.options.verify ? SendSession::Mode::SendAndVerify
-                                                             : SendSession::Mode::Send);
+    RunRequest request = c.runRequest(RunRequest::Kind::Send);
     if (expected && !expected->noLongerHeld.isEmpty())
         Fail(QStringLiteral("%1 is no longer what the unit holds (%2): everything is sent")
                  .arg(c.options.changesFrom, expected->noLongerHeld));
     else if (expected)
-        session->expectImage(*expected);
-    const bool ended = c.run(*session, SessionKind::Send);
-    LogSession(c, *session, QStringLiteral("send"), ended);
-    if (expected && session->writesSent() > 0 &&
-        (!ended || session->outcome() != SendSession::Outcome::Done))
-        MarkNoLongerHeld(c, *expected, *session);
+        request.known = KnownUnit{.image = *expected,
+                                  .source = KnownUnit::Source::Read,
+                                  .since = expected->taken,
+                                  .readAt = expected->taken};
+    UnitRun run(std::move(request));
+    const bool ended = c.run(run, SessionKind::Send);
+    const RunReport report = run.finish(c.lineEnd());
+    c.logRun(report);
+    if (expected && report.written > 0 && !report.done())
+        MarkNoLongerHeld(c, *expected, report);
+    const SendSession* session = run.send();
     if (!ended)
         return kExitLinkFailed;
     // Answers no unit gives mean a bad line (the message is on stderr).
@@ -196,9 +181,11 @@ int Compare(const QStringList& args)
     LinkCommand c;
     if (auto status = c.prepare(args, kCompareUsage, 1))
         return *status;
-    const auto session = MakeSendSession(c, SendSession::Mode::Compare);
-    const bool ended = c.run(*session, SessionKind::Send);
-    LogSession(c, *session, QStringLiteral("compare"), ended);
+    UnitRun run(c.runRequest(RunRequest::Kind::Compare));
+    const bool ended = c.run(run, SessionKind::Send);
+    const RunReport report = run.finish(c.lineEnd());
+    c.logRun(report);
+    const SendSession* session = run.send();
     if (!ended)
         return kExitLinkFailed;
     if (session->outcome() == SendSession::Outcome::Implausible)
@@ -211,6 +198,9 @@ int Compare(const QStringList& args)
     if (text.isEmpty())
         text = QStringLiteral("The unit holds what the project gives.\n");
     PrintOut(text);
+    // Where it read all a backup holds, the name of what the unit holds.
+    if (report.log && !report.log->fingerprintAfter.isEmpty())
+        Fail(QStringLiteral("the unit holds %1").arg(report.log->fingerprintAfter));
     return session->differences().empty() ? kExitOk : kExitDiffers;
 }
 

@@ -79,6 +79,7 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
     QObject::connect(&runner, &SessionRunner::finished, &loop,
                      [&](LinkFailure failure, const QString& detail) {
                          ok = failure == LinkFailure::None;
+                         how.failure = failure;
                          if (!ok)
                              tell(failure, detail);
                          loop.quit();
@@ -96,10 +97,12 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
     QString error;
     how.opened = runner.start(&error);
     if (!how.opened) {
+        how.failure = LinkFailure::CannotOpen;
         tell(LinkFailure::CannotOpen, error);
         return false;
     }
     if (runner.isRunning())
         loop.exec();
+    how.lineTimeMs = runner.lineTimeMs();
     return ok;
 }

@@ -34,6 +34,8 @@ struct LineRun
 {
     bool opened = false;
     bool interrupted = false;
+    LinkFailure failure = LinkFailure::None;
+    qint64 lineTimeMs = 0;
 };
 bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs, SessionKind kind,
                     LinkTransport transport, int language,

@@ -128,8 +128,11 @@ RunReport UnitRun::sendReport(const LineEnd& line) const
                                          (outcome == SendSession::Outcome::Differs && !compare),
                                 .written = report.written,
                                 .planned = report.planned});
-    // Only what was read back and found as written is verified.
-    if (!compare && s.mode() == SendSession::Mode::SendAndVerify && report.done())
+    // Only what was read back and found as the project gives it is verified:
+    // by a compare, all or nothing.
+    if (compare && outcome == SendSession::Outcome::Done && report.done())
+        report.verified = Verified::All;
+    else if (s.mode() == SendSession::Mode::SendAndVerify && report.done())
         report.verified = s.changesOnly() && !s.verifiesEveryRegister() ? Verified::Written
                                                                          : Verified::All;
     report.knowledge = sendKnowledge(report, line);

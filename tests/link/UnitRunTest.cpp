@@ -285,6 +285,7 @@ TEST_F(UnitRunTest, aCompareLearnsWhatTheUnitHoldsDifferencesIncluded)
     EXPECT_TRUE(report.done());
     EXPECT_EQ(report.written, 0);
     EXPECT_EQ(report.log->action, QStringLiteral("compare"));
+    EXPECT_EQ(report.verified, Verified::None);
     ASSERT_EQ(report.knowledge.change, Change::Learned);
     EXPECT_EQ(report.knowledge.unit->source, KnownUnit::Source::Compared);
     EXPECT_EQ(report.knowledge.unit->image.value(changed), unit.reg(changed));
