@@ -83,14 +83,15 @@ struct LinkCommand
     template <typename Session> bool run(Session& session, SessionKind kind)
     {
         ProgressBar bar;
-        return
-            RunOverChannel(*line->channel, session, line->replyTimeoutMs, kind, line->transport,
-                           cli.editor->language(), [&](const StepResult& step) {
-                               PrintMessages(step);
-                               if constexpr (requires { session.progressMaximum(); })
-                                   bar.show(session.progress(), session.progressMaximum());
-                           },
-                           &lineRun);
+        return RunOverChannel(
+            *line->channel, session, line->replyTimeoutMs, kind, line->transport,
+            cli.editor->language(),
+            [&](const StepResult& step) {
+                PrintMessages(step);
+                if constexpr (requires { session.progressMaximum(); })
+                    bar.show(session.progress(), session.progressMaximum());
+            },
+            &lineRun);
     }
 
     // How the line ended the last run, for its report.

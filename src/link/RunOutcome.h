@@ -2,10 +2,6 @@
 
 #include "ProgrammingLog.h"
 
-class ImageSession;
-class SendSession;
-struct UnitImage;
-
 // How a run to a unit ended: the one rule for every dialog and command and
 // for the log. A run refused before any write was refused; one that ended by
 // itself without a fault is done; otherwise it failed or was stopped, and
@@ -19,12 +15,3 @@ struct RunEnd
     int planned = 0;
 };
 ProgrammingLogEntry::Outcome OutcomeOf(const RunEnd& end);
-
-// The log entry of a send or compare run (`action`) and of a restore of
-// `backup`, from what the session saw; the caller adds the port, the file,
-// whether it had unsaved changes and the seconds on the line. `lineFailed`:
-// the line ended the run.
-ProgrammingLogEntry SendRunEntry(const SendSession& session, const QString& action, bool lineFailed,
-                                 bool stopped);
-ProgrammingLogEntry RestoreRunEntry(const ImageSession& session, const UnitImage& backup,
-                                    bool lineFailed, bool stopped);

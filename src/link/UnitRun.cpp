@@ -51,10 +51,9 @@ UnitRun::UnitRun(RunRequest request) : m_request(std::move(request))
 {
     const RunRequest& r = m_request;
     if (r.kind == RunRequest::Kind::Restore) {
-        m_restore = std::make_unique<ImageSession>(ImageSession::Mode::Restore, r.transport,
-                                                   &*m_request.backup,
-                                                   ImageTextsFor(r.checksLanguage),
-                                                   UnitCheckTextsFor(r.checksLanguage));
+        m_restore = std::make_unique<ImageSession>(
+            ImageSession::Mode::Restore, r.transport, &*m_request.backup,
+            ImageTextsFor(r.checksLanguage), UnitCheckTextsFor(r.checksLanguage));
         return;
     }
     m_send = std::make_unique<SendSession>(*r.project, *r.catalogue, r.brandFilter, r.transport,
@@ -122,19 +121,20 @@ RunReport UnitRun::sendReport(const LineEnd& line) const
     report.written = s.writesSent();
     report.planned = s.writesPlanned();
     // A compare that finds differences did what it had to: they are its answer.
-    report.outcome = OutcomeOf({.refused = outcome == SendSession::Outcome::Refused,
-                                .stopped = line.stopped,
-                                .fault = lineFailed || outcome == SendSession::Outcome::Implausible ||
-                                         (outcome == SendSession::Outcome::Differs && !compare),
-                                .written = report.written,
-                                .planned = report.planned});
+    report.outcome =
+        OutcomeOf({.refused = outcome == SendSession::Outcome::Refused,
+                   .stopped = line.stopped,
+                   .fault = lineFailed || outcome == SendSession::Outcome::Implausible ||
+                            (outcome == SendSession::Outcome::Differs && !compare),
+                   .written = report.written,
+                   .planned = report.planned});
     // Only what was read back and found as the project gives it is verified:
     // by a compare, all or nothing.
     if (compare && outcome == SendSession::Outcome::Done && report.done())
         report.verified = Verified::All;
     else if (s.mode() == SendSession::Mode::SendAndVerify && report.done())
-        report.verified = s.changesOnly() && !s.verifiesEveryRegister() ? Verified::Written
-                                                                         : Verified::All;
+        report.verified =
+            s.changesOnly() && !s.verifiesEveryRegister() ? Verified::Written : Verified::All;
     report.knowledge = sendKnowledge(report, line);
     ProgrammingLogEntry& entry = report.log.emplace();
     entry.action = compare ? QStringLiteral("compare") : QStringLiteral("send");
@@ -181,14 +181,13 @@ RunReport UnitRun::restoreReport(const LineEnd& line) const
     RunReport report;
     report.written = s.writesSent();
     report.planned = s.writesPlanned();
-    report.outcome =
-        OutcomeOf({.refused = outcome == ImageSession::Outcome::Refused,
-                   .stopped = line.stopped,
-                   .fault = line.failure != LinkFailure::None ||
-                            outcome == ImageSession::Outcome::Differs ||
-                            outcome == ImageSession::Outcome::Implausible,
-                   .written = report.written,
-                   .planned = report.planned});
+    report.outcome = OutcomeOf({.refused = outcome == ImageSession::Outcome::Refused,
+                                .stopped = line.stopped,
+                                .fault = line.failure != LinkFailure::None ||
+                                         outcome == ImageSession::Outcome::Differs ||
+                                         outcome == ImageSession::Outcome::Implausible,
+                                .written = report.written,
+                                .planned = report.planned});
     if (report.done())
         report.verified = Verified::All;
     report.knowledge = restoreKnowledge(report);

@@ -1,7 +1,5 @@
 #include "CompareDialog.h"
 
-#include "RunOutcome.h"
-
 #include "FixedTexts.h"
 #include "GraphPainter.h"
 #include "Languages.h"
@@ -80,31 +78,28 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
 
 void CCompareDlg::compare()
 {
-    m_session = std::make_unique<SendSession>(
-        *m_context.project, *m_context.catalogue, m_context.installation.brandFilter, m_transport,
-        language(), SendSession::Mode::Compare, UnitCheckTextsFor(language()));
+    m_run = std::make_unique<UnitRun>(runRequest(RunRequest::Kind::Compare));
     m_table->setRowCount(0);
     m_graph->hide();
     m_compare->setEnabled(false);
     m_runTime.start();
-    if (!startRun(*m_session))
+    if (!startRun(*m_run))
         m_compare->setEnabled(true);
 }
 
 void CCompareDlg::onStep(const StepResult& step)
 {
     showMessages(step);
-    ShowProgress(*m_progress, *m_session);
+    ShowProgress(*m_progress, session());
 }
 
 void CCompareDlg::onFinished(LinkFailure failure)
 {
     m_compare->setEnabled(true);
     m_progress->setValue(0);
-    const SendSession::Outcome outcome = m_session->outcome();
-    const bool read = failure == LinkFailure::None && (outcome == SendSession::Outcome::Done ||
-                                                       outcome == SendSession::Outcome::Differs);
-    tellWhatWasRead(read);
+    const SendSession::Outcome outcome = session().outcome();
+    if (m_context.runEnded)
+        m_context.runEnded(m_run->finish(lineEnd(failure, false)));
     if (failure != LinkFailure::None || outcome == SendSession::Outcome::Refused ||
         outcome == SendSession::Outcome::Implausible) {
         m_status->setText(CompareTextsFor(language()).notCompared);
@@ -115,7 +110,7 @@ void CCompareDlg::onFinished(LinkFailure failure)
 
 void CCompareDlg::showDifferences()
 {
-    const std::vector<RegisterDifference>& differences = m_session->differences();
+    const std::vector<RegisterDifference>& differences = session().differences();
     const CompareTexts& t = CompareTextsFor(language());
     const std::size_t count = differences.size();
     m_status->setText(count == 0   ? t.identical
@@ -135,23 +130,6 @@ void CCompareDlg::showDifferences()
     m_graph->show();
     // Room for the list and the graph both.
     resize(size().expandedTo(QSize(640, 680)));
-}
-
-void CCompareDlg::tellWhatWasRead(bool read)
-{
-    if (read && m_context.unitSeen) {
-        // A compare read every register a send writes: what it found is what the unit holds.
-        UnitImage seen;
-        seen.registers = m_session->knownUnitRegisters();
-        for (const RegisterDifference& d : m_session->differences())
-            seen.registers[d.reg] = d.held;
-        m_context.unitSeen(seen);
-    }
-    if (!m_context.logRun)
-        return;
-    ProgrammingLogEntry entry = SendRunEntry(*m_session, QStringLiteral("compare"), !read, false);
-    entry.seconds = lineSeconds();
-    m_context.logRun(entry);
 }
 
 QString CCompareDlg::meaning(const RegisterDifference& d) const

@@ -51,12 +51,11 @@ protected:
 
 private:
     void showDifferences();
-    // What the window learns of the unit from the run, and its log line.
-    void tellWhatWasRead(bool read);
+    const SendSession& session() const { return *m_run->send(); }
     // What a register means; for a timing table, the advances it stands for.
     QString meaning(const RegisterDifference& difference) const;
 
-    std::unique_ptr<SendSession> m_session;
+    std::unique_ptr<UnitRun> m_run;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QTableWidget* m_table = nullptr;

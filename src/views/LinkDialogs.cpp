@@ -122,9 +122,31 @@ void LinkDialog::done(int result)
     QDialog::done(result);
 }
 
-double LinkDialog::lineSeconds() const
+LineEnd LinkDialog::lineEnd(LinkFailure failure, bool stopped) const
 {
-    return double(m_runner ? m_runner->lineTimeMs() : m_lineTimeMs) / 1000.0;
+    return {.opened = true,
+            .failure = failure,
+            .stopped = stopped,
+            .lineTimeMs = m_runner ? m_runner->lineTimeMs() : m_lineTimeMs};
+}
+
+RunRequest LinkDialog::runRequest(RunRequest::Kind kind) const
+{
+    RunRequest r;
+    r.kind = kind;
+    r.transport = m_transport;
+    r.project = m_context.project;
+    r.catalogue = m_context.catalogue;
+    r.brandFilter = m_context.installation.brandFilter;
+    r.verify = m_context.verifyAfterSending;
+    r.verifyEveryRegister = m_context.verifyEveryRegister;
+    r.known = m_context.knownUnit;
+    r.language = language();
+    r.checksLanguage = language();
+    r.port = m_context.portName;
+    r.file = m_context.projectFile;
+    r.unsavedChanges = m_context.unsavedChanges;
+    return r;
 }
 
 QString LinkDialog::notDoneText(int written, int planned) const
@@ -228,8 +250,11 @@ void CGettingsDlg::backupRead(LinkFailure failure)
     const UnitImage image =
         TakenImage(session->registers(), m_context.portName, QCoreApplication::applicationVersion(),
                    *m_context.catalogue);
-    if (m_context.unitSeen)
-        m_context.unitSeen(image);
+    if (m_context.unitRead)
+        m_context.unitRead({.image = image,
+                            .source = KnownUnit::Source::Read,
+                            .since = image.taken,
+                            .readAt = image.taken});
     if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))
         m_report->appendPlainText(
             QStringLiteral("\n") +
@@ -290,13 +315,15 @@ void CGettingsDlg::onFinished(LinkFailure failure)
     m_progress->setValue(0);
     const bool supported = m_session->outcome() == ReadBackSession::Outcome::Done;
     m_set->setEnabled(supported);
-    if (supported && m_context.unitSeen) {
+    if (supported && m_context.unitRead) {
         // What was read is what the unit holds: the next send writes only
         // what differs from it.
-        UnitImage seen;
-        seen.registers = m_session->result().registers;
-        seen.partial = true;
-        m_context.unitSeen(seen);
+        KnownUnit seen;
+        seen.source = KnownUnit::Source::Read;
+        seen.image.registers = m_session->result().registers;
+        seen.image.partial = true;
+        seen.since = seen.readAt = NowWithUtcOffset();
+        m_context.unitRead(seen);
     }
     // A unit the catalogue does not know can still be kept whole.
     m_backup->setEnabled(m_session->outcome() != ReadBackSession::Outcome::Implausible &&

@@ -11,6 +11,7 @@
 #include "SessionRunner.h"
 #include "SettingsSession.h"
 #include "UnitImage.h"
+#include "UnitRun.h"
 #include "UsbChannel.h"
 
 #include <functional>
@@ -51,16 +52,20 @@ struct LinkContext
     bool verifyAfterSending = false;
     // A send of the changes then reads back every register, not only those it wrote.
     bool verifyEveryRegister = false;
-    // What the unit on this port held when this run of the program last
-    // knew it (after a verified send, a restore or a compare); a send then
-    // writes only the changes. None when it is not known.
-    const UnitImage* knownUnit = nullptr;
-    // A run learned what the unit holds (no registers: it no longer knows).
-    std::function<void(const UnitImage&)> unitSeen;
-    // A run to the unit ended: its line of the programming log.
-    std::function<void(ProgrammingLogEntry)> logRun;
-    // The port as a backup names it, and where the user wants one saved
-    // (empty: not saved).
+    // What is known of the unit on this port (after a verified send, a
+    // restore, a compare or a read); a send then writes only the changes.
+    std::optional<KnownUnit> knownUnit;
+    // A read learned what the unit holds.
+    std::function<void(const KnownUnit&)> unitRead;
+    // A run that writes to the unit, or compares it, ended: what it leaves
+    // known of the unit and its line of the programming log.
+    std::function<void(const RunReport&)> runEnded;
+    // The project's file as the log names it (its full path), and whether
+    // the project has changes not in it.
+    QString projectFile;
+    bool unsavedChanges = false;
+    // The port as a backup and the log name it, and where the user wants a
+    // backup saved (empty: not saved).
     QString portName;
     std::function<QString()> chooseBackupPath;
 };
@@ -125,8 +130,10 @@ protected:
     void tellStopped(int written, int planned);
     // The status after a failed run: not done, and what it wrote.
     QString notDoneText(int written, int planned) const;
-    // The last run's time on the line, for its log line.
-    double lineSeconds() const;
+    // How the line ended the last run, for its report.
+    LineEnd lineEnd(LinkFailure failure, bool stopped) const;
+    // A request of the run of `kind` to the unit of this dialog's port.
+    RunRequest runRequest(RunRequest::Kind kind) const;
 
     LinkContext m_context;
     MessageSink& m_sink;
@@ -167,9 +174,7 @@ protected:
     void onStopped() override;
 
 private:
-    // What the window learns of the unit from a run, and its log line.
-    void tellUnitSeen();
-    void logSend(bool lineFailed, bool stopped);
+    const SendSession& session() const { return *m_run->send(); }
     void showState();
     // A send that went through: the bar full and what it did.
     void showSummary();
@@ -177,7 +182,7 @@ private:
     void takeLoweredShiftDelayTime();
 
     int* m_programmedCount;
-    std::unique_ptr<SendSession> m_session;
+    std::unique_ptr<UnitRun> m_run;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_start = nullptr;

@@ -1,7 +1,5 @@
 #include "RestoreDialog.h"
 
-#include "RunOutcome.h"
-
 #include "FixedTexts.h"
 #include "ImageTexts.h"
 #include "Languages.h"
@@ -52,14 +50,16 @@ void CRestoreDlg::restore()
 {
     if (isRunning())
         return;
-    m_session =
-        std::make_unique<ImageSession>(ImageSession::Mode::Restore, m_transport, &m_backup,
-                                       ImageTextsFor(language()), UnitCheckTextsFor(language()));
+    RunRequest request = runRequest(RunRequest::Kind::Restore);
+    request.backup = m_backup;
+    request.file = m_backupFile;
+    request.unsavedChanges = false;
+    m_run = std::make_unique<UnitRun>(std::move(request));
     m_restore->setEnabled(false);
     // OK would end the run; closing asks first.
     m_ok->setEnabled(false);
     m_runTime.start();
-    if (!startRun(*m_session)) {
+    if (!startRun(*m_run)) {
         m_restore->setEnabled(true);
         m_ok->setEnabled(true);
     }
@@ -68,7 +68,7 @@ void CRestoreDlg::restore()
 void CRestoreDlg::onStep(const StepResult& step)
 {
     showMessages(step);
-    ShowProgress(*m_progress, *m_session);
+    ShowProgress(*m_progress, session());
 }
 
 void CRestoreDlg::onFinished(LinkFailure failure)
@@ -76,50 +76,32 @@ void CRestoreDlg::onFinished(LinkFailure failure)
     m_restore->setEnabled(true);
     m_ok->setEnabled(true);
     m_progress->setValue(0);
+    const RunReport run = m_run->finish(lineEnd(failure, false));
+    if (m_context.runEnded)
+        m_context.runEnded(run);
     if (failure == LinkFailure::None)
         report();
     else
-        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
-    const ImageSession::Outcome outcome = m_session->outcome();
-    // Verified, the unit holds the backup; anything else leaves it unknown.
-    tellUnitSeen(failure == LinkFailure::None && outcome == ImageSession::Outcome::Done);
-    log(failure != LinkFailure::None, false);
+        m_status->setText(notDoneText(run.written, run.planned));
 }
 
 void CRestoreDlg::onStopped()
 {
-    tellUnitSeen(false);
-    log(false, true);
-    tellStopped(m_session->writesSent(), m_session->writesPlanned());
-}
-
-void CRestoreDlg::tellUnitSeen(bool holdsBackup)
-{
-    if (!m_context.unitSeen || m_session->writesSent() == 0)
-        return;
-    m_context.unitSeen(holdsBackup ? m_backup : UnitImage());
-}
-
-void CRestoreDlg::log(bool lineFailed, bool stopped)
-{
-    if (!m_context.logRun)
-        return;
-    ProgrammingLogEntry entry = RestoreRunEntry(*m_session, m_backup, lineFailed, stopped);
-    entry.file = m_backupFile;
-    entry.seconds = lineSeconds();
-    m_context.logRun(entry);
+    if (m_context.runEnded)
+        m_context.runEnded(m_run->finish(lineEnd(LinkFailure::None, true)));
+    tellStopped(m_run->writesSent(), m_run->writesPlanned());
 }
 
 void CRestoreDlg::report()
 {
     const UnitCheckTexts& checks = UnitCheckTextsFor(language());
-    switch (m_session->outcome()) {
+    switch (session().outcome()) {
     case ImageSession::Outcome::Done: {
         QLocale locale = LanguageLocale(language());
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         m_status->setText(
             ImageTextsFor(language())
-                .restored.arg(locale.toString(m_session->writesSent()),
+                .restored.arg(locale.toString(session().writesSent()),
                               locale.toString(double(m_runTime.elapsed()) / 1000.0, 'f', 1)));
         m_progress->setValue(m_progress->maximum());
         break;
@@ -127,7 +109,7 @@ void CRestoreDlg::report()
     case ImageSession::Outcome::Differs:
         m_status->setText(checks.notHeld);
         m_sink.showMessage(
-            {VerifyFailureText(m_session->differences(), checks), MessageIcon::Error});
+            {VerifyFailureText(session().differences(), checks), MessageIcon::Error});
         break;
     case ImageSession::Outcome::Implausible:
         m_status->setText(checks.badAnswers);

@@ -31,13 +31,11 @@ protected:
 
 private:
     void report();
-    // The window learns what the unit holds: the backup, or nothing known.
-    void tellUnitSeen(bool holdsBackup);
-    void log(bool lineFailed, bool stopped);
+    const ImageSession& session() const { return *m_run->restore(); }
 
     UnitImage m_backup;
     QString m_backupFile;
-    std::unique_ptr<ImageSession> m_session;
+    std::unique_ptr<UnitRun> m_run;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_restore = nullptr;

@@ -4,7 +4,6 @@
 #include "DialogUnits.h"
 #include "FixedTexts.h"
 #include "ImageTexts.h"
-#include "RunOutcome.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
@@ -49,7 +48,7 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
     m_everything->setAccessibleName(m_everything->text());
     m_everything->setGeometry(Dlu(7, 60, 243, 10));
-    m_everything->setVisible(m_context.knownUnit != nullptr);
+    m_everything->setVisible(m_context.knownUnit.has_value());
     connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -64,15 +63,9 @@ void CProgDlg::start()
         return;
     if (!AcceptPointsAboveLimit(*m_context.project, m_sink, SnippetsFor(language()).limit))
         return;
-    const auto mode =
-        m_context.verifyAfterSending ? SendSession::Mode::SendAndVerify : SendSession::Mode::Send;
-    m_session = std::make_unique<SendSession>(*m_context.project, *m_context.catalogue,
-                                              m_context.installation.brandFilter, m_transport,
-                                              language(), mode, UnitCheckTextsFor(language()));
-    if (m_context.knownUnit && !m_everything->isChecked())
-        m_session->expectImage(*m_context.knownUnit, ImageTextsFor(language()));
-    if (m_context.verifyEveryRegister)
-        m_session->verifyEveryRegister();
+    RunRequest request = runRequest(RunRequest::Kind::Send);
+    request.everything = m_everything->isChecked();
+    m_run = std::make_unique<UnitRun>(std::move(request));
     m_start->setEnabled(false);
     // OK would end the run; closing asks first (done()).
     m_ok->setEnabled(false);
@@ -80,7 +73,7 @@ void CProgDlg::start()
     m_progress->setRange(0, SendSession::kInitialProgressMaximum);
     m_progress->setValue(0);
     m_runTime.start();
-    if (!startRun(*m_session)) {
+    if (!startRun(*m_run)) {
         if (m_transport == LinkTransport::Usb) {
             accept();
             return;
@@ -92,10 +85,10 @@ void CProgDlg::start()
 
 void CProgDlg::showState()
 {
-    if (!m_session)
+    if (!m_run)
         return;
-    m_status->setText(m_session->statusText());
-    ShowProgress(*m_progress, *m_session);
+    m_status->setText(session().statusText());
+    ShowProgress(*m_progress, session());
 }
 
 void CProgDlg::onStep(const StepResult& step)
@@ -106,9 +99,7 @@ void CProgDlg::onStep(const StepResult& step)
 
 void CProgDlg::takeLoweredShiftDelayTime()
 {
-    if (!m_session)
-        return;
-    const auto time = m_session->loweredShiftDelayTime();
+    const auto time = session().loweredShiftDelayTime();
     if (time && m_context.shiftDelayLowered)
         m_context.shiftDelayLowered(*time);
 }
@@ -117,56 +108,33 @@ void CProgDlg::onStopped()
 {
     // The program register may have been sent already.
     takeLoweredShiftDelayTime();
-    tellUnitSeen();
-    logSend(false, true);
-    tellStopped(m_session->writesSent(), m_session->writesPlanned());
-}
-
-void CProgDlg::tellUnitSeen()
-{
-    if (!m_context.unitSeen)
-        return;
-    // Only a verified unit is known; after any other send it may hold anything.
-    UnitImage seen;
-    const bool verified =
-        m_context.verifyAfterSending && m_session->outcome() == SendSession::Outcome::Done;
-    if (verified)
-        seen.registers = m_session->knownUnitRegisters();
-    if (verified || m_session->writesSent() > 0)
-        m_context.unitSeen(seen);
-}
-
-void CProgDlg::logSend(bool lineFailed, bool stopped)
-{
-    if (!m_context.logRun || !m_session)
-        return;
-    ProgrammingLogEntry entry =
-        SendRunEntry(*m_session, QStringLiteral("send"), lineFailed, stopped);
-    entry.seconds = lineSeconds();
-    m_context.logRun(entry);
+    if (m_context.runEnded)
+        m_context.runEnded(m_run->finish(lineEnd(LinkFailure::None, true)));
+    tellStopped(m_run->writesSent(), m_run->writesPlanned());
 }
 
 void CProgDlg::onFinished(LinkFailure failure)
 {
     m_ok->setEnabled(true);
     takeLoweredShiftDelayTime();
-    tellUnitSeen();
-    logSend(failure != LinkFailure::None, false);
+    const RunReport report = m_run->finish(lineEnd(failure, false));
+    if (m_context.runEnded)
+        m_context.runEnded(report);
     if (failure != LinkFailure::None) {
         // Not the last progress text: the run did not get there.
-        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
+        m_status->setText(notDoneText(report.written, report.planned));
         return;
     }
     showState();
     showSummary();
-    if (m_session->outcome() == SendSession::Outcome::Differs)
+    if (session().outcome() == SendSession::Outcome::Differs)
         m_sink.showMessage(
-            {VerifyFailureText(m_session->differences(), UnitCheckTextsFor(language())),
+            {VerifyFailureText(session().differences(), UnitCheckTextsFor(language())),
              MessageIcon::Error});
     if (m_transport != LinkTransport::Usb)
         return;
     // Only a unit that was really programmed counts.
-    if (m_session->outcome() == SendSession::Outcome::Done)
+    if (report.done())
         ++*m_programmedCount;
     m_counter->setText(QString::number(*m_programmedCount));
     if (m_context.installation.testMode)
@@ -175,25 +143,26 @@ void CProgDlg::onFinished(LinkFailure failure)
 
 void CProgDlg::showSummary()
 {
-    const SendSession::Outcome outcome = m_session->outcome();
+    const SendSession& s = session();
+    const SendSession::Outcome outcome = s.outcome();
     if (outcome != SendSession::Outcome::Done && outcome != SendSession::Outcome::Differs) {
         // Refused, or answers no unit gives: the message said why.
-        m_status->setText(notDoneText(m_session->writesSent(), m_session->writesPlanned()));
+        m_status->setText(notDoneText(s.writesSent(), s.writesPlanned()));
         return;
     }
-    const SendSummary summary{.writes = m_session->writesSent(),
+    const SendSummary summary{.writes = s.writesSent(),
                               .elapsedMs = m_runTime.elapsed(),
                               .verified = m_context.verifyAfterSending,
-                              .differing = int(m_session->differences().size())};
-    if (m_session->changesOnly() && outcome == SendSession::Outcome::Done) {
+                              .differing = int(s.differences().size())};
+    if (s.changesOnly() && outcome == SendSession::Outcome::Done) {
         const ChangesSummary changes{.written = summary.writes,
                                      .elapsedMs = summary.elapsedMs,
                                      .verified = summary.verified,
-                                     .assumed = m_session->planSize() - summary.writes,
-                                     .checked = m_session->spotChecks(),
-                                     .everyRegister = m_session->verifiesEveryRegister()};
+                                     .assumed = s.planSize() - summary.writes,
+                                     .checked = s.spotChecks(),
+                                     .everyRegister = s.verifiesEveryRegister()};
         m_status->setText(ChangesSummaryText(
-            changes, m_context.knownUnit ? m_context.knownUnit->taken : QDateTime(), language()));
+            changes, m_context.knownUnit ? m_context.knownUnit->readAt : QDateTime(), language()));
     } else {
         m_status->setText(SendSummaryText(summary, language()));
     }

@@ -79,9 +79,14 @@ LinkContext UnitLink::context()
     context.setSettings = [this](const SettingsResult& result) {
         apply([&] { SetSettings(m_editor, result); });
     };
-    context.knownUnit = knownUnit();
-    context.unitSeen = [this](const UnitImage& image) { unitSeen(image); };
-    context.logRun = [this](ProgrammingLogEntry entry) { logRun(std::move(entry)); };
+    if (const KnownUnit* known = knownUnit())
+        context.knownUnit = *known;
+    context.unitRead = [this](const KnownUnit& unit) { learn({Knowledge::Change::Learned, unit}); };
+    context.runEnded = [this](const RunReport& report) { runEnded(report); };
+    // The project as it is sent: its file, and whether it holds more.
+    context.projectFile = m_editor.projectPath().isEmpty() ? m_editor.project().project_file_name
+                                                           : m_editor.projectPath();
+    context.unsavedChanges = m_editor.isModified();
     context.portName = PortName(m_editor.portChoice(), m_editor.portDevice());
     context.chooseBackupPath = [this] {
         const ImageTexts& t = ImageTextsFor(m_editor.language());
@@ -97,49 +102,39 @@ QString UnitLink::portKey() const
     return QString::number(m_editor.portChoice()) + QLatin1Char(' ') + m_editor.portDevice();
 }
 
-const UnitImage* UnitLink::knownUnit() const
+const KnownUnit* UnitLink::knownUnit() const
 {
     return m_known && m_knownPort == portKey() ? &*m_known : nullptr;
 }
 
 std::optional<bool> UnitLink::unitUpToDate() const
 {
-    const UnitImage* unit = knownUnit();
-    if (!unit || unit->partial)
+    const KnownUnit* known = knownUnit();
+    if (!known || known->image.partial)
         return std::nullopt;
     const LinkTransport transport = PortKindOf(m_editor.portChoice()) == PortKind::Usb
                                         ? LinkTransport::Usb
                                         : LinkTransport::Serial;
-    return HoldsProject(*unit, m_editor.project(), transport);
+    return HoldsProject(known->image, m_editor.project(), transport);
 }
 
-void UnitLink::unitSeen(const UnitImage& image)
+void UnitLink::learn(const Knowledge& knowledge)
 {
+    // What is known of another port's unit says nothing of this one.
+    const std::optional<KnownUnit> before = knownUnit() ? m_known : std::optional<KnownUnit>();
+    m_known = KnownAfter(before, knowledge);
     m_knownPort = portKey();
-    if (image.registers.empty()) {
-        m_known.reset();
-    } else {
-        m_known = image;
-        // When the unit was seen holding it, for what a later send only assumes.
-        if (!m_known->taken.isValid())
-            m_known->taken = NowWithUtcOffset();
-    }
     // Shown at once, while the dialog that learned it is still open.
     m_changed();
 }
 
-void UnitLink::logRun(ProgrammingLogEntry entry) const
+void UnitLink::runEnded(const RunReport& report)
 {
-    entry.port = PortName(m_editor.portChoice(), m_editor.portDevice());
-    if (entry.action != QLatin1String("restore")) {
-        // The project as it was sent: its file, and whether it held more.
-        entry.file = m_editor.projectPath().isEmpty() ? m_editor.project().project_file_name
-                                                      : m_editor.projectPath();
-        entry.unsavedChanges = m_editor.isModified();
-        entry.projectMotorNr = m_editor.project().motornr;
-    }
+    learn(report.knowledge);
+    if (!report.log)
+        return;
     QString reason;
-    if (!LogProgrammingRun(m_editor.installation().docsFolder, entry, m_editor.catalogue(),
+    if (!LogProgrammingRun(m_editor.installation().docsFolder, *report.log, m_editor.catalogue(),
                            &reason))
         m_sink.showMessage(
             {ImageTextsFor(m_editor.language()).logNotWritten.arg(reason), MessageIcon::Warning});

@@ -47,7 +47,7 @@ public:
     int programmedCount() const { return m_programmedCount; }
     // What the unit on the chosen port holds as this run of the program last
     // knew it; none when it does not know.
-    const UnitImage* knownUnit() const;
+    const KnownUnit* knownUnit() const;
     // Whether that unit holds what the project gives; none when not known.
     std::optional<bool> unitUpToDate() const;
     void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
@@ -58,7 +58,8 @@ private:
     void apply(const std::function<void()>& command);
     // The chosen port, as the key of what is known of its unit.
     QString portKey() const;
-    void unitSeen(const UnitImage& image);
+    void learn(const Knowledge& knowledge);
+    void runEnded(const RunReport& report);
     // The backup the user chose, read, with its file; none (the user told
     // why) when not.
     struct ChosenBackup
@@ -67,7 +68,6 @@ private:
         QString file;
     };
     std::optional<ChosenBackup> chosenBackup();
-    void logRun(ProgrammingLogEntry entry) const;
 
     ProjectEditor& m_editor;
     MessageSink& m_sink;
@@ -78,6 +78,6 @@ private:
     UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
     int m_programmedCount = 0;
     std::function<QString()> m_chooseBackup;
-    std::optional<UnitImage> m_known;
+    std::optional<KnownUnit> m_known;
     QString m_knownPort;
 };

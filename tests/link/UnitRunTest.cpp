@@ -113,7 +113,13 @@ TEST_F(UnitRunTest, everyWayARunEndsHasItsOutcomeItsLogLineAndWhatItLeavesKnown)
         {"verified", 150, true, {}, Outcome::Done, Verified::All, Change::Learned, true},
         // Nothing read back: the unit may hold anything.
         {"unverified", 150, false, {}, Outcome::Done, Verified::None, Change::Forgotten, true},
-        {"another engine", 310, true, {}, Outcome::Refused, Verified::None, Change::Unchanged,
+        {"another engine",
+         310,
+         true,
+         {},
+         Outcome::Refused,
+         Verified::None,
+         Change::Unchanged,
          false},
         {"line lost while identifying", 150, true, Cut{3}, Outcome::Failed, Verified::None,
          Change::Unchanged, false},
@@ -329,7 +335,8 @@ TEST_F(UnitRunTest, aRestoreIsLoggedWithTheUnitAsReadAndLeavesTheBackupKnown)
 TEST(KnownUnit, isOfTheUnitWhoseIdentityAnswersItHolds)
 {
     KnownUnit known;
-    known.image.registers = {{100, 150}, {101, 6 + 128}, {102, 2}, {103, 10}, {104, 3500}, {110, 3}};
+    known.image.registers = {{100, 150}, {101, 6 + 128}, {102, 2},
+                             {103, 10},  {104, 3500},    {110, 3}};
     EXPECT_TRUE(known.mayBe({}));
     EXPECT_TRUE(known.mayBe({{100, 150}, {101, 134}}));
     EXPECT_FALSE(known.mayBe({{100, 150}, {101, 6}}));

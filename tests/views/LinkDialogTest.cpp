@@ -173,7 +173,7 @@ TEST_F(LinkDialogTest, aSendThatWentThroughFillsTheBarAndSaysWhatItDid)
         window->simulatedUnit() = fresh;
         LinkContext context = window->linkContext();
         context.verifyAfterSending = c.verify;
-        context.knownUnit = nullptr; // a fresh unit each time: everything is sent
+        context.knownUnit.reset(); // a fresh unit each time: everything is sent
         int programmed = 0;
         CProgDlg send(context, sink, &programmed);
         send.start();
@@ -675,7 +675,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         int programmed = 0;
         // A new unit on the port: nothing the window knew of the last one holds.
         LinkContext context = window->linkContext();
-        context.knownUnit = nullptr;
+        context.knownUnit.reset();
         CProgDlg send(context, sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
