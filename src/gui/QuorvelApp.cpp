@@ -6,6 +6,7 @@
 #include "QuorvelDlg.h"
 #include "StartArguments.h"
 #include "StartFile.h"
+#include "Workshop.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -32,7 +33,9 @@ int CQuorvelApp::run(const StartArguments& arguments)
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
         ParseCatalogue(*text, catalogue, sink);
 
-    CQuorvelDlg window(settings, catalogue, sink);
+    // The unit side lives apart from the window: the window shows it.
+    Workshop workshop(settings.installation.docsFolder, catalogue);
+    CQuorvelDlg window(settings, catalogue, workshop, sink);
     sink.setParent(&window);
     window.show();
     // A failed installation check ends the program once start-up is over.

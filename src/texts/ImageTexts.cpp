@@ -35,8 +35,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restoreTitle = u"Restore unit from backup"_s,
          .restoreStart = u"Restore"_s,
          .notABackup = u"%1 is not a unit backup: %2"_s,
-         .upToDate = u"Unit up to date"_s,
-         .changedSinceSent = u"Changed since sent"_s,
+         .sentAndVerifiedAt = u"Sent and verified %1"_s,
+         .sameAsUnitAt = u"Same as the unit, read %1"_s,
+         .changedSince = u"Changed since %1"_s,
          .setDataDiffers = u"The project differs from the unit in %1 table values, by up to %2°: the curves were simplified. \"Save unit backup…\" keeps an exact copy."_s,
          .setDataSame = u"The project holds exactly what the unit holds."_s,
          .logNotWritten = u"The programming log could not be written: %1"_s},
@@ -63,8 +64,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restoreTitle = u"Unit terugzetten uit back-up"_s,
          .restoreStart = u"Terugzetten"_s,
          .notABackup = u"%1 is geen back-up van een unit: %2"_s,
-         .upToDate = u"Unit is bijgewerkt"_s,
-         .changedSinceSent = u"Gewijzigd sinds verzonden"_s,
+         .sentAndVerifiedAt = u"Verzonden en gecontroleerd %1"_s,
+         .sameAsUnitAt = u"Gelijk aan de unit, gelezen %1"_s,
+         .changedSince = u"Gewijzigd sinds %1"_s,
          .setDataDiffers = u"Het project verschilt van de unit in %1 tabelwaarden, tot %2°: de curves zijn vereenvoudigd. \"Back-up van de unit opslaan…\" bewaart een exacte kopie."_s,
          .setDataSame = u"Het project bevat precies wat de unit bevat."_s,
          .logNotWritten = u"Het programmeerlogboek kon niet worden geschreven: %1"_s},
@@ -91,8 +93,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restoreTitle = u"Einheit aus Sicherung wiederherstellen"_s,
          .restoreStart = u"Wiederherstellen"_s,
          .notABackup = u"%1 ist keine Sicherung einer Einheit: %2"_s,
-         .upToDate = u"Einheit aktuell"_s,
-         .changedSinceSent = u"Geändert seit dem Senden"_s,
+         .sentAndVerifiedAt = u"Gesendet und geprüft %1"_s,
+         .sameAsUnitAt = u"Wie die Einheit, gelesen %1"_s,
+         .changedSince = u"Geändert seit %1"_s,
          .setDataDiffers = u"Das Projekt weicht in %1 Tabellenwerten um bis zu %2° von der Einheit ab: die Kurven wurden vereinfacht. \"Sicherung der Einheit speichern…\" hält eine genaue Kopie."_s,
          .setDataSame = u"Das Projekt enthält genau, was die Einheit enthält."_s,
          .logNotWritten = u"Das Programmierprotokoll konnte nicht geschrieben werden: %1"_s},
@@ -119,8 +122,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restoreTitle = u"Restaurer l'unité depuis une sauvegarde"_s,
          .restoreStart = u"Restaurer"_s,
          .notABackup = u"%1 n'est pas une sauvegarde d'unité : %2"_s,
-         .upToDate = u"Unité à jour"_s,
-         .changedSinceSent = u"Modifié depuis l'envoi"_s,
+         .sentAndVerifiedAt = u"Envoyé et vérifié %1"_s,
+         .sameAsUnitAt = u"Comme l'unité, lue %1"_s,
+         .changedSince = u"Modifié depuis %1"_s,
          .setDataDiffers = u"Le projet diffère de l'unité en %1 valeurs de table, jusqu'à %2° : les courbes ont été simplifiées. « Enregistrer une sauvegarde de l'unité… » garde une copie exacte."_s,
          .setDataSame = u"Le projet contient exactement ce que contient l'unité."_s,
          .logNotWritten = u"Le journal de programmation n'a pas pu être écrit : %1"_s},
@@ -147,8 +151,9 @@ const ImageTexts& ImageTextsFor(int language)
          .restoreTitle = u"Ripristina unità da backup"_s,
          .restoreStart = u"Ripristina"_s,
          .notABackup = u"%1 non è un backup di un'unità: %2"_s,
-         .upToDate = u"Unità aggiornata"_s,
-         .changedSinceSent = u"Cambiato dopo l'invio"_s,
+         .sentAndVerifiedAt = u"Inviato e verificato %1"_s,
+         .sameAsUnitAt = u"Come l'unità, letta %1"_s,
+         .changedSince = u"Modificato dalle %1"_s,
          .setDataDiffers = u"Il progetto differisce dall'unità in %1 valori di tabella, fino a %2°: le curve sono state semplificate. \"Salva backup dell'unità…\" conserva una copia esatta."_s,
          .setDataSame = u"Il progetto contiene esattamente ciò che contiene l'unità."_s,
          .logNotWritten = u"Impossibile scrivere il registro di programmazione: %1"_s},
@@ -162,12 +167,7 @@ QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen,
     const ImageTexts& t = ImageTextsFor(language);
     QLocale locale = LanguageLocale(language);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QDateTime local = seen.toLocalTime();
-    const QString when =
-        !seen.isValid() ? QStringLiteral("?")
-        : local.date() == QDate::currentDate()
-            ? locale.toString(local.time(), QLocale::ShortFormat)
-            : locale.toString(local, QLocale::ShortFormat);
+    const QString when = KnownSinceText(seen, language);
     const QString seconds = locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1);
     const QString readBack = locale.toString(summary.assumed + summary.written);
     if (summary.everyRegister && summary.written == 0)
@@ -180,4 +180,15 @@ QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen,
         .arg(locale.toString(summary.written),
              locale.toString(double(summary.elapsedMs) / 1000.0, 'f', 1),
              locale.toString(summary.assumed), when, locale.toString(summary.checked));
+}
+
+QString KnownSinceText(const QDateTime& seen, int language)
+{
+    if (!seen.isValid())
+        return QStringLiteral("?");
+    const QLocale locale = LanguageLocale(language);
+    const QDateTime local = seen.toLocalTime();
+    return local.date() == QDate::currentDate()
+               ? locale.toString(local.time(), QLocale::ShortFormat)
+               : locale.toString(local, QLocale::ShortFormat);
 }

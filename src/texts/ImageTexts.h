@@ -17,27 +17,30 @@ struct ImageTexts
     // the extended kind (shift-delay modes and spark), or the other way round.
     QString plainUnitExtendedBackup;
     QString extendedUnitPlainBackup;
-    QString refused;     // %1 one of the above
-    QString restored;    // %1 registers, %2 seconds
+    QString refused;  // %1 one of the above
+    QString restored; // %1 registers, %2 seconds
     // %1 registers written, %2 seconds, %3 the others a full send writes,
     // %4 when the unit was seen holding them, %5 of them read just now.
     QString changesSent;
     QString changesSentVerified;
     // Every register read back: %1 written, %2 seconds, %3 read back.
     QString changesSentAllVerified;
-    QString nothingChanged; // %1 when seen, %2 read just now
+    QString nothingChanged;            // %1 when seen, %2 read just now
     QString nothingChangedAllVerified; // %1 read back, %2 seconds
-    QString notAsLastSeen;   // the spot check found the unit changed: all is sent
-    QString sendEverything;  // the send dialog's check box
-    QString saveBackup;      // the read-back dialog's button
-    QString saveBackupTitle; // its file dialog
-    QString backupSaved;     // %1 the file, %2 the fingerprint of what it holds
-    QString restoreMenu;     // the Options menu's item
-    QString restoreTitle;    // the restore dialog's caption
+    QString notAsLastSeen;             // the spot check found the unit changed: all is sent
+    QString sendEverything;            // the send dialog's check box
+    QString saveBackup;                // the read-back dialog's button
+    QString saveBackupTitle;           // its file dialog
+    QString backupSaved;               // %1 the file, %2 the fingerprint of what it holds
+    QString restoreMenu;               // the Options menu's item
+    QString restoreTitle;              // the restore dialog's caption
     QString restoreStart;
     QString notABackup; // %1 the file, %2 why
-    QString upToDate;
-    QString changedSinceSent;
+    // Beside the menus, %1 when it was known so: the unit was sent the
+    // project and read back, was read holding it, or holds other values.
+    QString sentAndVerifiedAt;
+    QString sameAsUnitAt;
+    QString changedSince;
     QString setDataDiffers; // %1 table values, %2 degrees
     QString setDataSame;
     QString logNotWritten; // %1 why
@@ -54,8 +57,12 @@ struct ChangesSummary
     int written = 0;
     qint64 elapsedMs = 0;
     bool verified = false;
-    int assumed = 0; // the other registers a full send writes
-    int checked = 0; // of those, read by the spot check
+    int assumed = 0;            // the other registers a full send writes
+    int checked = 0;            // of those, read by the spot check
     bool everyRegister = false; // every register was read back: nothing is assumed
 };
 QString ChangesSummaryText(const ChangesSummary& summary, const QDateTime& seen, int language);
+
+// When something was seen of a unit, as the language says a time: the time
+// of day when it was today, the day too when not; "?" when unknown.
+QString KnownSinceText(const QDateTime& seen, int language);

@@ -33,10 +33,10 @@
 #include <QUrl>
 
 CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
-                         MessageSink& sink, QWidget* parent)
+                         Workshop& workshop, MessageSink& sink, QWidget* parent)
     : QMainWindow(parent), m_sink(sink), m_settings(settings),
       m_editor(settings.installation, catalogue, sink),
-      m_link(m_editor, sink, this, DialogFont(), [this] { refreshControls(); }),
+      m_link(m_editor, workshop, sink, this, DialogFont(), [this] { refreshControls(); }),
       m_recent(new RecentProjects(
           settings.installation.keyName, [this](const QString& path) { openProject(path); }, this)),
       m_devices(new SerialDeviceItems([this](const QString& device) { selectDevice(device); },
@@ -171,11 +171,7 @@ void CQuorvelDlg::showUnitState()
 
 QString CQuorvelDlg::unitStateText() const
 {
-    const std::optional<bool> upToDate = m_link.unitUpToDate();
-    if (!upToDate)
-        return QString();
-    const ImageTexts& t = ImageTextsFor(m_editor.language());
-    return *upToDate ? t.upToDate : t.changedSinceSent;
+    return m_link.stateText();
 }
 
 void CQuorvelDlg::adjustActiveCurve(int sign)

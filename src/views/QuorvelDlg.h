@@ -37,9 +37,10 @@ class CQuorvelDlg : public QMainWindow
     Q_OBJECT
 
 public:
-    // The catalogue and the sink must outlive the window.
+    // The catalogue, the workshop (the unit side of the program) and the
+    // sink must outlive the window.
     CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
-                MessageSink& sink, QWidget* parent = nullptr);
+                Workshop& workshop, MessageSink& sink, QWidget* parent = nullptr);
     ~CQuorvelDlg() override;
 
     ProjectEditor& editor() { return m_editor; }
@@ -77,28 +78,17 @@ public:
     // The unit's link (UnitLink.h).
     void requestLink(LinkAction action) { m_link.request(action); }
     LinkContext linkContext() { return m_link.context(); }
-    UnitLink& unitLink() { return m_link; }
-    // "Unit up to date", "Changed since sent" or nothing: what the window
-    // knows of the unit on the chosen port against the project.
+    // "Sent and verified 17:02", "Changed since 17:02" or nothing: what the
+    // window knows of the unit on the chosen port against the project.
     QString unitStateText() const;
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();
-    // The simulated unit of the Ports menu; it keeps what is sent to it.
-    UnitSimulator& simulatedUnit() { return m_link.simulated(); }
-    bool loadSimulatedUnit(const QString& path) { return m_link.loadUnitFile(path); }
     // Asks for a unit file and makes its unit the port.
     void chooseSimulatedUnitFile();
-    int programmedCount() const { return m_link.programmedCount(); }
     // Chooses a serial device by its path as the port.
     void selectDevice(const QString& device);
     const QString& portDevice() const { return m_editor.portDevice(); }
-    // What stands for the USB cable (the real one unless a test gives a fake).
-    void setCableFactory(UsbChannel::CableFactory factory)
-    {
-        m_link.setCableFactory(std::move(factory));
-    }
-    const UsbChannel::CableFactory& cableFactory() const { return m_link.cableFactory(); }
     QMenu* optionsMenu() const { return m_optionsMenu; }
     CurveTools& curveTools() { return *m_tools; }
     PointsPanel* pointsPanel() const { return m_points; }

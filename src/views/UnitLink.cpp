@@ -43,11 +43,13 @@ QString PortName(int choice, const QString& device)
 
 } // namespace
 
-UnitLink::UnitLink(ProjectEditor& editor, MessageSink& sink, QWidget* window, QFont font,
-                   std::function<void()> changed)
-    : m_editor(editor), m_sink(sink), m_window(window), m_font(std::move(font)),
-      m_changed(std::move(changed))
+UnitLink::UnitLink(ProjectEditor& editor, Workshop& workshop, MessageSink& sink, QWidget* window,
+                   QFont font, std::function<void()> changed)
+    : m_editor(editor), m_workshop(workshop), m_sink(sink), m_window(window),
+      m_font(std::move(font)), m_changed(std::move(changed))
 {
+    // Shown at once, also while the dialog that learned it is still open.
+    QObject::connect(&m_workshop, &Workshop::knownUnitChanged, window, [this] { m_changed(); });
 }
 
 void UnitLink::apply(const std::function<void()>& command)
@@ -61,8 +63,8 @@ LinkContext UnitLink::context()
     LinkContext context;
     context.portChoice = m_editor.portChoice();
     context.portDevice = m_editor.portDevice();
-    context.simulated = &m_simulated;
-    context.cableFactory = m_cableFactory;
+    context.simulated = &m_workshop.simulated();
+    context.cableFactory = m_workshop.cableFactory();
     context.language = m_editor.language();
     context.project = &m_editor.project();
     context.catalogue = &m_editor.catalogue();
@@ -81,7 +83,9 @@ LinkContext UnitLink::context()
     };
     if (const KnownUnit* known = knownUnit())
         context.knownUnit = *known;
-    context.unitRead = [this](const KnownUnit& unit) { learn({Knowledge::Change::Learned, unit}); };
+    context.unitRead = [this](const KnownUnit& unit) {
+        m_workshop.learn(port(), {Knowledge::Change::Learned, unit});
+    };
     context.runEnded = [this](const RunReport& report) { runEnded(report); };
     // The project as it is sent: its file, and whether it holds more.
     context.projectFile = m_editor.projectPath().isEmpty() ? m_editor.project().project_file_name
@@ -97,45 +101,37 @@ LinkContext UnitLink::context()
     return context;
 }
 
-QString UnitLink::portKey() const
+UnitPort UnitLink::port() const
 {
-    return QString::number(m_editor.portChoice()) + QLatin1Char(' ') + m_editor.portDevice();
+    return PortOf(m_editor.portChoice(), m_editor.portDevice(), m_editor.installation().keyName);
 }
 
 const KnownUnit* UnitLink::knownUnit() const
 {
-    return m_known && m_knownPort == portKey() ? &*m_known : nullptr;
+    return m_workshop.knownUnit(port());
 }
 
-std::optional<bool> UnitLink::unitUpToDate() const
+QString UnitLink::stateText() const
 {
     const KnownUnit* known = knownUnit();
+    // What a read-back leaves unread is not all a send writes.
     if (!known || known->image.partial)
-        return std::nullopt;
+        return QString();
     const LinkTransport transport = PortKindOf(m_editor.portChoice()) == PortKind::Usb
                                         ? LinkTransport::Usb
                                         : LinkTransport::Serial;
-    return HoldsProject(known->image, m_editor.project(), transport);
-}
-
-void UnitLink::learn(const Knowledge& knowledge)
-{
-    // What is known of another port's unit says nothing of this one.
-    const std::optional<KnownUnit> before = knownUnit() ? m_known : std::optional<KnownUnit>();
-    m_known = KnownAfter(before, knowledge);
-    m_knownPort = portKey();
-    // Shown at once, while the dialog that learned it is still open.
-    m_changed();
+    const ImageTexts& t = ImageTextsFor(m_editor.language());
+    const QString when = KnownSinceText(known->since, m_editor.language());
+    if (!HoldsProject(known->image, m_editor.project(), transport))
+        return t.changedSince.arg(when);
+    return known->source == KnownUnit::Source::SentAndVerified ? t.sentAndVerifiedAt.arg(when)
+                                                               : t.sameAsUnitAt.arg(when);
 }
 
 void UnitLink::runEnded(const RunReport& report)
 {
-    learn(report.knowledge);
-    if (!report.log)
-        return;
     QString reason;
-    if (!LogProgrammingRun(m_editor.installation().docsFolder, *report.log, m_editor.catalogue(),
-                           &reason))
+    if (!m_workshop.runEnded(port(), report, &reason))
         m_sink.showMessage(
             {ImageTextsFor(m_editor.language()).logNotWritten.arg(reason), MessageIcon::Warning});
 }
@@ -162,7 +158,8 @@ void UnitLink::request(LinkAction action)
         dialog = std::make_unique<CCompareDlg>(context(), m_sink, m_window);
         break;
     case LinkAction::Send:
-        dialog = std::make_unique<CProgDlg>(context(), m_sink, &m_programmedCount, m_window);
+        dialog =
+            std::make_unique<CProgDlg>(context(), m_sink, m_workshop.programmedCount(), m_window);
         break;
     case LinkAction::ReadBack:
         dialog = std::make_unique<CGettingsDlg>(context(), m_sink, m_window);
@@ -229,9 +226,8 @@ bool UnitLink::loadUnitFile(const QString& path)
                             MessageIcon::Error});
         return false;
     }
-    m_simulated = UnitSimulator(*config);
     // Another unit: nothing of the last one is known of it.
-    m_known.reset();
+    m_workshop.setSimulated(UnitSimulator(*config));
     m_changed();
     OpenSettings(SettingsScope::User, m_editor.installation().keyName)
         ->setValue(UnitFileKey(), QFileInfo(path).absoluteFilePath());

@@ -5,8 +5,7 @@
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "UnitImage.h"
-#include "UnitSimulator.h"
-#include "UsbChannel.h"
+#include "Workshop.h"
 
 #include <functional>
 #include <optional>
@@ -14,17 +13,17 @@
 
 class QWidget;
 
-// The window's way to the unit: the link dialogs over the chosen port, the
-// simulated unit kept in memory (loaded from the user's unit file), what
-// stands for the USB cable, and the results the dialogs bring back, each
-// one command of the editor.
+// The window's way to the unit: the link dialogs over the chosen port to
+// the workshop's units, the user's unit file for the simulated one, and the
+// results the dialogs bring back, each one command of the editor.
 class UnitLink
 {
 public:
-    // The editor, the sink and the window outlive the link; `changed` shows
-    // the window again after a result was applied.
-    UnitLink(ProjectEditor& editor, MessageSink& sink, QWidget* window, QFont font,
-             std::function<void()> changed);
+    // The editor, the workshop, the sink and the window outlive the link;
+    // `changed` shows the window again after a result was applied or what
+    // is known of the unit changed.
+    UnitLink(ProjectEditor& editor, Workshop& workshop, MessageSink& sink, QWidget* window,
+             QFont font, std::function<void()> changed);
 
     // Opens the link dialog of the action, once a port is chosen.
     void request(LinkAction action);
@@ -32,8 +31,6 @@ public:
     // editor's commands their results go to.
     LinkContext context();
 
-    // The simulated unit of the Ports menu; it keeps what is sent to it.
-    UnitSimulator& simulated() { return m_simulated; }
     // The user's last unit file, when there is one.
     void loadLastUnitFile();
     // Loads the simulated unit from a unit file; false (the user told) when it is none.
@@ -44,21 +41,18 @@ public:
     // Where the backup to restore is chosen: a file dialog unless set (tests).
     void setBackupChooser(std::function<QString()> choose) { m_chooseBackup = std::move(choose); }
 
-    int programmedCount() const { return m_programmedCount; }
     // What the unit on the chosen port holds as this run of the program last
     // knew it; none when it does not know.
     const KnownUnit* knownUnit() const;
-    // Whether that unit holds what the project gives; none when not known.
-    std::optional<bool> unitUpToDate() const;
-    void setCableFactory(UsbChannel::CableFactory factory) { m_cableFactory = std::move(factory); }
-    const UsbChannel::CableFactory& cableFactory() const { return m_cableFactory; }
+    // What the window says of that unit against the project: "Sent and
+    // verified 17:02", "Changed since 17:02" or nothing.
+    QString stateText() const;
 
 private:
     // Runs an editor command that a result brought, and shows the window again.
     void apply(const std::function<void()>& command);
-    // The chosen port, as the key of what is known of its unit.
-    QString portKey() const;
-    void learn(const Knowledge& knowledge);
+    // The chosen port, as what is known of its unit is tied to it.
+    UnitPort port() const;
     void runEnded(const RunReport& report);
     // The backup the user chose, read, with its file; none (the user told
     // why) when not.
@@ -70,14 +64,10 @@ private:
     std::optional<ChosenBackup> chosenBackup();
 
     ProjectEditor& m_editor;
+    Workshop& m_workshop;
     MessageSink& m_sink;
     QWidget* m_window;
     QFont m_font;
     std::function<void()> m_changed;
-    UnitSimulator m_simulated;
-    UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
-    int m_programmedCount = 0;
     std::function<QString()> m_chooseBackup;
-    std::optional<KnownUnit> m_known;
-    QString m_knownPort;
 };

@@ -27,7 +27,7 @@ protected:
         unit.motorNr = 215;
         unit.curveCount = 6;
         unit.powerJets = 2;
-        window->simulatedUnit() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(unit);
         chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
     }
 
@@ -44,12 +44,20 @@ protected:
         EXPECT_TRUE(finished.wait(20000));
         return dialog.statusText();
     }
-    static bool Matches(const QString& text, const char* pattern)
+    static bool Matches(const QString& text, const QString& pattern)
     {
-        return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(pattern)))
+        return QRegularExpression(QRegularExpression::anchoredPattern(pattern))
             .match(text)
             .hasMatch();
     }
+    static bool Matches(const QString& text, const char* pattern)
+    {
+        return Matches(text, QString::fromUtf8(pattern));
+    }
+
+    // The marker's time of day, as the language says it.
+    static inline const QString Time = QStringLiteral(R"(\d+[:.]\d\d( [AP]M)?)");
+    static inline const QString SentAndVerified = QStringLiteral("Sent and verified ") + Time;
 };
 
 } // namespace
@@ -85,7 +93,7 @@ TEST_F(ChangesSendTest, aUnitChangedBehindTheWindowsBackGetsEverything)
     // Another program sent curve 1 another table: a spot check finds that;
     // a single stray register it may miss.
     for (int reg = 120; reg < 430; ++reg)
-        window->simulatedUnit().setRegister(reg, window->simulatedUnit().reg(reg) + 3);
+        workshop->simulated().setRegister(reg, workshop->simulated().reg(reg) + 3);
     sink.messages.clear();
     EXPECT_TRUE(Matches(send(), R"(642 registers written and verified in \d+\.\d s)"));
     ASSERT_EQ(sink.messages.size(), 1u);
@@ -139,7 +147,8 @@ TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
         R"(\d+ registers changed — sent and verified in \d+\.\d s; the other \d+ as read at [0-9:]+( [AP]M)? \(\d+ checked\))"))
         << changes.toStdString();
     EXPECT_LT(changes.section(QLatin1Char(' '), 0, 0).toInt(), 642);
-    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+    EXPECT_TRUE(Matches(window->unitStateText(), SentAndVerified))
+        << window->unitStateText().toStdString();
 }
 
 // The marker beside the menus says what is known now: it follows a compare
@@ -151,22 +160,44 @@ TEST_F(ChangesSendTest, theMarkerFollowsWhatIsKnownOfTheUnitOnThePort)
         return static_cast<QLabel*>(window->menuBar()->cornerWidget(Qt::TopRightCorner))->text();
     };
     send();
-    EXPECT_EQ(marker(), QStringLiteral("Unit up to date"));
-    UnitSimulator& unit = window->simulatedUnit();
+    EXPECT_TRUE(Matches(marker(), SentAndVerified)) << marker().toStdString();
+    UnitSimulator& unit = workshop->simulated();
     unit.setRegister(120, unit.reg(120) + 40); // changed behind the program's back
     {
         CCompareDlg compare(window->linkContext(), sink);
         QSignalSpy compared(&compare, &LinkDialog::runFinished);
         compare.compare();
         ASSERT_TRUE(compared.wait(20000));
-        EXPECT_EQ(marker(), QStringLiteral("Changed since sent"));
+        EXPECT_TRUE(Matches(marker(), QStringLiteral("Changed since ") + Time))
+            << marker().toStdString();
     }
     send(true);
-    EXPECT_EQ(marker(), QStringLiteral("Unit up to date"));
+    EXPECT_TRUE(Matches(marker(), SentAndVerified)) << marker().toStdString();
 
-    const QString other = dir.filePath(QStringLiteral("other-unit.json"));
-    WriteFile(other, R"({"motor": 310, "curves": 6})");
-    ASSERT_TRUE(window->loadSimulatedUnit(other));
+    // A unit that does not keep what it was sent: the failed send leaves
+    // nothing known, said while its dialog is still open.
+    UnitConfig stuck;
+    stuck.motorNr = 215;
+    stuck.stuckRegisters = {{500, 1233}};
+    workshop->simulated() = UnitSimulator(stuck);
+    {
+        int programmed = 0;
+        CProgDlg dialog(window->linkContext(), sink, &programmed);
+        dialog.everythingBox()->setChecked(true);
+        QSignalSpy finished(&dialog, &LinkDialog::runFinished);
+        dialog.start();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_EQ(marker(), QString());
+    }
+    UnitConfig good;
+    good.motorNr = 215;
+    workshop->simulated() = UnitSimulator(good);
+    send(true);
+    EXPECT_TRUE(Matches(marker(), SentAndVerified)) << marker().toStdString();
+
+    UnitConfig other;
+    other.motorNr = 310;
+    workshop->setSimulated(UnitSimulator(other));
     EXPECT_EQ(marker(), QString());
 }
 
@@ -190,14 +221,16 @@ TEST_F(ChangesSendTest, verifyingEveryRegisterLeavesNothingAssumed)
     EXPECT_TRUE(Matches(
         send(),
         R"(\d+ registers changed — sent, and all 642 read back and verified in \d+\.\d s)"));
-    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+    EXPECT_TRUE(Matches(window->unitStateText(), SentAndVerified))
+        << window->unitStateText().toStdString();
 }
 
 TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
 {
     EXPECT_EQ(window->unitStateText(), QString()); // nothing known yet
     send();
-    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unit up to date"));
+    EXPECT_TRUE(Matches(window->unitStateText(), SentAndVerified))
+        << window->unitStateText().toStdString();
     // Shown whole beside the menus: the menu bar gave it the room of its
     // empty text before, and cut it off at the window's edge.
     window->refreshControls();
@@ -207,11 +240,11 @@ TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
     EXPECT_LE(shown->geometry().right(), window->menuBar()->width());
     const float before = project().curves[0].points[1].advance;
     project().curves[0].points[1].advance = before + 0.5f;
-    EXPECT_EQ(window->unitStateText(), QStringLiteral("Changed since sent"));
+    EXPECT_TRUE(Matches(window->unitStateText(), QStringLiteral("Changed since ") + Time));
     window->setLanguage(3);
-    EXPECT_EQ(window->unitStateText(), QStringLiteral("Modifié depuis l'envoi"));
+    EXPECT_TRUE(Matches(window->unitStateText(), QStringLiteral("Modifié depuis ") + Time));
     project().curves[0].points[1].advance = before; // back as it was sent
-    EXPECT_EQ(window->unitStateText(), QStringLiteral("Unité à jour"));
+    EXPECT_TRUE(Matches(window->unitStateText(), QStringLiteral("Envoyé et vérifié ") + Time));
     // Another port: nothing is known of its unit.
     window->selectPort(kPortUsb);
     EXPECT_EQ(window->unitStateText(), QString());

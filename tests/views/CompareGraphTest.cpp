@@ -40,7 +40,7 @@ protected:
         flat.curves[1].points = {{0, advance}, {16000, advance}};
         for (int j = 0; j < entries; ++j)
             unit.stuckRegisters[Reg::kTableFirst + Reg::kTableLength + j] = TableValue(flat, 1, j);
-        window->simulatedUnit() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(unit);
         int programmed = 0;
         {
             CProgDlg send(window->linkContext(), sink, &programmed);

@@ -96,7 +96,7 @@ protected:
         unit.motorNr = 215; // Orvik Trail 200 of the demo catalogue
         unit.curveCount = 6;
         unit.powerJets = 2;
-        window->simulatedUnit() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(unit);
         chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
     }
 
@@ -126,7 +126,7 @@ TEST_F(LinkDialogTest, sendProgramsTheSimulatedUnitAndSaysDone)
     EXPECT_FALSE(dialog.startButton()->isEnabled()); // one run per opening
     EXPECT_EQ(programmed, 0);                        // only USB runs are counted
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(window->simulatedUnit().reg(105), 2);
+    EXPECT_EQ(workshop->simulated().reg(105), 2);
 }
 
 // Before a run each dialog names what it talks to: the simulated unit is no serial line.
@@ -166,11 +166,11 @@ TEST_F(LinkDialogTest, aSendThatWentThroughFillsTheBarAndSaysWhatItDid)
         {3, true, R"(642 registres écrits et vérifiés en \d+,\d s)"},
         {4, false, R"(642 registri scritti in \d+,\d s)"},
     };
-    const UnitSimulator fresh = window->simulatedUnit();
+    const UnitSimulator fresh = workshop->simulated();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << c.language << ", verify " << c.verify);
         window->setLanguage(c.language);
-        window->simulatedUnit() = fresh;
+        workshop->simulated() = fresh;
         LinkContext context = window->linkContext();
         context.verifyAfterSending = c.verify;
         context.knownUnit.reset(); // a fresh unit each time: everything is sent
@@ -182,7 +182,7 @@ TEST_F(LinkDialogTest, aSendThatWentThroughFillsTheBarAndSaysWhatItDid)
         EXPECT_EQ(send.progressMaximum(), 647);
         EXPECT_EQ(send.progressValue(), send.progressMaximum());
         // Five reads of what the unit is, the writes, and a read of each write to verify.
-        EXPECT_EQ(window->simulatedUnit().received().size(), 5u + 642 * (c.verify ? 2 : 1));
+        EXPECT_EQ(workshop->simulated().received().size(), 5u + 642 * (c.verify ? 2 : 1));
         EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
     }
 }
@@ -191,7 +191,7 @@ TEST_F(LinkDialogTest, aRefusedSendShowsTheMessageAndNoSuccess)
 {
     UnitConfig other;
     other.motorNr = 120;
-    window->simulatedUnit() = UnitSimulator(other);
+    workshop->simulated() = UnitSimulator(other);
     int programmed = 0;
     CProgDlg dialog(window->linkContext(), sink, &programmed);
     dialog.start();
@@ -244,7 +244,7 @@ TEST_F(LinkDialogTest, settingsShowTheUnitAndSetSettingsAdoptsIt)
     unit.curveCount = 6;
     unit.powerJets = 1;
     unit.shiftDelayInput = false;
-    window->simulatedUnit() = UnitSimulator(unit);
+    workshop->simulated() = UnitSimulator(unit);
     CSettingsDlg dialog(window->linkContext(), sink);
     dialog.get();
     EXPECT_FALSE(dialog.getButton()->isEnabled());
@@ -327,7 +327,7 @@ TEST_F(LinkDialogTest, aSilentUnitEndsTheRunWithAMessageNotDone)
 {
     UnitConfig old;
     old.generation = UnitConfig::Generation::Old; // answers none of the reads
-    window->simulatedUnit() = UnitSimulator(old);
+    workshop->simulated() = UnitSimulator(old);
     int programmed = 0;
     CProgDlg dialog(window->linkContext(), sink, &programmed);
     dialog.start();
@@ -386,7 +386,7 @@ TEST_F(LinkDialogTest, overTheUsbCableTheDialogLocksItselfAndCountsProgrammedUni
     UnitConfig unit;
     unit.motorNr = 215;
     cable->unit = UnitSimulator(unit);
-    window->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
+    workshop->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
     window->selectPort(kPortUsb);
 
     int programmed = 0;
@@ -406,7 +406,7 @@ TEST_F(LinkDialogTest, withoutTheUsbCableTheDialogSaysSoAndCloses)
 {
     auto cable = std::make_shared<CableState>();
     cable->present = false;
-    window->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
+    workshop->setCableFactory([cable] { return std::make_unique<SimulatedCable>(cable); });
     window->selectPort(kPortUsb);
     CSettingsDlg dialog(window->linkContext(), sink);
     dialog.show();
@@ -441,7 +441,7 @@ TEST_F(LinkDialogTest, verifyAfterSendingIsOnByDefaultAndRememberedPerUser)
     verify->trigger();
     EXPECT_FALSE(window->linkContext().verifyAfterSending);
     // The next start of the program finds it off.
-    window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+    window = std::make_unique<CQuorvelDlg>(settings, catalogue, *workshop, sink);
     ASSERT_TRUE(VerifyItem(window->optionsMenu()));
     EXPECT_FALSE(VerifyItem(window->optionsMenu())->isChecked());
     EXPECT_FALSE(window->linkContext().verifyAfterSending);
@@ -454,7 +454,7 @@ TEST_F(LinkDialogTest, aVerifiedSendToAUnitThatStoresAValueWrongFailsAndNamesIt)
     unit.curveCount = 6;
     unit.powerJets = 2;
     unit.stuckRegisters = {{500, 1233}};
-    window->simulatedUnit() = UnitSimulator(unit);
+    workshop->simulated() = UnitSimulator(unit);
     int programmed = 0;
     CProgDlg dialog(window->linkContext(), sink, &programmed);
     dialog.start();
@@ -476,7 +476,7 @@ TEST_F(LinkDialogTest, answersNoUnitGivesKeepSetDataAndSetSettingsOff)
     unit.motorNr = 215;
     unit.curveCount = 6;
     unit.registers = {{101, 300}, {105, 4130}};
-    window->simulatedUnit() = UnitSimulator(unit);
+    workshop->simulated() = UnitSimulator(unit);
     CGettingsDlg read(window->linkContext(), sink);
     read.get();
     ASSERT_TRUE(waitForRun(read));
@@ -509,9 +509,9 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
     EXPECT_EQ(same.table()->rowCount(), 0);
     EXPECT_TRUE(same.graph()->isHidden());
 
-    const int held = window->simulatedUnit().reg(510);
-    window->simulatedUnit().setRegister(510, held + 1);
-    const std::size_t before = window->simulatedUnit().received().size();
+    const int held = workshop->simulated().reg(510);
+    workshop->simulated().setRegister(510, held + 1);
+    const std::size_t before = workshop->simulated().received().size();
     CCompareDlg differs(window->linkContext(), sink);
     differs.compare();
     ASSERT_TRUE(waitForRun(differs));
@@ -523,7 +523,7 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
     EXPECT_TRUE(row[3].startsWith(QStringLiteral("curve 2 at 4550 rpm: project ")))
         << row[3].toStdString();
     EXPECT_FALSE(differs.graph()->isHidden());
-    const auto& received = window->simulatedUnit().received();
+    const auto& received = workshop->simulated().received();
     for (std::size_t i = before; i < received.size(); ++i)
         EXPECT_FALSE(received[i].startsWith("#s")) << received[i].constData();
     EXPECT_TRUE(sink.messages.empty());
@@ -537,7 +537,7 @@ TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
     unit.curveCount = 6;
     unit.powerJets = 2;
     unit.stuckRegisters = {{500, 0}}; // curve 2 at 4050 rpm: no delay, the most advance
-    window->simulatedUnit() = UnitSimulator(unit);
+    workshop->simulated() = UnitSimulator(unit);
     int programmed = 0;
     {
         CProgDlg send(window->linkContext(), sink, &programmed);
@@ -598,11 +598,11 @@ TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
         {3, "L'unité contient ce que donne le projet.", "1 registre de l'unité diffère du projet.",
          "Le port /dev/quorvel-none n'a pas pu être ouvert : ce périphérique n'existe pas."},
     };
-    const int held = window->simulatedUnit().reg(510);
+    const int held = workshop->simulated().reg(510);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         window->setLanguage(c.language);
-        window->simulatedUnit().setRegister(510, held);
+        workshop->simulated().setRegister(510, held);
         int programmed = 0;
         {
             CProgDlg send(window->linkContext(), sink, &programmed);
@@ -613,7 +613,7 @@ TEST_F(LinkDialogTest, compareAndSerialLineFailuresSpeakTheWindowsLanguage)
         same.compare();
         ASSERT_TRUE(waitForRun(same));
         EXPECT_EQ(same.statusText(), QString::fromUtf8(c.identical));
-        window->simulatedUnit().setRegister(510, held + 1);
+        workshop->simulated().setRegister(510, held + 1);
         CCompareDlg differs(window->linkContext(), sink);
         differs.compare();
         ASSERT_TRUE(waitForRun(differs));
@@ -670,7 +670,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         window->setLanguage(c.language);
-        window->simulatedUnit() = UnitSimulator(stuck);
+        workshop->simulated() = UnitSimulator(stuck);
         sink.messages.clear();
         int programmed = 0;
         // A new unit on the port: nothing the window knew of the last one holds.
@@ -686,7 +686,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
         EXPECT_TRUE(told.contains(QString::fromUtf8(c.wrote))) << told.toStdString();
         EXPECT_TRUE(told.contains(QString::fromUtf8(c.holds))) << told.toStdString();
 
-        window->simulatedUnit().setRegister(510, window->simulatedUnit().reg(510) + 1);
+        workshop->simulated().setRegister(510, workshop->simulated().reg(510) + 1);
         CCompareDlg compare(window->linkContext(), sink);
         compare.compare();
         ASSERT_TRUE(waitForRun(compare));
@@ -700,7 +700,7 @@ TEST_F(LinkDialogTest, whatAVerifyACompareAndAReadFoundSpeaksTheWindowsLanguage)
 
         UnitConfig implausible = stuck;
         implausible.registers = {{101, 300}};
-        window->simulatedUnit() = UnitSimulator(implausible);
+        workshop->simulated() = UnitSimulator(implausible);
         CGettingsDlg read(window->linkContext(), sink);
         read.get();
         ASSERT_TRUE(waitForRun(read));
@@ -803,7 +803,7 @@ TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreToldOnceBeforeASendAndTheUserMa
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
     EXPECT_FALSE(stopped.isRunning());
     EXPECT_TRUE(stopped.startButton()->isEnabled());
-    EXPECT_TRUE(window->simulatedUnit().received().empty());
+    EXPECT_TRUE(workshop->simulated().received().empty());
 
     sink.answer = true;
     CProgDlg goesOn(window->linkContext(), sink, &programmed);

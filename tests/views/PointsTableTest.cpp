@@ -164,7 +164,7 @@ TEST_F(PointsTableTest, thePanelIsShownByItsMenuItemAndRemembered)
     EXPECT_TRUE(window->pointsPanel()->isVisible());
     EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")))
                     .contains("PointsTableShown=true"));
-    window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+    window = std::make_unique<CQuorvelDlg>(settings, catalogue, *workshop, sink);
     window->show();
     EXPECT_TRUE(window->pointsPanel()->isVisible());
     EXPECT_EQ(table()->accessibleName(), QStringLiteral("Points of the active curve"));

@@ -628,7 +628,7 @@ TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
         SCOPED_TRACE(c.options ? c.options : "none");
         if (c.options)
             WriteFile(settings.installation.standardOptionsFile(), c.options);
-        CQuorvelDlg started(demo, catalogue, sink);
+        CQuorvelDlg started(demo, catalogue, *workshop, sink);
         EXPECT_EQ(started.editor().portChoice(), c.port);
     }
 }

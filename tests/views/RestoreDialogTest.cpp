@@ -28,14 +28,14 @@ protected:
         // Timing values of advances from 5 to 35 degrees, no two tables alike.
         for (int reg = 120; reg < 1980; ++reg)
             unit.registers[reg] = 100 + reg % 97;
-        window->simulatedUnit() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(unit);
     }
 
     // The backup of the simulated unit as it is now.
     UnitImage backup()
     {
         ImageSession read(ImageSession::Mode::Read, LinkTransport::Serial);
-        EXPECT_TRUE(RunWithSimulator(read, window->simulatedUnit()));
+        EXPECT_TRUE(RunWithSimulator(read, workshop->simulated()));
         UnitImage image;
         image.registers = read.registers();
         image.motorNr = image.value(100);
@@ -59,8 +59,8 @@ TEST_F(RestoreDialogTest, theUnitIsPutBackAsTheBackupHoldsIt)
 {
     const UnitImage saved = backup();
     for (int reg = 120; reg < 1980; reg += 7)
-        window->simulatedUnit().setRegister(reg, 5000);
-    window->simulatedUnit().setRegister(105, 2);
+        workshop->simulated().setRegister(reg, 5000);
+    workshop->simulated().setRegister(105, 2);
     const QString status = restore(saved);
     EXPECT_TRUE(QRegularExpression(
                     QStringLiteral("^1882 registers restored and verified in \\d+\\.\\d s\\.$"))
@@ -77,14 +77,14 @@ TEST_F(RestoreDialogTest, aUnitOfAnotherEngineIsRefusedInTheWindowsLanguageAndNo
     other.registers[100] = 120;
     other.motorNr = 120;
     window->setLanguage(2);
-    const std::size_t before = window->simulatedUnit().received().size();
+    const std::size_t before = workshop->simulated().received().size();
     restore(other);
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text,
               QStringLiteral("Die Sicherung kann nicht in diese Einheit zur\u00fcckgeschrieben "
                              "werden: die Einheit ist Motor 215, die Sicherung Motor 120. Es wurde "
                              "nichts geschrieben."));
-    const auto& received = window->simulatedUnit().received();
+    const auto& received = workshop->simulated().received();
     for (std::size_t i = before; i < received.size(); ++i)
         EXPECT_FALSE(received[i].startsWith("#s")) << received[i].constData();
 }
@@ -133,7 +133,7 @@ TEST_F(RestoreDialogTest, theReadBackDialogSavesABackupThatRestoresTheUnit)
     EXPECT_EQ(saved->port, QStringLiteral("sim"));
 
     for (int reg = 1000; reg < 1010; ++reg) // a table not in use
-        window->simulatedUnit().setRegister(reg, 7000);
+        workshop->simulated().setRegister(reg, 7000);
     restore(*saved);
     EXPECT_EQ(backup().registers, saved->registers);
 }

@@ -258,7 +258,7 @@ TEST_F(TextFitTest, theCompareDialogShowsItsWholeTextInEveryLanguage)
     for (int language = 0; language < 5; ++language) {
         SCOPED_TRACE(language);
         window->setLanguage(language);
-        window->simulatedUnit() = UnitSimulator(empty);
+        workshop->simulated() = UnitSimulator(empty);
         CCompareDlg compare(window->linkContext(), sink, window.get());
         compare.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&compare));

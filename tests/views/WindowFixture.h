@@ -35,13 +35,15 @@ protected:
         auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink);
         ASSERT_TRUE(text);
         ParseCatalogue(*text, catalogue, sink);
-        window = std::make_unique<CQuorvelDlg>(settings, catalogue, sink);
+        workshop = std::make_unique<Workshop>(settings.installation.docsFolder, catalogue);
+        window = std::make_unique<CQuorvelDlg>(settings, catalogue, *workshop, sink);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void TearDown() override
     {
         window.reset();
+        workshop.reset();
         qunsetenv("QUORVEL_SETTINGS_DIR");
     }
 
@@ -81,5 +83,6 @@ protected:
     RecordingSink sink;
     StartupSettings settings;
     EngineCatalogue catalogue;
+    std::unique_ptr<Workshop> workshop;
     std::unique_ptr<CQuorvelDlg> window;
 };
