@@ -386,6 +386,27 @@ TEST_F(UnitImageCliTest, aUnitThatDoesNotHoldTheImageGetsEverything)
     EXPECT_EQ(cli({QStringLiteral("compare"), file("p.tbp")}, other->device()).status, 0);
 }
 
+// A compare that read all a backup of the unit holds names it as the backup
+// does; one of fewer curves than the unit holds names nothing.
+TEST_F(UnitImageCliTest, aCompareOfEveryCurveNamesWhatTheUnitHolds)
+{
+    QByteArray six = ProjectFile("8000 30.25");
+    six.replace("curve_count = 2", "curve_count = 6");
+    WriteFile(file("six.tbp"), six);
+    WriteFile(file("two.tbp"), ProjectFile("8000 30.25"));
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    const CliRun read =
+        cli({QStringLiteral("read"), QStringLiteral("--image"), file("image.json")}, line->device());
+    ASSERT_EQ(read.status, 0);
+    QString error;
+    const QString held = UnitImage::fromJson(ReadFile(file("image.json")), &error)->fingerprint();
+    const CliRun all = cli({QStringLiteral("compare"), file("six.tbp")}, line->device());
+    EXPECT_EQ(all.status, 4); // the project is not what the unit holds
+    EXPECT_TRUE(all.err.contains("the unit holds " + held.toLatin1())) << all.err.constData();
+    const CliRun some = cli({QStringLiteral("compare"), file("two.tbp")}, line->device());
+    EXPECT_FALSE(some.err.contains("the unit holds")) << some.err.constData();
+}
+
 // ---------------------------------------------------------------- the programming log
 
 TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
