@@ -33,7 +33,9 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
         case LinkFailure::None:
             return QString();
         case LinkFailure::CannotOpen:
-            return texts.noUsb;
+            return detail == kCableNoPermission
+                       ? texts.noUsb + QLatin1Char('\n') + line.usbNoPermission
+                       : texts.noUsb;
         case LinkFailure::WriteFailed:
             return UsbWriteFailedText(int(kind));
         case LinkFailure::NoAnswer:

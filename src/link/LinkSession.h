@@ -36,6 +36,10 @@ enum class SessionKind
 struct LineTexts;
 const LineTexts& LineTextsFor(int language);
 
+// What a USB cable that this user may not open gives as the detail of
+// CannotOpen: the user is then told how to get it.
+inline const QString kCableNoPermission = QStringLiteral("no permission for the USB cable");
+
 // What the user is told when a run fails: the session's own texts in its
 // language where it has them. `detail` names the port and the cause where the
 // line says them; a serial line's own words are `line` (English by default,

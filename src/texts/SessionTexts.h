@@ -111,6 +111,8 @@ struct LineTexts
     QString inUse;
     QString noPermission; // %1 the system's words
     QString noSuchDevice;
+    // The USB cable is there, but this user may not open it.
+    QString usbNoPermission;
     QString writeFailed;
     QString wentAway;
     QString connectionLost;

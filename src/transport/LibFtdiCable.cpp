@@ -2,10 +2,26 @@
 
 #ifdef QUORVEL_WITH_LIBFTDI
 
+#include "LinkSession.h"
+
 #include <array>
+#include <cstdio>
 #include <ftdi.h>
+#include <libusb.h>
+#include <unistd.h>
 
 namespace {
+
+// Whether this user may open the USB device node of `device`: a cable the
+// udev rule does not give to the user's group is root's alone.
+bool MayOpen(libusb_device* device)
+{
+    std::array<char, 32> node{};
+    std::snprintf(node.data(), node.size(), "/dev/bus/usb/%03u/%03u",
+                  unsigned(libusb_get_bus_number(device)),
+                  unsigned(libusb_get_device_address(device)));
+    return ::access(node.data(), R_OK | W_OK) == 0 || ::access(node.data(), F_OK) != 0;
+}
 
 class LibFtdiCable : public FtdiCable
 {
@@ -23,15 +39,25 @@ public:
         // Vendor and product 0: every product id of the chip maker.
         const int found = ftdi_usb_find_all(m_context, &devices, 0, 0);
         bool opened = false;
+        bool forbidden = false;
         for (ftdi_device_list* d = devices; found > 0 && d && !opened; d = d->next) {
             std::array<char, 128> text{};
             if (ftdi_usb_get_strings(m_context, d->dev, nullptr, 0, text.data(), int(text.size()),
                                      nullptr, 0) == 0 &&
                 description == QString::fromLatin1(text.data()))
                 opened = ftdi_usb_open_dev(m_context, d->dev) == 0;
+            // A cable whose description cannot even be read may be one this
+            // user is not allowed to open.
+            else if (!MayOpen(d->dev))
+                forbidden = true;
         }
         if (devices)
             ftdi_list_free(&devices);
+        if (!opened && forbidden) {
+            *error = kCableNoPermission;
+            close();
+            return false;
+        }
         if (!opened || ftdi_set_baudrate(m_context, 19200) < 0 ||
             ftdi_set_line_property(m_context, BITS_8, STOP_BIT_1, NONE) < 0 ||
             ftdi_setdtr(m_context, 1) < 0) {

@@ -208,6 +208,12 @@ TEST(LinkFailureText, tellsEachFailureInTheSessionsWords)
     EXPECT_EQ(
         LinkFailureText(SessionKind::Send, LinkTransport::Usb, LinkFailure::CannotOpen, {}, 0),
         QStringLiteral("No USB Interface Connected!"));
+    // A cable this user may not open: how to get it, in the window's language.
+    EXPECT_EQ(LinkFailureText(SessionKind::Send, LinkTransport::Usb, LinkFailure::CannotOpen,
+                              kCableNoPermission, 2, LineTextsFor(2)),
+              LinkFailureText(SessionKind::Send, LinkTransport::Usb, LinkFailure::CannotOpen, {}, 2) +
+                  QLatin1Char('\n') + LineTextsFor(2).usbNoPermission);
+    EXPECT_TRUE(LineTextsFor(2).usbNoPermission.contains(QStringLiteral("udev")));
     EXPECT_EQ(
         LinkFailureText(SessionKind::ReadBack, LinkTransport::Usb, LinkFailure::WriteFailed, {}, 0),
         QStringLiteral(
