@@ -9,6 +9,7 @@
 #include <cstring>
 #include <QDir>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace {
 
@@ -146,7 +147,14 @@ bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,
 {
     if (docsFolder.isEmpty() || !QDir(docsFolder).exists())
         return true;
-    entry.when = NowWithUtcOffset();
+    return AppendToProgrammingLog(ProgrammingLogPath(docsFolder),
+                                  CompletedLogEntry(std::move(entry), catalogue), reason);
+}
+
+ProgrammingLogEntry CompletedLogEntry(ProgrammingLogEntry entry, const EngineCatalogue& catalogue)
+{
+    if (!entry.when.isValid())
+        entry.when = NowWithUtcOffset();
     const auto name = [&catalogue](int motorNr, QString& engine) {
         if (const CEngine* record = catalogue.findByMotorNr(motorNr);
             record && motorNr > 0 && engine.isEmpty())
@@ -154,5 +162,79 @@ bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,
     };
     name(entry.unitMotorNr, entry.unitEngine);
     name(entry.projectMotorNr, entry.projectEngine);
-    return AppendToProgrammingLog(ProgrammingLogPath(docsFolder), entry, reason);
+    return entry;
+}
+
+namespace {
+
+// The fields of a CSV line as CsvField quotes them.
+QStringList CsvFields(const QString& line)
+{
+    QStringList fields(1);
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == c)
+            fields.last() += line[++i];
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(',') && !quoted)
+            fields << QString();
+        else
+            fields.last() += c;
+    }
+    return fields;
+}
+
+template <typename Enum>
+std::optional<Enum> WordOf(const QString& word, QString (*wordOf)(Enum),
+                           std::initializer_list<Enum> values)
+{
+    for (Enum value : values) {
+        if (wordOf(value) == word)
+            return value;
+    }
+    return std::nullopt;
+}
+
+int MotorNrOf(const QString& field)
+{
+    return field.isEmpty() ? -1 : field.toInt();
+}
+
+} // namespace
+
+std::optional<ProgrammingLogEntry> ParseProgrammingLogLine(const QString& line)
+{
+    using Outcome = ProgrammingLogEntry::Outcome;
+    using Verified = ProgrammingLogEntry::Verified;
+    const QStringList f = CsvFields(line);
+    if (f.size() != 15)
+        return std::nullopt;
+    const auto outcome = WordOf<Outcome>(f[2], OutcomeWord,
+                                         {Outcome::Done, Outcome::Refused, Outcome::Failed,
+                                          Outcome::Stopped, Outcome::PartlyWritten});
+    const auto verified =
+        WordOf<Verified>(f[13], VerifiedWord, {Verified::None, Verified::Written, Verified::All});
+    const QDateTime when = QDateTime::fromString(f[0], Qt::ISODate);
+    if (!outcome || !verified || !when.isValid())
+        return std::nullopt;
+    ProgrammingLogEntry e;
+    // As written: with its offset, also +00:00.
+    e.when = when.toTimeZone(QTimeZone(when.offsetFromUtc()));
+    e.action = f[1];
+    e.outcome = *outcome;
+    e.port = f[3];
+    e.unitMotorNr = MotorNrOf(f[4]);
+    e.unitEngine = f[5];
+    e.projectMotorNr = MotorNrOf(f[6]);
+    e.projectEngine = f[7];
+    e.fingerprintBefore = f[8];
+    e.fingerprintAfter = f[9];
+    e.file = f[10];
+    e.unsavedChanges = f[11] == QLatin1String("yes");
+    e.registersWritten = f[12].toInt();
+    e.verified = *verified;
+    e.seconds = f[14].toDouble();
+    return e;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <optional>
 #include <QString>
 
 // One run that wrote to a unit or looked at what it holds, as the workshop's
@@ -57,6 +58,10 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& entry);
 // The log's heading line, without its line end.
 QByteArray ProgrammingLogHeading();
 
+// The entry of a line of these columns; none for any other line (the
+// heading, a line of the columns of before).
+std::optional<ProgrammingLogEntry> ParseProgrammingLogLine(const QString& line);
+
 // Appends the entry to the log at path, starting the file with its heading
 // line: one write under a lock, never a read and replace, so that runs
 // logging at the same time each keep their line and a long log costs no
@@ -73,3 +78,7 @@ bool AppendToProgrammingLog(const QString& path, const ProgrammingLogEntry& entr
 // line cannot be written.
 bool LogProgrammingRun(const QString& docsFolder, ProgrammingLogEntry entry,
                        const EngineCatalogue& catalogue, QString* reason);
+
+// The entry as the log keeps it: dated now where it has no date, and named
+// after the catalogue's engines of its motor numbers where it names none.
+ProgrammingLogEntry CompletedLogEntry(ProgrammingLogEntry entry, const EngineCatalogue& catalogue);

@@ -54,7 +54,16 @@ TEST(ProgrammingLog, fieldsThatHoldASeparatorAreQuoted)
                   QStringLiteral("2026-05-04T09:30:00+00:00,send,done,COM1,0,,310,Valmora Régate "
                                  "300,1a2b3c4d,,%1,yes,12,the written ones,0.2")
                       .arg(QString::fromUtf8(c.field)));
+        // And read back as it was written: a unit's history lists its runs so.
+        const auto read =
+            ParseProgrammingLogLine(ProgrammingLogLine(Entry(QString::fromUtf8(c.project))));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(ProgrammingLogLine(*read),
+                  ProgrammingLogLine(Entry(QString::fromUtf8(c.project))));
+        EXPECT_EQ(read->file, QString::fromUtf8(c.project));
     }
+    EXPECT_FALSE(ParseProgrammingLogLine(QString::fromLatin1(ProgrammingLogHeading())));
+    EXPECT_FALSE(ParseProgrammingLogLine(QStringLiteral("2026-05-04T09:30:00,send,1882,yes")));
 }
 
 // Each outcome and what was verified has its word; a unit never read has no engine.
