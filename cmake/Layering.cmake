@@ -31,7 +31,7 @@ quorvel_layer(settings   LIBRARIES quorvel_settings      USES platform common ca
 quorvel_layer(workshop   LIBRARIES quorvel_workshop      USES platform common catalogue texts project link transport settings)
 quorvel_layer(paint      LIBRARIES quorvel_paint         USES platform common catalogue texts project)
 quorvel_layer(views      LIBRARIES quorvel_views         USES platform common catalogue texts project link transport settings workshop paint)
-quorvel_layer(cli        LIBRARIES quorvel_cli_commands  USES platform common catalogue texts project link transport settings paint)
+quorvel_layer(cli        LIBRARIES quorvel_cli_commands  USES platform common catalogue texts project link transport settings workshop paint)
 quorvel_layer(gui        LIBRARIES quorvel_gui           USES platform common catalogue texts project link transport settings workshop paint views)
 
 # What a library links that its folder may not use; libraries from outside

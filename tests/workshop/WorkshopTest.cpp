@@ -2,7 +2,10 @@
 // what is known of a unit belongs to its port and device, and a run's
 // report is what the log keeps.
 #include "Workshop.h"
+#include "UnitHistory.h"
 
+#include "Conversion.h"
+#include "Protocol.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -115,4 +118,91 @@ TEST_F(WorkshopTest, aRunsReportIsWhatTheLogKeeps)
     report.log.reset();
     ASSERT_TRUE(workshop.runEnded(com2, report, &reason));
     EXPECT_EQ(ReadFile(docs() + QStringLiteral("ProgrammingLog.csv")), log);
+}
+
+// ---------------------------------------------------------------- the history of a unit
+
+namespace {
+
+// A whole image of a six-curve unit, its first table entry `advance` degrees.
+UnitImage Image(int motor, int advance)
+{
+    UnitConfig config;
+    config.motorNr = motor;
+    const UnitSimulator unit(config);
+    UnitImage image;
+    image.taken = NowWithUtcOffset();
+    image.motorNr = motor;
+    for (int reg : ImageRegisters(unit.reg(Reg::kCurveCount), unit.reg(Reg::kPowerJets)))
+        image.registers[reg] = unit.reg(reg);
+    image.registers[Reg::kTableFirst] =
+        TableValueOfAdvance(float(advance), kTableBaseRpm, 35.0f, 0.0f, 0.0f);
+    return image;
+}
+
+ProgrammingLogEntry WriteRun(const UnitImage& before, const std::optional<UnitImage>& after,
+                             ProgrammingLogEntry::Outcome outcome)
+{
+    ProgrammingLogEntry run;
+    run.when = NowWithUtcOffset();
+    run.action = QStringLiteral("send");
+    run.outcome = outcome;
+    run.fingerprintBefore = before.fingerprint();
+    if (after)
+        run.fingerprintAfter = after->fingerprint();
+    run.file = QStringLiteral("/home/tuner/a.tbp");
+    run.registersWritten = 642;
+    return run;
+}
+
+} // namespace
+
+// A unit keeps one folder, named after its first before-image, however its
+// contents change; another unit of the same engine has a folder of its own.
+TEST_F(WorkshopTest, aUnitsWritesAreKeptInItsOwnFolderInOrder)
+{
+    const UnitHistory history(dir.filePath(QStringLiteral("Units")));
+    const UnitImage first = Image(150, 1);
+    const UnitImage second = Image(150, 2);
+    QString error;
+    const auto one = history.begin(first, QStringLiteral("send"), "motornr = 150\r\n", &error);
+    ASSERT_TRUE(one) << error.toStdString();
+    ASSERT_TRUE(UnitHistory::End(*one, WriteRun(first, second, ProgrammingLogEntry::Outcome::Done),
+                                 second, &error));
+    // The unit now holds `second`: its next write goes to the same folder.
+    const QString unit = history.unitFolder(second);
+    EXPECT_TRUE(unit.endsWith(QStringLiteral("/150-") + first.fingerprint() + QLatin1Char('/')));
+    const auto two = history.begin(second, QStringLiteral("send"), {}, &error);
+    ASSERT_TRUE(two);
+    ASSERT_TRUE(UnitHistory::End(*two,
+                                 WriteRun(second, {}, ProgrammingLogEntry::Outcome::PartlyWritten),
+                                 std::nullopt, &error));
+    EXPECT_NE(history.unitFolder(Image(150, 3)), unit);
+    EXPECT_EQ(history.units().size(), 1);
+
+    const std::vector<HistoryEntry> entries = UnitHistory::Entries(unit);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].run.outcome, ProgrammingLogEntry::Outcome::Done);
+    EXPECT_TRUE(entries[0].hasAfter);
+    EXPECT_EQ(ReadFile(entries[0].project()), "motornr = 150\r\n");
+    EXPECT_EQ(entries[1].run.outcome, ProgrammingLogEntry::Outcome::PartlyWritten);
+    EXPECT_FALSE(entries[1].hasAfter);
+    QString readError;
+    const auto kept = UnitImage::fromJson(ReadFile(entries[1].beforeImage()), &readError);
+    ASSERT_TRUE(kept) << readError.toStdString();
+    EXPECT_EQ(kept->fingerprint(), second.fingerprint());
+}
+
+// A write whose program went away before it ended still shows, as failed.
+TEST_F(WorkshopTest, aWriteThatNeverEndedIsListedAsFailed)
+{
+    const UnitHistory history(dir.filePath(QStringLiteral("Units")));
+    const UnitImage before = Image(215, 1);
+    QString error;
+    ASSERT_TRUE(history.begin(before, QStringLiteral("restore"), {}, &error));
+    const auto entries = UnitHistory::Entries(history.unitFolder(before));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].run.action, QStringLiteral("restore"));
+    EXPECT_EQ(entries[0].run.outcome, ProgrammingLogEntry::Outcome::Failed);
+    EXPECT_EQ(entries[0].run.fingerprintBefore, before.fingerprint());
 }

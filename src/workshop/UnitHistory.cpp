@@ -1,0 +1,127 @@
+#include "UnitHistory.h"
+
+#include "FileSaving.h"
+#include "InputFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kLog = QStringLiteral("log.csv");
+
+QString WithSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// The fingerprint of an image file; empty when it is none.
+QString FingerprintOf(const QString& path)
+{
+    QString error;
+    const auto json = ReadInputFile(path, kMaxUnitImageBytes, &error);
+    const auto image = json ? UnitImage::fromJson(*json, &error) : std::nullopt;
+    return image ? image->fingerprint() : QString();
+}
+
+// The log line an entry's folder keeps; none before its run ended.
+std::optional<ProgrammingLogEntry> RunOf(const QString& folder)
+{
+    QFile file(folder + kLog);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(QStringLiteral("\r\n"));
+    return lines.size() >= 2 ? ParseProgrammingLogLine(lines[1]) : std::nullopt;
+}
+
+// Whether a write kept in `unitFolder` left the unit holding `fingerprint`
+// or found it so.
+bool HoldsAtSomePoint(const QString& unitFolder, const QString& fingerprint)
+{
+    for (const HistoryEntry& entry : UnitHistory::Entries(unitFolder)) {
+        if (entry.run.fingerprintAfter == fingerprint || entry.run.fingerprintBefore == fingerprint)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+UnitHistory::UnitHistory(QString root) : m_root(WithSeparator(root)) {}
+
+QString UnitHistory::InDocuments(const QString& docsFolder)
+{
+    if (docsFolder.isEmpty() || !QDir(docsFolder).exists())
+        return QString();
+    return WithSeparator(docsFolder) + QStringLiteral("Units/");
+}
+
+QStringList UnitHistory::units() const
+{
+    return QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString UnitHistory::unitFolder(const UnitImage& image) const
+{
+    const QString fingerprint = image.fingerprint();
+    const QString motor = QString::number(image.value(100));
+    for (const QString& unit : units()) {
+        if (unit.section(QLatin1Char('-'), 0, 0) == motor &&
+            HoldsAtSomePoint(m_root + unit + QLatin1Char('/'), fingerprint))
+            return m_root + unit + QLatin1Char('/');
+    }
+    return m_root + motor + QLatin1Char('-') + fingerprint + QLatin1Char('/');
+}
+
+std::optional<QString> UnitHistory::begin(const UnitImage& before, const QString& action,
+                                          const QByteArray& project, QString* error) const
+{
+    const QString unit = unitFolder(before);
+    const QString stamp = NowWithUtcOffset().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString folder = unit + stamp + QLatin1Char('-') + action + QLatin1Char('/');
+    for (int n = 2; QFileInfo::exists(folder); ++n)
+        folder = unit + stamp + QLatin1Char('-') + action + QString::number(n) + QLatin1Char('/');
+    if (!QDir().mkpath(folder)) {
+        *error =
+            QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return std::nullopt;
+    }
+    if (!WriteFileAtomically(folder + QStringLiteral("before.json"), before.toJson(), error))
+        return std::nullopt;
+    if (!project.isEmpty() &&
+        !WriteFileAtomically(folder + QStringLiteral("project.tbp"), project, error))
+        return std::nullopt;
+    return folder;
+}
+
+bool UnitHistory::End(const QString& entryFolder, const ProgrammingLogEntry& run,
+                      const std::optional<UnitImage>& after, QString* error)
+{
+    if (after &&
+        !WriteFileAtomically(entryFolder + QStringLiteral("after.json"), after->toJson(), error))
+        return false;
+    return AppendToProgrammingLog(entryFolder + kLog, run, error);
+}
+
+std::vector<HistoryEntry> UnitHistory::Entries(const QString& unitFolder)
+{
+    std::vector<HistoryEntry> entries;
+    const QString unit = WithSeparator(unitFolder);
+    for (const QString& name :
+         QDir(unit).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        HistoryEntry entry;
+        entry.folder = unit + name + QLatin1Char('/');
+        entry.hasAfter = QFileInfo::exists(entry.afterImage());
+        if (const auto run = RunOf(entry.folder)) {
+            entry.run = *run;
+        } else {
+            // Begun and never ended: the program went away during the write.
+            entry.run.action = name.section(QLatin1Char('-'), 3);
+            entry.run.outcome = ProgrammingLogEntry::Outcome::Failed;
+            entry.run.fingerprintBefore = FingerprintOf(entry.beforeImage());
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
