@@ -50,6 +50,16 @@ StepResult ImageSession::advance(const std::optional<QByteArray>& reply)
     return result;
 }
 
+std::vector<RegisterWrite> ImageSession::writes(std::size_t firstExchanges) const
+{
+    std::vector<RegisterWrite> writes;
+    for (std::size_t i = 0; i < firstExchanges && i < m_exchanges.size(); ++i) {
+        if (m_exchanges[i].write)
+            writes.push_back(m_exchanges[i].reg);
+    }
+    return writes;
+}
+
 void ImageSession::take(const Exchange& exchange, int value)
 {
     if (exchange.write)

@@ -49,6 +49,10 @@ public:
     int writesSent() const { return m_writesSent; }
     // The register writes a restore is to make (0 before the unit is identified).
     int writesPlanned() const;
+    // Those writes, and of them the ones made so far, in order: the last one
+    // made may not have reached the unit.
+    std::vector<RegisterWrite> plannedWrites() const { return writes(m_exchanges.size()); }
+    std::vector<RegisterWrite> writesMade() const { return writes(m_next); }
     // The unit's engine as it answered; none before it was read.
     std::optional<int> unitMotorNr() const;
     // Every register read, with its answer (a read: the image's registers).
@@ -62,6 +66,7 @@ private:
         RegisterWrite reg;
     };
 
+    std::vector<RegisterWrite> writes(std::size_t firstExchanges) const;
     StepResult advance(const std::optional<QByteArray>& reply);
     void take(const Exchange& exchange, int value);
     void checkAnswer(int reg, int value);

@@ -243,6 +243,16 @@ void SendSession::expectImage(const UnitImage& image, const ImageTexts& texts)
     m_imageTexts = &texts;
 }
 
+std::vector<RegisterWrite> SendSession::writes(std::size_t firstExchanges) const
+{
+    std::vector<RegisterWrite> writes;
+    for (std::size_t i = 0; i < firstExchanges && i < m_exchanges.size(); ++i) {
+        if (m_exchanges[i].kind == Exchange::Kind::Write)
+            writes.push_back(m_exchanges[i].write);
+    }
+    return writes;
+}
+
 std::map<int, int> SendSession::knownUnitRegisters() const
 {
     std::map<int, int> regs = m_identity;

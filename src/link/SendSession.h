@@ -80,6 +80,10 @@ public:
     // The register writes the run is to make, as far as it knows them yet
     // (0 before the unit is identified).
     int writesPlanned() const;
+    // Those writes, and of them the ones made so far, in order: the last one
+    // made may not have reached the unit.
+    std::vector<RegisterWrite> plannedWrites() const { return writes(m_exchanges.size()); }
+    std::vector<RegisterWrite> writesMade() const { return writes(m_next); }
     // What a full send to this unit writes, and of it the registers the spot
     // check read: after a send of the changes the rest is only as the image held it.
     int planSize() const { return int(m_plan.size()); }
@@ -112,6 +116,8 @@ public:
     const std::vector<RegisterDifference>& differences() const { return m_differences; }
 
 private:
+    std::vector<RegisterWrite> writes(std::size_t firstExchanges) const;
+
     // One command of a run and what its reply means.
     struct Exchange
     {

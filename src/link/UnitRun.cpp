@@ -104,6 +104,16 @@ int UnitRun::writesPlanned() const
     return m_send ? m_send->writesPlanned() : m_restore->writesPlanned();
 }
 
+std::vector<RegisterWrite> UnitRun::plannedWrites() const
+{
+    return m_send ? m_send->plannedWrites() : m_restore->plannedWrites();
+}
+
+std::vector<RegisterWrite> UnitRun::writesMade() const
+{
+    return m_send ? m_send->writesMade() : m_restore->writesMade();
+}
+
 RunReport UnitRun::finish(const LineEnd& line) const
 {
     RunReport report = m_send ? sendReport(line) : restoreReport(line);

@@ -95,6 +95,9 @@ public:
     int progressMaximum() const;
     int writesSent() const;
     int writesPlanned() const;
+    // The writes the run is to make, and of them those made, in order.
+    std::vector<RegisterWrite> plannedWrites() const;
+    std::vector<RegisterWrite> writesMade() const;
 
     // The report of the run, once the line ended it.
     RunReport finish(const LineEnd& line) const;

@@ -44,6 +44,14 @@ struct ImageTexts
     QString setDataDiffers; // %1 table values, %2 degrees
     QString setDataSame;
     QString logNotWritten; // %1 why
+    // A write that stopped part-way: %1 of %2 registers, %3 the curves:
+    // "curve %1" or "curves %1" (their numbers), each with its state.
+    QString partlyWrittenUnit;
+    QString oneCurve;
+    QString manyCurves;
+    QString curvesNew;
+    QString curvesPartlyWritten;
+    QString curvesAsBefore;
 };
 
 const ImageTexts& ImageTextsFor(int language);

@@ -3,6 +3,8 @@
 // known of the unit.
 #include "UnitRun.h"
 
+#include "PartlyWritten.h"
+
 #include "Protocol.h"
 #include "SimulatedRun.h"
 #include "SprintCatalogue.h"
@@ -344,4 +346,47 @@ TEST(KnownUnit, isOfTheUnitWhoseIdentityAnswersItHolds)
     const Knowledge forgotten{Change::Forgotten, std::nullopt};
     EXPECT_FALSE(KnownAfter(known, forgotten));
     EXPECT_TRUE(KnownAfter(known, Knowledge{}));
+}
+
+// A send cut part-way says what it left in the unit, and a send of the
+// changes from what it left writes only what is still missing, then the
+// unit holds what a whole send leaves.
+TEST_F(UnitRunTest, aCutSendIsToldByCurveAndTryingAgainWritesWhatIsMissing)
+{
+    const Project a = Sprint(30.0f);
+    Project b = Sprint(20.0f);
+    b.curves[1].points = {{0.0f, 4.0f}, {16000.0f, 14.0f}};
+    UnitSimulator unit(Unit());
+    const KnownUnit before = sent(a, unit);
+
+    RunRequest r = request(b);
+    r.verify = true;
+    UnitRun cut(r);
+    run(cut, unit, Cut{400});
+    const std::vector<RegisterWrite> made = cut.writesMade();
+    EXPECT_EQ(made.size(), 396u); // after the five identity reads, the last unanswered
+    EXPECT_EQ(PartlyWrittenText(cut.plannedWrites(), made),
+              QStringLiteral("The unit is partly written: 396 of 642 registers; curve 1: new; "
+                             "curve 2: partly written."));
+    EXPECT_EQ(PartlyWrittenText(cut.plannedWrites(), made, ImageTextsFor(2)),
+              QStringLiteral("Die Einheit ist teilweise geschrieben: 396 von 642 Registern; Kurve "
+                             "1: neu; Kurve 2: teilweise geschrieben."));
+
+    RunRequest again = request(b);
+    again.verify = true;
+    again.known = KnownUnit{.image = PartlyWrittenImage(before.image, made),
+                            .source = KnownUnit::Source::Read,
+                            .since = ReadAt(),
+                            .readAt = ReadAt()};
+    UnitRun retry(again);
+    const RunReport report = run(retry, unit);
+    EXPECT_TRUE(report.done());
+    EXPECT_TRUE(retry.send()->changesOnly());
+    // What the cut run had not written, and its last write once more.
+    EXPECT_LE(report.written, 642 - 396 + 1);
+    UnitRun whole(r);
+    UnitSimulator fresh(Unit());
+    run(whole, fresh);
+    for (const RegisterWrite& write : whole.plannedWrites())
+        EXPECT_EQ(unit.reg(write.reg), fresh.reg(write.reg)) << write.reg;
 }
