@@ -32,6 +32,10 @@ LinkOptions ParseOptions(const QStringList& args)
             value(o.changesFrom);
         else if (a == QLatin1String("--image-out"))
             value(o.imageOut.emplace());
+        else if (a == QLatin1String("--backup"))
+            value(o.backup.emplace());
+        else if (a == QLatin1String("--no-backup"))
+            o.noBackup = true;
         else if (a == QLatin1String("--usb"))
             o.usb = true;
         else if (a == QLatin1String("--verify"))
@@ -133,9 +137,12 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
     const std::pair<bool, const char*> imageOptions[] = {
         {options.image.has_value(), "--image"},
         {!options.changesFrom.isEmpty(), "--changes-from"},
-        {options.imageOut.has_value(), "--image-out"}};
+        {options.imageOut.has_value(), "--image-out"},
+        {options.backup.has_value(), "--backup"},
+        {options.noBackup, "--no-backup"}};
     for (const auto& [given, name] : imageOptions) {
-        if (given && !QByteArray(usage).contains(QByteArray("[") + name + ' '))
+        if (given && !QByteArray(usage).contains(QByteArray("[") + name + ' ') &&
+            !QByteArray(usage).contains(QByteArray("[") + name + ']'))
             return Fail(QStringLiteral("%1 is no option of this command").arg(QLatin1String(name)));
     }
     // A file that cannot be written must not be found out after the run.
@@ -148,6 +155,8 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
         if (path && !OutputPathUsable(*path, QLatin1String(label)))
             return kExitUsage;
     }
+    if (options.backup && options.noBackup)
+        return Fail(QStringLiteral("--backup and --no-backup exclude each other"));
     line = OpenLine(options);
     if (!line || !cli.start(options.language))
         return kExitUsage;

@@ -22,6 +22,8 @@ struct LinkOptions
     std::optional<QString> image;    // read: also keep the unit's image here
     QString changesFrom;             // send: the image the unit is expected to hold
     std::optional<QString> imageOut; // send --verify: the image of the unit afterwards
+    std::optional<QString> backup;   // send, restore: the histories' folder
+    bool noBackup = false;
     bool usb = false;
     bool verify = false;
     std::optional<int> language;

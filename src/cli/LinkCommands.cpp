@@ -1,14 +1,16 @@
 #include "LinkCommands.h"
 
 #include "ApplyUnitData.h"
+#include "FileSaving.h"
 #include "ImageCommands.h"
 #include "LimitLine.h"
+#include "ProjectFile.h"
 #include "Protocol.h"
 #include "ReadBackSession.h"
-#include "RunOutcome.h"
 #include "SendSession.h"
 #include "SettingsSession.h"
 #include "SimulatedRun.h"
+#include "WriteBackup.h"
 
 #include <cstdio>
 #include <QFile>
@@ -25,6 +27,7 @@ const char kFramesUsage[] =
 const char kSendUsage[] =
     "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang N]\n"
     "       [--verify] [--changes-from IMAGE.json] [--image-out OUT.json]\n"
+    "       [--backup DIR] [--no-backup]\n"
     "PORT: COM1..COM4, USB (the FTDI cable), a device path (/dev/ttyUSB0), or sim with\n"
     "--unit-file UNIT.json; --usb makes the simulated unit speak the USB variant.\n"
     "Programs a unit with the project. Exit 0 done, 1 refused, 2 bad usage, 3 link failed.\n"
@@ -34,7 +37,11 @@ const char kSendUsage[] =
     "unit, only the registers whose value differs from IMAGE's are written (everything, and\n"
     "a line on stderr, when the unit does not hold IMAGE). A second line on stdout tells\n"
     "how many registers were written. --image-out OUT.json (with --verify) keeps the image\n"
-    "of what the unit holds after the send, for the next --changes-from.\n";
+    "of what the unit holds after the send, for the next --changes-from.\n"
+    "Before writing, the unit is kept as an image in its history (read first unless\n"
+    "--changes-from names what it holds): under --backup DIR, else in the documents\n"
+    "folder's Units/; --no-backup keeps nothing. A send cut part-way says what it left\n"
+    "and the commands that put the unit back and that try again.\n";
 const char kCompareUsage[] =
     "usage: quorvel-cli compare PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang "
     "N]\n"
@@ -142,12 +149,20 @@ int Send(const QStringList& args)
                                   .source = KnownUnit::Source::Read,
                                   .since = expected->taken,
                                   .readAt = expected->taken};
+    // What the unit holds before the write is kept, read first where it is not known.
+    WriteBackup backup;
+    const bool trusted = expected && expected->noLongerHeld.isEmpty() && !expected->partial;
+    if (const auto status = KeepBefore(
+            c, trusted ? expected : std::nullopt, QStringLiteral("send"),
+            ToCrLf(ProjectFileText(c.cli.editor->project(), QStringLiteral("none"))), backup))
+        return *status;
     UnitRun run(std::move(request));
     const bool ended = c.run(run, SessionKind::Send);
     const RunReport report = run.finish(c.lineEnd());
     c.logRun(report);
     if (expected && report.written > 0 && !report.done())
         MarkNoLongerHeld(c, *expected, report);
+    KeepAfter(c, run, report, backup, QStringLiteral("send ") + ShellWord(c.options.rest[0]));
     const SendSession* session = run.send();
     if (!ended)
         return kExitLinkFailed;

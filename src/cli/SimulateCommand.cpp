@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <QElapsedTimer>
 #include <QFile>
 #include <thread>
 
@@ -21,6 +22,8 @@ const char kUsage[] =
     "  --stray              send a stray byte before every reply\n"
     "  --garbage-every N    replace every Nth reply by bytes that are no frame\n"
     "  --silent-after N     answer N commands, then nothing\n"
+    "  --silent-for MS      (with --silent-after) the silence lasts MS, as a cable pulled\n"
+    "                       and plugged in again: nothing reaches the unit meanwhile\n"
     "  --delay MS           wait MS before every reply (a slow unit)\n"
     "  --vanish-after N     answer N commands, then close the device and end\n"
     "  --pace BAUD          take and give bytes at BAUD, 10 bits a byte (a real line's speed)\n"
@@ -33,6 +36,7 @@ struct Faults
     bool stray = false;
     int garbageEvery = 0;
     int silentAfter = -1;
+    int silentForMs = 0;
     int delayMs = 0;
     int vanishAfter = -1;
     int baud = 0;
@@ -100,6 +104,20 @@ void Send(PseudoTerminal& pty, const QByteArray& bytes, const Faults& faults, Pa
     }
 }
 
+// The fault a whole-number option sets.
+std::optional<int Faults::*> NumberFault(const QString& option)
+{
+    static const std::pair<const char*, int Faults::*> kFaults[] = {
+        {"--garbage-every", &Faults::garbageEvery}, {"--silent-after", &Faults::silentAfter},
+        {"--silent-for", &Faults::silentForMs},     {"--delay", &Faults::delayMs},
+        {"--vanish-after", &Faults::vanishAfter},   {"--pace", &Faults::baud}};
+    for (const auto& [name, field] : kFaults) {
+        if (option == QLatin1String(name))
+            return field;
+    }
+    return std::nullopt;
+}
+
 std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
 {
     Faults f;
@@ -120,20 +138,8 @@ std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
             f.split = true;
         else if (a == QLatin1String("--stray"))
             f.stray = true;
-        else if (a == QLatin1String("--garbage-every")) {
-            if (!number(f.garbageEvery))
-                return std::nullopt;
-        } else if (a == QLatin1String("--silent-after")) {
-            if (!number(f.silentAfter))
-                return std::nullopt;
-        } else if (a == QLatin1String("--delay")) {
-            if (!number(f.delayMs))
-                return std::nullopt;
-        } else if (a == QLatin1String("--vanish-after")) {
-            if (!number(f.vanishAfter))
-                return std::nullopt;
-        } else if (a == QLatin1String("--pace")) {
-            if (!number(f.baud))
+        else if (const auto field = NumberFault(a)) {
+            if (!number(f.*(*field)))
                 return std::nullopt;
         } else {
             Fail(
@@ -208,13 +214,19 @@ private:
         const Faults& f = m_faults;
         // The unit takes the command at the line's speed before it answers.
         m_line.pass(command.size());
+        if (inOutage())
+            return true; // the line is down: nothing reaches the unit
         const auto reply = m_unit.respond(command);
         if (!reply)
             return true;
         if (f.vanishAfter >= 0 && m_answered >= f.vanishAfter)
             return false;
-        if (f.silentAfter >= 0 && m_answered >= f.silentAfter)
+        if (f.silentAfter >= 0 && !m_outageOver && m_answered >= f.silentAfter) {
+            // The command reached the unit; its answer is lost.
+            if (f.silentForMs > 0)
+                m_outage.start();
             return true;
+        }
         ++m_answered;
         Sleep(f.delayMs / 1000.0);
         if (f.stray)
@@ -224,12 +236,26 @@ private:
         return true;
     }
 
+    // Whether the line is down for --silent-for; after it, the unit answers again.
+    bool inOutage()
+    {
+        if (!m_outage.isValid())
+            return false;
+        if (m_outage.elapsed() < m_faults.silentForMs)
+            return true;
+        m_outage.invalidate();
+        m_outageOver = true;
+        return false;
+    }
+
     PseudoTerminal& m_pty;
     UnitSimulator& m_unit;
     const Faults& m_faults;
     PacedLine m_line;
     QByteArray m_command;
     int m_answered = 0;
+    QElapsedTimer m_outage;
+    bool m_outageOver = false;
 };
 
 } // namespace

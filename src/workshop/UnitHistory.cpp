@@ -40,7 +40,8 @@ std::optional<ProgrammingLogEntry> RunOf(const QString& folder)
 bool HoldsAtSomePoint(const QString& unitFolder, const QString& fingerprint)
 {
     for (const HistoryEntry& entry : UnitHistory::Entries(unitFolder)) {
-        if (entry.run.fingerprintAfter == fingerprint || entry.run.fingerprintBefore == fingerprint)
+        if (entry.run.fingerprintAfter == fingerprint ||
+            entry.run.fingerprintBefore == fingerprint || entry.leftFingerprint == fingerprint)
             return true;
     }
     return false;
@@ -104,6 +105,13 @@ bool UnitHistory::End(const QString& entryFolder, const ProgrammingLogEntry& run
     return AppendToProgrammingLog(entryFolder + kLog, run, error);
 }
 
+bool UnitHistory::KeepPartlyWritten(const QString& entryFolder, const UnitImage& left,
+                                    QString* error)
+{
+    return WriteFileAtomically(entryFolder + QStringLiteral("partly-written.json"), left.toJson(),
+                               error);
+}
+
 std::vector<HistoryEntry> UnitHistory::Entries(const QString& unitFolder)
 {
     std::vector<HistoryEntry> entries;
@@ -113,6 +121,8 @@ std::vector<HistoryEntry> UnitHistory::Entries(const QString& unitFolder)
         HistoryEntry entry;
         entry.folder = unit + name + QLatin1Char('/');
         entry.hasAfter = QFileInfo::exists(entry.afterImage());
+        if (QFileInfo::exists(entry.partlyWritten()))
+            entry.leftFingerprint = FingerprintOf(entry.partlyWritten());
         if (const auto run = RunOf(entry.folder)) {
             entry.run = *run;
         } else {

@@ -16,10 +16,14 @@ struct HistoryEntry
     QString folder; // ends with its separator
     ProgrammingLogEntry run;
     bool hasAfter = false;
+    // A write cut part-way: the fingerprint of what it left in the unit.
+    QString leftFingerprint;
 
     QString beforeImage() const { return folder + QStringLiteral("before.json"); }
     QString afterImage() const { return folder + QStringLiteral("after.json"); }
     QString project() const { return folder + QStringLiteral("project.tbp"); }
+    // What a write cut part-way left in the unit, to go on from.
+    QString partlyWritten() const { return folder + QStringLiteral("partly-written.json"); }
 };
 
 // The histories of the units a workshop wrote to, under one folder (the
@@ -47,6 +51,9 @@ public:
     // back whole, the image after it.
     static bool End(const QString& entryFolder, const ProgrammingLogEntry& run,
                     const std::optional<UnitImage>& after, QString* error);
+    // Keeps what a write cut part-way left in the unit (PartlyWrittenImage).
+    static bool KeepPartlyWritten(const QString& entryFolder, const UnitImage& left,
+                                  QString* error);
 
     // The writes kept of the unit in `unitFolder`, oldest first; an entry
     // whose run never ended (the program was killed) has no log line and

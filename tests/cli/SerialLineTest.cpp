@@ -178,7 +178,8 @@ TEST_F(SerialLineTest, aHangUpEndsTheRunWithAMessageAndClosesTheLine)
     SimulatedLine line(unitArgs({QStringLiteral("--pace"), QStringLiteral("19200")}));
     QDir().mkpath(dir.filePath(QStringLiteral("docs")));
     QProcess send;
-    startSend(send, line.device());
+    // No backup first: the hang-up comes while the send writes.
+    startSend(send, line.device(), {QStringLiteral("--no-backup")});
     ASSERT_TRUE(send.waitForStarted());
     QThread::msleep(800); // well into the tables: a one-curve send takes about 3 s here
     ASSERT_TRUE(SendHangUp(send.processId()));

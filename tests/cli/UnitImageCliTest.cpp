@@ -6,6 +6,7 @@
 #include "ProgrammingLog.h"
 #include "PseudoTerminal.h"
 #include "TestSupport.h"
+#include "UnitHistory.h"
 #include "UnitImage.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -395,8 +397,8 @@ TEST_F(UnitImageCliTest, aCompareOfEveryCurveNamesWhatTheUnitHolds)
     WriteFile(file("six.tbp"), six);
     WriteFile(file("two.tbp"), ProjectFile("8000 30.25"));
     const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
-    const CliRun read =
-        cli({QStringLiteral("read"), QStringLiteral("--image"), file("image.json")}, line->device());
+    const CliRun read = cli({QStringLiteral("read"), QStringLiteral("--image"), file("image.json")},
+                            line->device());
     ASSERT_EQ(read.status, 0);
     QString error;
     const QString held = UnitImage::fromJson(ReadFile(file("image.json")), &error)->fingerprint();
@@ -466,4 +468,89 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
     const QByteArray before = ReadFile(log);
     EXPECT_EQ(cli({QStringLiteral("send"), project}, file("no-such-device")).status, 3);
     EXPECT_EQ(ReadFile(log), before);
+}
+
+// ---------------------------------------------------------------- a backup before every write
+
+namespace {
+
+// The command a line of stderr tells, after `lead`, as arguments (the paths
+// of these tests hold no blank or quote).
+QStringList ToldCommand(const QByteArray& err, const char* lead)
+{
+    for (const QByteArray& line : err.split('\n')) {
+        const qsizetype at = line.indexOf(lead);
+        if (at < 0)
+            continue;
+        QString command = QString::fromUtf8(line.mid(at + qsizetype(qstrlen(lead))));
+        command.remove(QLatin1Char('\''));
+        QStringList args = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype port = args.indexOf(QStringLiteral("--port"));
+        if (port >= 0)
+            args.remove(port, 2); // the test names the port itself
+        return args;
+    }
+    return {};
+}
+
+} // namespace
+
+// A send cut by a pulled cable says what it left and how to get back: the
+// command that tries again finishes the send, the one that puts the unit
+// back leaves it as it was; both are verified, and the history has the
+// before-image of every write.
+TEST_F(UnitImageCliTest, aCutSendSaysWhatItLeftAndBothWaysBackWork)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("docs")));
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    WriteFile(file("a.json"), UnitFile(310, 6, 2, true, RandomUnit(5)));
+    // A read of the unit and the backup read (5 + 1882 each), then 300
+    // writes, then the cable is out for a while.
+    SimulatedLine line({QStringLiteral("--unit-file"), file("a.json"),
+                        QStringLiteral("--silent-after"), QStringLiteral("4074"),
+                        QStringLiteral("--silent-for"), QStringLiteral("1500")});
+    readImage(line.device(), "as-it-was.json");
+    QString error;
+    const QString asItWas =
+        UnitImage::fromJson(ReadFile(file("as-it-was.json")), &error)->fingerprint();
+
+    const CliRun cut = cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--verify"),
+                            QStringLiteral("--reply-timeout"), QStringLiteral("300")},
+                           line.device());
+    EXPECT_EQ(cut.status, 3);
+    EXPECT_TRUE(cut.err.contains("The unit is partly written: ")) << cut.err.constData();
+    const QStringList putBack = ToldCommand(cut.err, "to put it back as it was: quorvel-cli ");
+    const QStringList again = ToldCommand(cut.err, "to try again: quorvel-cli ");
+    ASSERT_EQ(putBack.value(0), QStringLiteral("restore")) << cut.err.constData();
+    ASSERT_EQ(again.value(0), QStringLiteral("send")) << cut.err.constData();
+    EXPECT_TRUE(again.contains(QStringLiteral("--changes-from")));
+    // The before-image is what a read of the unit gave.
+    const auto before = UnitImage::fromJson(ReadFile(putBack.value(1)), &error);
+    ASSERT_TRUE(before) << error.toStdString();
+    EXPECT_EQ(before->fingerprint(), asItWas);
+
+    QThread::msleep(1600); // the cable is back
+    const CliRun finished = cli(again, line.device());
+    EXPECT_EQ(finished.status, 0) << finished.err.constData();
+    EXPECT_TRUE(finished.out.contains("registers written (the changes)"))
+        << finished.out.constData();
+    EXPECT_EQ(cli({QStringLiteral("compare"), file("p.tbp")}, line.device()).status, 0);
+
+    const CliRun restored = cli(putBack, line.device());
+    EXPECT_EQ(restored.status, 0) << restored.err.constData();
+    readImage(line.device(), "now.json");
+    EXPECT_EQ(UnitImage::fromJson(ReadFile(file("now.json")), &error)->fingerprint(), asItWas);
+
+    // Each write kept its before-image in the unit's history: the cut send,
+    // the one that finished it, the restore.
+    const UnitHistory history(dir.filePath(QStringLiteral("docs/Units")));
+    ASSERT_EQ(history.units().size(), 1);
+    const auto entries =
+        UnitHistory::Entries(dir.filePath(QStringLiteral("docs/Units/")) + history.units()[0]);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].run.outcome, ProgrammingLogEntry::Outcome::PartlyWritten);
+    EXPECT_EQ(entries[1].run.outcome, ProgrammingLogEntry::Outcome::Done);
+    EXPECT_TRUE(entries[1].hasAfter);
+    EXPECT_EQ(entries[2].run.action, QStringLiteral("restore"));
+    EXPECT_EQ(entries[2].run.outcome, ProgrammingLogEntry::Outcome::Done);
 }
