@@ -140,7 +140,16 @@ int Send(const QStringList& args)
     // What the window asks about before a send; the tool asks nothing and goes on.
     for (const QString& line : PointsAboveLimit(c.cli.editor->project()))
         c.cli.sink.showMessage({line, MessageIcon::Warning});
+    // What the unit holds before the write is kept, read first where it is not known.
+    WriteBackup backup;
+    const bool trusted = expected && expected->noLongerHeld.isEmpty() && !expected->partial;
+    if (const auto status = KeepBefore(
+            c, trusted ? expected : std::nullopt, QStringLiteral("send"),
+            ToCrLf(ProjectFileText(c.cli.editor->project(), QStringLiteral("none"))), backup))
+        return *status;
     RunRequest request = c.runRequest(RunRequest::Kind::Send);
+    if (backup.readNow)
+        request.before = backup.before;
     if (expected && !expected->noLongerHeld.isEmpty())
         Fail(QStringLiteral("%1 is no longer what the unit holds (%2): everything is sent")
                  .arg(c.options.changesFrom, expected->noLongerHeld));
@@ -149,13 +158,6 @@ int Send(const QStringList& args)
                                   .source = KnownUnit::Source::Read,
                                   .since = expected->taken,
                                   .readAt = expected->taken};
-    // What the unit holds before the write is kept, read first where it is not known.
-    WriteBackup backup;
-    const bool trusted = expected && expected->noLongerHeld.isEmpty() && !expected->partial;
-    if (const auto status = KeepBefore(
-            c, trusted ? expected : std::nullopt, QStringLiteral("send"),
-            ToCrLf(ProjectFileText(c.cli.editor->project(), QStringLiteral("none"))), backup))
-        return *status;
     UnitRun run(std::move(request));
     const bool ended = c.run(run, SessionKind::Send);
     const RunReport report = run.finish(c.lineEnd());

@@ -4,6 +4,8 @@
 #include "PartlyWritten.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -36,8 +38,7 @@ std::optional<UnitImage> AfterImage(const WriteBackup& backup, const RunReport& 
     if (!report.done() || !report.knowledge.unit)
         return std::nullopt;
     UnitImage after = *backup.before;
-    for (const auto& [reg, value] : report.knowledge.unit->image.registers)
-        after.registers[reg] = value;
+    after.registers = report.knowledge.unit->image.registers;
     after.taken = report.knowledge.unit->since;
     return after;
 }
@@ -47,9 +48,11 @@ void TellWaysBack(const LinkCommand& c, const UnitRun& run, const WriteBackup& b
 {
     const std::vector<RegisterWrite> made = run.writesMade();
     Fail(PartlyWrittenText(run.plannedWrites(), made));
-    Fail(QStringLiteral("to put it back as it was: quorvel-cli restore %1%2")
-             .arg(ShellWord(backup.entry + QStringLiteral("before.json")), PortWords(c)));
-    if (run.restore()) {
+    const QString before = backup.entry + QStringLiteral("before.json");
+    if (QFileInfo::exists(before))
+        Fail(QStringLiteral("to put it back as it was: quorvel-cli restore %1%2")
+                 .arg(ShellWord(before), PortWords(c)));
+    if (run.restore() || !QFileInfo::exists(before)) {
         Fail(QStringLiteral("to try again: quorvel-cli %1%2").arg(again, PortWords(c)));
         return;
     }
@@ -89,6 +92,7 @@ std::optional<int> KeepBefore(LinkCommand& c, const std::optional<UnitImage>& kn
         backup.before = known;
     } else {
         int status = kExitOk;
+        backup.readNow = true;
         backup.before = ReadUnitImage(c, status);
         if (!backup.before)
             return Fail(QStringLiteral("the unit could not be read to keep it before writing; "
@@ -110,6 +114,15 @@ void KeepAfter(const LinkCommand& c, const UnitRun& run, const RunReport& report
     if (backup.entry.isEmpty() || !report.log)
         return;
     QString error;
+    // The unit did not hold the image it was known to: the before-image kept
+    // is that image's, not the unit's, and is no way back.
+    const SendSession* send = run.send();
+    if (!backup.readNow && send && send->expectedImage() && !send->changesOnly()) {
+        QFile::rename(backup.entry + QStringLiteral("before.json"),
+                      backup.entry + QStringLiteral("expected-before.json"));
+        Fail(QStringLiteral("the unit did not hold the image it was expected to: no image of "
+                            "it before this send is kept"));
+    }
     if (!UnitHistory::End(backup.entry, CompletedLogEntry(*report.log, c.cli.catalogue),
                           AfterImage(backup, report), &error))
         Fail(QStringLiteral("the unit's history could not be written: %1").arg(error));

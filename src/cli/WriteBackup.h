@@ -12,7 +12,8 @@ struct WriteBackup
 {
     std::optional<UnitHistory> history;
     std::optional<UnitImage> before;
-    QString entry; // the write's folder in the history
+    bool readNow = false; // read from the unit just before, not known so
+    QString entry;        // the write's folder in the history
 };
 
 // Keeps what the unit holds before the write of `action`: the image it is

@@ -3,6 +3,7 @@
 #include "CliApplication.h"
 #include "CliCommon.h"
 #include "EditCommands.h"
+#include "HistoryCommand.h"
 #include "ImageCommands.h"
 #include "LinkCommands.h"
 #include "ProjectCommands.h"
@@ -24,6 +25,7 @@ const char kUsage[] =
     "  diff        show where two project files differ\n"
     "  read        read back what a unit holds\n"
     "  restore     put a unit back as its backup image holds it\n"
+    "  history     list the writes kept of a unit\n"
     "  settings    ask a unit what it was built for\n"
     "  simulate    serve a simulated unit on a pseudo-terminal\n"
     "\n"
@@ -49,7 +51,8 @@ int Run(const QStringList& args)
         {"frames", RunFramesCommand},     {"send", RunSendCommand},
         {"compare", RunCompareCommand},   {"diff", RunDiffCommand},
         {"read", RunReadCommand},         {"settings", RunSettingsCommand},
-        {"simulate", RunSimulateCommand}, {"restore", RunRestoreCommand}};
+        {"simulate", RunSimulateCommand}, {"restore", RunRestoreCommand},
+        {"history", RunHistoryCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

@@ -151,7 +151,9 @@ RunReport UnitRun::sendReport(const LineEnd& line) const
     if (s.unitIdentified())
         entry.unitMotorNr = s.unitMotorNr();
     entry.projectMotorNr = m_request.project->motornr;
-    if (const UnitImage* expected = s.expectedImage())
+    if (m_request.before)
+        entry.fingerprintBefore = m_request.before->fingerprint();
+    else if (const UnitImage* expected = s.expectedImage())
         entry.fingerprintBefore = WholeImageFingerprint(expected->registers);
     if (report.knowledge.unit)
         entry.fingerprintAfter = WholeImageFingerprint(report.knowledge.unit->image.registers);
@@ -173,7 +175,12 @@ Knowledge UnitRun::sendKnowledge(const RunReport& report, const LineEnd& line) c
     }
     if (report.verified != Verified::None) {
         const bool assumed = report.verified == Verified::Written && m_request.known;
-        return Learned(s.knownUnitRegisters(), KnownUnit::Source::SentAndVerified,
+        // What the send did not write is as its backup read it just before.
+        std::map<int, int> registers =
+            m_request.before ? m_request.before->registers : std::map<int, int>();
+        for (const auto& [reg, value] : s.knownUnitRegisters())
+            registers[reg] = value;
+        return Learned(std::move(registers), KnownUnit::Source::SentAndVerified,
                        assumed ? m_request.known->readAt : QDateTime());
     }
     // Another unit than the known one, or one written and not seen after.
@@ -206,6 +213,8 @@ RunReport UnitRun::restoreReport(const LineEnd& line) const
     entry.unitMotorNr = s.unitMotorNr().value_or(-1);
     entry.projectMotorNr = backup.motorNr;
     entry.projectEngine = backup.engineName;
+    if (m_request.before)
+        entry.fingerprintBefore = m_request.before->fingerprint();
     if (report.done())
         entry.fingerprintAfter = backup.fingerprint();
     return report;

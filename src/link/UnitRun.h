@@ -35,6 +35,9 @@ struct RunRequest
     // it, unless `everything` is asked for.
     std::optional<KnownUnit> known;
     bool everything = false;
+    // What the unit held just before the run, as its backup read it whole:
+    // what a verified run did not write is known from it.
+    std::optional<UnitImage> before;
     // The session's words, and those of what this program adds to them (a
     // project no unit takes, what a check found): the window's language, or
     // English for the command-line tool.

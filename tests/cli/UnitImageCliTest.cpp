@@ -553,4 +553,24 @@ TEST_F(UnitImageCliTest, aCutSendSaysWhatItLeftAndBothWaysBackWork)
     EXPECT_TRUE(entries[1].hasAfter);
     EXPECT_EQ(entries[2].run.action, QStringLiteral("restore"));
     EXPECT_EQ(entries[2].run.outcome, ProgrammingLogEntry::Outcome::Done);
+
+    // The tool lists them, from the folder or for the unit on the port.
+    const CliRun listed =
+        RunCli({QStringLiteral("history"), dir.filePath(QStringLiteral("docs/Units"))},
+               dir.filePath(QStringLiteral("settings")));
+    EXPECT_EQ(listed.status, 0) << listed.err.constData();
+    const QStringList lines =
+        QString::fromUtf8(listed.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << listed.out.constData();
+    const QString outcomes[] = {QStringLiteral("send\tpartly written\t"),
+                                QStringLiteral("send\tdone\t"), QStringLiteral("restore\tdone\t")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(lines[i].startsWith(history.units()[0] + QLatin1Char('\t')))
+            << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].contains(outcomes[i])) << lines[i].toStdString();
+    }
+    EXPECT_TRUE(lines[0].contains(QLatin1Char('\t') + asItWas + QLatin1Char('\t')));
+    const CliRun forPort = cli({QStringLiteral("history")}, line.device());
+    EXPECT_EQ(forPort.status, 0) << forPort.err.constData();
+    EXPECT_EQ(forPort.out, listed.out);
 }
