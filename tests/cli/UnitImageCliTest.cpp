@@ -424,18 +424,22 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
     {
         QStringList args;
         const SimulatedLine* unit;
-        const char* fields; // action to verified (%1 the port, %2 the file), after the date
+        // action to verified (%1 the port, %2 the file, %3 the image's
+        // fingerprint, FP the fingerprint of a unit read just before), after the date
+        const char* fields;
     };
     const Case cases[] = {
         {{QStringLiteral("send"), project},
          line.get(),
-         "send,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,642,none"},
+         "send,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,FP,,%2,no,642,none"},
         {{QStringLiteral("send"), project, QStringLiteral("--verify")},
          line.get(),
-         "send,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,642,all"},
+         "send,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate "
+         "300,FP,FP,%2,no,642,all"},
         {{QStringLiteral("send"), project, QStringLiteral("--verify")},
          stuck.get(),
-         "send,failed,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,642,none"},
+         "send,failed,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,FP,,%2,no,642,"
+         "none"},
         {{QStringLiteral("compare"), project},
          line.get(),
          "compare,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate 300,,,%2,no,0,all"},
@@ -445,7 +449,7 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
         {{QStringLiteral("restore"), file("image.json")},
          line.get(),
          "restore,done,%1,310,Valmora R\u00e9gate 300,310,Valmora R\u00e9gate "
-         "300,,%3,%2,no,1882,all"},
+         "300,FP,%3,%2,no,1882,all"},
     };
     int lines = 1; // the heading
     for (const Case& c : cases) {
@@ -460,7 +464,9 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
             UnitImage::fromJson(ReadFile(file("image.json")), &error)->fingerprint());
         const QRegularExpression expected(
             QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S*,") +
-            QRegularExpression::escape(fields) + QStringLiteral(",\\d+\\.\\d$"));
+            QRegularExpression::escape(fields).replace(QStringLiteral("FP"),
+                                                       QStringLiteral("[0-9a-f]{8}")) +
+            QStringLiteral(",\\d+\\.\\d$"));
         EXPECT_TRUE(expected.match(written.last()).hasMatch()) << written.last().toStdString();
     }
     EXPECT_TRUE(ReadFile(log).startsWith(ProgrammingLogHeading() + "\r\n"));
