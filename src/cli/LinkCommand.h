@@ -24,6 +24,7 @@ struct LinkOptions
     std::optional<QString> imageOut; // send --verify: the image of the unit afterwards
     bool usb = false;
     bool verify = false;
+    bool dryRun = false; // send: say what would change, write nothing
     std::optional<int> language;
     std::optional<int> replyTimeoutMs;
     QStringList rest;
