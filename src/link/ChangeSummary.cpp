@@ -79,11 +79,23 @@ QString RangeLine(const TableRange& r, const ChangeTexts& t, const QLocale& loca
     return t.curveRange.arg(curve, locale.toString(r.firstRpm), locale.toString(r.lastRpm), change);
 }
 
+// A register's value as the tuner reads it: the advances at 16000 rpm in
+// degrees (hundredths in the register), the others as the unit holds them.
+QString SettingValue(int reg, int value, const QLocale& locale)
+{
+    const bool degrees =
+        reg >= Reg::kAdvanceAt16000First && reg < Reg::kAdvanceAt16000First + kCurveCount;
+    if (!degrees)
+        return QString::number(value);
+    return locale.toString(double(value) / 100.0, 'f', 2) + QStringLiteral("°");
+}
+
 QString SettingLine(const RegisterDifference& d, const ChangeTexts& t, int language)
 {
+    const QLocale locale = LanguageLocale(language);
     const QString meaning = RegisterMeaning(d.reg, UnitCheckTextsFor(language));
-    const QString held = QString::number(d.held);
-    const QString sent = QString::number(d.sent);
+    const QString held = SettingValue(d.reg, d.held, locale);
+    const QString sent = SettingValue(d.reg, d.sent, locale);
     if (meaning.isEmpty())
         return t.registerChange.arg(QString::number(d.reg), held, sent);
     return t.setting.arg(meaning, held, sent);
@@ -101,6 +113,12 @@ std::vector<RegisterDifference> PlanDifferences(const std::vector<RegisterWrite>
             differences.push_back({write.reg, write.value, held->second});
     }
     return differences;
+}
+
+std::vector<RegisterDifference>
+DifferencesFromImage(const Project& project, LinkTransport transport, const UnitImage& image)
+{
+    return PlanDifferences(SendPlan(project, IdentityOf(image), transport), image.registers);
 }
 
 QStringList ChangeSummary(const Project& project, LinkTransport transport,

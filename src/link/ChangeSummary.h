@@ -15,6 +15,10 @@
 std::vector<RegisterDifference> PlanDifferences(const std::vector<RegisterWrite>& plan,
                                                 const std::map<int, int>& unit);
 
+// The registers a send of the project would change on a unit that holds `image`.
+std::vector<RegisterDifference>
+DifferencesFromImage(const Project& project, LinkTransport transport, const UnitImage& image);
+
 // What a send of the project would change on a unit that holds the
 // `differences`' values, in the tuner's terms, one change a line: first
 // each curve's rpm ranges that change (adjacent table entries form one

@@ -105,16 +105,15 @@ TEST(ChangeSummary, otherRegistersFollowTheCurvesAsOldToNewWithTheirMeaning)
     ASSERT_GE(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
     for (const QString& line : lines.first(lines.size() - 3))
         EXPECT_TRUE(line.startsWith(QStringLiteral("curve 1, "))) << line.toStdString();
-    EXPECT_EQ(lines.last(3), (QStringList{QStringLiteral("digital start: %1 → %2")
-                                              .arg(DigitalStartRegisterValue(unit))
-                                              .arg(DigitalStartRegisterValue(project)),
-                                          QStringLiteral("rev limiters of curves 1 and 2: %1 → %2")
-                                              .arg(LimiterRegisterValue(unit, 0))
-                                              .arg(LimiterRegisterValue(project, 0)),
-                                          // Curve 1's advance at 16000 rpm follows its table.
-                                          QStringLiteral("curve 1 at 16000 rpm: %1 → %2")
-                                              .arg(AdvanceAt16000Value(unit, 0))
-                                              .arg(AdvanceAt16000Value(project, 0))}));
+    EXPECT_EQ(lines.last(3),
+              (QStringList{QStringLiteral("digital start: %1 → %2")
+                               .arg(DigitalStartRegisterValue(unit))
+                               .arg(DigitalStartRegisterValue(project)),
+                           QStringLiteral("rev limiters of curves 1 and 2: %1 → %2")
+                               .arg(LimiterRegisterValue(unit, 0))
+                               .arg(LimiterRegisterValue(project, 0)),
+                           // Curve 1's advance at 16000 rpm, in degrees.
+                           QStringLiteral("curve 1 at 16000 rpm: 21.50° → 22.50°")}));
     EXPECT_EQ(ChangeSummary(project, LinkTransport::Serial, {{99, 2, 1}}),
               QStringList{QStringLiteral("register 99: 1 → 2")});
 }
@@ -123,10 +122,14 @@ TEST(ChangeSummary, theWindowGetsItsLanguagesWordsAndNumbers)
 {
     const Project p = TwoCurves();
     const std::vector<RegisterDifference> differences = {
-        Later(p, 0, 113, 1), Later(p, 0, 114, 25), {Reg::kLimiterFirst, 6, 5}};
+        Later(p, 0, 113, 1),
+        Later(p, 0, 114, 25),
+        {Reg::kLimiterFirst, 6, 5},
+        {Reg::kAdvanceAt16000First + 1, 1250, 1200}};
     EXPECT_EQ(ChangeSummary(p, LinkTransport::Serial, differences, 2),
               (QStringList{QStringLiteral("Kurve 1, 6.200–6.250 U/min: bis zu +1,50°"),
-                           QStringLiteral("Drehzahlbegrenzer der Kurven 1 und 2: 5 → 6")}));
+                           QStringLiteral("Drehzahlbegrenzer der Kurven 1 und 2: 5 → 6"),
+                           QStringLiteral("Kurve 2 bei 16000 U/min: 12,00° → 12,50°")}));
 }
 
 TEST(ChangeSummary, nothingChangedIsOneLineSayingSo)

@@ -249,3 +249,70 @@ TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
     window->selectPort(kPortUsb);
     EXPECT_EQ(window->unitStateText(), QString());
 }
+
+namespace {
+
+// Every register a send to the simulated unit may write.
+std::map<int, int> Registers(const UnitSimulator& unit)
+{
+    std::map<int, int> regs;
+    for (int reg = 98; reg < 120 + 6 * 310; ++reg)
+        regs[reg] = unit.reg(reg);
+    for (int reg = 2000; reg < 2004; ++reg)
+        regs[reg] = unit.reg(reg);
+    return regs;
+}
+
+} // namespace
+
+// Where the window knows the whole unit, Send Data first says what would
+// change on it: No writes nothing, Yes sends. Nothing to change, or a unit
+// not known, asks nothing.
+TEST_F(ChangesSendTest, aKnownUnitIsToldWhatASendChangesBeforeAnythingIsWritten)
+{
+    send();
+    EXPECT_TRUE(sink.questions.empty()); // nothing was known of the unit
+    EXPECT_TRUE(Matches(send(), R"(Nothing changed, nothing sent: .*)"));
+    EXPECT_TRUE(sink.questions.empty());
+
+    project().curves[0].points[1].advance += 0.5f;
+    const std::map<int, int> before = Registers(workshop->simulated());
+    sink.answer = false;
+    {
+        int programmed = 0;
+        CProgDlg dialog(window->linkContext(), sink, &programmed);
+        const QString ready = dialog.statusText();
+        dialog.start();
+        ASSERT_EQ(sink.questions.size(), 1u);
+        EXPECT_TRUE(Matches(sink.questions[0].text,
+                            "Sending writes these changes to the unit:\n\ncurve 1, "
+                            "[0-9,]+(–[0-9,]+)? rpm: (up to )?\\+0\\.[0-9]{2}°(\n.*)*"
+                            "\n\nSend them\\?"))
+            << sink.questions[0].text.toStdString();
+        EXPECT_FALSE(dialog.isRunning());
+        EXPECT_EQ(dialog.statusText(), ready);
+    }
+    EXPECT_EQ(Registers(workshop->simulated()), before);
+
+    sink.clear();
+    sink.answer = true;
+    EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
+    EXPECT_EQ(sink.questions.size(), 1u);
+    EXPECT_NE(Registers(workshop->simulated()), before);
+}
+
+// A read-back knows only the curves in use: not enough to say what a send changes.
+TEST_F(ChangesSendTest, aUnitKnownOnlyInPartIsNotAskedAbout)
+{
+    send();
+    {
+        CGettingsDlg read(window->linkContext(), sink);
+        QSignalSpy finished(&read, &LinkDialog::runFinished);
+        read.get();
+        ASSERT_TRUE(finished.wait(20000));
+    }
+    project().curves[0].points[1].advance += 0.5f;
+    sink.clear();
+    EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
+    EXPECT_TRUE(sink.questions.empty());
+}
