@@ -229,7 +229,7 @@ void SendSession::addChangeExchanges(StepResult& result)
 void SendSession::compareWithImage()
 {
     if (!m_changesOnly) {
-        addReads(m_plan);
+        addExchanges(Exchange::Kind::Check, m_plan);
         return;
     }
     // The unit holds the image: the plan's differences from it are the
@@ -238,29 +238,23 @@ void SendSession::compareWithImage()
     std::vector<RegisterWrite> unknown;
     std::copy_if(m_plan.begin(), m_plan.end(), std::back_inserter(unknown),
                  [this](const RegisterWrite& write) { return !m_expected->holds(write.reg); });
-    addReads(unknown);
+    addExchanges(Exchange::Kind::Check, unknown);
 }
 
 void SendSession::addWrites(const std::vector<RegisterWrite>& writes)
 {
-    for (const RegisterWrite& write : writes)
-        m_exchanges.push_back({.kind = Exchange::Kind::Write,
-                               .write = write,
-                               .place = int(m_exchanges.size()),
-                               .replyLength = 4});
-    if (m_mode != Mode::SendAndVerify)
-        addReads({});
-    else
-        addReads(m_verifyAll ? m_plan : writes);
+    addExchanges(Exchange::Kind::Write, writes);
+    if (m_mode == Mode::SendAndVerify)
+        addExchanges(Exchange::Kind::Check, m_verifyAll ? m_plan : writes);
 }
 
-void SendSession::addReads(const std::vector<RegisterWrite>& reads)
+void SendSession::addExchanges(Exchange::Kind kind, const std::vector<RegisterWrite>& writes)
 {
-    for (const RegisterWrite& read : reads)
-        m_exchanges.push_back({.kind = Exchange::Kind::Check,
-                               .write = read,
+    for (const RegisterWrite& write : writes)
+        m_exchanges.push_back({.kind = kind,
+                               .write = write,
                                .place = int(m_exchanges.size()),
-                               .replyLength = 6});
+                               .replyLength = kind == Exchange::Kind::Write ? 4 : 6});
     m_totalSteps = int(m_exchanges.size());
     m_progressMaximum = m_totalSteps;
 }

@@ -153,8 +153,8 @@ private:
     void addSpotChecks();
     void compareWithImage();
     void addWrites(const std::vector<RegisterWrite>& writes);
-    // Reads of registers the plan writes, after what is planned so far.
-    void addReads(const std::vector<RegisterWrite>& reads);
+    // Writes, or reads of registers the plan writes, after what is planned so far.
+    void addExchanges(Exchange::Kind kind, const std::vector<RegisterWrite>& writes);
     void takeSpotCheck(const RegisterWrite& expected, int value);
     void addChangeExchanges(StepResult& result);
     void finish(StepResult& result);

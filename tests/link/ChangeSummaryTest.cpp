@@ -3,27 +3,13 @@
 #include "ChangeSummary.h"
 #include "Conversion.h"
 #include "Protocol.h"
+#include "TwoCurves.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
 namespace {
-
-Project TwoCurves()
-{
-    Project p;
-    p.motornr = 150;
-    p.curve_count = 2;
-    p.expert.tooth_angle = 35;
-    p.expert.offset_angle = 1.5f;
-    p.expert.digital_start_rpm = 1000;
-    for (IgnitionCurve& curve : p.curves)
-        curve.reset(QStringLiteral("none"));
-    p.curves[0].points = {{0, 5}, {6000, 25}, {16000, 20}};
-    p.curves[1].points = {{0, 10}, {4000, 10}, {6000, 10}, {8000, 10}, {16000, 10}};
-    return p;
-}
 
 std::map<int, int> RegistersOf(const std::vector<RegisterWrite>& plan)
 {
@@ -56,7 +42,8 @@ TEST(ChangeSummary, aOnePointEditNamesItsCurveAndTheRangeItMoves)
 {
     const Project unit = TwoCurves();
     Project project = unit;
-    project.curves[1].points[2].advance = 11.5f; // at 6000 rpm, between 4000 and 8000
+    // A point at 6000 rpm, between two of the same advance as the curve.
+    project.curves[1].points = {{0, 10}, {4000, 10}, {6000, 11.5f}, {8000, 10}, {16000, 10}};
     const QStringList lines = ChangesFrom(project, unit);
     ASSERT_EQ(lines.size(), 1) << lines.join(QLatin1Char('|')).toStdString();
     const QRegularExpressionMatch m =
@@ -113,7 +100,7 @@ TEST(ChangeSummary, otherRegistersFollowTheCurvesAsOldToNewWithTheirMeaning)
                                .arg(LimiterRegisterValue(unit, 0))
                                .arg(LimiterRegisterValue(project, 0)),
                            // Curve 1's advance at 16000 rpm, in degrees.
-                           QStringLiteral("curve 1 at 16000 rpm: 21.50° → 22.50°")}));
+                           QStringLiteral("curve 1 at 16000 rpm: 24.50° → 25.50°")}));
     EXPECT_EQ(ChangeSummary(project, LinkTransport::Serial, {{99, 2, 1}}),
               QStringList{QStringLiteral("register 99: 1 → 2")});
 }

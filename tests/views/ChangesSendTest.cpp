@@ -44,6 +44,14 @@ protected:
         EXPECT_TRUE(finished.wait(20000));
         return dialog.statusText();
     }
+    // Get Data from a fresh dialog: the window learns the curves in use.
+    void readBack()
+    {
+        CGettingsDlg read(window->linkContext(), sink);
+        QSignalSpy finished(&read, &LinkDialog::runFinished);
+        read.get();
+        ASSERT_TRUE(finished.wait(20000));
+    }
     static bool Matches(const QString& text, const QString& pattern)
     {
         return QRegularExpression(QRegularExpression::anchoredPattern(pattern))
@@ -131,12 +139,7 @@ TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
     // The unit holds the project; what the read-back learns replaces what
     // the verified send left known.
     send();
-    {
-        CGettingsDlg read(window->linkContext(), sink);
-        QSignalSpy finished(&read, &LinkDialog::runFinished);
-        read.get();
-        ASSERT_TRUE(finished.wait(20000));
-    }
+    readBack();
     EXPECT_EQ(window->unitStateText(), QString()); // what was read is not all a send writes
     project().curves[0].points[1].advance += 0.5f;
     bool boxShown = false;
@@ -305,12 +308,7 @@ TEST_F(ChangesSendTest, aKnownUnitIsToldWhatASendChangesBeforeAnythingIsWritten)
 TEST_F(ChangesSendTest, aUnitKnownOnlyInPartIsNotAskedAbout)
 {
     send();
-    {
-        CGettingsDlg read(window->linkContext(), sink);
-        QSignalSpy finished(&read, &LinkDialog::runFinished);
-        read.get();
-        ASSERT_TRUE(finished.wait(20000));
-    }
+    readBack();
     project().curves[0].points[1].advance += 0.5f;
     sink.clear();
     EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
