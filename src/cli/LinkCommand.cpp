@@ -40,6 +40,8 @@ LinkOptions ParseOptions(const QStringList& args)
             o.usb = true;
         else if (a == QLatin1String("--verify"))
             o.verify = true;
+        else if (a == QLatin1String("--dry-run"))
+            o.dryRun = true;
         else if (a == QLatin1String("--lang")) {
             QString text;
             value(text);
@@ -132,17 +134,19 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
         return Fail(options.error);
     if (options.rest.size() != positional)
         return Fail(QString::fromLatin1(usage).section(QLatin1Char('\n'), 0, 0));
-    // The image options belong to the commands whose usage names them; any
+    // These options belong to the commands whose usage names them; any
     // other would take them silently and do nothing.
-    const std::pair<bool, const char*> imageOptions[] = {
+    const std::pair<bool, const char*> ownOptions[] = {
         {options.image.has_value(), "--image"},
         {!options.changesFrom.isEmpty(), "--changes-from"},
         {options.imageOut.has_value(), "--image-out"},
         {options.backup.has_value(), "--backup"},
-        {options.noBackup, "--no-backup"}};
-    for (const auto& [given, name] : imageOptions) {
-        if (given && !QByteArray(usage).contains(QByteArray("[") + name + ' ') &&
-            !QByteArray(usage).contains(QByteArray("[") + name + ']'))
+        {options.noBackup, "--no-backup"},
+        {options.dryRun, "--dry-run"}};
+    for (const auto& [given, name] : ownOptions) {
+        const QByteArray named = QByteArray("[") + name;
+        const QByteArray text(usage);
+        if (given && !text.contains(named + ' ') && !text.contains(named + ']'))
             return Fail(QStringLiteral("%1 is no option of this command").arg(QLatin1String(name)));
     }
     // A file that cannot be written must not be found out after the run.

@@ -26,6 +26,7 @@ struct LinkOptions
     bool noBackup = false;
     bool usb = false;
     bool verify = false;
+    bool dryRun = false; // send: say what would change, write nothing
     std::optional<int> language;
     std::optional<int> replyTimeoutMs;
     QStringList rest;

@@ -1,6 +1,7 @@
 #include "LinkCommands.h"
 
 #include "ApplyUnitData.h"
+#include "ChangeSummary.h"
 #include "FileSaving.h"
 #include "ImageCommands.h"
 #include "LimitLine.h"
@@ -26,7 +27,7 @@ const char kFramesUsage[] =
     "refuses the project: the commands up to the refusal, the message on stderr, exit 1.\n";
 const char kSendUsage[] =
     "usage: quorvel-cli send PROJECT.tbp --port PORT [--unit-file UNIT.json] [--usb] [--lang N]\n"
-    "       [--verify] [--changes-from IMAGE.json] [--image-out OUT.json]\n"
+    "       [--verify] [--changes-from IMAGE.json] [--image-out OUT.json] [--dry-run]\n"
     "       [--backup DIR] [--no-backup]\n"
     "PORT: COM1..COM4, USB (the FTDI cable), a device path (/dev/ttyUSB0), or sim with\n"
     "--unit-file UNIT.json; --usb makes the simulated unit speak the USB variant.\n"
@@ -38,6 +39,11 @@ const char kSendUsage[] =
     "a line on stderr, when the unit does not hold IMAGE). A second line on stdout tells\n"
     "how many registers were written. --image-out OUT.json (with --verify) keeps the image\n"
     "of what the unit holds after the send, for the next --changes-from.\n"
+    "--dry-run writes nothing: it prints what the send would change, one change a line\n"
+    "(\"curve 2, 4,000–9,000 rpm: up to +1.50°\", \"digital start: 1000 → 2000\"), from the\n"
+    "registers the send writes as read, or with --changes-from from IMAGE once the spot\n"
+    "check finds the unit holding it. Exit 0, or 1 when a send would be refused; not with\n"
+    "--verify or --image-out.\n"
     "Before writing, the unit is kept as an image in its history (read first unless\n"
     "--changes-from names what it holds): under --backup DIR, else in the documents\n"
     "folder's Units/; --no-backup keeps nothing. A send cut part-way says what it left\n"
@@ -127,11 +133,55 @@ int WriteImageAfterSend(LinkCommand& c, const SendSession& session)
     return SaveUnitImage(*c.options.imageOut, *image) ? kExitOk : kExitUsage;
 }
 
+// What the unit is expected to hold: the image of --changes-from, unless a
+// cut run left it behind (said on stderr, with what is done instead).
+std::optional<KnownUnit> ExpectedUnit(const LinkCommand& c, const std::optional<UnitImage>& image,
+                                      const char* instead)
+{
+    if (!image)
+        return std::nullopt;
+    if (!image->noLongerHeld.isEmpty()) {
+        Fail(QStringLiteral("%1 is no longer what the unit holds (%2): %3")
+                 .arg(c.options.changesFrom, image->noLongerHeld, QLatin1String(instead)));
+        return std::nullopt;
+    }
+    return KnownUnit{.image = *image,
+                     .source = KnownUnit::Source::Read,
+                     .since = image->taken,
+                     .readAt = image->taken};
+}
+
+// A send that writes nothing: what it would change, one change a line.
+int DryRun(LinkCommand& c, const std::optional<UnitImage>& image)
+{
+    RunRequest request = c.runRequest(RunRequest::Kind::Compare);
+    request.compareWithKnown = true;
+    request.known = ExpectedUnit(c, image, "the changes are from what is read");
+    const bool expected = request.known.has_value();
+    UnitRun run(std::move(request));
+    const bool ended = c.run(run, SessionKind::Send);
+    c.logRun(run.finish(c.lineEnd()));
+    const SendSession* session = run.send();
+    if (!ended || session->outcome() == SendSession::Outcome::Implausible)
+        return kExitLinkFailed;
+    if (session->outcome() == SendSession::Outcome::Refused)
+        return kExitRefused;
+    if (expected && !session->changesOnly())
+        Fail(QStringLiteral("the unit does not hold %1: the changes are from what was read")
+                 .arg(c.options.changesFrom));
+    PrintOut(ChangeSummary(c.cli.editor->project(), c.line->transport, session->differences())
+                 .join(QLatin1Char('\n')) +
+             QLatin1Char('\n'));
+    return kExitOk;
+}
+
 int Send(const QStringList& args)
 {
     LinkCommand c;
     if (auto status = c.prepare(args, kSendUsage, 1))
         return *status;
+    if (c.options.dryRun && (c.options.verify || c.options.imageOut))
+        return Fail(QStringLiteral("--dry-run writes nothing: no --verify or --image-out with it"));
     if (c.options.imageOut && !c.options.verify)
         return Fail(QStringLiteral("--image-out needs --verify: only a verified unit is known"));
     std::optional<UnitImage> expected;
@@ -140,6 +190,8 @@ int Send(const QStringList& args)
     // What the window asks about before a send; the tool asks nothing and goes on.
     for (const QString& line : PointsAboveLimit(c.cli.editor->project()))
         c.cli.sink.showMessage({line, MessageIcon::Warning});
+    if (c.options.dryRun)
+        return DryRun(c, expected);
     // What the unit holds before the write is kept, read first where it is not known.
     WriteBackup backup;
     const bool trusted = expected && expected->noLongerHeld.isEmpty() && !expected->partial;
@@ -150,14 +202,7 @@ int Send(const QStringList& args)
     RunRequest request = c.runRequest(RunRequest::Kind::Send);
     if (backup.readNow)
         request.before = backup.before;
-    if (expected && !expected->noLongerHeld.isEmpty())
-        Fail(QStringLiteral("%1 is no longer what the unit holds (%2): everything is sent")
-                 .arg(c.options.changesFrom, expected->noLongerHeld));
-    else if (expected)
-        request.known = KnownUnit{.image = *expected,
-                                  .source = KnownUnit::Source::Read,
-                                  .since = expected->taken,
-                                  .readAt = expected->taken};
+    request.known = ExpectedUnit(c, expected, "everything is sent");
     UnitRun run(std::move(request));
     const bool ended = c.run(run, SessionKind::Send);
     const RunReport report = run.finish(c.lineEnd());

@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <array>
 
+UnitIdentity IdentityOf(const UnitImage& image)
+{
+    return {.extendedKind = image.value(Reg::kCurveCount) > 10,
+            .shiftDelayInput = image.value(Reg::kPowerJets) > 9,
+            .powerJets = image.powerJets()};
+}
+
 int SentShiftDelayTime(const Project& project, bool extendedKind)
 {
     Project lowered = project;
@@ -154,9 +161,5 @@ std::vector<RegisterWrite> ChangedWrites(const std::vector<RegisterWrite>& plan,
 
 bool HoldsProject(const UnitImage& image, const Project& project, LinkTransport transport)
 {
-    const int jets = image.value(Reg::kPowerJets);
-    const UnitIdentity unit{.extendedKind = image.value(Reg::kCurveCount) > 10,
-                            .shiftDelayInput = jets > 9,
-                            .powerJets = image.powerJets()};
-    return ChangedWrites(SendPlan(project, unit, transport), image).empty();
+    return ChangedWrites(SendPlan(project, IdentityOf(image), transport), image).empty();
 }

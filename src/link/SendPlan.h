@@ -14,6 +14,9 @@ struct UnitIdentity
     int powerJets = 0;            // power-jet outputs
 };
 
+// What a unit's image tells of it (its registers 101 and 102).
+UnitIdentity IdentityOf(const UnitImage& image);
+
 // One register and the value it gets.
 struct RegisterWrite
 {

@@ -1,5 +1,6 @@
 #include "SendSession.h"
 
+#include "ChangeSummary.h"
 #include "Conversion.h"
 #include "LimiterLabel.h"
 #include "Plausibility.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -159,7 +161,7 @@ void SendSession::addPlanExchanges()
 {
     const UnitIdentity unit{m_extendedKind, m_shiftDelayAvailable, m_powerJets};
     m_plan = SendPlan(m_project, unit, m_transport);
-    if (m_expected && m_mode != Mode::Compare) {
+    if (m_expected) {
         addSpotChecks();
         return;
     }
@@ -215,24 +217,44 @@ void SendSession::takeSpotCheck(const RegisterWrite& expected, int value)
 void SendSession::addChangeExchanges(StepResult& result)
 {
     m_changesOnly = !m_spotDiffers;
+    if (m_mode == Mode::Compare) {
+        compareWithImage();
+        return;
+    }
     if (!m_changesOnly)
         result.messages << m_imageTexts->notAsLastSeen;
     addWrites(m_changesOnly ? ChangedWrites(m_plan, *m_expected) : m_plan);
 }
 
+void SendSession::compareWithImage()
+{
+    if (!m_changesOnly) {
+        addExchanges(Exchange::Kind::Check, m_plan);
+        return;
+    }
+    // The unit holds the image: the plan's differences from it are the
+    // unit's, and only what the image does not know is read.
+    m_differences = PlanDifferences(m_plan, m_expected->registers);
+    std::vector<RegisterWrite> unknown;
+    std::copy_if(m_plan.begin(), m_plan.end(), std::back_inserter(unknown),
+                 [this](const RegisterWrite& write) { return !m_expected->holds(write.reg); });
+    addExchanges(Exchange::Kind::Check, unknown);
+}
+
 void SendSession::addWrites(const std::vector<RegisterWrite>& writes)
 {
-    using Kind = Exchange::Kind;
-    const bool verify = m_mode == Mode::SendAndVerify;
-    for (Kind kind : {Kind::Write, Kind::Check}) {
-        if (kind == Kind::Check && !verify)
-            break;
-        for (const RegisterWrite& write : kind == Kind::Check && m_verifyAll ? m_plan : writes)
-            m_exchanges.push_back({.kind = kind,
-                                   .write = write,
-                                   .place = int(m_exchanges.size()),
-                                   .replyLength = kind == Kind::Write ? 4 : 6});
-    }
+    addExchanges(Exchange::Kind::Write, writes);
+    if (m_mode == Mode::SendAndVerify)
+        addExchanges(Exchange::Kind::Check, m_verifyAll ? m_plan : writes);
+}
+
+void SendSession::addExchanges(Exchange::Kind kind, const std::vector<RegisterWrite>& writes)
+{
+    for (const RegisterWrite& write : writes)
+        m_exchanges.push_back({.kind = kind,
+                               .write = write,
+                               .place = int(m_exchanges.size()),
+                               .replyLength = kind == Exchange::Kind::Write ? 4 : 6});
     m_totalSteps = int(m_exchanges.size());
     m_progressMaximum = m_totalSteps;
 }

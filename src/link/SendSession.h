@@ -58,7 +58,10 @@ public:
     // reads a spot check of the plan; where the unit holds what the image
     // says, only the registers whose planned value differs from the image's
     // are written (and, verifying, read back); else the unit is told so in
-    // `texts` and everything is sent. Called before start(); not for a compare.
+    // `texts` and everything is sent. Called before start(). A compare
+    // writes nothing: where the spot check finds the image, the differences
+    // are the plan's from the image (only what it does not hold is read);
+    // else every register of the plan is read, as without it.
     void expectImage(const UnitImage& image, const ImageTexts& texts = ImageTextsFor(0));
     // A verifying send of the changes reads back every register of the plan,
     // so that nothing it says is only assumed.
@@ -106,7 +109,8 @@ public:
     // is lower than the project's (a unit that takes no more than 250 ms):
     // the project should take it over.
     std::optional<int> loweredShiftDelayTime() const;
-    // Whether only the changes from the expected image were sent.
+    // Whether only the changes from the expected image were sent (a
+    // compare: taken from the image, the spot check found it).
     bool changesOnly() const { return m_changesOnly; }
     // What the unit holds as far as the run knows: the identity registers,
     // the plan's values and, after a send of the changes, the image's
@@ -153,7 +157,10 @@ private:
     TableDecoding tableDecoding() const;
     void addPlanExchanges();
     void addSpotChecks();
+    void compareWithImage();
     void addWrites(const std::vector<RegisterWrite>& writes);
+    // Writes, or reads of registers the plan writes, after what is planned so far.
+    void addExchanges(Exchange::Kind kind, const std::vector<RegisterWrite>& writes);
     void takeSpotCheck(const RegisterWrite& expected, int value);
     void addChangeExchanges(StepResult& result);
     void finish(StepResult& result);

@@ -61,7 +61,9 @@ UnitRun::UnitRun(RunRequest request) : m_request(std::move(request))
                                            UnitCheckTextsFor(r.checksLanguage));
     // An image that a cut run left behind is no longer what the unit holds.
     const bool trusted = r.known && r.known->image.noLongerHeld.isEmpty();
-    if (r.kind == RunRequest::Kind::Send && trusted && !r.everything)
+    const bool sendsChanges = r.kind == RunRequest::Kind::Send && !r.everything;
+    const bool comparesChanges = r.kind == RunRequest::Kind::Compare && r.compareWithKnown;
+    if (trusted && (sendsChanges || comparesChanges))
         m_send->expectImage(m_request.known->image, ImageTextsFor(r.checksLanguage));
     if (r.verifyEveryRegister)
         m_send->verifyEveryRegister();
@@ -139,8 +141,9 @@ RunReport UnitRun::sendReport(const LineEnd& line) const
                    .written = report.written,
                    .planned = report.planned});
     // Only what was read back and found as the project gives it is verified:
-    // by a compare, all or nothing.
-    if (compare && outcome == SendSession::Outcome::Done && report.done())
+    // by a compare, all or nothing; one that took the rest from what was
+    // known read too little to say.
+    if (compare && outcome == SendSession::Outcome::Done && report.done() && !s.changesOnly())
         report.verified = Verified::All;
     else if (s.mode() == SendSession::Mode::SendAndVerify && report.done())
         report.verified =
@@ -164,7 +167,7 @@ Knowledge UnitRun::sendKnowledge(const RunReport& report, const LineEnd& line) c
 {
     const SendSession& s = *m_send;
     const bool compare = s.mode() == SendSession::Mode::Compare;
-    if (compare && !line.stopped && line.failure == LinkFailure::None &&
+    if (compare && !s.changesOnly() && !line.stopped && line.failure == LinkFailure::None &&
         (s.outcome() == SendSession::Outcome::Done ||
          s.outcome() == SendSession::Outcome::Differs)) {
         // A compare read every register a send writes: what it found is what the unit holds.

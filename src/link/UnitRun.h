@@ -38,6 +38,10 @@ struct RunRequest
     // What the unit held just before the run, as its backup read it whole:
     // what a verified run did not write is known from it.
     std::optional<UnitImage> before;
+    // A compare that takes what is known of the unit once a spot check
+    // finds it so (what a send of the changes would write, writing nothing);
+    // else it reads every register a send writes.
+    bool compareWithKnown = false;
     // The session's words, and those of what this program adds to them (a
     // project no unit takes, what a check found): the window's language, or
     // English for the command-line tool.

@@ -175,6 +175,9 @@ protected:
 
 private:
     const SendSession& session() const { return *m_run->send(); }
+    // Where the whole unit is known, asks whether to send what would change
+    // on it; false to write nothing.
+    bool acceptChanges();
     void showState();
     // A send that went through: the bar full and what it did.
     void showSummary();

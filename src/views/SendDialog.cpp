@@ -1,9 +1,12 @@
 // "Send Data": the dialog that programs the unit with the project.
 #include "LinkDialogs.h"
 
+#include "ChangeSummary.h"
+#include "ChangeTexts.h"
 #include "DialogUnits.h"
 #include "FixedTexts.h"
 #include "ImageTexts.h"
+#include "Phrases.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
@@ -63,6 +66,8 @@ void CProgDlg::start()
         return;
     if (!AcceptPointsAboveLimit(*m_context.project, m_sink, SnippetsFor(language()).limit))
         return;
+    if (!acceptChanges())
+        return;
     RunRequest request = runRequest(RunRequest::Kind::Send);
     request.everything = m_everything->isChecked();
     m_run = std::make_unique<UnitRun>(std::move(request));
@@ -81,6 +86,36 @@ void CProgDlg::start()
         m_start->setEnabled(true);
         m_ok->setEnabled(true);
     }
+}
+
+namespace {
+
+// The changes one a line, the first few of them: a message box has no scroll bar.
+QString ChangeLines(const QStringList& lines, int language)
+{
+    constexpr qsizetype kNamed = 12;
+    QString text = lines.mid(0, kNamed).join(QLatin1Char('\n'));
+    if (lines.size() > kNamed)
+        text += PhrasesFor(language).andMore.arg(lines.size() - kNamed);
+    return text;
+}
+
+} // namespace
+
+bool CProgDlg::acceptChanges()
+{
+    // Only a unit known whole tells what a send changes.
+    const std::optional<KnownUnit>& known = m_context.knownUnit;
+    if (!known || known->image.partial || !known->image.noLongerHeld.isEmpty())
+        return true;
+    const Project& project = *m_context.project;
+    const auto differences = DifferencesFromImage(project, m_transport, known->image);
+    if (differences.empty())
+        return true;
+    const QStringList lines = ChangeSummary(project, m_transport, differences, language());
+    return m_sink.askYesNo(
+        {.text = ChangeTextsFor(language()).sendTheseChanges.arg(ChangeLines(lines, language())),
+         .icon = MessageIcon::Information});
 }
 
 void CProgDlg::showState()

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -386,6 +387,98 @@ TEST_F(UnitImageCliTest, aUnitThatDoesNotHoldTheImageGetsEverything)
     // The settings registers, power jet 2's and two tables.
     EXPECT_EQ(run.out, "Done!.\n642 registers written (everything)\n");
     EXPECT_EQ(cli({QStringLiteral("compare"), file("p.tbp")}, other->device()).status, 0);
+}
+
+// A dry run says what a send would change and writes nothing: from the
+// registers as read, or from the image once the spot check finds it held.
+TEST_F(UnitImageCliTest, aDryRunSaysWhatASendWouldChangeAndWritesNothing)
+{
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    WriteFile(file("moved.tbp"), ProjectFile("8000 29.00"));
+    const QByteArray json = UnitFile(310, 6, 2, true, RandomUnit(5));
+    const auto line = unit("a.json", json);
+    ASSERT_EQ(cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--verify"),
+                   QStringLiteral("--image-out"), file("sent.json")},
+                  line->device())
+                  .status,
+              0);
+    const QStringList compare{QStringLiteral("compare"), file("moved.tbp")};
+    const CliRun before = cli(compare, line->device());
+    ASSERT_EQ(before.status, 4);
+
+    const QStringList dryRun{QStringLiteral("send"), file("moved.tbp"),
+                             QStringLiteral("--dry-run")};
+    const CliRun read = cli(dryRun, line->device());
+    EXPECT_EQ(read.status, 0) << read.err.constData();
+    EXPECT_TRUE(read.err.isEmpty()) << read.err.constData();
+    // Curve 1's table moves, most about 8,000 rpm (1.25°, give or take a
+    // timer count); the rounding of its ends may leave a few entries alike
+    // and part the range.
+    const QStringList lines = QString::fromUtf8(read.out).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << read.out.constData();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^curve 1, [\d,]+–[\d,]+ rpm: up to -1\.[123]\d°$)"))
+            .match(lines[0])
+            .hasMatch())
+        << read.out.constData();
+    for (const QString& change : lines.first(lines.size() - 1))
+        EXPECT_TRUE(change.startsWith(QStringLiteral("curve 1, "))) << change.toStdString();
+    EXPECT_TRUE(lines.last().isEmpty());
+
+    const CliRun fromImage = cli(
+        dryRun + QStringList{QStringLiteral("--changes-from"), file("sent.json")}, line->device());
+    EXPECT_EQ(fromImage.status, 0) << fromImage.err.constData();
+    EXPECT_TRUE(fromImage.err.isEmpty()) << fromImage.err.constData();
+    EXPECT_EQ(fromImage.out, read.out);
+
+    // Nothing was written: the compare finds what it found before.
+    const CliRun after = cli(compare, line->device());
+    EXPECT_EQ(after.status, 4);
+    EXPECT_EQ(after.out, before.out);
+
+    // A unit that does not hold the image: said, and the changes are from what was read.
+    const auto other = unit("b.json", json);
+    const CliRun otherUnit = cli(
+        dryRun + QStringList{QStringLiteral("--changes-from"), file("sent.json")}, other->device());
+    EXPECT_EQ(otherUnit.status, 0) << otherUnit.err.constData();
+    EXPECT_EQ(otherUnit.err, "quorvel-cli: the unit does not hold " + file("sent.json").toUtf8() +
+                                 ": the changes are from what was read\n");
+    EXPECT_EQ(otherUnit.out, cli(dryRun, other->device()).out);
+    EXPECT_TRUE(otherUnit.out.contains("\ncurve 2, ")) << otherUnit.out.constData();
+}
+
+TEST_F(UnitImageCliTest, aDryRunOfTheUnitsOwnProjectSaysNothingChanges)
+{
+    WriteFile(file("p.tbp"), ProjectFile("8000 30.25"));
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    ASSERT_EQ(cli({QStringLiteral("send"), file("p.tbp")}, line->device()).status, 0);
+    const CliRun run =
+        cli({QStringLiteral("send"), file("p.tbp"), QStringLiteral("--dry-run")}, line->device());
+    EXPECT_EQ(run.status, 0) << run.err.constData();
+    EXPECT_EQ(run.out, "Nothing changes: the unit already holds the project.\n");
+}
+
+TEST_F(UnitImageCliTest, aDryRunTakesNoOptionThatWritesOrReadsBack)
+{
+    WriteFile(file("p.tbp"), "motornr = 310\r\n");
+    const QString send = QStringLiteral("send");
+    const QString dryRun = QStringLiteral("--dry-run");
+    const QStringList cases[] = {
+        {send, file("p.tbp"), dryRun, QStringLiteral("--verify")},
+        {send, file("p.tbp"), dryRun, QStringLiteral("--image-out"), file("out.json")},
+        {send, file("p.tbp"), dryRun, QStringLiteral("--verify"), QStringLiteral("--image-out"),
+         file("out.json")},
+        {QStringLiteral("compare"), file("p.tbp"), dryRun},
+    };
+    const auto line = unit("a.json", UnitFile(310, 6, 2, true, RandomUnit(5)));
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = cli(args, line->device());
+        EXPECT_EQ(run.status, 2) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("out.json")));
 }
 
 // A compare that read all a backup of the unit holds names it as the backup

@@ -3,6 +3,7 @@
 // known of the unit.
 #include "UnitRun.h"
 
+#include "ChangeSummary.h"
 #include "PartlyWritten.h"
 
 #include "Protocol.h"
@@ -297,6 +298,54 @@ TEST_F(UnitRunTest, aCompareLearnsWhatTheUnitHoldsDifferencesIncluded)
     ASSERT_EQ(report.knowledge.change, Change::Learned);
     EXPECT_EQ(report.knowledge.unit->source, KnownUnit::Source::Compared);
     EXPECT_EQ(report.knowledge.unit->image.value(changed), unit.reg(changed));
+}
+
+// What a send of the changes would write, writing nothing: the spot check
+// and what is known, where the unit holds that; else every register read.
+// A compare of the window's reads every register whatever is known.
+TEST_F(UnitRunTest, aCompareWithWhatIsKnownReadsOnlyTheSpotCheckWhereTheUnitHoldsIt)
+{
+    const Project a = Sprint(30.0f);
+    const Project b = Sprint(30.5f);
+    const std::size_t plan = SendPlan(b, {}, LinkTransport::Serial).size();
+    struct Case
+    {
+        const char* name;
+        bool changedBehindItsBack;
+        bool withKnown;
+        bool fromKnown; // only the spot check was read
+    };
+    for (const Case c : {Case{"holds what is known", false, true, true},
+                         Case{"changed behind its back", true, true, false},
+                         Case{"a compare of every register", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        UnitSimulator unit(Unit());
+        const KnownUnit known = sent(a, unit);
+        if (c.changedBehindItsBack) {
+            for (int reg = Reg::kTableFirst; reg < Reg::kTableFirst + Reg::kTableLength; ++reg)
+                unit.setRegister(reg, unit.reg(reg) + 3);
+        }
+        UnitSimulator same = unit;
+        UnitRun plain(request(b, RunRequest::Kind::Compare));
+        run(plain, same);
+
+        RunRequest r = request(b, RunRequest::Kind::Compare);
+        r.known = known;
+        r.compareWithKnown = c.withKnown;
+        UnitRun compare(r);
+        const std::size_t before = unit.received().size();
+        const RunReport report = run(compare, unit);
+        EXPECT_TRUE(report.done());
+        EXPECT_EQ(report.written, 0);
+        for (std::size_t i = before; i < unit.received().size(); ++i)
+            EXPECT_FALSE(unit.received()[i].startsWith("#s")) << unit.received()[i].constData();
+        EXPECT_EQ(compare.send()->changesOnly(), c.fromKnown);
+        EXPECT_EQ(unit.received().size() - before < plan, c.fromKnown);
+        EXPECT_FALSE(compare.send()->differences().empty());
+        EXPECT_EQ(compare.send()->differences(), plain.send()->differences());
+        // Too little was read to call the unit known anew.
+        EXPECT_EQ(report.knowledge.change, c.fromKnown ? Change::Unchanged : Change::Learned);
+    }
 }
 
 TEST_F(UnitRunTest, aRestoreIsLoggedWithTheUnitAsReadAndLeavesTheBackupKnown)

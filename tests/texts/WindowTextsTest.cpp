@@ -2,6 +2,7 @@
 // compile (its field stays empty), and a translation that drops a "%1" loses
 // a value.
 #include "WindowTexts.h"
+#include "ChangeTexts.h"
 #include "Languages.h"
 #include "TestSupport.h"
 
@@ -12,6 +13,11 @@
 namespace {
 
 // Every text field of each table, in declaration order.
+const std::vector<QString ChangeTexts::*> kChangeTextsFields = {
+    &ChangeTexts::curveRange,     &ChangeTexts::curveAt,        &ChangeTexts::setting,
+    &ChangeTexts::registerChange, &ChangeTexts::nothingChanges, &ChangeTexts::sendTheseChanges,
+};
+
 const std::vector<QString WindowCaptions::*> kWindowCaptionsFields = {
     &WindowCaptions::curveControl,    &WindowCaptions::activeTitle,
     &WindowCaptions::visibleTitle,    &WindowCaptions::copyTitle,
@@ -117,6 +123,7 @@ std::vector<NamedText> WindowTexts(int language)
     AddTexts(all, "menus", MenuTextsFor(language), kMenuTextsFields);
     AddTexts(all, "print", PrintTextsFor(language), kPrintTextsFields);
     AddTexts(all, "compare", CompareTextsFor(language), kCompareTextsFields);
+    AddTexts(all, "changes", ChangeTextsFor(language), kChangeTextsFields);
     return all;
 }
 

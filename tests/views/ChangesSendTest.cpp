@@ -44,6 +44,14 @@ protected:
         EXPECT_TRUE(finished.wait(20000));
         return dialog.statusText();
     }
+    // Get Data from a fresh dialog: the window learns the curves in use.
+    void readBack()
+    {
+        CGettingsDlg read(window->linkContext(), sink);
+        QSignalSpy finished(&read, &LinkDialog::runFinished);
+        read.get();
+        ASSERT_TRUE(finished.wait(20000));
+    }
     static bool Matches(const QString& text, const QString& pattern)
     {
         return QRegularExpression(QRegularExpression::anchoredPattern(pattern))
@@ -131,12 +139,7 @@ TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
     // The unit holds the project; what the read-back learns replaces what
     // the verified send left known.
     send();
-    {
-        CGettingsDlg read(window->linkContext(), sink);
-        QSignalSpy finished(&read, &LinkDialog::runFinished);
-        read.get();
-        ASSERT_TRUE(finished.wait(20000));
-    }
+    readBack();
     EXPECT_EQ(window->unitStateText(), QString()); // what was read is not all a send writes
     project().curves[0].points[1].advance += 0.5f;
     bool boxShown = false;
@@ -248,4 +251,66 @@ TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
     // Another port: nothing is known of its unit.
     window->selectPort(kPortUsb);
     EXPECT_EQ(window->unitStateText(), QString());
+}
+
+namespace {
+
+// Every register a send to the simulated unit may write.
+std::map<int, int> Registers(const UnitSimulator& unit)
+{
+    std::map<int, int> regs;
+    for (int reg = 98; reg < 120 + 6 * 310; ++reg)
+        regs[reg] = unit.reg(reg);
+    for (int reg = 2000; reg < 2004; ++reg)
+        regs[reg] = unit.reg(reg);
+    return regs;
+}
+
+} // namespace
+
+// Where the window knows the whole unit, Send Data first says what would
+// change on it: No writes nothing, Yes sends. Nothing to change, or a unit
+// not known, asks nothing.
+TEST_F(ChangesSendTest, aKnownUnitIsToldWhatASendChangesBeforeAnythingIsWritten)
+{
+    send();
+    EXPECT_TRUE(sink.questions.empty()); // nothing was known of the unit
+    EXPECT_TRUE(Matches(send(), R"(Nothing changed, nothing sent: .*)"));
+    EXPECT_TRUE(sink.questions.empty());
+
+    project().curves[0].points[1].advance += 0.5f;
+    const std::map<int, int> before = Registers(workshop->simulated());
+    sink.answer = false;
+    {
+        int programmed = 0;
+        CProgDlg dialog(window->linkContext(), sink, &programmed);
+        const QString ready = dialog.statusText();
+        dialog.start();
+        ASSERT_EQ(sink.questions.size(), 1u);
+        EXPECT_TRUE(Matches(sink.questions[0].text,
+                            "Sending writes these changes to the unit:\n\ncurve 1, "
+                            "[0-9,]+(–[0-9,]+)? rpm: (up to )?\\+0\\.[0-9]{2}°(\n.*)*"
+                            "\n\nSend them\\?"))
+            << sink.questions[0].text.toStdString();
+        EXPECT_FALSE(dialog.isRunning());
+        EXPECT_EQ(dialog.statusText(), ready);
+    }
+    EXPECT_EQ(Registers(workshop->simulated()), before);
+
+    sink.clear();
+    sink.answer = true;
+    EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
+    EXPECT_EQ(sink.questions.size(), 1u);
+    EXPECT_NE(Registers(workshop->simulated()), before);
+}
+
+// A read-back knows only the curves in use: not enough to say what a send changes.
+TEST_F(ChangesSendTest, aUnitKnownOnlyInPartIsNotAskedAbout)
+{
+    send();
+    readBack();
+    project().curves[0].points[1].advance += 0.5f;
+    sink.clear();
+    EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
+    EXPECT_TRUE(sink.questions.empty());
 }
