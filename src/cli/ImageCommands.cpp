@@ -76,7 +76,7 @@ int RunRestoreCommand(const QStringList& args)
         return *status;
     RunRequest request = c.runRequest(RunRequest::Kind::Restore);
     request.backup = *image;
-    request.before = backup.before;
+    request.before = backup.readBefore();
     UnitRun run(std::move(request));
     const bool ended = c.run(run, SessionKind::Send);
     const RunReport report = run.finish(c.lineEnd());

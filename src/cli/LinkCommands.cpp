@@ -200,8 +200,7 @@ int Send(const QStringList& args)
             ToCrLf(ProjectFileText(c.cli.editor->project(), QStringLiteral("none"))), backup))
         return *status;
     RunRequest request = c.runRequest(RunRequest::Kind::Send);
-    if (backup.readNow)
-        request.before = backup.before;
+    request.before = backup.readBefore();
     request.known = ExpectedUnit(c, expected, "everything is sent");
     UnitRun run(std::move(request));
     const bool ended = c.run(run, SessionKind::Send);

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "LinkCommand.h"
-#include "UnitHistory.h"
-#include "UnitRun.h"
+#include "WriteRecord.h"
 
 #include <optional>
 
-// The before-image of a write and its place in the unit's history: under
-// --backup DIR, else the documents folder's Units/, none with --no-backup.
+// The record of a write in the unit's history: under --backup DIR, else the
+// documents folder's Units/, none with --no-backup.
 struct WriteBackup
 {
-    std::optional<UnitHistory> history;
-    std::optional<UnitImage> before;
-    bool readNow = false; // read from the unit just before, not known so
-    QString entry;        // the write's folder in the history
+    std::optional<WriteRecord> record;
+
+    // What the unit held just before, where it was read so (for the run).
+    std::optional<UnitImage> readBefore() const
+    {
+        return record && record->readNow() ? std::optional(record->before()) : std::nullopt;
+    }
 };
 
 // Keeps what the unit holds before the write of `action`: the image it is
@@ -24,13 +26,11 @@ std::optional<int> KeepBefore(LinkCommand& c, const std::optional<UnitImage>& kn
                               const QString& action, const QByteArray& project,
                               WriteBackup& backup);
 
-// Ends the write's history entry with its log line and, where the run read
-// the unit back, the image after it. A write cut part-way keeps what the
-// unit then holds and says on stderr what it left and the commands that put
-// the unit back and that try again (`again`: the command of the write; a
-// send then goes on from what the cut one left).
+// Ends the write's record. A write cut part-way says on stderr what it left
+// and the commands that put the unit back and that try again (`again`: the
+// command of the write; a send then goes on from what the cut one left).
 void KeepAfter(const LinkCommand& c, const UnitRun& run, const RunReport& report,
-               const WriteBackup& backup, const QString& again);
+               WriteBackup& backup, const QString& again);
 
 // A path as a shell takes it in one word.
 QString ShellWord(const QString& text);
