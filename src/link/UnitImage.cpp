@@ -83,6 +83,19 @@ std::optional<QString> ImplausibleImage(const UnitImage& image)
 
 } // namespace
 
+bool IsWholeImage(const std::map<int, int>& registers)
+{
+    const auto held = [&registers](int reg) {
+        const auto found = registers.find(reg);
+        return found == registers.end() ? 0 : found->second;
+    };
+    const std::vector<int> whole = ImageRegisters(held(Reg::kCurveCount), held(Reg::kPowerJets));
+    if (whole.size() != registers.size())
+        return false;
+    return std::all_of(whole.begin(), whole.end(),
+                       [&registers](int reg) { return registers.count(reg) != 0; });
+}
+
 QStringList ImplausibleImageRegisters(const std::map<int, int>& registers,
                                       const UnitCheckTexts& texts)
 {

@@ -77,6 +77,9 @@ UnitImage TakenImage(std::map<int, int> registers, const QString& port,
 // 2's for a unit with two outputs), then every table the unit can hold.
 std::vector<int> ImageRegisters(int curveCountReply, int powerJetsReply);
 
+// Whether the registers are all a backup of their unit holds, and no more.
+bool IsWholeImage(const std::map<int, int>& registers);
+
 // The registers of an image that no unit of its kind holds, named as a
 // unit's answers are (`texts`): every register held to what a unit answers,
 // every timing value decoded with the image's tooth angle; a third table of

@@ -15,16 +15,10 @@ namespace {
 // nothing a backup names.
 QString WholeImageFingerprint(const std::map<int, int>& registers)
 {
+    if (!IsWholeImage(registers))
+        return QString();
     UnitImage image;
     image.registers = registers;
-    const std::vector<int> whole =
-        ImageRegisters(image.value(Reg::kCurveCount), image.value(Reg::kPowerJets));
-    if (std::set<int>(whole.begin(), whole.end()).size() != registers.size())
-        return QString();
-    for (int reg : whole) {
-        if (!image.holds(reg))
-            return QString();
-    }
     return image.fingerprint();
 }
 

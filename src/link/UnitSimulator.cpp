@@ -120,6 +120,10 @@ void UnitSimulator::setRegister(int number, int value)
 
 std::optional<QByteArray> UnitSimulator::respond(const QByteArray& command)
 {
+    if (m_untilCut == 0)
+        return std::nullopt; // the line is down: nothing reaches the unit
+    if (m_untilCut > 0)
+        --m_untilCut;
     m_received.push_back(command);
     const auto parsed = ParseCommand(command);
     if (!parsed)

@@ -63,8 +63,12 @@ public:
     int reg(int number) const;
     void setRegister(int number, int value);
     const std::vector<QByteArray>& received() const { return m_received; }
+    // A line that goes down: the next `commands` commands are answered, then
+    // none reaches the unit until this is called again (-1: never down).
+    void cutLineAfter(int commands) { m_untilCut = commands; }
 
 private:
+    int m_untilCut = -1;
     UnitConfig m_config;
     std::map<int, int> m_registers;
     std::vector<QByteArray> m_received;

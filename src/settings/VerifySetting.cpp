@@ -8,15 +8,21 @@ namespace {
 
 const QString kVerifyKey = QStringLiteral("VerifyAfterSending");
 const QString kEveryKey = QStringLiteral("VerifyEveryRegister");
+const QString kBackupKey = QStringLiteral("BackupBeforeWriting");
+
+// A switch that is on unless the user stored "off".
+bool ReadOnUnlessOff(const QString& keyName, const QString& key)
+{
+    const QVariant stored = OpenSettings(SettingsScope::User, keyName)->value(key);
+    return !stored.isValid() || stored.toString() != QLatin1String("false");
+}
 
 } // namespace
 
 bool ReadVerifyAfterSending(const QString& keyName)
 {
-    // Anything but a stored "off" keeps the check on: a send nobody checked
-    // is the riskier mistake.
-    const QVariant stored = OpenSettings(SettingsScope::User, keyName)->value(kVerifyKey);
-    return !stored.isValid() || stored.toString() != QLatin1String("false");
+    // A send nobody checked is the riskier mistake.
+    return ReadOnUnlessOff(keyName, kVerifyKey);
 }
 
 void WriteVerifyAfterSending(const QString& keyName, bool on)
@@ -33,4 +39,14 @@ bool ReadVerifyEveryRegister(const QString& keyName)
 void WriteVerifyEveryRegister(const QString& keyName, bool on)
 {
     OpenSettings(SettingsScope::User, keyName)->setValue(kEveryKey, on);
+}
+
+bool ReadBackupBeforeWriting(const QString& keyName)
+{
+    return ReadOnUnlessOff(keyName, kBackupKey);
+}
+
+void WriteBackupBeforeWriting(const QString& keyName, bool on)
+{
+    OpenSettings(SettingsScope::User, keyName)->setValue(kBackupKey, on);
 }

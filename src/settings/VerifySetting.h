@@ -12,3 +12,9 @@ void WriteVerifyAfterSending(const QString& keyName, bool on);
 // (it costs the line time of a full read-back).
 bool ReadVerifyEveryRegister(const QString& keyName);
 void WriteVerifyEveryRegister(const QString& keyName, bool on);
+
+// "Back up the unit before writing": a send or restore first keeps what the
+// unit holds in its history (reading it when it is not known). On until the
+// user turns it off: a write without a way back is the riskier mistake.
+bool ReadBackupBeforeWriting(const QString& keyName);
+void WriteBackupBeforeWriting(const QString& keyName, bool on);

@@ -52,6 +52,15 @@ struct ImageTexts
     QString curvesNew;
     QString curvesPartlyWritten;
     QString curvesAsBefore;
+    // Keeping the unit before a write, and the ways back from a cut one.
+    QString readingBeforeWriting;
+    QString notReadBeforeWriting;
+    QString notKeptBeforeWriting; // %1 why
+    QString finishWrite;
+    QString putBack;
+    QString leaveIt;
+    QString puttingBack;
+    QString putBackDone; // %1 registers
 };
 
 const ImageTexts& ImageTextsFor(int language);

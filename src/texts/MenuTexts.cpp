@@ -58,6 +58,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnitFile = u"Simulated unit file..."_s,
          .verifyAfterSending = u"Verify after sending"_s,
          .verifyEveryRegister = u"Verify every register"_s,
+         .backupBeforeWriting = u"Back up the unit before writing"_s,
          .compareUnit = u"Compare unit with project..."_s},
         // Nederlands
         {.fileMenu = u"&Bestand"_s,
@@ -106,6 +107,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnitFile = u"Bestand gesimuleerde unit..."_s,
          .verifyAfterSending = u"Controleren na verzenden"_s,
          .verifyEveryRegister = u"Elk register controleren"_s,
+         .backupBeforeWriting = u"Back-up van de unit maken vóór het schrijven"_s,
          .compareUnit = u"Eenheid met project vergelijken..."_s},
         // Deutsch
         {.fileMenu = u"&Daten"_s,
@@ -154,6 +156,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnitFile = u"Datei der simulierten Einheit..."_s,
          .verifyAfterSending = u"Nach dem Senden prüfen"_s,
          .verifyEveryRegister = u"Jedes Register prüfen"_s,
+         .backupBeforeWriting = u"Einheit vor dem Schreiben sichern"_s,
          .compareUnit = u"Gerät mit Projekt vergleichen..."_s},
         // Français
         {.fileMenu = u"&Fichier"_s,
@@ -202,6 +205,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnitFile = u"Fichier d\'unité simulée..."_s,
          .verifyAfterSending = u"Vérifier après l'envoi"_s,
          .verifyEveryRegister = u"Vérifier chaque registre"_s,
+         .backupBeforeWriting = u"Sauvegarder l'unité avant d'écrire"_s,
          .compareUnit = u"Comparer l'unité au projet..."_s},
         // Italiano
         {.fileMenu = u"&File"_s,
@@ -250,6 +254,7 @@ const MenuTexts& MenuTextsFor(int language)
          .simulatedUnitFile = u"File unità simulata..."_s,
          .verifyAfterSending = u"Verifica dopo l'invio"_s,
          .verifyEveryRegister = u"Verifica ogni registro"_s,
+         .backupBeforeWriting = u"Salvare l'unità prima di scrivere"_s,
          .compareUnit = u"Confronta unità con progetto..."_s},
     }};
     return table[LanguageIndex(language)];

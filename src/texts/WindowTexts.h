@@ -102,6 +102,7 @@ struct MenuTexts
     QString simulatedUnitFile;
     QString verifyAfterSending;
     QString verifyEveryRegister;
+    QString backupBeforeWriting;
     QString compareUnit;
 };
 

@@ -80,7 +80,9 @@ bool LinkDialog::startRun(SessionDriver& driver)
                                                         language(), LineTextsFor(language())),
                                         MessageIcon::Error});
                 onFinished(failure);
-                emit runFinished(failure);
+                // A run that only prepares the next one has not ended the work.
+                if (!nextRunFollows())
+                    emit runFinished(failure);
             });
     QString error;
     if (m_runner->start(&error))

@@ -64,6 +64,13 @@ struct LinkContext
     // the project has changes not in it.
     QString projectFile;
     bool unsavedChanges = false;
+    // The project as it is sent, as its file holds it.
+    QByteArray projectText;
+    // Where the unit's history is kept before every write; empty when the
+    // user turned backups off or there is no documents folder.
+    QString historyRoot;
+    // A log line as the programming log keeps it (dated, engines named).
+    std::function<ProgrammingLogEntry(ProgrammingLogEntry)> completeLogLine;
     // The port as a backup and the log name it, and where the user wants a
     // backup saved (empty: not saved).
     QString portName;
@@ -121,6 +128,9 @@ protected:
     // answer to Enter), and a stop the user agreed to is told and logged.
     void done(int result) override;
     virtual bool writesToUnit() const { return false; }
+    // The run that just finished is followed by another (started once its
+    // runner is done with it): the work has not ended.
+    virtual bool nextRunFollows() const { return false; }
     // The dialogs' controls as the fixed layouts place them.
     static QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent);
     static QProgressBar* Progress(const QRect& geometry, QWidget* parent);
@@ -147,53 +157,6 @@ private:
     std::unique_ptr<SessionRunner> m_runner;
     int m_finishedRuns = 0;
     qint64 m_lineTimeMs = 0;
-};
-
-// "Send Data": programs the unit with the project (SendDialog.cpp).
-class CProgDlg : public LinkDialog
-{
-    Q_OBJECT
-
-public:
-    CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
-             QWidget* parent = nullptr);
-
-    void start();
-    QString statusText() const;
-    int progressValue() const;
-    int progressMaximum() const;
-    QPushButton* startButton() const { return m_start; }
-    QPushButton* okButton() const { return m_ok; }
-    // Shown when the unit is known: checked, a send writes everything.
-    QCheckBox* everythingBox() const { return m_everything; }
-
-protected:
-    void onStep(const StepResult& step) override;
-    void onFinished(LinkFailure failure) override;
-    bool writesToUnit() const override { return true; }
-    void onStopped() override;
-
-private:
-    const SendSession& session() const { return *m_run->send(); }
-    // Where the whole unit is known, asks whether to send what would change
-    // on it; false to write nothing.
-    bool acceptChanges();
-    void showState();
-    // A send that went through: the bar full and what it did.
-    void showSummary();
-    // The project takes the shift delay time the unit was sent, when lower.
-    void takeLoweredShiftDelayTime();
-
-    int* m_programmedCount;
-    std::unique_ptr<UnitRun> m_run;
-    QLabel* m_status = nullptr;
-    QProgressBar* m_progress = nullptr;
-    QPushButton* m_start = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_reset = nullptr;
-    QLineEdit* m_counter = nullptr;
-    QCheckBox* m_everything = nullptr;
-    QElapsedTimer m_runTime;
 };
 
 // A dialog that asks the unit what it holds and can apply the answer to the

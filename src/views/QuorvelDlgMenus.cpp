@@ -242,4 +242,9 @@ void CQuorvelDlg::addVerifyItem(QMenu* menu, const MenuTexts& t)
     connect(every, &QAction::toggled, this,
             [this](bool on) { WriteVerifyEveryRegister(m_settings.installation.keyName, on); });
     connect(verify, &QAction::toggled, every, &QAction::setEnabled);
+    QAction* backup = menu->addAction(t.backupBeforeWriting);
+    backup->setCheckable(true);
+    backup->setChecked(ReadBackupBeforeWriting(m_settings.installation.keyName));
+    connect(backup, &QAction::toggled, this,
+            [this](bool on) { WriteBackupBeforeWriting(m_settings.installation.keyName, on); });
 }

@@ -1,11 +1,12 @@
 // "Send Data": the dialog that programs the unit with the project.
-#include "LinkDialogs.h"
+#include "SendDialog.h"
 
 #include "ChangeSummary.h"
 #include "ChangeTexts.h"
 #include "DialogUnits.h"
 #include "FixedTexts.h"
 #include "ImageTexts.h"
+#include "PartlyWritten.h"
 #include "Phrases.h"
 #include "SendWarning.h"
 #include "SessionTexts.h"
@@ -16,12 +17,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 // ---------------------------------------------------------------- CProgDlg
 
 CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent),
-      m_programmedCount(programmedCount)
+      m_programmedCount(programmedCount), m_guard(m_context)
 {
     const SendTexts& t = SendTextsFor(language());
     // A row more for the choice of sending everything, when the unit is known.
@@ -52,6 +54,26 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_everything->setAccessibleName(m_everything->text());
     m_everything->setGeometry(Dlu(7, 60, 243, 10));
     m_everything->setVisible(m_context.knownUnit.has_value());
+    // The ways back from a send cut part-way, in a row of their own.
+    const ImageTexts& it = ImageTextsFor(language());
+    const int waysBack = m_context.knownUnit ? 75 : 63;
+    m_finish = Button(it.finishWrite, Dlu(7, waysBack, 79, 14), this);
+    m_putBack = Button(it.putBack, Dlu(88, waysBack, 100, 14), this);
+    m_leave = Button(it.leaveIt, Dlu(190, waysBack, 60, 14), this);
+    for (QPushButton* button : {m_finish, m_putBack, m_leave}) {
+        button->setAccessibleName(button->text());
+        button->hide();
+    }
+    connect(m_finish, &QPushButton::clicked, this, [this] {
+        showWaysBack(false);
+        startWrite(m_guard.finishing(sendRequest()), Phase::Send);
+    });
+    connect(m_putBack, &QPushButton::clicked, this, [this] {
+        showWaysBack(false);
+        m_status->setText(ImageTextsFor(language()).puttingBack);
+        startWrite(m_guard.puttingBack(sendRequest()), Phase::PutBack);
+    });
+    connect(m_leave, &QPushButton::clicked, this, [this] { showWaysBack(false); });
     connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_reset, &QPushButton::clicked, this, [this] {
@@ -68,8 +90,39 @@ void CProgDlg::start()
         return;
     if (!acceptChanges())
         return;
+    showWaysBack(false);
+    if (m_guard.wanted()) {
+        m_backupRead = m_guard.backupRead(m_transport);
+        if (m_backupRead) {
+            // What the unit holds is kept before the first write.
+            m_phase = Phase::Backup;
+            m_start->setEnabled(false);
+            m_ok->setEnabled(false);
+            m_status->setText(ImageTextsFor(language()).readingBeforeWriting);
+            if (!startRun(*m_backupRead))
+                notStarted();
+            return;
+        }
+        QString error;
+        if (!m_guard.begin(QStringLiteral("send"), false, &error)) {
+            m_status->setText(ImageTextsFor(language()).notKeptBeforeWriting.arg(error));
+            return;
+        }
+    }
+    startWrite(sendRequest(), Phase::Send);
+}
+
+RunRequest CProgDlg::sendRequest() const
+{
     RunRequest request = runRequest(RunRequest::Kind::Send);
     request.everything = m_everything->isChecked();
+    request.before = m_guard.readBefore();
+    return request;
+}
+
+void CProgDlg::startWrite(RunRequest request, Phase phase)
+{
+    m_phase = phase;
     m_run = std::make_unique<UnitRun>(std::move(request));
     m_start->setEnabled(false);
     // OK would end the run; closing asks first (done()).
@@ -78,14 +131,29 @@ void CProgDlg::start()
     m_progress->setRange(0, SendSession::kInitialProgressMaximum);
     m_progress->setValue(0);
     m_runTime.start();
-    if (!startRun(*m_run)) {
-        if (m_transport == LinkTransport::Usb) {
-            accept();
-            return;
-        }
-        m_start->setEnabled(true);
-        m_ok->setEnabled(true);
+    if (!startRun(*m_run))
+        notStarted();
+}
+
+void CProgDlg::notStarted()
+{
+    if (m_transport == LinkTransport::Usb) {
+        accept();
+        return;
     }
+    m_start->setEnabled(true);
+    m_ok->setEnabled(true);
+}
+
+void CProgDlg::showWaysBack(bool shown)
+{
+    const int height = (m_context.knownUnit ? 75 : 63) + (shown ? 18 : 0);
+    setFixedSize(Dlu(0, 0, 257, height).size());
+    m_finish->setVisible(shown);
+    m_putBack->setVisible(shown && m_guard.canPutBack());
+    m_leave->setVisible(shown);
+    if (shown)
+        m_leave->setFocus();
 }
 
 namespace {
@@ -122,6 +190,11 @@ void CProgDlg::showState()
 {
     if (!m_run)
         return;
+    if (m_phase == Phase::PutBack) {
+        m_progress->setRange(0, m_run->progressMaximum());
+        m_progress->setValue(m_run->progress());
+        return;
+    }
     m_status->setText(session().statusText());
     ShowProgress(*m_progress, session());
 }
@@ -129,35 +202,105 @@ void CProgDlg::showState()
 void CProgDlg::onStep(const StepResult& step)
 {
     showMessages(step);
-    showState();
+    if (m_phase == Phase::Backup)
+        ShowProgress(*m_progress, *m_backupRead);
+    else
+        showState();
 }
 
 void CProgDlg::takeLoweredShiftDelayTime()
 {
-    const auto time = session().loweredShiftDelayTime();
+    const auto time = m_run->send() ? session().loweredShiftDelayTime() : std::nullopt;
     if (time && m_context.shiftDelayLowered)
         m_context.shiftDelayLowered(*time);
 }
 
 void CProgDlg::onStopped()
 {
+    // Nothing written yet: the unit was only being read for its backup.
+    if (m_phase == Phase::Backup) {
+        tellStopped(0, 0);
+        return;
+    }
     // The program register may have been sent already.
     takeLoweredShiftDelayTime();
+    const RunReport report = m_run->finish(lineEnd(LinkFailure::None, true));
     if (m_context.runEnded)
-        m_context.runEnded(m_run->finish(lineEnd(LinkFailure::None, true)));
+        m_context.runEnded(report);
+    QString error;
+    m_guard.ended(*m_run, report, &error);
     tellStopped(m_run->writesSent(), m_run->writesPlanned());
 }
 
 void CProgDlg::onFinished(LinkFailure failure)
+{
+    switch (m_phase) {
+    case Phase::Backup:
+        backupEnded(failure);
+        return;
+    case Phase::PutBack:
+        putBackEnded(failure);
+        return;
+    case Phase::Send:
+        sendEnded(failure);
+        return;
+    }
+}
+
+void CProgDlg::backupEnded(LinkFailure failure)
+{
+    QString error;
+    if (m_guard.begin(QStringLiteral("send"), failure == LinkFailure::None, &error)) {
+        // Started once the read's runner has let go of the line.
+        m_sendFollows = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_sendFollows)
+                return; // the dialog was closed meanwhile
+            m_sendFollows = false;
+            startWrite(sendRequest(), Phase::Send);
+        });
+        return;
+    }
+    const ImageTexts& t = ImageTextsFor(language());
+    m_status->setText(error.isEmpty() ? t.notReadBeforeWriting : t.notKeptBeforeWriting.arg(error));
+    m_progress->setValue(0);
+    notStarted();
+}
+
+void CProgDlg::putBackEnded(LinkFailure failure)
+{
+    const RunReport report = m_run->finish(lineEnd(failure, false));
+    if (m_context.runEnded)
+        m_context.runEnded(report);
+    m_ok->setEnabled(true);
+    if (report.done()) {
+        m_status->setText(ImageTextsFor(language()).putBackDone.arg(report.written));
+        m_progress->setValue(m_progress->maximum());
+        return;
+    }
+    m_status->setText(notDoneText(report.written, report.planned));
+    showWaysBack(true);
+}
+
+void CProgDlg::sendEnded(LinkFailure failure)
 {
     m_ok->setEnabled(true);
     takeLoweredShiftDelayTime();
     const RunReport report = m_run->finish(lineEnd(failure, false));
     if (m_context.runEnded)
         m_context.runEnded(report);
+    QString error;
+    m_guard.ended(*m_run, report, &error);
+    if (!error.isEmpty())
+        m_sink.showMessage(
+            {ImageTextsFor(language()).logNotWritten.arg(error), MessageIcon::Warning});
     if (failure != LinkFailure::None) {
         // Not the last progress text: the run did not get there.
-        m_status->setText(notDoneText(report.written, report.planned));
+        m_status->setText(m_guard.canFinish()
+                              ? PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade(),
+                                                  ImageTextsFor(language()))
+                              : notDoneText(report.written, report.planned));
+        showWaysBack(m_guard.canFinish());
         return;
     }
     showState();

@@ -1,13 +1,17 @@
 #include "UnitLink.h"
+#include "SendDialog.h"
 
 #include "ApplyUnitData.h"
 #include "CompareDialog.h"
+#include "FileSaving.h"
 #include "ImageTexts.h"
 #include "InputFile.h"
 #include "InstallationSettings.h"
+#include "ProjectFile.h"
 #include "RestoreDialog.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
+#include "UnitHistory.h"
 #include "VerifySetting.h"
 #include "WindowTexts.h"
 
@@ -91,6 +95,12 @@ LinkContext UnitLink::context()
     context.projectFile = m_editor.projectPath().isEmpty() ? m_editor.project().project_file_name
                                                            : m_editor.projectPath();
     context.unsavedChanges = m_editor.isModified();
+    context.projectText = ToCrLf(ProjectFileText(m_editor.project(), QStringLiteral("none")));
+    if (ReadBackupBeforeWriting(m_editor.installation().keyName))
+        context.historyRoot = UnitHistory::InDocuments(m_editor.installation().docsFolder);
+    context.completeLogLine = [this](ProgrammingLogEntry entry) {
+        return CompletedLogEntry(std::move(entry), m_editor.catalogue());
+    };
     context.portName = PortName(m_editor.portChoice(), m_editor.portDevice());
     context.chooseBackupPath = [this] {
         const ImageTexts& t = ImageTextsFor(m_editor.language());

@@ -3,6 +3,8 @@
 #include "CompareDialog.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
+#include "Protocol.h"
+#include "SendDialog.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -121,10 +124,12 @@ TEST_F(ChangesSendTest, eachSendAndCompareIsALineOfTheProgrammingLog)
         QString::fromUtf8(ReadFile(docs() + QStringLiteral("ProgrammingLog.csv")))
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
-    // The unit as it answered and the project's engine; the project as it
-    // was sent: an untitled one has no file.
-    EXPECT_TRUE(lines[1].contains(QStringLiteral(
-        ",send,done,sim,215,Orvik Trail 200,215,Orvik Trail 200,,,Untitled,no,642,all,")))
+    // The unit as it answered and the project's engine, what the unit held
+    // before (its backup read it) and after; the project as it was sent: an
+    // untitled one has no file.
+    EXPECT_TRUE(Matches(lines[1].section(QLatin1Char(','), 1, 13),
+                        "send,done,sim,215,Orvik Trail 200,215,Orvik Trail 200,[0-9a-f]{8},"
+                        "[0-9a-f]{8},Untitled,no,642,all"))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains(QStringLiteral(",compare,done,sim,215,")))
         << lines[2].toStdString();
@@ -313,4 +318,53 @@ TEST_F(ChangesSendTest, aUnitKnownOnlyInPartIsNotAskedAbout)
     sink.clear();
     EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
     EXPECT_TRUE(sink.questions.empty());
+}
+
+// A send cut part-way by a line that went down says what it left, by curve,
+// and offers the ways back: finishing writes what is still missing and the
+// unit then holds the project; putting back leaves it as it was before.
+TEST_F(ChangesSendTest, aCutSendOffersToFinishItOrToPutTheUnitBack)
+{
+    QDir().mkpath(docs());
+    OpenSettings(SettingsScope::User, window->editor().installation().keyName)
+        ->setValue(QStringLiteral("LinkReplyTimeout"), 200);
+    const UnitSimulator fresh = workshop->simulated();
+    for (const bool finish : {true, false}) {
+        SCOPED_TRACE(finish ? "finish" : "put back");
+        // A unit not known yet: its backup is read first.
+        workshop->setSimulated(fresh);
+        UnitSimulator& unit = workshop->simulated();
+        int programmed = 0;
+        CProgDlg dialog(window->linkContext(), sink, &programmed);
+        QSignalSpy finished(&dialog, &LinkDialog::runFinished);
+        // The backup read (its 1887 reads), then some 300 commands of the send.
+        unit.cutLineAfter(2200);
+        dialog.start();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_TRUE(dialog.statusText().startsWith(QStringLiteral("The unit is partly written: ")))
+            << dialog.statusText().toStdString();
+        ASSERT_FALSE(dialog.finishButton()->isHidden());
+        ASSERT_FALSE(dialog.putBackButton()->isHidden());
+        EXPECT_FALSE(dialog.leaveButton()->isHidden());
+        unit.cutLineAfter(-1); // the cable is back
+        (finish ? dialog.finishButton() : dialog.putBackButton())->click();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_TRUE(dialog.finishButton()->isHidden());
+        if (finish) {
+            EXPECT_TRUE(
+                Matches(dialog.statusText(), R"(\d+ registers changed — sent and verified.*)"))
+                << dialog.statusText().toStdString();
+            CCompareDlg compare(window->linkContext(), sink);
+            QSignalSpy compared(&compare, &LinkDialog::runFinished);
+            compare.compare();
+            ASSERT_TRUE(compared.wait(20000));
+            EXPECT_EQ(compare.table()->rowCount(), 0);
+        } else {
+            EXPECT_TRUE(dialog.statusText().startsWith(
+                QStringLiteral("The unit is back as it was before the send: ")))
+                << dialog.statusText().toStdString();
+            for (int reg : ImageRegisters(fresh.reg(Reg::kCurveCount), fresh.reg(Reg::kPowerJets)))
+                EXPECT_EQ(unit.reg(reg), fresh.reg(reg)) << reg;
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "CurveColours.h"
 #include "GraphGeometry.h"
 #include "LinkDialogs.h"
+#include "SendDialog.h"
 #include "Ports.h"
 #include "Protocol.h"
 #include "WindowFixture.h"

@@ -6,6 +6,7 @@
 #include "DialogSink.h"
 #include "GraphGeometry.h"
 #include "LinkDialogs.h"
+#include "SendDialog.h"
 #include "Ports.h"
 #include "PseudoTerminal.h"
 #include "SendWarning.h"

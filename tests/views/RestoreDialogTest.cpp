@@ -3,6 +3,7 @@
 #include "RestoreDialog.h"
 #include "ImageSession.h"
 #include "LinkDialogs.h"
+#include "SendDialog.h"
 #include "Ports.h"
 #include "SimulatedRun.h"
 #include "WindowFixture.h"

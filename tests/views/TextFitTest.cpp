@@ -7,6 +7,7 @@
 #include "FileSaving.h"
 #include "GridDialog.h"
 #include "LinkDialogs.h"
+#include "SendDialog.h"
 #include "Ports.h"
 #include "SessionTexts.h"
 #include "ImageTexts.h"

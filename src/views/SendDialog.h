@@ -1,0 +1,87 @@
+#pragma once
+
+#include "LinkDialogs.h"
+#include "WriteGuard.h"
+
+// "Send Data": programs the unit with the project. With backups on, what
+// the unit holds is kept first (read when it is not known whole); a send cut
+// part-way offers to finish it, to put the unit back as it was, or to leave it.
+class CProgDlg : public LinkDialog
+{
+    Q_OBJECT
+
+public:
+    CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
+             QWidget* parent = nullptr);
+
+    void start();
+    QString statusText() const;
+    int progressValue() const;
+    int progressMaximum() const;
+    QPushButton* startButton() const { return m_start; }
+    QPushButton* okButton() const { return m_ok; }
+    // Shown when the unit is known: checked, a send writes everything.
+    QCheckBox* everythingBox() const { return m_everything; }
+    // The ways back, shown after a send cut part-way.
+    QPushButton* finishButton() const { return m_finish; }
+    QPushButton* putBackButton() const { return m_putBack; }
+    QPushButton* leaveButton() const { return m_leave; }
+
+protected:
+    void onStep(const StepResult& step) override;
+    void onFinished(LinkFailure failure) override;
+    bool writesToUnit() const override { return true; }
+    bool nextRunFollows() const override { return m_sendFollows; }
+    // Closed between the backup and the send: the send does not start.
+    void done(int result) override
+    {
+        m_sendFollows = false;
+        LinkDialog::done(result);
+    }
+    void onStopped() override;
+
+private:
+    enum class Phase
+    {
+        Backup,  // reading the unit to keep it before writing
+        Send,    // the send itself, or one finishing a cut send
+        PutBack, // a restore of what the unit held before the cut send
+    };
+
+    const SendSession& session() const { return *m_run->send(); }
+    RunRequest sendRequest() const;
+    void startWrite(RunRequest request, Phase phase);
+    // A run whose line did not open: the dialog as before it.
+    void notStarted();
+    void backupEnded(LinkFailure failure);
+    void putBackEnded(LinkFailure failure);
+    void sendEnded(LinkFailure failure);
+    // After a send cut part-way: what it left, and the ways back.
+    void showWaysBack(bool shown);
+    // Where the whole unit is known, asks whether to send what would change
+    // on it; false to write nothing.
+    bool acceptChanges();
+    void showState();
+    // A send that went through: the bar full and what it did.
+    void showSummary();
+    // The project takes the shift delay time the unit was sent, when lower.
+    void takeLoweredShiftDelayTime();
+
+    int* m_programmedCount;
+    WriteGuard m_guard;
+    Phase m_phase = Phase::Send;
+    bool m_sendFollows = false;
+    ImageSession* m_backupRead = nullptr;
+    std::unique_ptr<UnitRun> m_run;
+    QLabel* m_status = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_reset = nullptr;
+    QLineEdit* m_counter = nullptr;
+    QCheckBox* m_everything = nullptr;
+    QPushButton* m_finish = nullptr;
+    QPushButton* m_putBack = nullptr;
+    QPushButton* m_leave = nullptr;
+    QElapsedTimer m_runTime;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ImageSession.h"
+#include "LinkDialogs.h"
+#include "WriteRecord.h"
+
+#include <memory>
+#include <optional>
+
+// What a dialog that writes to a unit does around the write: keeps what the
+// unit holds first (the known image, or one read just then), records the
+// write in the unit's history, and offers the ways back from a write cut
+// part-way: finish it from what it left, or put the unit back as it was.
+class WriteGuard
+{
+public:
+    // The context must outlive the guard.
+    explicit WriteGuard(const LinkContext& context);
+
+    // Whether the write is to be recorded: backups are on and there is a
+    // history to keep them in.
+    bool wanted() const;
+    // The read of the unit to do first; none when what it holds is known
+    // whole (the record can begin at once).
+    ImageSession* backupRead(LinkTransport transport);
+    // Begins the record of the write of `action`, from the read (`read`, its
+    // line not failed) or the known unit. False, with why in `error`, when
+    // nothing may be written.
+    bool begin(const QString& action, bool read, QString* error);
+
+    // What the unit held just before, where it was read so (for the run).
+    std::optional<UnitImage> readBefore() const;
+    // The write ended: its record is ended with the run's log line.
+    void ended(const UnitRun& run, const RunReport& report, QString* error);
+
+    // The ways back from the write just ended, when it was cut part-way.
+    bool canFinish() const;
+    bool canPutBack() const;
+    // The request that writes what the cut write left missing, verified.
+    RunRequest finishing(RunRequest request) const;
+    // The request that puts the unit back as it was before the write.
+    RunRequest puttingBack(RunRequest request) const;
+
+private:
+    const LinkContext& m_context;
+    std::unique_ptr<ImageSession> m_read;
+    std::optional<WriteRecord> m_record;
+    bool m_cut = false;
+};
