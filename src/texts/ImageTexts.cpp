@@ -54,7 +54,8 @@ const ImageTexts& ImageTextsFor(int language)
          .putBack = u"Put the unit back as it was"_s,
          .leaveIt = u"Leave it"_s,
          .puttingBack = u"Putting the unit back as it was…"_s,
-         .putBackDone = u"The unit is back as it was before the send: %1 registers written and verified."_s},
+         .putBackDone = u"The unit is back as it was before the send: %1 registers written and verified."_s,
+         .writeWithoutBackup = u"The unit holds values no unit of its kind holds: no backup of it can be kept. Write to it anyway?"_s},
         // Nederlands
         {.otherEngine = u"de unit is motor %1, de back-up motor %2"_s,
          .otherCapacity = u"de unit bevat %1 curves, de unit van de back-up %2"_s,
@@ -97,7 +98,8 @@ const ImageTexts& ImageTextsFor(int language)
          .putBack = u"De unit terugzetten zoals hij was"_s,
          .leaveIt = u"Zo laten"_s,
          .puttingBack = u"De unit wordt teruggezet zoals hij was…"_s,
-         .putBackDone = u"De unit is terug zoals vóór het verzenden: %1 registers geschreven en gecontroleerd."_s},
+         .putBackDone = u"De unit is terug zoals vóór het verzenden: %1 registers geschreven en gecontroleerd."_s,
+         .writeWithoutBackup = u"De unit bevat waarden die geen unit van zijn soort bevat: er kan geen back-up van worden bewaard. Toch schrijven?"_s},
         // Deutsch
         {.otherEngine = u"die Einheit ist Motor %1, die Sicherung Motor %2"_s,
          .otherCapacity = u"die Einheit fasst %1 Kurven, die Einheit der Sicherung %2"_s,
@@ -140,7 +142,8 @@ const ImageTexts& ImageTextsFor(int language)
          .putBack = u"Einheit wie zuvor wiederherstellen"_s,
          .leaveIt = u"So lassen"_s,
          .puttingBack = u"Die Einheit wird wie zuvor wiederhergestellt…"_s,
-         .putBackDone = u"Die Einheit ist wieder wie vor dem Senden: %1 Register geschrieben und geprüft."_s},
+         .putBackDone = u"Die Einheit ist wieder wie vor dem Senden: %1 Register geschrieben und geprüft."_s,
+         .writeWithoutBackup = u"Die Einheit enthält Werte, die keine Einheit ihrer Art enthält: es kann keine Sicherung von ihr gehalten werden. Trotzdem schreiben?"_s},
         // Français
         {.otherEngine = u"l'unité est le moteur %1, la sauvegarde le moteur %2"_s,
          .otherCapacity = u"l'unité contient %1 courbes, l'unité de la sauvegarde %2"_s,
@@ -183,7 +186,8 @@ const ImageTexts& ImageTextsFor(int language)
          .putBack = u"Remettre l'unité comme avant"_s,
          .leaveIt = u"Laisser ainsi"_s,
          .puttingBack = u"Remise de l'unité comme avant…"_s,
-         .putBackDone = u"L'unité est de nouveau comme avant l'envoi : %1 registres écrits et vérifiés."_s},
+         .putBackDone = u"L'unité est de nouveau comme avant l'envoi : %1 registres écrits et vérifiés."_s,
+         .writeWithoutBackup = u"L'unité contient des valeurs qu'aucune unité de son type ne contient : aucune sauvegarde ne peut en être gardée. Écrire quand même ?"_s},
         // Italiano
         {.otherEngine = u"l'unità è il motore %1, il backup il motore %2"_s,
          .otherCapacity = u"l'unità contiene %1 curve, l'unità del backup %2"_s,
@@ -226,7 +230,8 @@ const ImageTexts& ImageTextsFor(int language)
          .putBack = u"Riporta l'unità com'era"_s,
          .leaveIt = u"Lascia così"_s,
          .puttingBack = u"L'unità viene riportata com'era…"_s,
-         .putBackDone = u"L'unità è di nuovo com'era prima dell'invio: %1 registri scritti e verificati."_s},
+         .putBackDone = u"L'unità è di nuovo com'era prima dell'invio: %1 registri scritti e verificati."_s,
+         .writeWithoutBackup = u"L'unità contiene valori che nessuna unità del suo tipo contiene: non se ne può conservare un backup. Scrivere comunque?"_s},
     }};
     return table[LanguageIndex(language)];
 }

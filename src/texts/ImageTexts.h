@@ -61,6 +61,7 @@ struct ImageTexts
     QString leaveIt;
     QString puttingBack;
     QString putBackDone; // %1 registers
+    QString writeWithoutBackup;
 };
 
 const ImageTexts& ImageTextsFor(int language);

@@ -13,6 +13,7 @@
 #include "Protocol.h"
 #include "SessionTexts.h"
 #include "TextSnippets.h"
+#include "WriteGuard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 
 // ---------------------------------------------------------------- LinkDialog
 
@@ -67,6 +69,11 @@ bool LinkDialog::startRun(SessionDriver& driver)
     m_runner = std::make_unique<SessionRunner>(
         *m_channel, driver, ReadReplyTimeoutMs(key, m_sink, IgnoredTextsFor(language())));
     connect(m_runner.get(), &SessionRunner::stepped, this, [this](const StepResult& step) {
+        if (m_backup) {
+            showMessages(step);
+            ShowProgress(*m_backup->bar, *m_backup->read);
+            return;
+        }
         onStep(step);
         // The session says when its end is marked with a beep.
         if (step.beep)
@@ -79,10 +86,12 @@ bool LinkDialog::startRun(SessionDriver& driver)
                     m_sink.showMessage({LinkFailureText(m_kind, m_transport, failure, detail,
                                                         language(), LineTextsFor(language())),
                                         MessageIcon::Error});
+                if (m_backup) {
+                    backupReadEnded(failure);
+                    return;
+                }
                 onFinished(failure);
-                // A run that only prepares the next one has not ended the work.
-                if (!nextRunFollows())
-                    emit runFinished(failure);
+                emit runFinished(failure);
             });
     QString error;
     if (m_runner->start(&error))
@@ -118,10 +127,75 @@ void LinkDialog::done(int result)
         m_runner->settleNow();
     if (isRunning() && writesToUnit()) {
         stopRun();
-        onStopped();
+        // Stopped while the unit was only being read for its backup: nothing written.
+        if (m_backup)
+            tellStopped(0, 0);
+        else
+            onStopped();
     }
+    // A write that was to follow its backup does not start.
+    m_backup.reset();
     stopRun();
     QDialog::done(result);
+}
+
+void LinkDialog::keepThenWrite(WriteGuard& guard, const QString& action, QProgressBar* bar,
+                               QLabel* status, std::function<void()> write)
+{
+    if (!guard.wanted()) {
+        write();
+        return;
+    }
+    const ImageTexts& t = ImageTextsFor(language());
+    ImageSession* read = guard.backupRead(m_transport);
+    if (!read) {
+        QString error;
+        if (guard.begin(action, false, &error)) {
+            write();
+            return;
+        }
+        status->setText(t.notKeptBeforeWriting.arg(error));
+        notStarted();
+        return;
+    }
+    m_backup = BackupRead{&guard, action, bar, status, std::move(write), read};
+    status->setText(t.readingBeforeWriting);
+    if (startRun(*read))
+        return;
+    m_backup.reset();
+    notStarted();
+}
+
+void LinkDialog::backupReadEnded(LinkFailure failure)
+{
+    BackupRead backup = std::move(*m_backup);
+    QString error;
+    const bool kept = backup.guard->begin(backup.action, failure == LinkFailure::None, &error);
+    // A unit holding what no unit of its kind holds is the one most in need
+    // of a write: the user may choose to write without a backup.
+    const bool anyway = !kept && backup.guard->unitImplausible() &&
+                        m_sink.askYesNo({.text = ImageTextsFor(language()).writeWithoutBackup,
+                                         .icon = MessageIcon::Warning,
+                                         .noByDefault = true});
+    if (kept || anyway) {
+        // Started once the read's runner has let go of the line; not when
+        // the dialog was closed meanwhile.
+        m_backup = std::move(backup);
+        QTimer::singleShot(0, this, [this] {
+            if (!m_backup)
+                return;
+            const std::function<void()> write = std::move(m_backup->write);
+            m_backup.reset();
+            write();
+        });
+        return;
+    }
+    const ImageTexts& t = ImageTextsFor(language());
+    backup.status->setText(error.isEmpty() ? t.notReadBeforeWriting
+                                           : t.notKeptBeforeWriting.arg(error));
+    backup.bar->setValue(0);
+    notStarted();
+    emit runFinished(failure);
 }
 
 LineEnd LinkDialog::lineEnd(LinkFailure failure, bool stopped) const

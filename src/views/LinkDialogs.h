@@ -27,6 +27,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class UnitSimulator;
+class WriteGuard;
 
 // What a link dialog works with, handed over by the window: the chosen port,
 // the project (read only), the installation, and where its results go. The
@@ -128,9 +129,15 @@ protected:
     // answer to Enter), and a stop the user agreed to is told and logged.
     void done(int result) override;
     virtual bool writesToUnit() const { return false; }
-    // The run that just finished is followed by another (started once its
-    // runner is done with it): the work has not ended.
-    virtual bool nextRunFollows() const { return false; }
+    // Keeps what the unit holds before the write of `action`, then starts
+    // the write with `write`: at once when backups are off or the unit is
+    // known whole, else once a read of the unit is done (its progress on
+    // `bar`). Where the unit cannot be kept, nothing is written: `status`
+    // says why and the dialog is as before (notStarted()).
+    void keepThenWrite(WriteGuard& guard, const QString& action, QProgressBar* bar, QLabel* status,
+                       std::function<void()> write);
+    // A write that did not start: the dialog as before it.
+    virtual void notStarted() {}
     // The dialogs' controls as the fixed layouts place them.
     static QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent);
     static QProgressBar* Progress(const QRect& geometry, QWidget* parent);
@@ -152,6 +159,19 @@ protected:
 
 private:
     void stopRun();
+    // The read of the unit before a write ended: the write follows, or is not made.
+    void backupReadEnded(LinkFailure failure);
+
+    struct BackupRead
+    {
+        WriteGuard* guard = nullptr;
+        QString action;
+        QProgressBar* bar = nullptr;
+        QLabel* status = nullptr;
+        std::function<void()> write;
+        ImageSession* read = nullptr;
+    };
+    std::optional<BackupRead> m_backup;
 
     std::unique_ptr<Channel> m_channel;
     std::unique_ptr<SessionRunner> m_runner;

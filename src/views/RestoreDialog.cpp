@@ -3,6 +3,7 @@
 #include "FixedTexts.h"
 #include "ImageTexts.h"
 #include "Languages.h"
+#include "PartlyWritten.h"
 #include "RegisterDifference.h"
 #include "SessionTexts.h"
 
@@ -12,7 +13,8 @@
 #include <QVBoxLayout>
 
 CRestoreDlg::CRestoreDlg(LinkContext context, MessageSink& sink, UnitImage backup, QWidget* parent)
-    : LinkDialog(std::move(context), sink, SessionKind::Send, parent), m_backup(std::move(backup))
+    : LinkDialog(std::move(context), sink, SessionKind::Send, parent), m_backup(std::move(backup)),
+      m_guard(m_context)
 {
     const ImageTexts& t = ImageTextsFor(language());
     setWindowTitle(t.restoreTitle);
@@ -50,19 +52,30 @@ void CRestoreDlg::restore()
 {
     if (isRunning())
         return;
-    RunRequest request = runRequest(RunRequest::Kind::Restore);
-    request.backup = m_backup;
-    request.file = m_backupFile;
-    request.unsavedChanges = false;
-    m_run = std::make_unique<UnitRun>(std::move(request));
     m_restore->setEnabled(false);
     // OK would end the run; closing asks first.
     m_ok->setEnabled(false);
+    keepThenWrite(m_guard, QStringLiteral("restore"), m_progress, m_status,
+                  [this] { startRestore(); });
+}
+
+void CRestoreDlg::startRestore()
+{
+    RunRequest request = runRequest(RunRequest::Kind::Restore);
+    request.backup = m_backup;
+    request.before = m_guard.readBefore();
+    request.file = m_backupFile;
+    request.unsavedChanges = false;
+    m_run = std::make_unique<UnitRun>(std::move(request));
     m_runTime.start();
-    if (!startRun(*m_run)) {
-        m_restore->setEnabled(true);
-        m_ok->setEnabled(true);
-    }
+    if (!startRun(*m_run))
+        notStarted();
+}
+
+void CRestoreDlg::notStarted()
+{
+    m_restore->setEnabled(true);
+    m_ok->setEnabled(true);
 }
 
 void CRestoreDlg::onStep(const StepResult& step)
@@ -79,16 +92,25 @@ void CRestoreDlg::onFinished(LinkFailure failure)
     const RunReport run = m_run->finish(lineEnd(failure, false));
     if (m_context.runEnded)
         m_context.runEnded(run);
+    QString error;
+    m_guard.ended(*m_run, run, &error);
     if (failure == LinkFailure::None)
         report();
+    else if (m_guard.canFinish())
+        // What it left, by curve; the restore button tries again.
+        m_status->setText(PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade(),
+                                            ImageTextsFor(language())));
     else
         m_status->setText(notDoneText(run.written, run.planned));
 }
 
 void CRestoreDlg::onStopped()
 {
+    const RunReport report = m_run->finish(lineEnd(LinkFailure::None, true));
     if (m_context.runEnded)
-        m_context.runEnded(m_run->finish(lineEnd(LinkFailure::None, true)));
+        m_context.runEnded(report);
+    QString error;
+    m_guard.ended(*m_run, report, &error);
     tellStopped(m_run->writesSent(), m_run->writesPlanned());
 }
 

@@ -2,12 +2,14 @@
 
 #include "ImageSession.h"
 #include "LinkDialogs.h"
+#include "WriteGuard.h"
 
 #include <memory>
 
 // "Restore unit from backup…": puts the unit back as a backup holds it and
 // reads every register written back. A unit of another kind than the
-// backup's is refused before anything is written.
+// backup's is refused before anything is written. With backups on, what the
+// unit holds is kept first; a restore cut part-way says what it left.
 class CRestoreDlg : public LinkDialog
 {
     Q_OBJECT
@@ -28,13 +30,16 @@ protected:
     void onFinished(LinkFailure failure) override;
     bool writesToUnit() const override { return true; }
     void onStopped() override;
+    void notStarted() override;
 
 private:
     void report();
+    void startRestore();
     const ImageSession& session() const { return *m_run->restore(); }
 
     UnitImage m_backup;
     QString m_backupFile;
+    WriteGuard m_guard;
     std::unique_ptr<UnitRun> m_run;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;

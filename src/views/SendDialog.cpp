@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 
 // ---------------------------------------------------------------- CProgDlg
 
@@ -91,25 +90,11 @@ void CProgDlg::start()
     if (!acceptChanges())
         return;
     showWaysBack(false);
-    if (m_guard.wanted()) {
-        m_backupRead = m_guard.backupRead(m_transport);
-        if (m_backupRead) {
-            // What the unit holds is kept before the first write.
-            m_phase = Phase::Backup;
-            m_start->setEnabled(false);
-            m_ok->setEnabled(false);
-            m_status->setText(ImageTextsFor(language()).readingBeforeWriting);
-            if (!startRun(*m_backupRead))
-                notStarted();
-            return;
-        }
-        QString error;
-        if (!m_guard.begin(QStringLiteral("send"), false, &error)) {
-            m_status->setText(ImageTextsFor(language()).notKeptBeforeWriting.arg(error));
-            return;
-        }
-    }
-    startWrite(sendRequest(), Phase::Send);
+    m_start->setEnabled(false);
+    // OK would end the run; closing asks first (done()).
+    m_ok->setEnabled(false);
+    keepThenWrite(m_guard, QStringLiteral("send"), m_progress, m_status,
+                  [this] { startWrite(sendRequest(), Phase::Send); });
 }
 
 RunRequest CProgDlg::sendRequest() const
@@ -202,10 +187,7 @@ void CProgDlg::showState()
 void CProgDlg::onStep(const StepResult& step)
 {
     showMessages(step);
-    if (m_phase == Phase::Backup)
-        ShowProgress(*m_progress, *m_backupRead);
-    else
-        showState();
+    showState();
 }
 
 void CProgDlg::takeLoweredShiftDelayTime()
@@ -217,11 +199,6 @@ void CProgDlg::takeLoweredShiftDelayTime()
 
 void CProgDlg::onStopped()
 {
-    // Nothing written yet: the unit was only being read for its backup.
-    if (m_phase == Phase::Backup) {
-        tellStopped(0, 0);
-        return;
-    }
     // The program register may have been sent already.
     takeLoweredShiftDelayTime();
     const RunReport report = m_run->finish(lineEnd(LinkFailure::None, true));
@@ -235,9 +212,6 @@ void CProgDlg::onStopped()
 void CProgDlg::onFinished(LinkFailure failure)
 {
     switch (m_phase) {
-    case Phase::Backup:
-        backupEnded(failure);
-        return;
     case Phase::PutBack:
         putBackEnded(failure);
         return;
@@ -245,26 +219,6 @@ void CProgDlg::onFinished(LinkFailure failure)
         sendEnded(failure);
         return;
     }
-}
-
-void CProgDlg::backupEnded(LinkFailure failure)
-{
-    QString error;
-    if (m_guard.begin(QStringLiteral("send"), failure == LinkFailure::None, &error)) {
-        // Started once the read's runner has let go of the line.
-        m_sendFollows = true;
-        QTimer::singleShot(0, this, [this] {
-            if (!m_sendFollows)
-                return; // the dialog was closed meanwhile
-            m_sendFollows = false;
-            startWrite(sendRequest(), Phase::Send);
-        });
-        return;
-    }
-    const ImageTexts& t = ImageTextsFor(language());
-    m_status->setText(error.isEmpty() ? t.notReadBeforeWriting : t.notKeptBeforeWriting.arg(error));
-    m_progress->setValue(0);
-    notStarted();
 }
 
 void CProgDlg::putBackEnded(LinkFailure failure)

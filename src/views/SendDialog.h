@@ -31,19 +31,12 @@ protected:
     void onStep(const StepResult& step) override;
     void onFinished(LinkFailure failure) override;
     bool writesToUnit() const override { return true; }
-    bool nextRunFollows() const override { return m_sendFollows; }
-    // Closed between the backup and the send: the send does not start.
-    void done(int result) override
-    {
-        m_sendFollows = false;
-        LinkDialog::done(result);
-    }
+    void notStarted() override;
     void onStopped() override;
 
 private:
     enum class Phase
     {
-        Backup,  // reading the unit to keep it before writing
         Send,    // the send itself, or one finishing a cut send
         PutBack, // a restore of what the unit held before the cut send
     };
@@ -51,9 +44,6 @@ private:
     const SendSession& session() const { return *m_run->send(); }
     RunRequest sendRequest() const;
     void startWrite(RunRequest request, Phase phase);
-    // A run whose line did not open: the dialog as before it.
-    void notStarted();
-    void backupEnded(LinkFailure failure);
     void putBackEnded(LinkFailure failure);
     void sendEnded(LinkFailure failure);
     // After a send cut part-way: what it left, and the ways back.
@@ -70,8 +60,6 @@ private:
     int* m_programmedCount;
     WriteGuard m_guard;
     Phase m_phase = Phase::Send;
-    bool m_sendFollows = false;
-    ImageSession* m_backupRead = nullptr;
     std::unique_ptr<UnitRun> m_run;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;

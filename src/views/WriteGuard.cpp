@@ -13,6 +13,7 @@ ImageSession* WriteGuard::backupRead(LinkTransport transport)
 {
     m_record.reset();
     m_cut = false;
+    m_implausible = false;
     const std::optional<KnownUnit>& known = m_context.knownUnit;
     // A unit known whole needs no read; one known in part is read where it is not.
     if (known && known->image.noLongerHeld.isEmpty() && IsWholeImage(known->image.registers))
@@ -27,6 +28,7 @@ bool WriteGuard::begin(const QString& action, bool read, QString* error)
 {
     UnitImage before;
     if (m_read) {
+        m_implausible = read && m_read->outcome() == ImageSession::Outcome::Implausible;
         if (!read || m_read->outcome() != ImageSession::Outcome::Done)
             return false;
         std::map<int, int> registers =

@@ -27,6 +27,9 @@ public:
     // line not failed) or the known unit. False, with why in `error`, when
     // nothing may be written.
     bool begin(const QString& action, bool read, QString* error);
+    // The read found values no unit of its kind holds: no backup of the unit
+    // can be kept (a backup file takes none).
+    bool unitImplausible() const { return m_implausible; }
 
     // What the unit held just before, where it was read so (for the run).
     std::optional<UnitImage> readBefore() const;
@@ -46,4 +49,5 @@ private:
     std::unique_ptr<ImageSession> m_read;
     std::optional<WriteRecord> m_record;
     bool m_cut = false;
+    bool m_implausible = false;
 };

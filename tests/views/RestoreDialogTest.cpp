@@ -1,6 +1,7 @@
 // Options › "Restore unit from backup…": the unit put back as the backup
 // holds it, or refused untouched, told in the window's language.
 #include "RestoreDialog.h"
+#include "UnitHistory.h"
 #include "ImageSession.h"
 #include "LinkDialogs.h"
 #include "SendDialog.h"
@@ -70,6 +71,46 @@ TEST_F(RestoreDialogTest, theUnitIsPutBackAsTheBackupHoldsIt)
         << status.toStdString();
     EXPECT_EQ(backup().registers, saved.registers);
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// With a documents folder, what the unit held before the restore is kept in
+// its history first: the restore can itself be undone.
+TEST_F(RestoreDialogTest, whatTheUnitHeldBeforeIsKeptInItsHistory)
+{
+    QDir().mkpath(docs());
+    const UnitImage saved = backup();
+    for (int reg = 120; reg < 1980; reg += 7)
+        workshop->simulated().setRegister(reg, 150 + reg % 3);
+    const UnitImage changed = backup();
+    restore(saved);
+    EXPECT_EQ(backup().registers, saved.registers);
+    const UnitHistory history(UnitHistory::InDocuments(docs()));
+    ASSERT_EQ(history.units().size(), 1);
+    const auto entries =
+        UnitHistory::Entries(UnitHistory::InDocuments(docs()) + history.units()[0]);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].run.action, QStringLiteral("restore"));
+    EXPECT_EQ(entries[0].run.outcome, ProgrammingLogEntry::Outcome::Done);
+    QString error;
+    const auto before = UnitImage::fromJson(ReadFile(entries[0].beforeImage()), &error);
+    ASSERT_TRUE(before) << error.toStdString();
+    EXPECT_EQ(before->registers, changed.registers);
+
+    // A unit holding what no unit of its kind holds cannot be kept: the user
+    // is asked (No is the default), and No writes nothing.
+    for (int reg = 120; reg < 1980; reg += 7)
+        workshop->simulated().setRegister(reg, 5000);
+    const UnitImage broken = backup();
+    // Not known as the restore left it: it is read before writing.
+    workshop->setSimulated(UnitSimulator(workshop->simulated()));
+    sink.answer = false;
+    restore(saved);
+    ASSERT_EQ(sink.questions.size(), 1u);
+    EXPECT_TRUE(sink.questions[0].noByDefault);
+    EXPECT_EQ(backup().registers, broken.registers);
+    sink.answer = true;
+    restore(saved);
+    EXPECT_EQ(backup().registers, saved.registers);
 }
 
 TEST_F(RestoreDialogTest, aUnitOfAnotherEngineIsRefusedInTheWindowsLanguageAndNotWritten)
