@@ -8,8 +8,13 @@
 // difference of each pair. Three pairs, medians reported. "wire_s" is the
 // line time itself: what a send takes at 19200 baud whatever the machine.
 // The send of the changes moves one point of curve 1 on a unit that holds the
-// project before, as a workshop does between two runs on the dyno.
+// project before, as a workshop does between two runs on the dyno. The backup
+// read is what a write costs first on a unit not known: its whole image. The
+// finish of a cut send writes, and reads back, what a send of another six
+// curves cut after half its writes left missing ("Try again").
 #include "BenchApp.h"
+#include "ImageSession.h"
+#include "PartlyWritten.h"
 #include "ReadBackSession.h"
 #include "SendSession.h"
 #include "SerialChannel.h"
@@ -135,7 +140,26 @@ enum class Run
 {
     Send,
     ReadBack,
-    SendOfOneChange
+    SendOfOneChange,
+    BackupRead,
+    FinishOfACutSend
+};
+
+// Ends the inner session's run after `replies` replies, as a line that went
+// down would, but cleanly: the unit keeps what reached it.
+class CutDriver : public SessionDriver
+{
+public:
+    CutDriver(SessionDriver& inner, int replies) : m_inner(inner), m_left(replies) {}
+    StepResult start() override { return m_inner.start(); }
+    StepResult onReply(const QByteArray& reply) override
+    {
+        return --m_left > 0 ? m_inner.onReply(reply) : StepResult{};
+    }
+
+private:
+    SessionDriver& m_inner;
+    int m_left;
 };
 
 // Runs a session over the line; false when the line failed.
@@ -169,6 +193,23 @@ UnitImage ImageAfterSend(const QString& device, const Project& project,
     return image;
 }
 
+// Six other curves, sent over the unit holding the project as `image` and
+// cut after half the writes: what the unit then holds, as the cut run
+// leaves it known.
+UnitImage CutSendLeaves(const QString& device, const UnitImage& image,
+                        const EngineCatalogue& catalogue)
+{
+    Project other = SixCurves();
+    for (IgnitionCurve& curve : other.curves) {
+        for (CurvePoint& point : curve.points)
+            point.advance -= 3.0f;
+    }
+    SendSession cut(other, catalogue, 7, LinkTransport::Serial, 0);
+    CutDriver driver(cut, 5 + 1860 / 2);
+    RunOverLine(device, driver);
+    return PartlyWrittenImage(image, cut.writesMade());
+}
+
 void RunOverPty(benchmark::State& state, Run run, int spacing = 0)
 {
     EnsureBenchApplication();
@@ -191,7 +232,7 @@ void RunOverPty(benchmark::State& state, Run run, int spacing = 0)
     Project project = SixCurves(spacing);
     const float advanceAt9000 = PointAt9000(project).advance;
     UnitImage image;
-    if (run == Run::SendOfOneChange)
+    if (run == Run::SendOfOneChange || run == Run::FinishOfACutSend)
         image = ImageAfterSend(device, project, catalogue);
     std::vector<double> ratios;
     std::vector<double> floors;
@@ -206,12 +247,22 @@ void RunOverPty(benchmark::State& state, Run run, int spacing = 0)
             replayed = Replay(device, commands);
         // One point moved by a quarter degree, back and forth from run to run.
         PointAt9000(project).advance = advanceAt9000 + (ratios.size() % 2 == 0 ? 0.25f : 0.0f);
-        SendSession sendSession(project, catalogue, 7, LinkTransport::Serial, 0);
+        const bool finish = run == Run::FinishOfACutSend;
+        UnitImage left;
+        if (finish)
+            left = CutSendLeaves(device, image, catalogue);
+        SendSession sendSession(project, catalogue, 7, LinkTransport::Serial, 0,
+                                finish ? SendSession::Mode::SendAndVerify
+                                       : SendSession::Mode::Send);
         if (run == Run::SendOfOneChange)
             sendSession.expectImage(image);
+        if (finish)
+            sendSession.expectImage(left);
         ReadBackSession readSession(project, catalogue, 7, QString(), LinkTransport::Serial, 0);
-        CountingDriver counting(run == Run::ReadBack ? static_cast<SessionDriver&>(readSession)
-                                                     : sendSession);
+        ImageSession backupRead(ImageSession::Mode::Read, LinkTransport::Serial);
+        CountingDriver counting(run == Run::ReadBack     ? static_cast<SessionDriver&>(readSession)
+                                : run == Run::BackupRead ? static_cast<SessionDriver&>(backupRead)
+                                                         : sendSession);
         QElapsedTimer clock;
         clock.start();
         if (!RunOverLine(device, counting)) {
@@ -266,5 +317,19 @@ void BM_SixCurveReadBackOverPty(benchmark::State& state)
     RunOverPty(state, Run::ReadBack);
 }
 BENCHMARK(BM_SixCurveReadBackOverPty)->Iterations(3)->Unit(benchmark::kSecond);
+
+// What a write costs first on a unit not known: a read of its whole image.
+void BM_SixCurveBackupReadOverPty(benchmark::State& state)
+{
+    RunOverPty(state, Run::BackupRead);
+}
+BENCHMARK(BM_SixCurveBackupReadOverPty)->Iterations(3)->Unit(benchmark::kSecond);
+
+// "Try again" after a send of six other curves was cut halfway.
+void BM_SixCurveFinishOfACutSendOverPty(benchmark::State& state)
+{
+    RunOverPty(state, Run::FinishOfACutSend);
+}
+BENCHMARK(BM_SixCurveFinishOfACutSendOverPty)->Iterations(3)->Unit(benchmark::kSecond);
 
 } // namespace

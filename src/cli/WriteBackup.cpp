@@ -69,7 +69,7 @@ std::optional<int> KeepBefore(LinkCommand& c, const std::optional<UnitImage>& kn
         before = ReadUnitImage(c, status);
         if (!before)
             return Fail(QStringLiteral("the unit could not be read to keep it before writing; "
-                                       "nothing was written")),
+                                       "nothing was written (--no-backup writes without one)")),
                    status;
     }
     QString error;
