@@ -149,6 +149,19 @@ RunRequest LinkDialog::runRequest(RunRequest::Kind kind) const
     return r;
 }
 
+UnitImage LinkDialog::learnImage(std::map<int, int> registers) const
+{
+    const UnitImage image =
+        TakenImage(std::move(registers), m_context.portName, QCoreApplication::applicationVersion(),
+                   *m_context.catalogue);
+    if (m_context.unitRead)
+        m_context.unitRead({.image = image,
+                            .source = KnownUnit::Source::Read,
+                            .since = image.taken,
+                            .readAt = image.taken});
+    return image;
+}
+
 QString LinkDialog::notDoneText(int written, int planned) const
 {
     const LineTexts& t = LineTextsFor(language());
@@ -247,14 +260,7 @@ void CGettingsDlg::backupRead(LinkFailure failure)
     m_progress->setValue(0);
     if (failure != LinkFailure::None || session->outcome() != ImageSession::Outcome::Done)
         return;
-    const UnitImage image =
-        TakenImage(session->registers(), m_context.portName, QCoreApplication::applicationVersion(),
-                   *m_context.catalogue);
-    if (m_context.unitRead)
-        m_context.unitRead({.image = image,
-                            .source = KnownUnit::Source::Read,
-                            .since = image.taken,
-                            .readAt = image.taken});
+    const UnitImage image = learnImage(session->registers());
     if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))
         m_report->appendPlainText(
             QStringLiteral("\n") +

@@ -132,6 +132,9 @@ protected:
     QString notDoneText(int written, int planned) const;
     // How the line ended the last run, for its report.
     LineEnd lineEnd(LinkFailure failure, bool stopped) const;
+    // The image of the registers just read from the whole unit, which the
+    // window then knows the unit by.
+    UnitImage learnImage(std::map<int, int> registers) const;
     // A request of the run of `kind` to the unit of this dialog's port.
     RunRequest runRequest(RunRequest::Kind kind) const;
 

@@ -1,10 +1,8 @@
 // Options › "Restore unit from backup…": the unit put back as the backup
 // holds it, or refused untouched, told in the window's language.
 #include "RestoreDialog.h"
-#include "ImageSession.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
-#include "SimulatedRun.h"
 #include "WindowFixture.h"
 
 #include <QDir>
@@ -32,15 +30,7 @@ protected:
     }
 
     // The backup of the simulated unit as it is now.
-    UnitImage backup()
-    {
-        ImageSession read(ImageSession::Mode::Read, LinkTransport::Serial);
-        EXPECT_TRUE(RunWithSimulator(read, workshop->simulated()));
-        UnitImage image;
-        image.registers = read.registers();
-        image.motorNr = image.value(100);
-        return image;
-    }
+    UnitImage backup() { return simulatedImage(); }
     QString restore(const UnitImage& image)
     {
         CRestoreDlg dialog(window->linkContext(), sink, image);

@@ -4,8 +4,10 @@
 #include "EditorTestAccess.h"
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
+#include "ImageSession.h"
 #include "InstallationSettings.h"
 #include "QuorvelDlg.h"
+#include "SimulatedRun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,18 @@ protected:
         const PlotMapping m =
             PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
         return m.toClient(m.x(rpm), m.y(advance));
+    }
+
+    // The image of everything the simulated unit holds now.
+    UnitImage simulatedImage()
+    {
+        ImageSession read(ImageSession::Mode::Read, LinkTransport::Serial);
+        EXPECT_TRUE(RunWithSimulator(read, workshop->simulated()));
+        UnitImage image;
+        image.taken = NowWithUtcOffset();
+        image.registers = read.registers();
+        image.motorNr = image.value(100);
+        return image;
     }
 
     void endLogo()
