@@ -32,7 +32,10 @@ std::optional<LastWrite> LastWriteTo(const QString& historyRoot, const UnitImage
                                      const KnownUnit* known)
 {
     std::optional<LastWrite> kept = FromHistory(historyRoot, now);
-    if (known && !known->image.partial && (!kept || known->since > kept->when))
+    // A read or a compare saw the unit; only a send or a restore wrote it.
+    const bool written = known && (known->source == KnownUnit::Source::SentAndVerified ||
+                                   known->source == KnownUnit::Source::Restored);
+    if (written && !known->image.partial && (!kept || known->since > kept->when))
         return LastWrite{known->image, known->since, QString()};
     return kept;
 }

@@ -20,8 +20,9 @@ struct LastWrite
 
 // The last write to the unit that holds `now`: the image after the last
 // write of its history under `historyRoot` (its folder found by what the
-// unit holds), or what the window knows of it (`known`) when that is whole;
-// the newer of the two. None when neither is there.
+// unit holds), or what the window knows of it (`known`) when a send or a
+// restore left it known whole; the newer of the two. None when neither is
+// there.
 std::optional<LastWrite> LastWriteTo(const QString& historyRoot, const UnitImage& now,
                                      const KnownUnit* known);
 

@@ -236,7 +236,7 @@ TEST_F(WorkshopTest, aWritesLastPowerCheckIsKeptWithIt)
 
 // What a check after switching the unit off and on compares the unit with:
 // the image the last write kept of it left, found by what the unit holds,
-// or what the window knows of it whole; the newer of the two.
+// or what the window wrote to it and knows of it whole; the newer of the two.
 TEST_F(WorkshopTest, theLastWriteIsTheNewerOfTheHistorysAndTheWindowsWholeKnownUnit)
 {
     const QString root = dir.filePath(QStringLiteral("Units"));
@@ -256,6 +256,8 @@ TEST_F(WorkshopTest, theLastWriteIsTheNewerOfTheHistorysAndTheWindowsWholeKnownU
     newer.since = NowWithUtcOffset();
     KnownUnit partial = newer;
     partial.image.partial = true;
+    KnownUnit read = newer;
+    read.source = KnownUnit::Source::Read;
 
     const struct
     {
@@ -270,6 +272,7 @@ TEST_F(WorkshopTest, theLastWriteIsTheNewerOfTheHistorysAndTheWindowsWholeKnownU
         {"the window saw it whole since", after, &newer, other.fingerprint(), false},
         {"nothing kept, the window knows it whole", other, &newer, other.fingerprint(), false},
         {"nothing kept, the window knows part of it", other, &partial, std::nullopt, false},
+        {"the window read it whole since: no write", after, &read, after.fingerprint(), true},
         {"nothing kept, nothing known", other, nullptr, std::nullopt, false},
     };
     for (const auto& c : cases) {
