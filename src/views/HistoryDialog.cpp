@@ -12,13 +12,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,20 +43,11 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells)
 
 QString OutcomeText(ProgrammingLogEntry::Outcome outcome, const HistoryTexts& t)
 {
-    using Outcome = ProgrammingLogEntry::Outcome;
-    switch (outcome) {
-    case Outcome::Done:
-        return t.done;
-    case Outcome::Refused:
-        return t.refused;
-    case Outcome::Failed:
-        return t.failed;
-    case Outcome::Stopped:
-        return t.stopped;
-    case Outcome::PartlyWritten:
-        return t.partlyWritten;
-    }
-    return QString();
+    // In the order of the outcomes.
+    static const QString HistoryTexts::*const kWords[] = {
+        &HistoryTexts::done, &HistoryTexts::refused, &HistoryTexts::failed, &HistoryTexts::stopped,
+        &HistoryTexts::partlyWritten};
+    return t.*kWords[std::size_t(outcome)];
 }
 
 QString Known(const QString& fingerprint)
@@ -88,18 +77,8 @@ HistoryDialog::HistoryDialog(LinkContext context, MessageSink& sink, QWidget* pa
     m_putBack = NamedButton(t.putBack, this);
     m_compare = NamedButton(t.compare, this);
     m_ok = NamedButton(Fixed().ok, this);
-    m_ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_putBack);
-    buttons->addWidget(m_compare);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addWidget(m_entries, 2);
-    layout->addWidget(m_differences, 1);
-    layout->addLayout(buttons);
+    LayOutColumn(this, {{m_status, 0}, {m_progress, 0}, {m_entries, 2}, {m_differences, 1}},
+                 {m_putBack, m_compare}, m_ok);
     resize(720, 420);
     connect(m_entries, &QTableWidget::itemSelectionChanged, this, &HistoryDialog::showChoice);
     connect(m_putBack, &QPushButton::clicked, this, &HistoryDialog::putBack);

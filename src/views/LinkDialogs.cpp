@@ -16,11 +16,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QVBoxLayout>
 
 // ---------------------------------------------------------------- LinkDialog
 
@@ -38,6 +40,21 @@ QProgressBar* LinkDialog::Progress(const QRect& geometry, QWidget* parent)
     bar->setGeometry(geometry);
     bar->setTextVisible(false);
     return bar;
+}
+
+void LinkDialog::LayOutColumn(QWidget* dialog, const std::vector<std::pair<QWidget*, int>>& rows,
+                              const std::vector<QPushButton*>& buttons, QPushButton* ok)
+{
+    ok->setDefault(true);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(ok);
+    auto* layout = new QVBoxLayout(dialog);
+    for (const auto& [widget, stretch] : rows)
+        layout->addWidget(widget, stretch);
+    layout->addLayout(row);
 }
 
 LinkDialog::LinkDialog(LinkContext context, MessageSink& sink, SessionKind kind, QWidget* parent)

@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QProgressBar>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -124,6 +126,10 @@ protected:
     // The dialogs' controls as the fixed layouts place them.
     static QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent);
     static QProgressBar* Progress(const QRect& geometry, QWidget* parent);
+    // The laid-out dialogs' column: `rows` top to bottom, each with its
+    // stretch, then `buttons` on the left and OK, the default, on the right.
+    static void LayOutColumn(QWidget* dialog, const std::vector<std::pair<QWidget*, int>>& rows,
+                             const std::vector<QPushButton*>& buttons, QPushButton* ok);
     // A run the user stopped: what it wrote, its log line, the unit no longer known.
     virtual void onStopped() {}
     // What the unit holds after a stop of `planned` writes, `written` of them sent.

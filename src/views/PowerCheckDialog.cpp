@@ -7,26 +7,16 @@
 #include "SessionTexts.h"
 #include "UnitHistory.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 PowerCheckDialog::PowerCheckDialog(LinkContext context, MessageSink& sink, QWidget* parent)
     : UnitImageDialog(std::move(context), sink, &HistoryTexts::powerCheckTitle, parent)
 {
     m_ok = new QPushButton(Fixed().ok, this);
     m_ok->setAccessibleName(Fixed().ok);
-    m_ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    LayOutColumn(this, {{m_status, 1}, {m_progress, 0}}, {}, m_ok);
     resize(480, 160);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -16,6 +16,7 @@ UnitImageDialog::UnitImageDialog(LinkContext context, MessageSink& sink,
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
     m_status->setTextFormat(Qt::PlainText);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_status->setAccessibleName(caption);
     m_progress = new QProgressBar(this);
     m_progress->setTextVisible(false);

@@ -33,13 +33,7 @@ protected:
         WindowFixture::SetUp();
         ASSERT_TRUE(QDir().mkpath(docs()));
         window->selectPort(kPortSimulated);
-        UnitConfig unit;
-        unit.motorNr = 215;
-        unit.curveCount = 6;
-        unit.powerJets = 2;
-        for (int reg = 120; reg < 1980; ++reg)
-            unit.registers[reg] = 100 + reg % 97;
-        workshop->simulated() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(SixCurveUnit());
         original = simulatedImage();
         for (int reg = 120; reg < 130; ++reg)
             workshop->simulated().setRegister(reg, 150);
@@ -241,11 +235,7 @@ TEST_F(HistoryDialogTest, aUnitThatStillHoldsItsLastWriteIsVerifiedInTheLogAndTh
 TEST_F(HistoryDialogTest, aRegisterChangedSinceTheWindowsSendIsNamed)
 {
     chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-    int programmed = 0;
-    CProgDlg send(window->linkContext(), sink, &programmed);
-    QSignalSpy sentSignal(&send, &LinkDialog::runFinished);
-    send.start();
-    ASSERT_TRUE(sentSignal.wait(20000));
+    ASSERT_TRUE(sendProject());
     ASSERT_TRUE(window->linkContext().knownUnit);
     const int held = workshop->simulated().reg(500);
     workshop->simulated().setRegister(500, held + 1);

@@ -20,13 +20,7 @@ protected:
     {
         WindowFixture::SetUp();
         window->selectPort(kPortSimulated);
-        unit.motorNr = 215;
-        unit.curveCount = 6;
-        unit.powerJets = 2;
-        // Timing values of advances from 5 to 35 degrees, no two tables alike.
-        for (int reg = 120; reg < 1980; ++reg)
-            unit.registers[reg] = 100 + reg % 97;
-        workshop->simulated() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(SixCurveUnit());
     }
 
     // The backup of the simulated unit as it is now.
@@ -39,8 +33,6 @@ protected:
         EXPECT_TRUE(finished.wait(20000));
         return dialog.statusText();
     }
-
-    UnitConfig unit;
 };
 
 } // namespace
@@ -93,11 +85,7 @@ TEST_F(RestoreDialogTest, theReadBackDialogSavesABackupThatRestoresTheUnit)
 {
     // The project's curves in the unit, so that they read back as curves.
     chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-    int programmed = 0;
-    CProgDlg send(window->linkContext(), sink, &programmed);
-    QSignalSpy sent(&send, &LinkDialog::runFinished);
-    send.start();
-    ASSERT_TRUE(sent.wait(20000));
+    ASSERT_TRUE(sendProject());
     ASSERT_LT(project().curve_count, 6); // tables not in use stay as they were
     LinkContext context = window->linkContext();
     const QString path = dir.filePath(QStringLiteral("backup.json"));
