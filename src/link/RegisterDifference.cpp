@@ -82,3 +82,16 @@ QString CompareLine(const RegisterDifference& d)
         line += QStringLiteral(" (%1)").arg(meaning);
     return line;
 }
+
+std::vector<RegisterDifference> RegistersHeldOtherwise(const std::map<int, int>& kept,
+                                                       const std::map<int, int>& now)
+{
+    std::vector<RegisterDifference> differences;
+    for (const auto& [reg, value] : kept) {
+        const auto held = now.find(reg);
+        const int answered = held == now.end() ? 0 : held->second;
+        if (held == now.end() || answered != value)
+            differences.push_back({reg, value, answered});
+    }
+    return differences;
+}

@@ -2,6 +2,7 @@
 
 #include "SessionTexts.h"
 
+#include <map>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,6 +16,12 @@ struct RegisterDifference
 
     friend bool operator==(const RegisterDifference&, const RegisterDifference&) = default;
 };
+
+// The registers of `kept` (an image kept of the unit) that `now` (what it
+// holds now) holds otherwise, in register order; one `now` lacks differs,
+// held as 0. What `kept` does not hold is not looked at.
+std::vector<RegisterDifference> RegistersHeldOtherwise(const std::map<int, int>& kept,
+                                                       const std::map<int, int>& now);
 
 // Whether a reply (four hex digits) shows the value written: the unit keeps
 // 16 bits, so the servo table's negative values come back as their

@@ -8,14 +8,12 @@
 #include "UnitCurves.h"
 #include "WindowTexts.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 CompareGraph::CompareGraph(const Project& project, int language, QWidget* parent)
     : QWidget(parent), m_project(project), m_language(language)
@@ -60,17 +58,8 @@ CCompareDlg::CCompareDlg(LinkContext context, MessageSink& sink, QWidget* parent
     m_graph->hide();
     m_compare = new QPushButton(t.compare, this);
     m_ok = new QPushButton(Fixed().ok, this);
-    m_ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_compare);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(m_graph, 2);
-    layout->addLayout(buttons);
+    LayOutColumn(this, {{m_status, 0}, {m_progress, 0}, {m_table, 1}, {m_graph, 2}}, {m_compare},
+                 m_ok);
     resize(560, 360);
     connect(m_compare, &QPushButton::clicked, this, &CCompareDlg::compare);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -17,12 +17,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimer>
+#include <QVBoxLayout>
 
 // ---------------------------------------------------------------- LinkDialog
 
@@ -40,6 +42,21 @@ QProgressBar* LinkDialog::Progress(const QRect& geometry, QWidget* parent)
     bar->setGeometry(geometry);
     bar->setTextVisible(false);
     return bar;
+}
+
+void LinkDialog::LayOutColumn(QWidget* dialog, const std::vector<std::pair<QWidget*, int>>& rows,
+                              const std::vector<QPushButton*>& buttons, QPushButton* ok)
+{
+    ok->setDefault(true);
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(ok);
+    auto* layout = new QVBoxLayout(dialog);
+    for (const auto& [widget, stretch] : rows)
+        layout->addWidget(widget, stretch);
+    layout->addLayout(row);
 }
 
 LinkDialog::LinkDialog(LinkContext context, MessageSink& sink, SessionKind kind, QWidget* parent)
@@ -225,6 +242,19 @@ RunRequest LinkDialog::runRequest(RunRequest::Kind kind) const
     return r;
 }
 
+UnitImage LinkDialog::learnImage(std::map<int, int> registers) const
+{
+    const UnitImage image =
+        TakenImage(std::move(registers), m_context.portName, QCoreApplication::applicationVersion(),
+                   *m_context.catalogue);
+    if (m_context.unitRead)
+        m_context.unitRead({.image = image,
+                            .source = KnownUnit::Source::Read,
+                            .since = image.taken,
+                            .readAt = image.taken});
+    return image;
+}
+
 QString LinkDialog::notDoneText(int written, int planned) const
 {
     const LineTexts& t = LineTextsFor(language());
@@ -323,14 +353,7 @@ void CGettingsDlg::backupRead(LinkFailure failure)
     m_progress->setValue(0);
     if (failure != LinkFailure::None || session->outcome() != ImageSession::Outcome::Done)
         return;
-    const UnitImage image =
-        TakenImage(session->registers(), m_context.portName, QCoreApplication::applicationVersion(),
-                   *m_context.catalogue);
-    if (m_context.unitRead)
-        m_context.unitRead({.image = image,
-                            .source = KnownUnit::Source::Read,
-                            .since = image.taken,
-                            .readAt = image.taken});
+    const UnitImage image = learnImage(session->registers());
     if (SaveFileAtomically(m_backupPath, image.toJson(), m_sink, FileTextsFor(language())))
         m_report->appendPlainText(
             QStringLiteral("\n") +

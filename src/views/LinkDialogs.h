@@ -20,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QProgressBar>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -141,6 +143,10 @@ protected:
     // The dialogs' controls as the fixed layouts place them.
     static QPushButton* Button(const QString& text, const QRect& geometry, QWidget* parent);
     static QProgressBar* Progress(const QRect& geometry, QWidget* parent);
+    // The laid-out dialogs' column: `rows` top to bottom, each with its
+    // stretch, then `buttons` on the left and OK, the default, on the right.
+    static void LayOutColumn(QWidget* dialog, const std::vector<std::pair<QWidget*, int>>& rows,
+                             const std::vector<QPushButton*>& buttons, QPushButton* ok);
     // A run the user stopped: what it wrote, its log line, the unit no longer known.
     virtual void onStopped() {}
     // What the unit holds after a stop of `planned` writes, `written` of them sent.
@@ -149,6 +155,9 @@ protected:
     QString notDoneText(int written, int planned) const;
     // How the line ended the last run, for its report.
     LineEnd lineEnd(LinkFailure failure, bool stopped) const;
+    // The image of the registers just read from the whole unit, which the
+    // window then knows the unit by.
+    UnitImage learnImage(std::map<int, int> registers) const;
     // A request of the run of `kind` to the unit of this dialog's port.
     RunRequest runRequest(RunRequest::Kind kind) const;
 

@@ -3,6 +3,7 @@
 #include "ControlBand.h"
 #include "FixedTexts.h"
 #include "GraphWidget.h"
+#include "HistoryTexts.h"
 #include "ImageTexts.h"
 #include "LinkDialogs.h"
 #include "MenuTable.h"
@@ -43,6 +44,10 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                        E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
                        E::command(ImageTextsFor(m_editor.language()).restoreMenu,
                                   [this] { requestLink(LinkAction::Restore); }),
+                       E::command(HistoryTextsFor(m_editor.language()).historyMenu,
+                                  [this] { requestLink(LinkAction::History); }),
+                       E::command(HistoryTextsFor(m_editor.language()).powerCheckMenu,
+                                  [this] { requestLink(LinkAction::PowerCheck); }),
                        E::line(),
                        linkCommand(&WindowCaptions::sendData, LinkAction::Send, Qt::Key_F5),
                        linkCommand(&WindowCaptions::getData, LinkAction::ReadBack, Qt::Key_F6),

@@ -7,10 +7,8 @@
 #include "RegisterDifference.h"
 #include "SessionTexts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CRestoreDlg::CRestoreDlg(LinkContext context, MessageSink& sink, UnitImage backup, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent), m_backup(std::move(backup)),
@@ -34,15 +32,7 @@ CRestoreDlg::CRestoreDlg(LinkContext context, MessageSink& sink, UnitImage backu
     m_restore->setAccessibleName(t.restoreStart);
     m_ok = new QPushButton(Fixed().ok, this);
     m_ok->setAccessibleName(Fixed().ok);
-    m_ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_restore);
-    buttons->addStretch();
-    buttons->addWidget(m_ok);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addLayout(buttons);
+    LayOutColumn(this, {{m_status, 0}, {m_progress, 0}}, {m_restore}, m_ok);
     resize(420, 120);
     connect(m_restore, &QPushButton::clicked, this, &CRestoreDlg::restore);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

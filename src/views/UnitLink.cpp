@@ -4,9 +4,11 @@
 #include "ApplyUnitData.h"
 #include "CompareDialog.h"
 #include "FileSaving.h"
+#include "HistoryDialog.h"
 #include "ImageTexts.h"
 #include "InputFile.h"
 #include "InstallationSettings.h"
+#include "PowerCheckDialog.h"
 #include "ProjectFile.h"
 #include "RestoreDialog.h"
 #include "SessionTexts.h"
@@ -15,7 +17,6 @@
 #include "VerifySetting.h"
 #include "WindowTexts.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -152,34 +153,49 @@ void UnitLink::request(LinkAction action)
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return;
     }
-    std::unique_ptr<LinkDialog> dialog;
-    std::optional<ChosenBackup> backup;
-    if (action == LinkAction::Restore && !(backup = chosenBackup()))
-        return;
+    if (const std::unique_ptr<LinkDialog> dialog = dialogOf(action)) {
+        dialog->exec();
+        m_changed();
+    }
+}
+
+std::unique_ptr<LinkDialog> UnitLink::dialogOf(LinkAction action)
+{
     switch (action) {
     case LinkAction::Restore: {
+        std::optional<ChosenBackup> backup = chosenBackup();
+        if (!backup)
+            return nullptr;
         auto restore =
             std::make_unique<CRestoreDlg>(context(), m_sink, std::move(backup->image), m_window);
         restore->setBackupFile(backup->file);
-        dialog = std::move(restore);
-        break;
+        return restore;
     }
     case LinkAction::Compare:
-        dialog = std::make_unique<CCompareDlg>(context(), m_sink, m_window);
-        break;
+        return std::make_unique<CCompareDlg>(context(), m_sink, m_window);
     case LinkAction::Send:
-        dialog =
-            std::make_unique<CProgDlg>(context(), m_sink, m_workshop.programmedCount(), m_window);
-        break;
+        return std::make_unique<CProgDlg>(context(), m_sink, m_workshop.programmedCount(),
+                                          m_window);
     case LinkAction::ReadBack:
-        dialog = std::make_unique<CGettingsDlg>(context(), m_sink, m_window);
-        break;
+        return std::make_unique<CGettingsDlg>(context(), m_sink, m_window);
     case LinkAction::Settings:
-        dialog = std::make_unique<CSettingsDlg>(context(), m_sink, m_window);
-        break;
+        return std::make_unique<CSettingsDlg>(context(), m_sink, m_window);
+    case LinkAction::History: {
+        auto history = std::make_unique<HistoryDialog>(context(), m_sink, m_window);
+        history->start();
+        return history;
     }
-    dialog->exec();
-    m_changed();
+    case LinkAction::PowerCheck: {
+        // The unit is read once it has been off and on again.
+        const HistoryTexts& t = HistoryTextsFor(m_editor.language());
+        if (!m_sink.askYesNo({t.switchOffAndOn, MessageIcon::Information}))
+            return nullptr;
+        auto check = std::make_unique<PowerCheckDialog>(context(), m_sink, m_window);
+        check->check();
+        return check;
+    }
+    }
+    return nullptr;
 }
 
 std::optional<UnitLink::ChosenBackup> UnitLink::chosenBackup()

@@ -8,6 +8,7 @@
 #include "Workshop.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QFont>
 
@@ -49,6 +50,9 @@ public:
     QString stateText() const;
 
 private:
+    // The link dialog of the action, started where it starts by itself;
+    // none when the user called it off.
+    std::unique_ptr<LinkDialog> dialogOf(LinkAction action);
     // Runs an editor command that a result brought, and shows the window again.
     void apply(const std::function<void()>& command);
     // The chosen port, as what is known of its unit is tied to it.

@@ -25,14 +25,22 @@ QString FingerprintOf(const QString& path)
     return image ? image->fingerprint() : QString();
 }
 
-// The log line an entry's folder keeps; none before its run ended.
-std::optional<ProgrammingLogEntry> RunOf(const QString& folder)
+const QString kPowerCheck = QStringLiteral("power check");
+
+// The log lines an entry's folder keeps, the write's first; none before its
+// run ended.
+std::vector<ProgrammingLogEntry> RunsOf(const QString& folder)
 {
     QFile file(folder + kLog);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QStringList lines = QString::fromUtf8(file.read(64 * 1024)).split(QStringLiteral("\r\n"));
-    return lines.size() >= 2 ? ParseProgrammingLogLine(lines[1]) : std::nullopt;
+        return {};
+    std::vector<ProgrammingLogEntry> runs;
+    for (const QString& line :
+         QString::fromUtf8(file.read(64 * 1024)).split(QStringLiteral("\r\n"))) {
+        if (const auto run = ParseProgrammingLogLine(line))
+            runs.push_back(*run);
+    }
+    return runs;
 }
 
 // Whether a write kept in `unitFolder` left the unit holding `fingerprint`
@@ -112,6 +120,12 @@ bool UnitHistory::KeepPartlyWritten(const QString& entryFolder, const UnitImage&
                                error);
 }
 
+bool UnitHistory::KeepCheck(const QString& entryFolder, const ProgrammingLogEntry& check,
+                            QString* error)
+{
+    return AppendToProgrammingLog(entryFolder + kLog, check, error);
+}
+
 std::vector<HistoryEntry> UnitHistory::Entries(const QString& unitFolder)
 {
     std::vector<HistoryEntry> entries;
@@ -123,8 +137,13 @@ std::vector<HistoryEntry> UnitHistory::Entries(const QString& unitFolder)
         entry.hasAfter = QFileInfo::exists(entry.afterImage());
         if (QFileInfo::exists(entry.partlyWritten()))
             entry.leftFingerprint = FingerprintOf(entry.partlyWritten());
-        if (const auto run = RunOf(entry.folder)) {
-            entry.run = *run;
+        const std::vector<ProgrammingLogEntry> runs = RunsOf(entry.folder);
+        for (std::size_t n = 1; n < runs.size(); ++n) {
+            if (runs[n].action == kPowerCheck)
+                entry.powerCheck = runs[n];
+        }
+        if (!runs.empty()) {
+            entry.run = runs.front();
         } else {
             // Begun and never ended: the program went away during the write.
             entry.run.action = name.section(QLatin1Char('-'), 3);

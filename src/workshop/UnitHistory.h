@@ -18,6 +18,8 @@ struct HistoryEntry
     bool hasAfter = false;
     // A write cut part-way: the fingerprint of what it left in the unit.
     QString leftFingerprint;
+    // The last check, after switching the unit off and on, of what it left.
+    std::optional<ProgrammingLogEntry> powerCheck;
 
     QString beforeImage() const { return folder + QStringLiteral("before.json"); }
     QString afterImage() const { return folder + QStringLiteral("after.json"); }
@@ -54,6 +56,11 @@ public:
     // Keeps what a write cut part-way left in the unit (PartlyWrittenImage).
     static bool KeepPartlyWritten(const QString& entryFolder, const UnitImage& left,
                                   QString* error);
+
+    // Keeps a check of what the write left, after switching the unit off
+    // and on, as a line of the entry's log after the write's.
+    static bool KeepCheck(const QString& entryFolder, const ProgrammingLogEntry& check,
+                          QString* error);
 
     // The writes kept of the unit in `unitFolder`, oldest first; an entry
     // whose run never ended (the program was killed) has no log line and

@@ -59,3 +59,14 @@ TEST(RegisterDifference, theUnitKeepsSixteenBits)
     EXPECT_FALSE(UnitHolds(1234, 1233));
     EXPECT_TRUE(UnitHolds(-10, 0xfff6)); // a servo position
 }
+
+// What an image kept holds and the unit read now does not: only the kept
+// registers count, and one the read lacks differs too.
+TEST(RegisterDifference, theRegistersAUnitHoldsOtherwiseThanAKeptImage)
+{
+    const std::map<int, int> kept = {{100, 215}, {120, 300}, {121, 301}, {122, 302}};
+    const std::map<int, int> now = {{100, 215}, {120, 300}, {121, 999}, {500, 7}};
+    const std::vector<RegisterDifference> expected = {{121, 301, 999}, {122, 302, 0}};
+    EXPECT_EQ(RegistersHeldOtherwise(kept, now), expected);
+    EXPECT_TRUE(RegistersHeldOtherwise(kept, kept).empty());
+}

@@ -3,6 +3,7 @@
 // a value.
 #include "WindowTexts.h"
 #include "ChangeTexts.h"
+#include "HistoryTexts.h"
 #include "Languages.h"
 #include "TestSupport.h"
 
@@ -16,6 +17,42 @@ namespace {
 const std::vector<QString ChangeTexts::*> kChangeTextsFields = {
     &ChangeTexts::curveRange,     &ChangeTexts::curveAt,        &ChangeTexts::setting,
     &ChangeTexts::registerChange, &ChangeTexts::nothingChanges, &ChangeTexts::sendTheseChanges,
+};
+
+const std::vector<QString HistoryTexts::*> kHistoryTextsFields = {
+    &HistoryTexts::historyMenu,
+    &HistoryTexts::powerCheckMenu,
+    &HistoryTexts::historyTitle,
+    &HistoryTexts::powerCheckTitle,
+    &HistoryTexts::reading,
+    &HistoryTexts::notRead,
+    &HistoryTexts::noHistory,
+    &HistoryTexts::listed,
+    &HistoryTexts::whenHeading,
+    &HistoryTexts::whatHeading,
+    &HistoryTexts::fileHeading,
+    &HistoryTexts::changeHeading,
+    &HistoryTexts::send,
+    &HistoryTexts::restore,
+    &HistoryTexts::done,
+    &HistoryTexts::refused,
+    &HistoryTexts::failed,
+    &HistoryTexts::stopped,
+    &HistoryTexts::partlyWritten,
+    &HistoryTexts::change,
+    &HistoryTexts::heldAfterPowerCycle,
+    &HistoryTexts::lostAfterPowerCycle,
+    &HistoryTexts::putBack,
+    &HistoryTexts::compare,
+    &HistoryTexts::sameAsAfter,
+    &HistoryTexts::sameAsBefore,
+    &HistoryTexts::differsFromAfter,
+    &HistoryTexts::differsFromBefore,
+    &HistoryTexts::keptHeading,
+    &HistoryTexts::switchOffAndOn,
+    &HistoryTexts::stillHolds,
+    &HistoryTexts::noLongerHolds,
+    &HistoryTexts::nothingToCheck,
 };
 
 const std::vector<QString WindowCaptions::*> kWindowCaptionsFields = {
@@ -124,6 +161,7 @@ std::vector<NamedText> WindowTexts(int language)
     AddTexts(all, "print", PrintTextsFor(language), kPrintTextsFields);
     AddTexts(all, "compare", CompareTextsFor(language), kCompareTextsFields);
     AddTexts(all, "changes", ChangeTextsFor(language), kChangeTextsFields);
+    AddTexts(all, "history", HistoryTextsFor(language), kHistoryTextsFields);
     return all;
 }
 

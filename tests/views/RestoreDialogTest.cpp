@@ -2,11 +2,9 @@
 // holds it, or refused untouched, told in the window's language.
 #include "RestoreDialog.h"
 #include "UnitHistory.h"
-#include "ImageSession.h"
 #include "LinkDialogs.h"
 #include "SendDialog.h"
 #include "Ports.h"
-#include "SimulatedRun.h"
 #include "WindowFixture.h"
 
 #include <QDir>
@@ -24,25 +22,11 @@ protected:
     {
         WindowFixture::SetUp();
         window->selectPort(kPortSimulated);
-        unit.motorNr = 215;
-        unit.curveCount = 6;
-        unit.powerJets = 2;
-        // Timing values of advances from 5 to 35 degrees, no two tables alike.
-        for (int reg = 120; reg < 1980; ++reg)
-            unit.registers[reg] = 100 + reg % 97;
-        workshop->simulated() = UnitSimulator(unit);
+        workshop->simulated() = UnitSimulator(SixCurveUnit());
     }
 
     // The backup of the simulated unit as it is now.
-    UnitImage backup()
-    {
-        ImageSession read(ImageSession::Mode::Read, LinkTransport::Serial);
-        EXPECT_TRUE(RunWithSimulator(read, workshop->simulated()));
-        UnitImage image;
-        image.registers = read.registers();
-        image.motorNr = image.value(100);
-        return image;
-    }
+    UnitImage backup() { return simulatedImage(); }
     QString restore(const UnitImage& image)
     {
         CRestoreDlg dialog(window->linkContext(), sink, image);
@@ -51,8 +35,6 @@ protected:
         EXPECT_TRUE(finished.wait(20000));
         return dialog.statusText();
     }
-
-    UnitConfig unit;
 };
 
 } // namespace
@@ -145,11 +127,7 @@ TEST_F(RestoreDialogTest, theReadBackDialogSavesABackupThatRestoresTheUnit)
 {
     // The project's curves in the unit, so that they read back as curves.
     chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-    int programmed = 0;
-    CProgDlg send(window->linkContext(), sink, &programmed);
-    QSignalSpy sent(&send, &LinkDialog::runFinished);
-    send.start();
-    ASSERT_TRUE(sent.wait(20000));
+    ASSERT_TRUE(sendProject());
     ASSERT_LT(project().curve_count, 6); // tables not in use stay as they were
     LinkContext context = window->linkContext();
     const QString path = dir.filePath(QStringLiteral("backup.json"));

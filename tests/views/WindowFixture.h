@@ -4,13 +4,18 @@
 #include "EditorTestAccess.h"
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
+#include "ImageSession.h"
 #include "InstallationSettings.h"
+#include "LinkDialogs.h"
 #include "QuorvelDlg.h"
+#include "SendDialog.h"
+#include "SimulatedRun.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +76,42 @@ protected:
         const PlotMapping m =
             PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
         return m.toClient(m.x(rpm), m.y(advance));
+    }
+
+    // A six-curve unit of engine 215 with two power-jet outputs, its timing
+    // values advances from 5 to 35 degrees, no two tables alike.
+    static UnitConfig SixCurveUnit()
+    {
+        UnitConfig unit;
+        unit.motorNr = 215;
+        unit.curveCount = 6;
+        unit.powerJets = 2;
+        for (int reg = 120; reg < 1980; ++reg)
+            unit.registers[reg] = 100 + reg % 97;
+        return unit;
+    }
+
+    // Send Data from a fresh dialog, as the window opens it; false when its
+    // run did not end.
+    bool sendProject()
+    {
+        int programmed = 0;
+        CProgDlg send(window->linkContext(), sink, &programmed);
+        QSignalSpy sent(&send, &LinkDialog::runFinished);
+        send.start();
+        return sent.wait(20000);
+    }
+
+    // The image of everything the simulated unit holds now.
+    UnitImage simulatedImage()
+    {
+        ImageSession read(ImageSession::Mode::Read, LinkTransport::Serial);
+        EXPECT_TRUE(RunWithSimulator(read, workshop->simulated()));
+        UnitImage image;
+        image.taken = NowWithUtcOffset();
+        image.registers = read.registers();
+        image.motorNr = image.value(100);
+        return image;
     }
 
     void endLogo()

@@ -2,6 +2,7 @@
 // what is known of a unit belongs to its port and device, and a run's
 // report is what the log keeps.
 #include "Workshop.h"
+#include "LastWrite.h"
 #include "UnitHistory.h"
 
 #include "Conversion.h"
@@ -205,4 +206,85 @@ TEST_F(WorkshopTest, aWriteThatNeverEndedIsListedAsFailed)
     EXPECT_EQ(entries[0].run.action, QStringLiteral("restore"));
     EXPECT_EQ(entries[0].run.outcome, ProgrammingLogEntry::Outcome::Failed);
     EXPECT_EQ(entries[0].run.fingerprintBefore, before.fingerprint());
+}
+
+// A check after switching the unit off and on is a line of its write's own
+// log too, after the write's: the history shows the last one.
+TEST_F(WorkshopTest, aWritesLastPowerCheckIsKeptWithIt)
+{
+    const UnitHistory history(dir.filePath(QStringLiteral("Units")));
+    const UnitImage before = Image(150, 1);
+    const UnitImage after = Image(150, 2);
+    QString error;
+    const auto entry = history.begin(before, QStringLiteral("send"), {}, &error);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(UnitHistory::End(
+        *entry, WriteRun(before, after, ProgrammingLogEntry::Outcome::Done), after, &error));
+    EXPECT_FALSE(UnitHistory::Entries(history.unitFolder(after))[0].powerCheck);
+    for (auto outcome :
+         {ProgrammingLogEntry::Outcome::Failed, ProgrammingLogEntry::Outcome::Done}) {
+        ProgrammingLogEntry check = WriteRun(after, after, outcome);
+        check.action = QStringLiteral("power check");
+        ASSERT_TRUE(UnitHistory::KeepCheck(*entry, check, &error)) << error.toStdString();
+    }
+    const auto entries = UnitHistory::Entries(history.unitFolder(after));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].run.action, QStringLiteral("send"));
+    ASSERT_TRUE(entries[0].powerCheck);
+    EXPECT_EQ(entries[0].powerCheck->outcome, ProgrammingLogEntry::Outcome::Done);
+}
+
+// What a check after switching the unit off and on compares the unit with:
+// the image the last write kept of it left, found by what the unit holds,
+// or what the window wrote to it and knows of it whole; the newer of the two.
+TEST_F(WorkshopTest, theLastWriteIsTheNewerOfTheHistorysAndTheWindowsWholeKnownUnit)
+{
+    const QString root = dir.filePath(QStringLiteral("Units"));
+    const UnitImage before = Image(150, 1);
+    const UnitImage after = Image(150, 2);
+    const UnitImage other = Image(150, 3);
+    QString error;
+    const auto entry = UnitHistory(root).begin(before, QStringLiteral("send"), {}, &error);
+    ASSERT_TRUE(entry);
+    ProgrammingLogEntry run = WriteRun(before, after, ProgrammingLogEntry::Outcome::Done);
+    run.when = NowWithUtcOffset().addSecs(-60);
+    ASSERT_TRUE(UnitHistory::End(*entry, run, after, &error));
+    KnownUnit older;
+    older.image = other;
+    older.since = run.when.addSecs(-60);
+    KnownUnit newer = older;
+    newer.since = NowWithUtcOffset();
+    KnownUnit partial = newer;
+    partial.image.partial = true;
+    KnownUnit read = newer;
+    read.source = KnownUnit::Source::Read;
+
+    const struct
+    {
+        const char* what;
+        UnitImage now;
+        const KnownUnit* known;
+        std::optional<QString> fingerprint; // of what the last write left
+        bool ofTheHistory;
+    } cases[] = {
+        {"the unit holds the write's after-image", after, nullptr, after.fingerprint(), true},
+        {"the unit holds what it held before it", before, &older, after.fingerprint(), true},
+        {"the window saw it whole since", after, &newer, other.fingerprint(), false},
+        {"nothing kept, the window knows it whole", other, &newer, other.fingerprint(), false},
+        {"nothing kept, the window knows part of it", other, &partial, std::nullopt, false},
+        {"the window read it whole since: no write", after, &read, after.fingerprint(), true},
+        {"nothing kept, nothing known", other, nullptr, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<LastWrite> last = LastWriteTo(root, c.now, c.known);
+        ASSERT_EQ(last.has_value(), c.fingerprint.has_value());
+        if (!last)
+            continue;
+        EXPECT_EQ(last->image.fingerprint(), *c.fingerprint);
+        EXPECT_EQ(last->entryFolder, c.ofTheHistory ? *entry : QString());
+        // The log keeps the time to the second.
+        EXPECT_EQ(last->when.toSecsSinceEpoch(),
+                  (c.ofTheHistory ? run.when : newer.since).toSecsSinceEpoch());
+    }
 }
