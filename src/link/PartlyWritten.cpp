@@ -28,6 +28,24 @@ std::array<int, kCurves> TableWrites(const std::vector<RegisterWrite>& writes)
     return count;
 }
 
+// Curve numbers as runs: "1–3, 5".
+QString NumberRanges(const QStringList& numbers)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < numbers.size();) {
+        qsizetype j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1].toInt() == numbers[j].toInt() + 1)
+            ++j;
+        // Two in a row stay two numbers; three or more are a run.
+        if (j >= i + 2)
+            runs << numbers[i] + QChar(0x2013) + numbers[j];
+        else
+            runs << numbers.mid(i, j - i + 1);
+        i = j + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 UnitImage PartlyWrittenImage(const UnitImage& before, const std::vector<RegisterWrite>& made)
@@ -61,10 +79,7 @@ QString PartlyWrittenText(const std::vector<RegisterWrite>& planned,
         if (curves[state].isEmpty())
             continue;
         const QString& which = curves[state].size() == 1 ? t.oneCurve : t.manyCurves;
-        parts << which.arg(curves[state].join(QStringLiteral(", "))) + QStringLiteral(": ") +
-                     states[state];
+        parts << t.curveAndState.arg(which.arg(NumberRanges(curves[state])), states[state]);
     }
-    return t.partlyWrittenUnit.arg(made.size())
-        .arg(planned.size())
-        .arg(parts.join(QStringLiteral("; ")));
+    return t.partlyWrittenUnit.arg(made.size()).arg(planned.size()).arg(parts.join(t.statesJoin));
 }

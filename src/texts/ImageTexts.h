@@ -52,6 +52,8 @@ struct ImageTexts
     QString curvesNew;
     QString curvesPartlyWritten;
     QString curvesAsBefore;
+    QString curveAndState; // %1 the curves, %2 their state
+    QString statesJoin;    // between two curves' states
     // Keeping the unit before a write, and the ways back from a cut one.
     QString readingBeforeWriting;
     QString notReadBeforeWriting;

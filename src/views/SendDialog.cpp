@@ -55,10 +55,16 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_everything->setVisible(m_context.knownUnit.has_value());
     // The ways back from a send cut part-way, in a row of their own.
     const ImageTexts& it = ImageTextsFor(language());
+    // What the cut send left, by curve, takes up to three lines above them.
     const int waysBack = m_context.knownUnit ? 75 : 63;
-    m_finish = Button(it.finishWrite, Dlu(7, waysBack, 79, 14), this);
-    m_putBack = Button(it.putBack, Dlu(88, waysBack, 100, 14), this);
-    m_leave = Button(it.leaveIt, Dlu(190, waysBack, 60, 14), this);
+    m_left = new QLabel(this);
+    m_left->setGeometry(Dlu(7, waysBack, 243, 25));
+    m_left->setWordWrap(true);
+    m_left->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_left->hide();
+    m_finish = Button(it.finishWrite, Dlu(7, waysBack + 27, 60, 14), this);
+    m_putBack = Button(it.putBack, Dlu(69, waysBack + 27, 122, 14), this);
+    m_leave = Button(it.leaveIt, Dlu(193, waysBack + 27, 57, 14), this);
     for (QPushButton* button : {m_finish, m_putBack, m_leave}) {
         button->setAccessibleName(button->text());
         button->hide();
@@ -132,8 +138,12 @@ void CProgDlg::notStarted()
 
 void CProgDlg::showWaysBack(bool shown)
 {
-    const int height = (m_context.knownUnit ? 75 : 63) + (shown ? 18 : 0);
+    const int height = (m_context.knownUnit ? 75 : 63) + (shown ? 45 : 0);
     setFixedSize(Dlu(0, 0, 257, height).size());
+    if (shown)
+        m_left->setText(PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade(),
+                                          ImageTextsFor(language())));
+    m_left->setVisible(shown);
     m_finish->setVisible(shown);
     m_putBack->setVisible(shown && m_guard.canPutBack());
     m_leave->setVisible(shown);
@@ -232,8 +242,9 @@ void CProgDlg::putBackEnded(LinkFailure failure)
         m_progress->setValue(m_progress->maximum());
         return;
     }
+    // Cut again: the unit's history still holds the image to put back
+    // (Options: Unit history…).
     m_status->setText(notDoneText(report.written, report.planned));
-    showWaysBack(true);
 }
 
 void CProgDlg::sendEnded(LinkFailure failure)
@@ -250,10 +261,7 @@ void CProgDlg::sendEnded(LinkFailure failure)
             {ImageTextsFor(language()).logNotWritten.arg(error), MessageIcon::Warning});
     if (failure != LinkFailure::None) {
         // Not the last progress text: the run did not get there.
-        m_status->setText(m_guard.canFinish()
-                              ? PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade(),
-                                                  ImageTextsFor(language()))
-                              : notDoneText(report.written, report.planned));
+        m_status->setText(notDoneText(report.written, report.planned));
         showWaysBack(m_guard.canFinish());
         return;
     }

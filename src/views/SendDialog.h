@@ -68,6 +68,7 @@ private:
     QPushButton* m_reset = nullptr;
     QLineEdit* m_counter = nullptr;
     QCheckBox* m_everything = nullptr;
+    QLabel* m_left = nullptr;
     QPushButton* m_finish = nullptr;
     QPushButton* m_putBack = nullptr;
     QPushButton* m_leave = nullptr;

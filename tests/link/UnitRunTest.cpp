@@ -439,3 +439,22 @@ TEST_F(UnitRunTest, aCutSendIsToldByCurveAndTryingAgainWritesWhatIsMissing)
     for (const RegisterWrite& write : whole.plannedWrites())
         EXPECT_EQ(unit.reg(write.reg), fresh.reg(write.reg)) << write.reg;
 }
+
+TEST(PartlyWritten, namesTheCurvesByStateWithRunsOfThreeOrMore)
+{
+    std::vector<RegisterWrite> planned;
+    for (int reg = 105; reg < 120; ++reg)
+        planned.push_back({reg, 0});
+    for (int k = 0; k < 6 * Reg::kTableLength; ++k)
+        planned.push_back({Reg::kTableFirst + k, 100});
+    // The options, curves 1 and 2, and half of curve 3.
+    const std::vector<RegisterWrite> made(planned.begin(),
+                                          planned.begin() + 15 + 2 * Reg::kTableLength + 155);
+    EXPECT_EQ(PartlyWrittenText(planned, made),
+              QStringLiteral("The unit is partly written: 790 of 1875 registers; curves 1, 2: new; "
+                             "curve 3: partly written; curves 4\u20136: as before."));
+    EXPECT_EQ(PartlyWrittenText(planned, made, ImageTextsFor(3)),
+              QStringLiteral("L'unit\u00e9 est en partie \u00e9crite : 790 registres sur 1875 ; "
+                             "courbes 1, 2 : nouvel \u00e9tat ; courbe 3 : \u00e9criture "
+                             "partielle ; courbes 4\u20136 : \u00e9tat d'avant."));
+}
