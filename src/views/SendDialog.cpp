@@ -316,6 +316,11 @@ QString CProgDlg::statusText() const
     return m_status->text();
 }
 
+QString CProgDlg::leftText() const
+{
+    return m_left->isHidden() ? QString() : m_left->text();
+}
+
 int CProgDlg::progressValue() const
 {
     return m_progress->value();

@@ -22,7 +22,8 @@ public:
     QPushButton* okButton() const { return m_ok; }
     // Shown when the unit is known: checked, a send writes everything.
     QCheckBox* everythingBox() const { return m_everything; }
-    // The ways back, shown after a send cut part-way.
+    // What a send cut part-way left, and the ways back, shown after it.
+    QString leftText() const;
     QPushButton* finishButton() const { return m_finish; }
     QPushButton* putBackButton() const { return m_putBack; }
     QPushButton* leaveButton() const { return m_leave; }

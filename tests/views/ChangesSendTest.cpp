@@ -341,8 +341,10 @@ TEST_F(ChangesSendTest, aCutSendOffersToFinishItOrToPutTheUnitBack)
         unit.cutLineAfter(2200);
         dialog.start();
         ASSERT_TRUE(finished.wait(20000));
-        EXPECT_TRUE(dialog.statusText().startsWith(QStringLiteral("The unit is partly written: ")))
+        EXPECT_TRUE(dialog.statusText().startsWith(QStringLiteral("Not done: ")))
             << dialog.statusText().toStdString();
+        EXPECT_TRUE(dialog.leftText().startsWith(QStringLiteral("The unit is partly written: ")))
+            << dialog.leftText().toStdString();
         ASSERT_FALSE(dialog.finishButton()->isHidden());
         ASSERT_FALSE(dialog.putBackButton()->isHidden());
         EXPECT_FALSE(dialog.leaveButton()->isHidden());
