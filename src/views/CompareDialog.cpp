@@ -87,8 +87,7 @@ void CCompareDlg::onFinished(LinkFailure failure)
     m_compare->setEnabled(true);
     m_progress->setValue(0);
     const SendSession::Outcome outcome = session().outcome();
-    if (m_context.runEnded)
-        m_context.runEnded(m_run->finish(lineEnd(failure, false)));
+    reportRun(m_run->finish(lineEnd(failure, false)));
     if (failure != LinkFailure::None || outcome == SendSession::Outcome::Refused ||
         outcome == SendSession::Outcome::Implausible) {
         m_status->setText(CompareTextsFor(language()).notCompared);

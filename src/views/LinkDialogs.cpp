@@ -215,6 +215,13 @@ void LinkDialog::backupReadEnded(LinkFailure failure)
     emit runFinished(failure);
 }
 
+void LinkDialog::reportRun(const RunReport& report)
+{
+    m_context.knownUnit = KnownAfter(m_context.knownUnit, report.knowledge);
+    if (m_context.runEnded)
+        m_context.runEnded(report);
+}
+
 LineEnd LinkDialog::lineEnd(LinkFailure failure, bool stopped) const
 {
     return {.opened = true,

@@ -153,6 +153,9 @@ protected:
     void tellStopped(int written, int planned);
     // The status after a failed run: not done, and what it wrote.
     QString notDoneText(int written, int planned) const;
+    // A run's report to the window, and what it leaves known of the unit to
+    // this dialog's next run.
+    void reportRun(const RunReport& report);
     // How the line ended the last run, for its report.
     LineEnd lineEnd(LinkFailure failure, bool stopped) const;
     // The image of the registers just read from the whole unit, which the

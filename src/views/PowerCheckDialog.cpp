@@ -66,8 +66,7 @@ void PowerCheckDialog::keep(const LastWrite& last, const UnitImage& now, bool ho
                                    *m_context.catalogue);
     report.log->seconds = double(lineEnd(LinkFailure::None, false).lineTimeMs) / 1000.0;
     // What the read leaves known of the unit the window learned from it.
-    if (m_context.runEnded)
-        m_context.runEnded(report);
+    reportRun(report);
     QString error;
     if (!last.entryFolder.isEmpty() &&
         !UnitHistory::KeepCheck(last.entryFolder, *report.log, &error))

@@ -80,8 +80,7 @@ void CRestoreDlg::onFinished(LinkFailure failure)
     m_ok->setEnabled(true);
     m_progress->setValue(0);
     const RunReport run = m_run->finish(lineEnd(failure, false));
-    if (m_context.runEnded)
-        m_context.runEnded(run);
+    reportRun(run);
     QString error;
     m_guard.ended(*m_run, run, &error);
     if (failure == LinkFailure::None)
@@ -97,8 +96,7 @@ void CRestoreDlg::onFinished(LinkFailure failure)
 void CRestoreDlg::onStopped()
 {
     const RunReport report = m_run->finish(lineEnd(LinkFailure::None, true));
-    if (m_context.runEnded)
-        m_context.runEnded(report);
+    reportRun(report);
     QString error;
     m_guard.ended(*m_run, report, &error);
     tellStopped(m_run->writesSent(), m_run->writesPlanned());

@@ -22,14 +22,15 @@
 
 CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent),
-      m_programmedCount(programmedCount), m_guard(m_context)
+      m_programmedCount(programmedCount), m_guard(m_context),
+      m_baseHeight(m_context.knownUnit ? 75 : 63)
 {
     const SendTexts& t = SendTextsFor(language());
     // A row more for the choice of sending everything, when the unit is known.
     // Two lines of status: a send of the changes says what it wrote and what
     // it only assumes. A row more for the choice of sending everything, when
     // the unit is known.
-    setFixedSize(Dlu(0, 0, 257, m_context.knownUnit ? 75 : 63).size());
+    setFixedSize(Dlu(0, 0, 257, m_baseHeight).size());
     m_status = new QLabel(readyText(t), this);
     m_status->setGeometry(Dlu(7, 6, 243, 17));
     m_status->setWordWrap(true);
@@ -56,7 +57,7 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     // The ways back from a send cut part-way, in a row of their own.
     const ImageTexts& it = ImageTextsFor(language());
     // What the cut send left, by curve, takes up to three lines above them.
-    const int waysBack = m_context.knownUnit ? 75 : 63;
+    const int waysBack = m_baseHeight;
     m_left = new QLabel(this);
     m_left->setGeometry(Dlu(7, waysBack, 243, 25));
     m_left->setWordWrap(true);
@@ -69,14 +70,11 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
         button->setAccessibleName(button->text());
         button->hide();
     }
-    connect(m_finish, &QPushButton::clicked, this, [this] {
-        showWaysBack(false);
-        startWrite(m_guard.finishing(sendRequest()), Phase::Send);
-    });
+    connect(m_finish, &QPushButton::clicked, this,
+            [this] { goBackWith(m_guard.finishing(sendRequest()), Phase::Send); });
     connect(m_putBack, &QPushButton::clicked, this, [this] {
-        showWaysBack(false);
         m_status->setText(ImageTextsFor(language()).puttingBack);
-        startWrite(m_guard.puttingBack(sendRequest()), Phase::PutBack);
+        goBackWith(m_guard.puttingBack(sendRequest()), Phase::PutBack);
     });
     connect(m_leave, &QPushButton::clicked, this, [this] { showWaysBack(false); });
     connect(m_start, &QPushButton::clicked, this, &CProgDlg::start);
@@ -136,9 +134,23 @@ void CProgDlg::notStarted()
     m_ok->setEnabled(true);
 }
 
+void CProgDlg::goBackWith(RunRequest request, Phase phase)
+{
+    showWaysBack(false);
+    // This write too has its record, from what the cut one left.
+    QString error;
+    if (!m_guard.continueFromLeft(
+            phase == Phase::PutBack ? QStringLiteral("restore") : QStringLiteral("send"), &error)) {
+        m_status->setText(ImageTextsFor(language()).notKeptBeforeWriting.arg(error));
+        return;
+    }
+    request.before.reset();
+    startWrite(std::move(request), phase);
+}
+
 void CProgDlg::showWaysBack(bool shown)
 {
-    const int height = (m_context.knownUnit ? 75 : 63) + (shown ? 45 : 0);
+    const int height = m_baseHeight + (shown ? 45 : 0);
     setFixedSize(Dlu(0, 0, 257, height).size());
     if (shown)
         m_left->setText(PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade(),
@@ -212,8 +224,7 @@ void CProgDlg::onStopped()
     // The program register may have been sent already.
     takeLoweredShiftDelayTime();
     const RunReport report = m_run->finish(lineEnd(LinkFailure::None, true));
-    if (m_context.runEnded)
-        m_context.runEnded(report);
+    reportRun(report);
     QString error;
     m_guard.ended(*m_run, report, &error);
     tellStopped(m_run->writesSent(), m_run->writesPlanned());
@@ -234,8 +245,9 @@ void CProgDlg::onFinished(LinkFailure failure)
 void CProgDlg::putBackEnded(LinkFailure failure)
 {
     const RunReport report = m_run->finish(lineEnd(failure, false));
-    if (m_context.runEnded)
-        m_context.runEnded(report);
+    reportRun(report);
+    QString error;
+    m_guard.ended(*m_run, report, &error);
     m_ok->setEnabled(true);
     if (report.done()) {
         m_status->setText(ImageTextsFor(language()).putBackDone.arg(report.written));
@@ -252,8 +264,7 @@ void CProgDlg::sendEnded(LinkFailure failure)
     m_ok->setEnabled(true);
     takeLoweredShiftDelayTime();
     const RunReport report = m_run->finish(lineEnd(failure, false));
-    if (m_context.runEnded)
-        m_context.runEnded(report);
+    reportRun(report);
     QString error;
     m_guard.ended(*m_run, report, &error);
     if (!error.isEmpty())

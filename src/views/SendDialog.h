@@ -49,6 +49,8 @@ private:
     void sendEnded(LinkFailure failure);
     // After a send cut part-way: what it left, and the ways back.
     void showWaysBack(bool shown);
+    // A way back: its write, recorded as going on from what the cut one left.
+    void goBackWith(RunRequest request, Phase phase);
     // Where the whole unit is known, asks whether to send what would change
     // on it; false to write nothing.
     bool acceptChanges();
@@ -60,6 +62,8 @@ private:
 
     int* m_programmedCount;
     WriteGuard m_guard;
+    // In dialog units: a row more for "Send everything" when the unit was known.
+    int m_baseHeight;
     Phase m_phase = Phase::Send;
     std::unique_ptr<UnitRun> m_run;
     QLabel* m_status = nullptr;

@@ -84,6 +84,18 @@ RunRequest WriteGuard::finishing(RunRequest request) const
     return request;
 }
 
+bool WriteGuard::continueFromLeft(const QString& action, QString* error)
+{
+    if (!m_record || !m_record->left())
+        return true;
+    const UnitImage left = *m_record->left();
+    m_cut = false;
+    m_record = WriteRecord::Begin(
+        m_context.historyRoot, left, false, action,
+        action == QLatin1String("send") ? m_context.projectText : QByteArray(), error);
+    return m_record.has_value();
+}
+
 RunRequest WriteGuard::puttingBack(RunRequest request) const
 {
     request.kind = RunRequest::Kind::Restore;

@@ -43,6 +43,10 @@ public:
     RunRequest finishing(RunRequest request) const;
     // The request that puts the unit back as it was before the write.
     RunRequest puttingBack(RunRequest request) const;
+    // Begins the record of the write of `action` that goes on from what the
+    // cut write left (its image: no read needed). True, too, when nothing is
+    // recorded (backups off); false, with why, when it cannot be kept.
+    bool continueFromLeft(const QString& action, QString* error);
 
 private:
     const LinkContext& m_context;

@@ -4,6 +4,7 @@
 #include "LinkDialogs.h"
 #include "Ports.h"
 #include "Protocol.h"
+#include "UnitHistory.h"
 #include "SendDialog.h"
 #include "WindowFixture.h"
 
@@ -368,5 +369,19 @@ TEST_F(ChangesSendTest, aCutSendOffersToFinishItOrToPutTheUnitBack)
             for (int reg : ImageRegisters(fresh.reg(Reg::kCurveCount), fresh.reg(Reg::kPowerJets)))
                 EXPECT_EQ(unit.reg(reg), fresh.reg(reg)) << reg;
         }
+        // Both writes are in the unit's history: the cut one, then the way back.
+        const UnitHistory history(UnitHistory::InDocuments(docs()));
+        std::vector<HistoryEntry> writes;
+        for (const QString& folder : history.units()) {
+            for (const HistoryEntry& entry :
+                 UnitHistory::Entries(UnitHistory::InDocuments(docs()) + folder))
+                writes.push_back(entry);
+        }
+        ASSERT_EQ(writes.size(), finish ? 2u : 4u);
+        const HistoryEntry& way = writes.back();
+        EXPECT_EQ(way.run.action, finish ? QStringLiteral("send") : QStringLiteral("restore"));
+        EXPECT_EQ(way.run.outcome, ProgrammingLogEntry::Outcome::Done);
+        EXPECT_EQ(writes[writes.size() - 2].run.outcome,
+                  ProgrammingLogEntry::Outcome::PartlyWritten);
     }
 }
