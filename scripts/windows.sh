@@ -29,11 +29,11 @@ host_cli="$PWD/build/test/src/cli/quorvel-cli"
 if [ ! -x "$host_cli" ]; then
   scripts/install-deps.sh
   cmake --preset dev >/dev/null
-  cmake --build --preset dev -j "$(nproc)" --target quorvel-cli
+  cmake --build --preset dev -j "${QUORVEL_WINDOWS_JOBS:-$(nproc)}" --target quorvel-cli
   host_cli="$PWD/build/dev/src/cli/quorvel-cli"
 fi
 cmake --preset windows -DQUORVEL_HOST_CLI="$host_cli" >/dev/null
-cmake --build --preset windows -j "$(nproc)"
+cmake --build --preset windows -j "${QUORVEL_WINDOWS_JOBS:-$(nproc)}"
 if [ "${1:-}" != "--no-tests" ]; then
   ctest --preset windows
 fi

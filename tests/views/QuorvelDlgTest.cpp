@@ -467,7 +467,12 @@ TEST_F(MainWindowTest, aBandWiderThanTheWindowWrapsProjectInfoBelowTheOtherContr
         SCOPED_TRACE(c.name);
         window->resize(c.size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), c.scrolls);
+        // No window is narrower than the curve rows above a usable plot
+        // (560 px), and the wrapped band is wider than that only in a font
+        // with larger dialog units than the base ones (DejaVu's): in
+        // Windows' metrics the narrowest window holds it whole.
+        const bool scrolls = c.scrolls && (!c.wrapped || pane->width() > window->width());
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), scrolls);
         EXPECT_EQ(brands->y() > adjust->geometry().bottom(), c.wrapped);
         EXPECT_EQ(graph()->graphTop(), scroll->geometry().bottom() + 1 + 5);
         EXPECT_GE(scroll->height(), pane->height());
