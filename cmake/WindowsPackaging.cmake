@@ -1,0 +1,83 @@
+# The Windows installer and the portable zip: `cpack -G "NSIS;ZIP"` in the
+# Windows build (scripts/windows.sh). Beside the programs go Qt's DLLs and
+# the plugins they load, the compiler's runtime and Qt's translations; the
+# installer writes the machine-wide settings the Linux package keeps in
+# /etc/xdg/quorvel.conf to the registry, where the program reads them.
+get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
+if(NOT _qt_core)
+  get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION)
+endif()
+get_filename_component(_qt_bin "${_qt_core}" DIRECTORY)
+get_filename_component(_qt_plugins "${_qt_bin}/../plugins" ABSOLUTE)
+
+set(_runtime)
+foreach(_module Core Gui Widgets PrintSupport)
+  list(APPEND _runtime "${_qt_bin}/Qt6${_module}.dll")
+endforeach()
+foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
+                  OUTPUT_VARIABLE _found OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${_found}")
+    set(_found "${CMAKE_FIND_ROOT_PATH}/lib/${_dll}")
+  endif()
+  list(APPEND _runtime "${_found}")
+endforeach()
+install(FILES ${_runtime} DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window's platform and style; the command-line tool prints headless.
+install(FILES ${_qt_plugins}/platforms/qwindows.dll ${_qt_plugins}/platforms/qoffscreen.dll
+        DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms)
+install(FILES ${_qt_plugins}/styles/qwindowsvistastyle.dll
+        DESTINATION ${CMAKE_INSTALL_BINDIR}/styles)
+install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations
+        DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME Quorvel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Quorvel")
+set(CPACK_SYSTEM_NAME win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Quorvel)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quorvel)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ignition curve editor and programmer for CDI units")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_EXECUTABLES quorvel Quorvel)
+set(CPACK_NSIS_DISPLAY_NAME Quorvel)
+set(CPACK_NSIS_PACKAGE_NAME Quorvel)
+set(CPACK_NSIS_URL_INFO_ABOUT ${QUORVEL_MAKER_URL})
+set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\quorvel.exe)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+
+# The machine's key, as QSettings reads a key without an application name
+# (the program's settings: the key name is the executable's, `quorvel`),
+# in the registry's 64-bit view that a 64-bit program sees. The documents
+# lie in each user's home, as on Linux.
+set(_key "Software\\\\quorvel\\\\OrganizationDefaults")
+set(_demo "$INSTDIR\\\\share\\\\quorvel\\\\")
+set(_open "\\\"$INSTDIR\\\\bin\\\\quorvel.exe\\\" \\\"%1\\\"")
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  SetRegView 64
+  WriteRegStr HKLM '${_key}' 'ApplicationDocs' '~/Quorvel/'
+  WriteRegStr HKLM '${_key}' 'ApplicationPath' '${_demo}'
+  WriteRegStr HKLM '${_key}' 'ApplicationName' 'Quorvel'
+  WriteRegStr HKLM '${_key}' 'ApplicationVersion' ' ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}'
+  WriteRegStr HKLM '${_key}' 'ApplicationTest' '0'
+  WriteRegStr HKLM '${_key}' 'FirstPort' '0'
+  WriteRegStr HKLM 'Software\\\\Classes\\\\.tbp' '' 'Quorvel.Project'
+  WriteRegStr HKLM 'Software\\\\Classes\\\\Quorvel.Project' '' 'Quorvel project'
+  WriteRegStr HKLM 'Software\\\\Classes\\\\Quorvel.Project\\\\shell\\\\open\\\\command' '' '${_open}'
+  WriteRegStr HKLM 'Software\\\\Classes\\\\.cuv' '' 'Quorvel.Curve'
+  WriteRegStr HKLM 'Software\\\\Classes\\\\Quorvel.Curve' '' 'Quorvel curve'
+  WriteRegStr HKLM 'Software\\\\Classes\\\\Quorvel.Curve\\\\shell\\\\open\\\\command' '' '${_open}'
+")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  SetRegView 64
+  DeleteRegKey HKLM 'Software\\\\quorvel'
+  DeleteRegKey HKLM 'Software\\\\Classes\\\\.tbp'
+  DeleteRegKey HKLM 'Software\\\\Classes\\\\Quorvel.Project'
+  DeleteRegKey HKLM 'Software\\\\Classes\\\\.cuv'
+  DeleteRegKey HKLM 'Software\\\\Classes\\\\Quorvel.Curve'
+")
+# Both land in the checkout's build/, beside the other builds.
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_SOURCE_DIR}/build)
+include(CPack)
