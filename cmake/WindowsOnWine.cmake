@@ -40,6 +40,15 @@ configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-r
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                 WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+# The installer's test runs the installed programs in a prefix of their own,
+# with nothing of the build on their path.
+block()
+  set(QUORVEL_WINEPREFIX "${CMAKE_BINARY_DIR}/installed/wine")
+  set(QUORVEL_WINEPATH "")
+  configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/installed/wine-run @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endblock()
 set(QUORVEL_HOST_CLI "" CACHE FILEPATH
     "A Linux quorvel-cli: it serves the simulated unit that the Windows serial line is tested against")
 

@@ -46,6 +46,9 @@ set(CPACK_NSIS_PACKAGE_NAME Quorvel)
 set(CPACK_NSIS_URL_INFO_ABOUT ${QUORVEL_MAKER_URL})
 set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\quorvel.exe)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer: it runs where the program runs (a 32-bit one needs
+# the 32-bit half of wine, which a 64-bit wine may lack).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 
 # The machine's key, as QSettings reads a key without an application name
