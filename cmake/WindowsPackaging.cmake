@@ -31,6 +31,27 @@ install(FILES ${_qt_plugins}/styles/qwindowsvistastyle.dll
 install(DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations
         DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The zip is the same folder for use where it is unpacked: a launcher that
+# points QUORVEL_SETTINGS_DIR at the settings beside it, whose folders are
+# relative to that folder (the launcher starts the program there). Only the
+# zip carries them: the installer's program reads the registry.
+block()
+  set(DEMO_DOCS "documents/")
+  set(DEMO_PROGRAM "share/quorvel/")
+  set(DEMO_NAME Quorvel)
+  set(DEMO_VERSION " ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
+  set(DEMO_FIRST_PORT 0)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/machine.conf.in
+                 ${CMAKE_BINARY_DIR}/portable/settings/machine/quorvel.conf @ONLY)
+endblock()
+install(FILES ${CMAKE_BINARY_DIR}/portable/settings/machine/quorvel.conf
+        DESTINATION settings/machine COMPONENT portable)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/quorvel-portable.cmd DESTINATION .
+        COMPONENT portable)
+install(DIRECTORY DESTINATION documents/Projects COMPONENT portable)
+install(DIRECTORY DESTINATION documents/Curves COMPONENT portable)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/WindowsPackageGenerators.cmake)
+
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Quorvel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -4,7 +4,7 @@
 # path; the installed tool, reading the installation from the registry, sends
 # to the simulated unit over a COM port; the installed program opens its
 # window on a virtual screen with a project; the uninstaller takes it all
-# away again, its registry keys too.
+# away again, its registry keys too; the zip's tool works where it is unpacked.
 # Arguments: the installer, the Linux quorvel-cli, the wine-run of that
 # prefix, a folder of its own to work in.
 set -euo pipefail
@@ -47,6 +47,9 @@ report "the installed tool sends to the simulated unit" "$rc"
 # The window, with a project of the demo catalogue's engine 310.
 project="$work/Demo.tbp"
 printf 'motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\ngear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 25.00\r\n\r\n' >"$project"
+# Wine's desktop belongs to the display of the session that started it;
+# the one started without a display (the steps above) goes first.
+wineserver -k
 rc=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$1" "$2" "$3" & sleep 1
@@ -68,4 +71,17 @@ for _ in $(seq 1 60); do
 done
 report "the uninstaller removes the programs" "$(held test ! -e "$programs/quorvel.exe")"
 report "the uninstaller removes the registry keys" "$(held test -z "$(registry ApplicationPath)")"
+
+# The zip, unpacked, with the registry empty again: the tool finds the
+# demo installation through the settings beside it, relative to its folder.
+zip="${installer%.exe}.zip"
+unzip -q "$zip" -d "$work/portable"
+portable="$(ls -d "$work"/portable/*/)"
+printf '{"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5}' >"$work/unit.json"
+rc=0
+out="$(cd "$portable" && QUORVEL_SETTINGS_DIR="$portable/settings" "$wine_run" bin/quorvel-cli.exe \
+  send "Z:${project//\//\\}" --port sim --unit-file "Z:${work//\//\\}\\unit.json" 2>&1)" || rc=$?
+[[ "$out" == *"Done!."* ]] || rc=1
+report "the unpacked zip's tool sends with the settings beside it" "$rc"
+[ "$rc" = 0 ] || echo "$out"
 exit "$failures"
