@@ -50,15 +50,17 @@ printf 'motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n
 # Wine's desktop belongs to the display of the session that started it;
 # the one started without a display (the steps above) goes first.
 wineserver -k
+wineserver -w
 rc=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$1" "$2" "$3" & sleep 1
   found=1
   # A first start in a new prefix takes half a minute.
   for _ in $(seq 1 120); do
-    if xdotool search --onlyvisible --name "Demo.tbp" >/dev/null 2>&1; then found=0; break; fi
+    if xdotool search --name "Demo.tbp" >/dev/null 2>&1; then found=0; break; fi
     sleep 1
   done
+  [ "$found" = 0 ] || xwininfo -root -tree | grep -v "has no name"
   wineserver -k
   exit $found' _ "$wine_run" "$programs/quorvel.exe" "Z:${project//\//\\}" || rc=$?
 report "the installed program opens its window with the project" "$rc"

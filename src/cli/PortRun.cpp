@@ -96,7 +96,7 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
     QString error;
     how.opened = runner.start(&error);
     if (!how.opened) {
-        tell(LinkFailure::CannotOpen, error);
+        tell(runner.openFailure(), error);
         return false;
     }
     if (runner.isRunning())

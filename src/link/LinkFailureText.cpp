@@ -34,6 +34,8 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
             return QString();
         case LinkFailure::CannotOpen:
             return texts.noUsb;
+        case LinkFailure::NoCableDriver:
+            return line.noCableDriver;
         case LinkFailure::WriteFailed:
             return UsbWriteFailedText(int(kind));
         case LinkFailure::NoAnswer:
@@ -47,6 +49,7 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
     case LinkFailure::None:
         return QString();
     case LinkFailure::CannotOpen:
+    case LinkFailure::NoCableDriver:
         return detail;
     case LinkFailure::NoAnswer:
         return line.noAnswer;

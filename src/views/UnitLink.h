@@ -75,7 +75,7 @@ private:
     QFont m_font;
     std::function<void()> m_changed;
     UnitSimulator m_simulated;
-    UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
+    UsbChannel::CableFactory m_cableFactory = MakeUsbCable;
     int m_programmedCount = 0;
     std::function<QString()> m_chooseBackup;
     std::optional<UnitImage> m_known;
