@@ -52,7 +52,8 @@ printf 'motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\n
 wineserver -k
 wineserver -w
 rc=0
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+# A window of the system's own platform, whatever the tests around use.
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$1" "$2" "$3" & sleep 1
   found=1
   # A first start in a new prefix takes half a minute.
