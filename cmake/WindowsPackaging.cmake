@@ -3,24 +3,11 @@
 # the plugins they load, the compiler's runtime and Qt's translations; the
 # installer writes the machine-wide settings the Linux package keeps in
 # /etc/xdg/quorvel.conf to the registry, where the program reads them.
-get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
-if(NOT _qt_core)
-  get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION)
-endif()
-get_filename_component(_qt_bin "${_qt_core}" DIRECTORY)
-get_filename_component(_qt_plugins "${_qt_bin}/../plugins" ABSOLUTE)
-
-set(_runtime)
+# Qt's folders and the compiler's runtime as cmake/WindowsOnWine.cmake found them.
+get_filename_component(_qt_plugins "${QUORVEL_QT_BIN}/../plugins" ABSOLUTE)
+set(_runtime ${QUORVEL_MINGW_RUNTIME})
 foreach(_module Core Gui Widgets PrintSupport)
-  list(APPEND _runtime "${_qt_bin}/Qt6${_module}.dll")
-endforeach()
-foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
-                  OUTPUT_VARIABLE _found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT IS_ABSOLUTE "${_found}")
-    set(_found "${CMAKE_FIND_ROOT_PATH}/lib/${_dll}")
-  endif()
-  list(APPEND _runtime "${_found}")
+  list(APPEND _runtime "${QUORVEL_QT_BIN}/Qt6${_module}.dll")
 endforeach()
 install(FILES ${_runtime} DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The window's platform and style; the command-line tool prints headless.
