@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -428,6 +430,26 @@ TEST_F(MainWindowTest, opensWithinTheScreen)
     EXPECT_LE(window->height(), std::max(available.height(), least.height()));
     EXPECT_GE(window->width(), least.width());
     EXPECT_GE(window->height(), least.height());
+}
+
+// The band's buttons as low as their text (Reset, and its words in the other
+// languages) label it in the button's whole height: the Windows styles' room
+// inside the frame would cut the letters' tops and feet.
+TEST_F(MainWindowTest, theBandsLowButtonsLabelInTheirWholeHeight)
+{
+    int low = 0;
+    for (const QPushButton* button : graph()->findChildren<QPushButton*>()) {
+        if (button->height() > button->fontMetrics().height() + 2)
+            continue;
+        ++low;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect label =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(label.height(), button->height()) << button->text().toStdString();
+    }
+    EXPECT_GE(low, 4); // the Dorod Ora rows' four
 }
 
 // A band wider than the window (large fonts, a small screen) puts Project
