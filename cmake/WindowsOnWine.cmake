@@ -38,21 +38,24 @@ foreach(_dir IN LISTS _dll_dirs)
 endforeach()
 string(JOIN ";" QUORVEL_WINEPATH ${QUORVEL_WINEPATH})
 
-set(QUORVEL_WINEPREFIX "${CMAKE_BINARY_DIR}/wine")
 set(QUORVEL_WINE_SCRIPTS "${PROJECT_SOURCE_DIR}/scripts/windows")
-configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
-               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                WORLD_READ WORLD_EXECUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
-# The installer's test runs the installed programs in a prefix of their own,
-# with nothing of the build on their path.
-block()
-  set(QUORVEL_WINEPREFIX "${CMAKE_BINARY_DIR}/installed/wine")
-  set(QUORVEL_WINEPATH "")
-  configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/installed/wine-run @ONLY
+# FOLDER/wine-run: runs a Windows program in the prefix FOLDER/wine with
+# WINEPATH on its path.
+function(quorvel_wine_runner folder)
+  set(QUORVEL_WINEPREFIX "${folder}/wine")
+  set(QUORVEL_WINEPATH "${ARGN}")
+  configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${folder}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)
-endblock()
+endfunction()
+quorvel_wine_runner(${CMAKE_BINARY_DIR} "${QUORVEL_WINEPATH}")
+set(QUORVEL_WINEPREFIX "${CMAKE_BINARY_DIR}/wine")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+# The installer's test runs the installed programs in a prefix of their own,
+# with nothing of the build on their path; the tests of windows on a screen
+# have one whose desktop belongs to that screen.
+quorvel_wine_runner(${CMAKE_BINARY_DIR}/installed)
+quorvel_wine_runner(${CMAKE_BINARY_DIR}/screen "${QUORVEL_WINEPATH}")
 set(QUORVEL_HOST_CLI "" CACHE FILEPATH
     "A Linux quorvel-cli: it serves the simulated unit that the Windows serial line is tested against")
 
