@@ -9,10 +9,13 @@ get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT _qt_core)
   get_target_property(_qt_core Qt6::Core IMPORTED_LOCATION)
 endif()
-get_filename_component(_qt_bin "${_qt_core}" DIRECTORY)
+get_filename_component(QUORVEL_QT_BIN "${_qt_core}" DIRECTORY)
 
-set(_dll_dirs "${_qt_bin}")
-foreach(_dll libstdc++-6.dll libwinpthread-1.dll)
+# The compiler's runtime, which every program of the build loads (and the
+# installer carries).
+set(_dll_dirs "${QUORVEL_QT_BIN}")
+set(QUORVEL_MINGW_RUNTIME)
+foreach(_dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${_dll}
                   OUTPUT_VARIABLE _found OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(NOT IS_ABSOLUTE "${_found}")
@@ -22,6 +25,7 @@ foreach(_dll libstdc++-6.dll libwinpthread-1.dll)
   if(NOT EXISTS "${_found}")
     message(FATAL_ERROR "${_dll} not found for the wine runs (looked at ${_found})")
   endif()
+  list(APPEND QUORVEL_MINGW_RUNTIME "${_found}")
   get_filename_component(_dir "${_found}" DIRECTORY)
   list(APPEND _dll_dirs "${_dir}")
 endforeach()
@@ -34,12 +38,24 @@ foreach(_dir IN LISTS _dll_dirs)
 endforeach()
 string(JOIN ";" QUORVEL_WINEPATH ${QUORVEL_WINEPATH})
 
-set(QUORVEL_WINEPREFIX "${CMAKE_BINARY_DIR}/wine")
 set(QUORVEL_WINE_SCRIPTS "${PROJECT_SOURCE_DIR}/scripts/windows")
-configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
-               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                WORLD_READ WORLD_EXECUTE)
+# FOLDER/wine-run: runs a Windows program in the prefix FOLDER/wine with
+# WINEPATH on its path.
+function(quorvel_wine_runner folder)
+  set(QUORVEL_WINEPREFIX "${folder}/wine")
+  set(QUORVEL_WINEPATH "${ARGN}")
+  configure_file(${QUORVEL_WINE_SCRIPTS}/wine-run.sh.in ${folder}/wine-run @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+endfunction()
+quorvel_wine_runner(${CMAKE_BINARY_DIR} "${QUORVEL_WINEPATH}")
+set(QUORVEL_WINEPREFIX "${CMAKE_BINARY_DIR}/wine")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+# The installer's test runs the installed programs in a prefix of their own,
+# with nothing of the build on their path; the tests of windows on a screen
+# have one whose desktop belongs to that screen.
+quorvel_wine_runner(${CMAKE_BINARY_DIR}/installed)
+quorvel_wine_runner(${CMAKE_BINARY_DIR}/screen "${QUORVEL_WINEPATH}")
 set(QUORVEL_HOST_CLI "" CACHE FILEPATH
     "A Linux quorvel-cli: it serves the simulated unit that the Windows serial line is tested against")
 

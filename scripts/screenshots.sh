@@ -6,7 +6,8 @@
 # FULL=1 a window as large as the screen (as maximised; there is no window
 # manager);
 # QUORVEL_BUILD=build/test uses an existing build instead of building the
-# dev preset.
+# dev preset; QUORVEL_BUILD=build/windows takes the Windows program, run
+# under wine with its own window system.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-$(mktemp -d -t quorvel-screenshots.XXXXXX)}"
@@ -22,6 +23,14 @@ if [ -z "$build" ]; then
   build=build/dev
 fi
 program="$PWD/$build/src/gui/quorvel"
+run=()
+stop='kill $pid'
+if [ -x "$build/bin/quorvel.exe" ]; then
+  program="$PWD/$build/bin/quorvel.exe"
+  run=("$PWD/$build/wine-run")
+  # wine-run waits for the program's desktop, which the server's end stops too.
+  stop="WINEPREFIX='$PWD/$build/wine' wineserver -k"
+fi
 demo="$PWD/$build/demo"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
@@ -49,12 +58,12 @@ for language in 0 1 2 3 4; do
   printf '[General]\nApplicationLang=%s\n' "$language" >"$settings/user/quorvel.conf"
   shot="$out/main-window-${names[$language]}-$screen-${dpi}dpi${full:+-full}.png"
   QUORVEL_SETTINGS_DIR="$settings" QT_FONT_DPI="$dpi" xvfb-run -a -s "-screen 0 ${screen}x24" \
-    bash -c '"$1" "$2" & pid=$!; sleep 5
+    bash -c '${@:6} "$1" "$2" & pid=$!; sleep "${WAIT:-5}"
       if [ -n "$4" ]; then
-        xdotool search --sync --pid $pid --onlyvisible --class quorvel windowmove 0 0 \
+        xdotool search --sync --onlyvisible --name Quorvel windowmove 0 0 \
           windowsize "${5%x*}" "${5#*x}"
       fi
-      sleep 1; import -window root "$3"; kill $pid' _ \
-    "$program" "$project" "$shot" "$full" "$screen"
+      sleep 1; import -window root "$3"; '"$stop" _ \
+    "$program" "$project" "$shot" "$full" "$screen" "${run[@]}"
   echo "$shot"
 done

@@ -2,8 +2,8 @@
 # The Windows build, from Debian alone: installs what is missing, builds Qt
 # and GoogleTest for 64-bit Windows once (kept in ~/.cache/quorvel-windows, or
 # QUORVEL_WINDOWS_CACHE), cross-builds the program and its tests into
-# build/windows and runs every test under wine. `--no-tests` stops after the
-# build.
+# build/windows, packs the installer and the zip (build/Quorvel-<version>-win64.*)
+# and runs every test under wine. `--no-tests` stops after the packing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix googletest
   wine wine64 fonts-liberation2 qt6-translations-l10n
   cmake ninja-build ccache
+  nsis xvfb xauth xdotool
 )
 scripts/install-deps.sh "${packages[@]}"
 
@@ -29,11 +30,13 @@ host_cli="$PWD/build/test/src/cli/quorvel-cli"
 if [ ! -x "$host_cli" ]; then
   scripts/install-deps.sh
   cmake --preset dev >/dev/null
-  cmake --build --preset dev -j "$(nproc)" --target quorvel-cli
+  cmake --build --preset dev -j "${QUORVEL_WINDOWS_JOBS:-$(nproc)}" --target quorvel-cli
   host_cli="$PWD/build/dev/src/cli/quorvel-cli"
 fi
 cmake --preset windows -DQUORVEL_HOST_CLI="$host_cli" >/dev/null
-cmake --build --preset windows -j "$(nproc)"
+cmake --build --preset windows -j "${QUORVEL_WINDOWS_JOBS:-$(nproc)}"
+# The installer and the zip, into build/; the tests install the one.
+(cd build/windows && cpack -C Release)
 if [ "${1:-}" != "--no-tests" ]; then
   ctest --preset windows
 fi

@@ -5,15 +5,22 @@
 # finds a port that is not there, as a tuner would on COM9.
 # Arguments: the Linux quorvel-cli, the build's wine-run, the Windows
 # quorvel-cli.exe, the wine prefix, a folder of its own to work in.
+# INSTALLED=1: the tool is an installed one, which reads the installation
+# from the registry; else it gets the build's demo installation.
 set -euo pipefail
 
 host_cli="$1" wine_run="$2" windows_cli="$3" prefix="$4" work="$5"
 rm -rf "$work"
-mkdir -p "$work/settings/machine" "$work/settings/user" "$work/docs"
-demo="$(dirname "$windows_cli")/../demo/program/"
-printf '[General]\nApplicationDocs=%s/docs/\nApplicationPath=%s\nApplicationName=Quorvel\nApplicationVersion=" 1.0"\n' \
-  "$work" "$(cd "$demo" && pwd)/" >"$work/settings/machine/quorvel.conf"
-printf '[General]\nApplicationLang=0\n' >"$work/settings/user/quorvel.conf"
+mkdir -p "$work"
+settings=()
+if [ -z "${INSTALLED:-}" ]; then
+  mkdir -p "$work/settings/machine" "$work/settings/user" "$work/docs"
+  demo="$(dirname "$windows_cli")/../demo/program/"
+  printf '[General]\nApplicationDocs=%s/docs/\nApplicationPath=%s\nApplicationName=Quorvel\nApplicationVersion=" 1.0"\n' \
+    "$work" "$(cd "$demo" && pwd)/" >"$work/settings/machine/quorvel.conf"
+  printf '[General]\nApplicationLang=0\n' >"$work/settings/user/quorvel.conf"
+  settings=(QUORVEL_SETTINGS_DIR="$work/settings")
+fi
 printf 'motornr = 310\r\ncurve_count = 1\r\nvalve_control = 0\r\ngearing = 0\r\ngear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 10.00\r\n16000 25.00\r\n\r\n' >"$work/p.tbp"
 printf '{"motor": 310, "curves": 2, "power_jets": 1, "tooth": 42.5}' >"$work/unit.json"
 
@@ -42,7 +49,7 @@ check() { # what, expected status, expected text (a part of the output), the too
   local what="$1" status="$2" text="$3"
   shift 3
   local out rc=0
-  out="$(QUORVEL_SETTINGS_DIR="$work/settings" "$wine_run" "$windows_cli" "$@" 2>&1)" || rc=$?
+  out="$(env "${settings[@]}" "$wine_run" "$windows_cli" "$@" 2>&1)" || rc=$?
   out="${out//$'\r'/}"
   if [ "$rc" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
     echo "FAILED $what: status $rc (wanted $status), output:"

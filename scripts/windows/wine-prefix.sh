@@ -24,8 +24,37 @@ ports="$prefix/ports.reg"
   printf '"COM256"="/dev/null"\r\n'
 } >"$ports"
 
+# The system's fonts as on Windows: its dialog font (Segoe UI, 9 pt) and the
+# faces programs ask for by name are the Liberation faces, which have the
+# widths of Arial, Courier New and Times New Roman and about those of
+# Segoe UI. Without them wine draws its dialogs in whatever serif it finds.
+logfont() { # LOGFONTW as a registry value: height in pixels (negative: the em), face
+  local height="$1" face="$2" hex="" i
+  for i in 0 8 16 24; do hex+="$(printf '%02x,' $(((height >> i) & 255)))"; done
+  hex+="00,00,00,00,00,00,00,00,00,00,00,00,90,01,00,00," # width, angles; weight 400
+  hex+="00,00,00,01,00,00,00,00,"                         # charset DEFAULT
+  for ((i = 0; i < 32; i++)); do
+    if [ "$i" -lt "${#face}" ]; then hex+="$(printf '%02x,00,' "'${face:$i:1}")"; else hex+="00,00,"; fi
+  done
+  printf 'hex:%s' "${hex%,}"
+}
+fonts_reg="$prefix/fonts.reg"
+{
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n'
+  for name in MessageFont StatusFont IconFont MenuFont CaptionFont SmCaptionFont; do
+    printf '"%s"=%s\r\n' "$name" "$(logfont -12 'Liberation Sans')"
+  done
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+  for face in 'Segoe UI' Tahoma 'MS Shell Dlg' 'MS Shell Dlg 2' 'MS Sans Serif' Arial; do
+    printf '"%s"="Liberation Sans"\r\n' "$face"
+  done
+  printf '"Courier New"="Liberation Mono"\r\n"Times New Roman"="Liberation Serif"\r\n'
+} >"$fonts_reg"
+
 wineboot -i >/dev/null 2>&1
 wine regedit /S "$(winepath -w "$ports")" >/dev/null 2>&1
+wine regedit /S "$(winepath -w "$fonts_reg")" >/dev/null 2>&1
 wineserver -w
 rm -f "$prefix"/dosdevices/com*
 

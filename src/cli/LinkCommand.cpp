@@ -2,6 +2,7 @@
 
 #include "NumberSettings.h"
 #include "ProgrammingLog.h"
+#include "SerialLine.h"
 #include "TerminalCheck.h"
 
 #include <QDir>
@@ -126,7 +127,9 @@ std::optional<int> LinkCommand::prepare(const QStringList& args, const char* usa
                                         qsizetype positional, bool project)
 {
     if (WantsHelp(args)) {
-        PrintOut(QByteArray(usage));
+        // The example device is this system's own (\\.\COM7 on Windows).
+        PrintOut(QByteArray(usage).replace(QByteArrayLiteral("/dev/ttyUSB0"),
+                                           SerialDevicePathExample().toUtf8()));
         return kExitOk;
     }
     options = ParseOptions(args);

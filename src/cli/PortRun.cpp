@@ -113,8 +113,8 @@ bool RunOverChannel(Channel& channel, SessionDriver& driver, int replyTimeoutMs,
     QString error;
     how.opened = runner.start(&error);
     if (!how.opened) {
-        how.failure = LinkFailure::CannotOpen;
-        tell(LinkFailure::CannotOpen, error);
+        how.failure = runner.openFailure();
+        tell(how.failure, error);
         return false;
     }
     if (runner.isRunning())

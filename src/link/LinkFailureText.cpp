@@ -36,6 +36,8 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
             return detail == kCableNoPermission
                        ? texts.noUsb + QLatin1Char('\n') + line.usbNoPermission
                        : texts.noUsb;
+        case LinkFailure::NoCableDriver:
+            return line.noCableDriver;
         case LinkFailure::WriteFailed:
             return UsbWriteFailedText(int(kind));
         case LinkFailure::NoAnswer:
@@ -49,6 +51,7 @@ QString LinkFailureText(SessionKind kind, LinkTransport transport, LinkFailure f
     case LinkFailure::None:
         return QString();
     case LinkFailure::CannotOpen:
+    case LinkFailure::NoCableDriver:
         return detail;
     case LinkFailure::NoAnswer:
         return line.noAnswer;

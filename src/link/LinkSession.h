@@ -18,11 +18,12 @@ enum class LinkTransport
 enum class LinkFailure
 {
     None,
-    CannotOpen,  // the port or cable cannot be had
-    NoAnswer,    // the unit stayed silent past the reply time-out
-    LineLost,    // the line went away under the run
-    WriteFailed, // a command could not be written
-    ExtraReply,  // more than one answer to a command: the line is not clean
+    CannotOpen,    // the port or cable cannot be had
+    NoCableDriver, // the USB cable's library is not on this system
+    NoAnswer,      // the unit stayed silent past the reply time-out
+    LineLost,      // the line went away under the run
+    WriteFailed,   // a command could not be written
+    ExtraReply,    // more than one answer to a command: the line is not clean
 };
 
 // The three sessions, numbered as their USB write-failure codes are.

@@ -74,9 +74,14 @@ std::unique_ptr<QSettings> OpenSettings(SettingsScope scope, const QString& keyN
 {
     if (!SettingsOverrideDir().isEmpty())
         return std::make_unique<QSettings>(OverrideFile(scope, keyName), QSettings::IniFormat);
-    const auto qtScope =
-        scope == SettingsScope::Machine ? QSettings::SystemScope : QSettings::UserScope;
-    return std::make_unique<QSettings>(QSettings::NativeFormat, qtScope, keyName);
+    if (scope == SettingsScope::Machine)
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::SystemScope,
+                                           keyName);
+    // Qt lets a user's settings fall back to the machine's: the machine's
+    // values would then make a new user's key seem to exist.
+    auto user = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, keyName);
+    user->setFallbacksEnabled(false);
+    return user;
 }
 
 bool SettingsKeyExists(SettingsScope scope, const QString& keyName)

@@ -21,6 +21,7 @@ const LineTexts& LineTextsFor(int language)
          .noAnswer = u"The CDI-unit does not answer. Please check the connection of the serial "
                      u"interface and try again."_s,
          .extraReply = u"The CDI-unit answered one command more than once: the line is not clean. Check the connection and try again."_s,
+         .noCableDriver = u"The USB cable's driver is not installed (ftd2xx.dll, the D2XX driver of the cable's maker). Install it, or connect the unit to a COM port and choose that port in Options > Ports."_s,
          .stopQuestion = u"Stop programming? The unit will be partly written."_s,
          .stoppedBeforeWriting = u"Programming was stopped before anything was written: the unit is as it was."_s,
          .stoppedPartlyWritten = u"Programming was stopped after %1 of %2 registers: the unit is partly written. Send again, or restore a backup of the unit."_s,
@@ -37,6 +38,7 @@ const LineTexts& LineTextsFor(int language)
          .noAnswer = u"De CDI antwoordt niet. Controleer de verbinding van de seriële interface "
                      u"en probeer het opnieuw."_s,
          .extraReply = u"De CDI antwoordde meer dan eens op één opdracht: de verbinding is niet schoon. Controleer de verbinding en probeer het opnieuw."_s,
+         .noCableDriver = u"Het stuurprogramma van de USB-kabel is niet geïnstalleerd (ftd2xx.dll, het D2XX-stuurprogramma van de kabelfabrikant). Installeer het, of sluit de CDI aan op een COM-poort en kies die poort in Opties > Poort."_s,
          .stopQuestion = u"Programmeren stoppen? De CDI wordt dan maar gedeeltelijk beschreven."_s,
          .stoppedBeforeWriting = u"Het programmeren is gestopt voordat er iets geschreven was: de CDI is zoals hij was."_s,
          .stoppedPartlyWritten = u"Het programmeren is gestopt na %1 van %2 registers: de CDI is gedeeltelijk beschreven. Verstuur opnieuw of zet een reservekopie van de CDI terug."_s,
@@ -53,6 +55,7 @@ const LineTexts& LineTextsFor(int language)
          .noAnswer = u"Der CDI antwortet nicht. Überprüfen Sie bitte die Verbindung der seriellen "
                      u"Schnittstelle und versuchen Sie es noch einmal."_s,
          .extraReply = u"Der CDI hat auf einen Befehl mehr als einmal geantwortet: Die Verbindung ist gestört. Überprüfen Sie die Verbindung und versuchen Sie es noch einmal."_s,
+         .noCableDriver = u"Der Treiber des USB-Kabels ist nicht installiert (ftd2xx.dll, der D2XX-Treiber des Kabelherstellers). Installieren Sie ihn, oder schließen Sie den CDI an einen COM-Anschluss an und wählen Sie diesen unter Wahlen > Gatter."_s,
          .stopQuestion = u"Programmieren abbrechen? Der CDI ist dann nur teilweise beschrieben."_s,
          .stoppedBeforeWriting = u"Das Programmieren wurde abgebrochen, bevor etwas geschrieben war: Der CDI ist unverändert."_s,
          .stoppedPartlyWritten = u"Das Programmieren wurde nach %1 von %2 Registern abgebrochen: Der CDI ist teilweise beschrieben. Senden Sie erneut oder stellen Sie eine Sicherung des CDI wieder her."_s,
@@ -69,6 +72,7 @@ const LineTexts& LineTextsFor(int language)
          .noAnswer = u"Le CDI ne répond pas. Veuillez vérifier la connexion de l'interface série "
                      u"et réessayer."_s,
          .extraReply = u"Le CDI a répondu plus d'une fois à une commande : la liaison est perturbée. Vérifiez la connexion et réessayez."_s,
+         .noCableDriver = u"Le pilote du câble USB n'est pas installé (ftd2xx.dll, le pilote D2XX du fabricant du câble). Installez-le, ou reliez le CDI à un port COM et choisissez ce port dans Options > Ports."_s,
          .stopQuestion = u"Arrêter la programmation ? Le CDI ne sera écrit qu'en partie."_s,
          .stoppedBeforeWriting = u"La programmation a été arrêtée avant toute écriture : le CDI est resté tel quel."_s,
          .stoppedPartlyWritten = u"La programmation a été arrêtée après %1 registres sur %2 : le CDI n'est écrit qu'en partie. Envoyez de nouveau ou restaurez une sauvegarde du CDI."_s,
@@ -85,6 +89,7 @@ const LineTexts& LineTextsFor(int language)
          .noAnswer = u"La centralina CDI non risponde. Controllare il collegamento "
                      u"dell'interfaccia seriale e riprovare."_s,
          .extraReply = u"La centralina CDI ha risposto più di una volta a un comando: il collegamento è disturbato. Controllare il collegamento e riprovare."_s,
+         .noCableDriver = u"Il driver del cavo USB non è installato (ftd2xx.dll, il driver D2XX del produttore del cavo). Installarlo, oppure collegare la centralina a una porta COM e sceglierla in Opzioni > Porte."_s,
          .stopQuestion = u"Interrompere la programmazione? La centralina sarà scritta solo in parte."_s,
          .stoppedBeforeWriting = u"La programmazione è stata interrotta prima di scrivere qualcosa: la centralina è rimasta com'era."_s,
          .stoppedPartlyWritten = u"La programmazione è stata interrotta dopo %1 registri su %2: la centralina è scritta solo in parte. Inviare di nuovo o ripristinare un backup della centralina."_s,

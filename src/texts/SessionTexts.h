@@ -118,6 +118,9 @@ struct LineTexts
     QString connectionLost;
     QString noAnswer;
     QString extraReply;
+    // The USB cable's library is not on this system: how to get it, or
+    // which other port to take instead.
+    QString noCableDriver;
     // Closing a dialog while a run writes to the unit: the question (No is
     // its default) and what the unit then holds (%1 of %2 register writes).
     QString stopQuestion;

@@ -24,6 +24,9 @@ public:
     virtual void purge() {}
     // Names the line in messages ("/dev/ttyUSB0", "the simulated unit").
     virtual QString name() const = 0;
+    // Why the last open failed: CannotOpen, or NoCableDriver for a cable
+    // whose library is missing.
+    virtual LinkFailure openFailure() const { return LinkFailure::CannotOpen; }
 
 signals:
     void received(const QByteArray& bytes);

@@ -22,6 +22,8 @@ public:
     // instead of when its latency timer runs out. False when the cable
     // cannot; replies then wait for the timer.
     virtual bool setEventCharacter(char) { return false; }
+    // After a failed open: the cable's library is not on this system at all.
+    virtual bool libraryMissing() const { return false; }
     // DTR off and the cable released.
     virtual void close() = 0;
 };
@@ -31,3 +33,11 @@ inline const QString kCableDescription = QStringLiteral("USB <-> Serial");
 
 // The cable through libftdi; nothing in a build without it.
 std::unique_ptr<FtdiCable> MakeLibFtdiCable();
+
+// The cable through the maker's D2XX library, loaded when the cable is
+// opened: by default "ftd2xx" (ftd2xx.dll) where the system finds libraries.
+std::unique_ptr<FtdiCable> MakeD2xxCable(const QString& library = QStringLiteral("ftd2xx"));
+
+// This system's way to the cable: the maker's library on Windows, where
+// its driver is what a cable comes with; libftdi elsewhere.
+std::unique_ptr<FtdiCable> MakeUsbCable();

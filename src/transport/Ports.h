@@ -14,10 +14,10 @@
 // device path's choice (the caller resolves which one a COMn is), `makeCable`
 // what stands for the USB cable (tests give a fake one), `texts` a serial
 // line's words. Nothing for no port, nor for a serial choice without device.
-std::unique_ptr<Channel>
-MakePortChannel(int portChoice, UnitSimulator* simulated, const QString& device = QString(),
-                const UsbChannel::CableFactory& makeCable = MakeLibFtdiCable,
-                const LineTexts& texts = LineTextsFor(0));
+std::unique_ptr<Channel> MakePortChannel(int portChoice, UnitSimulator* simulated,
+                                         const QString& device = QString(),
+                                         const UsbChannel::CableFactory& makeCable = MakeUsbCable,
+                                         const LineTexts& texts = LineTextsFor(0));
 
 // The serial devices present on this machine, by path.
 QStringList PresentSerialDevices();

@@ -19,7 +19,7 @@ SerialChannel::~SerialChannel()
 bool SerialChannel::open(QString* error)
 {
     if (!m_line.open()) {
-        *error = m_texts.openFailed.arg(m_device, openFailure());
+        *error = m_texts.openFailed.arg(m_device, openFailureReason());
         return false;
     }
     m_line.setDataTerminalReady(true); // refused by lines without modem lines; harmless
@@ -36,7 +36,7 @@ void SerialChannel::drain()
     DrainUntilQuiet([this](int waitMs) { return m_line.dropArriving(waitMs); }, {30, 150, 350});
 }
 
-QString SerialChannel::openFailure() const
+QString SerialChannel::openFailureReason() const
 {
     switch (m_line.problem()) {
     case SerialLine::Problem::InUse:

@@ -25,7 +25,7 @@ public:
 
 private:
     void drain();
-    QString openFailure() const;
+    QString openFailureReason() const;
     void onLost(SerialLine::Problem problem, const QString& reason);
 
     QString m_device;

@@ -31,6 +31,8 @@ public:
     // Opens the line and sends the first command; false (the reason set)
     // when the line cannot be opened.
     bool start(QString* error);
+    // Why the line could not be opened (after start returned false).
+    LinkFailure openFailure() const { return m_channel.openFailure(); }
     // Stops a run under way and closes the line; nothing is reported after it.
     void cancel();
     bool isRunning() const { return m_running; }

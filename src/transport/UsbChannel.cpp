@@ -23,15 +23,15 @@ bool UsbChannel::open(QString* error)
         emit lineLost(LinkFailure(failure), reason);
     });
     m_thread.start();
-    bool opened = false;
     QString reason;
     QMetaObject::invokeMethod(
-        m_worker, [&] { opened = m_worker->openCable(&reason); }, Qt::BlockingQueuedConnection);
-    if (!opened) {
+        m_worker, [&] { m_openFailure = m_worker->openCable(&reason); },
+        Qt::BlockingQueuedConnection);
+    if (m_openFailure != LinkFailure::None) {
         *error = reason;
         close();
     }
-    return opened;
+    return m_openFailure == LinkFailure::None;
 }
 
 void UsbChannel::close()

@@ -18,7 +18,7 @@ class UsbChannel : public Channel
 public:
     using CableFactory = std::function<std::unique_ptr<FtdiCable>()>;
 
-    explicit UsbChannel(CableFactory makeCable = MakeLibFtdiCable, QObject* parent = nullptr);
+    explicit UsbChannel(CableFactory makeCable = MakeUsbCable, QObject* parent = nullptr);
     ~UsbChannel() override;
 
     bool open(QString* error) override;
@@ -26,9 +26,11 @@ public:
     void send(const QByteArray& bytes) override;
     void purge() override;
     QString name() const override { return kCableDescription; }
+    LinkFailure openFailure() const override { return m_openFailure; }
 
 private:
     CableFactory m_makeCable;
     QThread m_thread;
     UsbWorker* m_worker = nullptr;
+    LinkFailure m_openFailure = LinkFailure::None;
 };

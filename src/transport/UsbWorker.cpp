@@ -11,13 +11,14 @@ UsbWorker::UsbWorker(std::unique_ptr<FtdiCable> cable) : m_cable(std::move(cable
     connect(&m_poll, &QTimer::timeout, this, &UsbWorker::poll);
 }
 
-bool UsbWorker::openCable(QString* error)
+LinkFailure UsbWorker::openCable(QString* error)
 {
-    if (!m_cable || !m_cable->open(kCableDescription, error)) {
-        if (!m_cable)
-            *error = QStringLiteral("this build has no USB cable support");
-        return false;
+    if (!m_cable) {
+        *error = QStringLiteral("this build has no USB cable support");
+        return LinkFailure::CannotOpen;
     }
+    if (!m_cable->open(kCableDescription, error))
+        return m_cable->libraryMissing() ? LinkFailure::NoCableDriver : LinkFailure::CannotOpen;
     m_open = true;
     // Every reply ends with ';': the chip passes it on at once.
     m_cable->setEventCharacter(';');
@@ -25,10 +26,10 @@ bool UsbWorker::openCable(QString* error)
     if (!m_cable->write("#") || !m_cable->write(";")) {
         *error = QStringLiteral("the resync frame could not be written");
         closeCable();
-        return false;
+        return LinkFailure::CannotOpen;
     }
     m_poll.start();
-    return true;
+    return LinkFailure::None;
 }
 
 void UsbWorker::write(const QByteArray& bytes)

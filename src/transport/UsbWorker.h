@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FtdiCable.h"
+#include "LinkSession.h"
 
 #include <memory>
 #include <QObject>
@@ -18,7 +19,9 @@ public slots:
     // Opens the cable, empties the line of anything an earlier exchange left
     // and writes the resync frame as two bytes, after the moment the unit
     // wants following DTR.
-    bool openCable(QString* error);
+    // None when open; else CannotOpen, or NoCableDriver when the cable's
+    // library is missing, with the reason.
+    LinkFailure openCable(QString* error);
     void write(const QByteArray& bytes);
     void purge();
     void closeCable();

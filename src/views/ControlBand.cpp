@@ -7,6 +7,7 @@
 #include "GraphWidget.h"
 #include "IconButton.h"
 #include "Icons.h"
+#include "LowButtonStyle.h"
 #include "SpinArrows.h"
 #include "WindowTexts.h"
 
@@ -87,6 +88,13 @@ ControlBand::ControlBand(ProjectEditor& editor, QWidget* surface)
     m_pane = new BandPane(m_scroll->viewport());
     m_infoWidth = Dlu(0, 0, kInfoWidth, 0).width();
     build(m_pane);
+    // Made after the buttons, so that it goes after them too.
+    auto* lowStyle = new LowButtonStyle;
+    lowStyle->setParent(m_pane);
+    const int low = Dlu(0, 0, 0, 8).height();
+    for (QPushButton* button : m_pane->findChildren<QPushButton*>())
+        if (button->height() <= low)
+            button->setStyle(lowStyle);
     m_pane->resize(size());
     m_scroll->setWidget(m_pane);
     // The surface's background shows through, as if the controls stood on it.

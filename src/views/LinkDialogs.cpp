@@ -114,7 +114,7 @@ bool LinkDialog::startRun(SessionDriver& driver)
     if (m_runner->start(&error))
         return true;
     m_sink.showMessage(
-        {LinkFailureText(m_kind, m_transport, LinkFailure::CannotOpen, error, language(), line),
+        {LinkFailureText(m_kind, m_transport, m_runner->openFailure(), error, language(), line),
          MessageIcon::Error});
     return false;
 }

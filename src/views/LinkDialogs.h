@@ -40,7 +40,7 @@ struct LinkContext
     int portChoice = kPortNone;
     QString portDevice;                 // the path for kPortDevice
     UnitSimulator* simulated = nullptr; // for kPortSimulated; it keeps what is sent
-    UsbChannel::CableFactory cableFactory = MakeLibFtdiCable;
+    UsbChannel::CableFactory cableFactory = MakeUsbCable;
     int language = 0;
     const Project* project = nullptr;
     const EngineCatalogue* catalogue = nullptr;

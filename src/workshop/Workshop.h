@@ -72,7 +72,7 @@ private:
     QString m_docsFolder;
     const EngineCatalogue& m_catalogue;
     UnitSimulator m_simulated;
-    UsbChannel::CableFactory m_cableFactory = MakeLibFtdiCable;
+    UsbChannel::CableFactory m_cableFactory = MakeUsbCable;
     int m_programmed = 0;
     std::optional<KnownUnit> m_known;
     UnitPort m_knownPort;

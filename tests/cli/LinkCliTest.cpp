@@ -226,6 +226,19 @@ TEST_F(LinkCliTest, anUnknownPortIsBadUsageThatNamesThisSystemsDevicePaths)
     }
 }
 
+// The send command's help shows a device path as this system writes one.
+TEST_F(LinkCliTest, theHelpNamesThisSystemsDevicePath)
+{
+    const CliRun run = RunCli({QStringLiteral("send"), QStringLiteral("--help")},
+                              dir.filePath(QStringLiteral("settings")));
+    EXPECT_EQ(run.status, 0);
+    const QString out = QString::fromUtf8(run.out);
+    EXPECT_TRUE(out.contains(QStringLiteral("a device path (%1)").arg(SerialDevicePathExample())))
+        << out.toStdString();
+    EXPECT_EQ(out.contains(QLatin1String("/dev/")),
+              SerialDevicePathExample().startsWith(QLatin1String("/dev/")));
+}
+
 TEST_F(LinkCliTest, aBlankPortSettingIsNamedAndTheDefaultDeviceUsed)
 {
     const QString machine = dir.filePath(QStringLiteral("settings/machine/quorvel.conf"));

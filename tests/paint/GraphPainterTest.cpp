@@ -448,9 +448,9 @@ TEST_F(GraphPainterTest, readoutAndTooltipFollowTheirOptions)
     }
 }
 
-// Whatever font is found (here DejaVu, wider than the fonts the places were
-// made for), the read-out's number and unit stay apart and the unit whole,
-// and no advance label reaches the axis.
+// Whatever font is found (DejaVu, or a face wide enough that the German unit
+// moves the pieces left), the read-out's number and unit stay apart and the
+// unit whole, and no advance label reaches the axis.
 TEST_F(GraphPainterTest, readoutPiecesAndAdvanceLabelsNeverTouch)
 {
     view.showCurveValues = true;
@@ -471,12 +471,15 @@ TEST_F(GraphPainterTest, readoutPiecesAndAdvanceLabelsNeverTouch)
     blank.fill(kFace);
     for (const float rpm : {0.0f, 7300.0f, 16000.0f}) {
         view.pointerRpm = rpm;
-        const QImage withoutUnit = render({1000, 700}, QString());
-        const std::vector<int> rest = inkColumns(withoutUnit, blank);
-        ASSERT_FALSE(rest.empty());
         for (int language = 0; language < kLanguageCount; ++language) {
             const QString unit = SnippetsFor(language).rpmUnit;
             SCOPED_TRACE(unit.toStdString() + " at " + std::to_string(rpm));
+            // Blanks as many as the unit's letters take its room in the
+            // fixed-pitch face, so a unit that moves the pieces left (a face
+            // wider than the places were made for) moves them here too.
+            const QImage withoutUnit = render({1000, 700}, QString(unit.size(), QLatin1Char(' ')));
+            const std::vector<int> rest = inkColumns(withoutUnit, blank);
+            ASSERT_FALSE(rest.empty());
             const std::vector<int> unitInk = inkColumns(render({1000, 700}, unit), withoutUnit);
             ASSERT_FALSE(unitInk.empty());
             // Its unit starts with a blank: about a character cell apart.

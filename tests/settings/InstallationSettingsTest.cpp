@@ -252,6 +252,29 @@ TEST_F(InstallationSettingsTest, storedLanguageIsReadBack)
     EXPECT_EQ(read().language, 4);
 }
 
+// Where the system keeps them (the registry on Windows, moved to a
+// temporary folder elsewhere): the machine's values neither make a user's
+// key exist nor stand in for the user's language, which would leave a new
+// user without one and end the program.
+TEST(NativeSettings, theMachinesValuesAreNotTheUsers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       dir.filePath(QStringLiteral("machine")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       dir.filePath(QStringLiteral("user")));
+    const QString key = QStringLiteral("quorvel-test-%1").arg(QDateTime::currentMSecsSinceEpoch());
+    const auto machine = OpenSettings(SettingsScope::Machine, key);
+    machine->setValue(QStringLiteral("ApplicationLang"), QStringLiteral("2"));
+    machine->sync();
+    EXPECT_FALSE(SettingsKeyExists(SettingsScope::User, key));
+    EXPECT_FALSE(
+        OpenSettings(SettingsScope::User, key)->contains(QStringLiteral("ApplicationLang")));
+    machine->clear();
+    machine->sync();
+}
+
 TEST(ExpandHomeFolder, onlyALeadingTildeFolderIsTheHome)
 {
     const QString home = QDir::homePath();

@@ -20,6 +20,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -430,6 +432,26 @@ TEST_F(MainWindowTest, opensWithinTheScreen)
     EXPECT_GE(window->height(), least.height());
 }
 
+// The band's buttons as low as their text (Reset, and its words in the other
+// languages) label it in the button's whole height: the Windows styles' room
+// inside the frame would cut the letters' tops and feet.
+TEST_F(MainWindowTest, theBandsLowButtonsLabelInTheirWholeHeight)
+{
+    int low = 0;
+    for (const QPushButton* button : graph()->findChildren<QPushButton*>()) {
+        if (button->height() > button->fontMetrics().height() + 2)
+            continue;
+        ++low;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect label =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(label.height(), button->height()) << button->text().toStdString();
+    }
+    EXPECT_GE(low, 4); // the Dorod Ora rows' four
+}
+
 // A band wider than the window (large fonts, a small screen) puts Project
 // Info below the other controls instead of scrolling it out of view, where
 // the window is tall enough to leave the graph a usable height; else, or in a
@@ -467,7 +489,12 @@ TEST_F(MainWindowTest, aBandWiderThanTheWindowWrapsProjectInfoBelowTheOtherContr
         SCOPED_TRACE(c.name);
         window->resize(c.size);
         QCoreApplication::processEvents();
-        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), c.scrolls);
+        // No window is narrower than the curve rows above a usable plot
+        // (560 px), and the wrapped band is wider than that only in a font
+        // with larger dialog units than the base ones (DejaVu's): in
+        // Windows' metrics the narrowest window holds it whole.
+        const bool scrolls = c.scrolls && (!c.wrapped || pane->width() > window->width());
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), scrolls);
         EXPECT_EQ(brands->y() > adjust->geometry().bottom(), c.wrapped);
         EXPECT_EQ(graph()->graphTop(), scroll->geometry().bottom() + 1 + 5);
         EXPECT_GE(scroll->height(), pane->height());
