@@ -81,6 +81,11 @@ TEST_F(WorkshopTest, aDeviceReplacedUnderItsNameForgetsTheUnit)
     WriteFile(device, "");
     Workshop workshop(docs(), catalogue);
     const UnitPort port = PortOf(kPortDevice, device, QStringLiteral("quorvel"));
+#ifdef Q_OS_WIN
+    // A COM port has no node of its own to tell one adapter from the next.
+    EXPECT_TRUE(port.stamp.isEmpty());
+    GTEST_SKIP() << "this system cannot tell a device from one later in its place";
+#endif
     EXPECT_FALSE(port.stamp.isEmpty());
     workshop.learn(port, Learned(150));
     ASSERT_TRUE(workshop.knownUnit(PortOf(kPortDevice, device, QStringLiteral("quorvel"))));
