@@ -38,5 +38,8 @@ cmake --build --preset windows -j "${QUORVEL_WINDOWS_JOBS:-$(nproc)}"
 # The installer and the zip, into build/; the tests install the one.
 (cd build/windows && cpack -C Release)
 if [ "${1:-}" != "--no-tests" ]; then
+  # The test preset runs a failing test program once more: wine has, once in
+  # some runs, started a tool that printed nothing and ended with 0. A fault
+  # of the program fails both times; the first failure stays in the log.
   ctest --preset windows
 fi
