@@ -35,9 +35,10 @@ void BM_ConvertSixCurvesOf500Points(benchmark::State& state)
     const Project p = SixFullCurves();
     for (auto _ : state) {
         int sum = 0;
+        // As a send's plan makes them: each table whole, in one pass.
         for (int curve = 0; curve < kCurveCount; ++curve) {
-            for (int j = 0; j < 310; ++j)
-                sum += TableValue(p, curve, j);
+            for (const int value : TableValues(p, curve))
+                sum += value;
             sum += AdvanceAt16000Value(p, curve);
         }
         for (int pair = 0; pair < 3; ++pair)

@@ -4,12 +4,21 @@
 
 float EvaluateCurve(std::span<const CurvePoint> points, int rpm)
 {
+    return CurveWalk(points).at(rpm);
+}
+
+float CurveWalk::at(int rpm)
+{
+    const std::span<const CurvePoint> points = m_points;
     if (points.empty())
         return 0.0f;
     const auto c = static_cast<float>(rpm);
     if (points.front().rpm > c)
         return points.front().advance;
-    std::size_t i = 1;
+    if (rpm < m_lastRpm)
+        m_next = 1;
+    m_lastRpm = rpm;
+    std::size_t& i = m_next;
     while (i < points.size() && !(points[i].rpm > c))
         ++i;
     if (i == points.size())

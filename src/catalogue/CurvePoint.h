@@ -30,6 +30,23 @@ inline constexpr float kMaxServoPosition = 327.66f;
 // last point the last one's; an empty table gives 0.
 float EvaluateCurve(std::span<const CurvePoint> points, int rpm);
 
+// The same values at rising engine speeds, each found from where the last
+// one was: the first point above an rpm can only lie further on for a higher
+// rpm, also in a table with falling rpm, so a whole unit table costs one pass
+// over the points instead of one a value. A lower rpm than the last starts
+// the search again. The points must outlive the walk.
+class CurveWalk
+{
+public:
+    explicit CurveWalk(std::span<const CurvePoint> points) : m_points(points) {}
+    float at(int rpm);
+
+private:
+    std::span<const CurvePoint> m_points;
+    std::size_t m_next = 1;
+    int m_lastRpm = 0;
+};
+
 // A point line of the program's text files: the number at the start is the
 // rpm, the number after the first blank the value (a line without a blank
 // gives the same number twice); a number that cannot be read counts 0.

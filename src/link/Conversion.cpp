@@ -2,6 +2,7 @@
 
 #include "LimiterLabel.h"
 #include "Numbers.h"
+#include "Protocol.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -64,6 +65,21 @@ int ServoTableValue(const Project& p, int j)
 {
     const int r = TableRpm(p, j);
     return Hold(double(p.EvaluateCurve(2, r)) * 50.0, kMinServoValue, kMaxServoValue);
+}
+
+std::vector<int> TableValues(const Project& p, int curve, bool servo)
+{
+    CurveWalk advance(p.curves.at(std::size_t(curve)).points);
+    CurveWalk correction(p.correction.points);
+    std::vector<int> values;
+    values.reserve(std::size_t(Reg::kTableLength));
+    for (int j = 0; j < Reg::kTableLength; ++j) {
+        const int r = TableRpm(p, j);
+        values.push_back(servo ? Hold(double(advance.at(r)) * 50.0, kMinServoValue, kMaxServoValue)
+                               : TableValueOfAdvance(advance.at(r), r, p.expert.tooth_angle,
+                                                     p.expert.offset_angle, correction.at(r)));
+    }
+    return values;
 }
 
 float AdvanceOfTableValue(int value, int rpm, float tooth, float offset, float correction)

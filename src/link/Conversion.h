@@ -2,6 +2,8 @@
 
 #include "Project.h"
 
+#include <vector>
+
 // The register values a project becomes in the unit. The unit receives them
 // bit for bit, so each formula keeps its precision: doubles throughout, with
 // a rounding to float only where the unit's tables were made with one.
@@ -24,6 +26,10 @@ int TableValueOfAdvance(float advance, int rpm, float tooth, float offset, float
 inline constexpr int kMinServoValue = -9999;
 inline constexpr int kMaxServoValue = 16383;
 int ServoTableValue(const Project& project, int j);
+
+// A whole table, entry j what TableValue (or, for `servo`, ServoTableValue)
+// gives for it, at the cost of one pass over the curve's points.
+std::vector<int> TableValues(const Project& project, int curve, bool servo = false);
 
 // TableValue undone: the advance a timing value stands for at rpm, for a unit
 // with this tooth angle, offset and correction (at that rpm). A read-back and

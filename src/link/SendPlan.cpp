@@ -93,9 +93,20 @@ std::vector<RegisterWrite> SendPlan(const Project& project, const UnitIdentity& 
 {
     Project p = project;
     p.gear_time = SentShiftDelayTime(project, unit.extendedKind);
+    // Each table whole: one pass over its curve's points.
+    const int tableCount = SentTableCount(p, transport);
+    std::vector<std::vector<int>> tables;
+    for (int curve = 0; curve < tableCount; ++curve)
+        tables.push_back(TableValues(p, curve, IsServoTable(p, transport, curve)));
     std::vector<RegisterWrite> plan;
-    for (int reg : SendOrder(unit.powerJets == 2, SentTableCount(p, transport)))
-        plan.push_back({reg, PlannedValue(p, unit, transport, reg)});
+    for (int reg : SendOrder(unit.powerJets == 2, tableCount)) {
+        const int k = reg - Reg::kTableFirst;
+        const bool table = k >= 0 && k < tableCount * Reg::kTableLength;
+        plan.push_back(
+            {reg,
+             table ? tables[std::size_t(k / Reg::kTableLength)][std::size_t(k % Reg::kTableLength)]
+                   : PlannedValue(p, unit, transport, reg)});
+    }
     return plan;
 }
 

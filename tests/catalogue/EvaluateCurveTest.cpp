@@ -44,3 +44,24 @@ TEST(EvaluateCurve, takesFallingTablesAsWritten)
     EXPECT_EQ(EvaluateCurve(falling, 8000), 0.0f);
     EXPECT_EQ(EvaluateCurve(falling, 16000), 8.0f); // no point above: the last one
 }
+
+// A walk over rising rpms gives what each lookup from the start gives, also
+// on tables with falling, repeated or unordered rpm; a lower rpm starts over.
+TEST(CurveWalk, givesEveryValueEvaluateCurveGives)
+{
+    const std::vector<std::vector<CurvePoint>> tables = {
+        {},
+        {{1000, 5}},
+        {{0, 8}, {8000, 30}, {16000, 25}},
+        {{0, 8}, {4000, 12}, {4000, 20}, {9000, 31}, {16000, 26}},
+        {{8000, 30}, {2000, 10}, {12000, 28}, {5000, 40}, {16000, 20}},
+        {{16000, 1}, {0, 2}, {9000, 3}},
+    };
+    for (const auto& table : tables) {
+        CurveWalk walk(table);
+        for (int rpm = 0; rpm <= 16500; rpm += 50)
+            ASSERT_EQ(walk.at(rpm), EvaluateCurve(table, rpm)) << table.size() << " at " << rpm;
+        for (const int rpm : {9000, 100, 12000, 3000})
+            ASSERT_EQ(walk.at(rpm), EvaluateCurve(table, rpm)) << table.size() << " at " << rpm;
+    }
+}

@@ -236,3 +236,25 @@ TEST(RegisterValues, extremeProjectValuesGiveWholeFramesWithinTheRegisterRanges)
     p.gear_time = 300000000;
     EXPECT_EQ(WriteCommand(110, ProgramRegisterValue(p, true)), "#s 11065535;");
 }
+
+// A table made whole in one pass is the table made entry by entry: with a
+// correction, unordered points and the servo positions of a third curve.
+TEST(TableValues, areTheTableValuesOneByOne)
+{
+    Project p;
+    p.expert.tooth_angle = 42.5f;
+    p.expert.offset_angle = 1.5f;
+    p.correction.points = {{0, -1}, {6000, 2}, {3000, 0.5f}, {16000, 1}};
+    p.curves[0].points = {{0, 5}, {4000, 25}, {9000, 32}, {16000, 30}};
+    p.curves[1].points = {{8000, 30}, {2000, 10}, {12000, 28}, {16000, 20}};
+    p.curves[2].points = {{0, -4}, {10000, 5.3f}};
+    for (int curve = 0; curve < 3; ++curve) {
+        const std::vector<int> whole = TableValues(p, curve);
+        ASSERT_EQ(whole.size(), std::size_t(Reg::kTableLength));
+        for (int j = 0; j < Reg::kTableLength; ++j)
+            ASSERT_EQ(whole[std::size_t(j)], TableValue(p, curve, j)) << curve << ' ' << j;
+    }
+    const std::vector<int> servo = TableValues(p, 2, true);
+    for (int j = 0; j < Reg::kTableLength; ++j)
+        ASSERT_EQ(servo[std::size_t(j)], ServoTableValue(p, j)) << j;
+}
