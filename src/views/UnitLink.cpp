@@ -1,4 +1,6 @@
 #include "UnitLink.h"
+#include "GetDataDialog.h"
+#include "GetSettingsDialog.h"
 #include "SendDialog.h"
 
 #include "ApplyUnitData.h"

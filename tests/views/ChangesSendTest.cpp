@@ -1,6 +1,7 @@
 // Send Data once the window knows what the unit holds: only the changes go,
 // after a spot check, unless the user asks for everything.
 #include "CompareDialog.h"
+#include "GetDataDialog.h"
 #include "LinkDialogs.h"
 #include "Ports.h"
 #include "Protocol.h"

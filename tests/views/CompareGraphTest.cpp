@@ -1,6 +1,7 @@
 // What the compare dialog shows of a unit whose timing tables differ from the
 // project: the unit's table entries as they are, in the graph and in words.
 #include "CompareDialog.h"
+#include "GetDataDialog.h"
 #include "Conversion.h"
 #include "CurveColours.h"
 #include "GraphGeometry.h"

@@ -2,6 +2,8 @@
 // runs, their texts and button states, applying results to the window's
 // model, and closing under a run.
 #include "CompareDialog.h"
+#include "GetDataDialog.h"
+#include "GetSettingsDialog.h"
 #include "CurveColours.h"
 #include "DialogSink.h"
 #include "GraphGeometry.h"

@@ -1,6 +1,7 @@
 // Options › "Restore unit from backup…": the unit put back as the backup
 // holds it, or refused untouched, told in the window's language.
 #include "RestoreDialog.h"
+#include "GetDataDialog.h"
 #include "UnitHistory.h"
 #include "LinkDialogs.h"
 #include "SendDialog.h"

@@ -2,6 +2,8 @@
 // and read-only edit of the windows and the message boxes shows its whole
 // text, and every menu item has one, in every language.
 #include "CompareDialog.h"
+#include "GetDataDialog.h"
+#include "GetSettingsDialog.h"
 #include "DialogSink.h"
 #include "ExpertDialogs.h"
 #include "FileSaving.h"
