@@ -15,15 +15,7 @@ namespace {
 // Two curves of engine 150 and both power jets in use.
 Project TwoCurves()
 {
-    Project p;
-    p.motornr = 150;
-    p.brand_name = QStringLiteral("Valmora");
-    p.engine_name = QStringLiteral("Sprint");
-    p.curve_count = 2;
-    p.expert.tooth_angle = 35;
-    for (IgnitionCurve& curve : p.curves)
-        curve.reset(QStringLiteral("none"));
-    p.curves[0].points = {{0.0f, 8.0f}, {8000.0f, 30.0f}, {16000.0f, 25.0f}};
+    Project p = SprintProject();
     p.valve_control = 3;
     p.v = {1550, 2550, 3550, 4550};
     p.w = {5550, 6550, 7550, 8550};
