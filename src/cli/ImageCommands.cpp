@@ -81,7 +81,9 @@ int RunRestoreCommand(const QStringList& args)
     const bool ended = c.run(run, SessionKind::Send);
     const RunReport report = run.finish(c.lineEnd());
     c.logRun(report);
-    KeepAfter(c, run, report, backup, QStringLiteral("restore ") + ShellWord(c.options.rest[0]));
+    KeepAfter(c, run, report, backup,
+              QStringLiteral("restore ") +
+                  ShellWord(QFileInfo(c.options.rest[0]).absoluteFilePath()));
     const ImageSession& session = *run.restore();
     if (!ended)
         return kExitLinkFailed;

@@ -208,7 +208,8 @@ int Send(const QStringList& args)
     c.logRun(report);
     if (expected && report.written > 0 && !report.done())
         MarkNoLongerHeld(c, *expected, report);
-    KeepAfter(c, run, report, backup, QStringLiteral("send ") + ShellWord(c.options.rest[0]));
+    KeepAfter(c, run, report, backup,
+              QStringLiteral("send ") + ShellWord(QFileInfo(c.options.rest[0]).absoluteFilePath()));
     const SendSession* session = run.send();
     if (!ended)
         return kExitLinkFailed;

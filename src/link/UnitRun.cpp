@@ -150,7 +150,8 @@ RunReport UnitRun::sendReport(const LineEnd& line) const
     entry.projectMotorNr = m_request.project->motornr;
     if (m_request.before)
         entry.fingerprintBefore = m_request.before->fingerprint();
-    else if (const UnitImage* expected = s.expectedImage())
+    else if (const UnitImage* expected = s.expectedImage(); expected && s.changesOnly())
+        // Only where the spot check found the unit holding it.
         entry.fingerprintBefore = WholeImageFingerprint(expected->registers);
     if (report.knowledge.unit)
         entry.fingerprintAfter = WholeImageFingerprint(report.knowledge.unit->image.registers);

@@ -369,8 +369,7 @@ TEST_F(Apply, shiftDelay)
         EXPECT_EQ(p.gear_time, c.gearTime) << id;
         // The menu follows: the commands ran.
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.gearing)
-                << id;
+            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.gearing) << id;
         EXPECT_EQ(editor->marks().retarded, c.spark) << id;
         EXPECT_EQ(editor->marks().noSpark, !c.spark) << id;
     }
@@ -637,8 +636,7 @@ TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
         EXPECT_TRUE(project().spark) << input;
         EXPECT_TRUE(editor->marks().retarded) << input;
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)],
-                      mode == (input ? 1 : 0))
+            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == (input ? 1 : 0))
                 << input;
     }
 }

@@ -15,8 +15,8 @@ TEST(RunOutcome, aRunIsDoneOnlyWhenItEndedByItselfWithoutAFault)
         {{.written = 642, .planned = 642}, Outcome::Done},
         {{.written = 0, .planned = 0}, Outcome::Done}, // nothing changed
         {{.refused = true}, Outcome::Refused},
-        {{.fault = true}, Outcome::Failed},                    // the line, before any write
-        {{.stopped = true}, Outcome::Stopped},                 // by the user, before any write
+        {{.fault = true}, Outcome::Failed},    // the line, before any write
+        {{.stopped = true}, Outcome::Stopped}, // by the user, before any write
         {{.fault = true, .written = 117, .planned = 642}, Outcome::PartlyWritten},
         {{.stopped = true, .written = 150, .planned = 642}, Outcome::PartlyWritten},
         // Every write made, then the read-back found the unit holding other values.
@@ -25,8 +25,7 @@ TEST(RunOutcome, aRunIsDoneOnlyWhenItEndedByItselfWithoutAFault)
         {{.stopped = true, .written = 642, .planned = 642}, Outcome::Stopped},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(OutcomeOf(c.end), c.outcome)
-            << c.end.refused << c.end.stopped << c.end.fault << ' ' << c.end.written << '/'
-            << c.end.planned;
+        EXPECT_EQ(OutcomeOf(c.end), c.outcome) << c.end.refused << c.end.stopped << c.end.fault
+                                               << ' ' << c.end.written << '/' << c.end.planned;
     }
 }

@@ -21,16 +21,7 @@ using Change = Knowledge::Change;
 
 Project Sprint(float advance = 30.0f)
 {
-    Project p;
-    p.motornr = 150;
-    p.brand_name = QStringLiteral("Valmora");
-    p.engine_name = QStringLiteral("Sprint");
-    p.curve_count = 2;
-    p.expert.tooth_angle = 35;
-    for (IgnitionCurve& curve : p.curves)
-        curve.reset(QStringLiteral("none"));
-    p.curves[0].points = {{0.0f, 8.0f}, {8000.0f, advance}, {16000.0f, 25.0f}};
-    return p;
+    return SprintProject(advance);
 }
 
 UnitConfig Unit(int motor = 150)
@@ -457,4 +448,30 @@ TEST(PartlyWritten, namesTheCurvesByStateWithRunsOfThreeOrMore)
               QStringLiteral("L'unit\u00e9 est en partie \u00e9crite : 790 registres sur 1875 ; "
                              "courbes 1, 2 : nouvel \u00e9tat ; courbe 3 : \u00e9criture "
                              "partielle ; courbes 4\u20136 : \u00e9tat d'avant."));
+}
+
+// A unit changed behind the program's back is not the image it was known to
+// hold: the send writes everything, and its log names no "before" it did not read.
+TEST_F(UnitRunTest, aUnitNotHoldingTheKnownImageIsLoggedWithNoFingerprintBefore)
+{
+    Project p = Sprint();
+    p.curve_count = 6;
+    UnitSimulator unit(Unit());
+    const KnownUnit known = sent(p, unit);
+    ASSERT_TRUE(IsWholeImage(known.image.registers));
+    for (int reg = Reg::kTableFirst; reg < Reg::kTableFirst + 310; ++reg)
+        unit.setRegister(reg, unit.reg(reg) + 5);
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed);
+        if (!changed)
+            sent(p, unit); // the unit holds the image again
+        RunRequest r = request(p);
+        r.verify = true;
+        r.known = known;
+        UnitRun send(r);
+        const RunReport report = run(send, unit);
+        EXPECT_TRUE(report.done());
+        EXPECT_EQ(send.send()->changesOnly(), !changed);
+        EXPECT_EQ(report.log->fingerprintBefore, changed ? QString() : known.image.fingerprint());
+    }
 }
