@@ -27,10 +27,8 @@ Project SixLongCurves()
             const float rpm = 16000.0f * float(i) / float(kMaxCurvePoints - 1);
             curve.points.push_back({rpm, float(3 * k + 4 + (i % 7))});
         }
-        curve.visible = true;
         curve.limiter = k == 5 ? QStringLiteral("none") : QString::number(10250 + 1000 * k);
     }
-    p.active_curve = 2;
     return p;
 }
 
@@ -38,6 +36,7 @@ void BM_PaintGraphSixCurvesOf500Points(benchmark::State& state)
 {
     EnsureBenchApplication();
     const Project project = SixLongCurves();
+    const ProjectView shown{.active_curve = 2, .visible = {true, true, true, true, true, true}};
     GraphViewState view;
     view.showLogo = false;
     view.pointerInPlot = true;
@@ -50,7 +49,7 @@ void BM_PaintGraphSixCurvesOf500Points(benchmark::State& state)
     for (auto _ : state) {
         image.fill(qRgb(240, 240, 240));
         QPainter painter(&image);
-        PaintGraph(painter, layout, project, view, QStringLiteral(" RPM"), QPoint(700, 500));
+        PaintGraph(painter, layout, project, shown, view, QStringLiteral(" RPM"), QPoint(700, 500));
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -77,22 +76,23 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
     editor.SetCurveCount(6);
     // The six long curves arrive as from a unit: one step, as Set Data makes it.
     const Project curves = SixLongCurves();
-    editor.ApplyUnitData(&UndoTexts::unitSettings, [&](Project& p) {
-        ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
-        for (int k = 0; k < kCurveCount; ++k) {
-            p.curves[std::size_t(k)].points = curves.curves[std::size_t(k)].points;
-            p.curves[std::size_t(k)].limiter = curves.curves[std::size_t(k)].limiter;
-        }
-    });
+    editor.ApplyUnitData(EditCommand{.name = &UndoTexts::unitSettings, .change = [&](Project& p) {
+                                         ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
+                                         for (std::size_t k = 0; k < std::size_t(kCurveCount);
+                                              ++k) {
+                                             p.curves[k].points = curves.curves[k].points;
+                                             p.curves[k].limiter = curves.curves[k].limiter;
+                                         }
+                                     }});
     editor.SelectActiveCurve(2);
     const Project& project = editor.project();
     GraphViewState view;
     view.showLogo = false;
     QImage image(1600, 900, QImage::Format_RGB32);
     const GraphLayout layout = GraphLayout::FromClient(image.rect());
-    const PlotMapping mapping =
-        PlotMapping::For(layout.graphFrame, project.max_rpm, ScaleTop(project));
-    MouseEditor mouse(project, view, editor);
+    const PlotMapping mapping = PlotMapping::For(layout.graphFrame, project.max_rpm,
+                                                 ScaleTop(project, editor.activeCurve()));
+    MouseEditor mouse(project, editor.projectView(), view, editor);
     mouse.setLayout(layout);
     const QPoint start = mapping.toClient(mapping.x(8000), mapping.y(15));
     mouse.mouseMove(start, start);
@@ -103,7 +103,8 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
         mouse.mouseMove(at, at);
         image.fill(qRgb(240, 240, 240));
         QPainter painter(&image);
-        PaintGraph(painter, layout, project, view, QStringLiteral(" RPM"), at);
+        PaintGraph(painter, layout, project, editor.projectView(), view, QStringLiteral(" RPM"),
+                   at);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

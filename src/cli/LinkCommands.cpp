@@ -308,7 +308,9 @@ int Read(const QStringList& args)
     PrintOut(session.reportText());
     if (!c.options.save)
         return kExitOk;
-    SetData(*c.cli.editor, session.result());
+    ProjectEditor& editor = *c.cli.editor;
+    editor.ApplyUnitData(
+        SetDataCommand(editor.engineSource(), session.result(), editor.noneWord()));
     return c.cli.editor->SaveProject(*c.options.save) ? kExitOk : kExitUsage;
 }
 

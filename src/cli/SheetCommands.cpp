@@ -89,7 +89,7 @@ int RunGridCommand(const QStringList& args)
     if (!cli.start() || !cli.open(parsed->file))
         return kExitUsage;
     const Project& project = cli.editor->project();
-    PrintOut(GridCopyText(MakeDataGrid(project, curve.value_or(project.active_curve))));
+    PrintOut(GridCopyText(MakeDataGrid(project, curve.value_or(cli.editor->activeCurve()))));
     return kExitOk;
 }
 
@@ -116,8 +116,9 @@ int RunPrintCommand(const QStringList& args)
     CliProject cli;
     if (!cli.start() || !cli.open(parsed->file))
         return kExitUsage;
-    const QByteArray pdf = SheetPdf(cli.editor->project(), *sheet,
-                                    SheetDocumentName(cli.editor->installation(), *sheet));
+    const ProjectEditor& editor = *cli.editor;
+    const QByteArray pdf = SheetPdf({editor.project(), editor.projectView(), editor.fileName()},
+                                    *sheet, SheetDocumentName(editor.installation(), *sheet));
     if (pdf.isEmpty())
         return Fail(QStringLiteral("cannot draw the sheet"));
     return WriteOutput(out, pdf) ? kExitOk : kExitUsage;

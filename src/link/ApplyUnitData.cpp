@@ -191,21 +191,22 @@ Project WithSettings(Project p, const EngineSource& source, const SettingsResult
     return p;
 }
 
-void SetData(ProjectEditor& editor, const ReadBackResult& r)
+std::optional<EditCommand> SetDataCommand(const EngineSource& source, const ReadBackResult& r,
+                                          const QString& noneWord)
 {
     if (r.unsupported())
-        return;
-    editor.ApplyUnitData(&UndoTexts::setData, [&](Project& p) {
-        p = WithReadBack(p, editor.engineSource(), r, editor.noneWord());
-    });
+        return std::nullopt;
+    return EditCommand{.name = &UndoTexts::setData, .change = [source, r, noneWord](Project& p) {
+                           p = WithReadBack(p, source, r, noneWord);
+                       }};
 }
 
-void SetSettings(ProjectEditor& editor, const SettingsResult& r)
+std::optional<EditCommand> SetSettingsCommand(const EngineSource& source, const SettingsResult& r)
 {
     if (r.unsupported())
-        return;
-    editor.ApplyUnitData(&UndoTexts::setSettings,
-                         [&](Project& p) { p = WithSettings(p, editor.engineSource(), r); });
+        return std::nullopt;
+    return EditCommand{.name = &UndoTexts::setSettings,
+                       .change = [source, r](Project& p) { p = WithSettings(p, source, r); }};
 }
 
 SetDataDistance DistanceFromUnit(const Project& project, const ReadBackResult& result)

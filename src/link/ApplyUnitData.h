@@ -1,10 +1,12 @@
 #pragma once
 
-#include "ProjectEditor.h"
+#include "EditCommand.h"
+#include "EngineRules.h"
 #include "ReadBackSession.h"
 #include "SettingsSession.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // "Set Data": a read-back unit's program in the project: engine, options,
@@ -12,8 +14,9 @@
 // word) and the curves rebuilt from the timing samples.
 Project WithReadBack(Project project, const EngineSource& source, const ReadBackResult& result,
                      const QString& noneWord);
-// Applies it as one step of the editor; nothing for an unsupported unit.
-void SetData(ProjectEditor& editor, const ReadBackResult& result);
+// It as a command, one step; none for an unsupported unit.
+std::optional<EditCommand> SetDataCommand(const EngineSource& source, const ReadBackResult& result,
+                                          const QString& noneWord);
 
 // A short polyline that follows 310 samples (550 to 16000 rpm) within a
 // tolerance growing with rpm, flat below the digital start and rounded to
@@ -32,5 +35,6 @@ SetDataDistance DistanceFromUnit(const Project& project, const ReadBackResult& r
 
 // "Set Settings": the project's options made to match a queried unit.
 Project WithSettings(Project project, const EngineSource& source, const SettingsResult& result);
-// Applies it as one step of the editor; nothing for an unsupported unit.
-void SetSettings(ProjectEditor& editor, const SettingsResult& result);
+// It as a command, one step; none for an unsupported unit.
+std::optional<EditCommand> SetSettingsCommand(const EngineSource& source,
+                                              const SettingsResult& result);

@@ -67,9 +67,10 @@ int PlotMapping::y(double advance) const
     return SaturatedPixel(double(plotHeight) * advance / double(top) + kPlotOriginY, kPlotOriginY);
 }
 
-float ScaleTop(const Project& p)
+float ScaleTop(const Project& p, int activeCurve)
 {
-    return SpecialScaleApplies(p) ? p.special_scale.special_axis_top : p.angle_scale.axis_top;
+    return SpecialScaleApplies(p, activeCurve) ? p.special_scale.special_axis_top
+                                               : p.angle_scale.axis_top;
 }
 
 int SnapRpm(int maxRpm, int px, int plotWidth)

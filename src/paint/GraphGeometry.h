@@ -83,5 +83,5 @@ float RoundToQuarter(double degrees);
 // scale ending at `top`, rounded to a quarter degree. No plot height reads 0.
 float AdvanceAtHeight(double top, int py, int plotHeight);
 
-// The top of the advance scale in use.
-float ScaleTop(const Project& project);
+// The top of the advance scale in use while `activeCurve` is edited.
+float ScaleTop(const Project& project, int activeCurve);

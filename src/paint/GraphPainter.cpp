@@ -94,19 +94,21 @@ struct GraphPaint
     QPainter& painter;
     const GraphLayout& layout;
     const Project& project;
+    const ProjectView& shown;
     const GraphViewState& view;
     PlotMapping scale;      // the advance scale in use: curves, labels, grid
     PlotMapping limitScale; // always axis_top: the forbidden area and limit line
     int W = 0;
     int H = 0;
 
+    bool special() const { return SpecialScaleApplies(project, shown.active_curve); }
     int plotWidth() const { return scale.plotWidth; }
     int plotHeight() const { return scale.plotHeight; }
     QPoint at(int x, int y) const { return scale.toClient(x, y); }
     int stepCount() const
     {
-        return SpecialScaleApplies(project) ? project.special_scale.special_step_count
-                                            : project.angle_scale.step_count;
+        return special() ? project.special_scale.special_step_count
+                         : project.angle_scale.step_count;
     }
     // Height of a horizontal grid line j; the scale is divided in real numbers.
     int gridY(int j, int offset) const { return GridY(scale, j, stepCount(), offset); }
@@ -163,12 +165,12 @@ void PaintDigitalStartZone(GraphPaint& g)
 void PaintLimiters(GraphPaint& g)
 {
     const Project& project = g.project;
-    const int active = project.active_curve;
+    const int active = g.shown.active_curve;
     const int top = g.plotHeight() + kAxisY;
     for (int i = 0; i < kCurveCount; ++i) {
         const IgnitionCurve& curve = project.curves[std::size_t(i)];
         const int rpm = LimiterRpm(curve.limiter);
-        if (i != active || !curve.visible || rpm >= kMaxRpm)
+        if (i != active || !g.shown.isVisible(i) || rpm >= kMaxRpm)
             continue;
         const int xl = IntegerX(g.scale, rpm);
         g.painter.setPen(Qt::NoPen);
@@ -180,7 +182,7 @@ void PaintLimiters(GraphPaint& g)
     for (int i = 0; i < kCurveCount; ++i) {
         const IgnitionCurve& curve = project.curves[std::size_t(i)];
         const int rpm = LimiterRpm(curve.limiter);
-        if (i == active || !curve.visible || rpm >= kMaxRpm)
+        if (i == active || !g.shown.isVisible(i) || rpm >= kMaxRpm)
             continue;
         const int xl = IntegerX(g.scale, rpm);
         g.painter.setPen(DottedPen(CurveColour(i)));
@@ -244,7 +246,7 @@ void PaintAxesAndScales(GraphPaint& g)
 
     // At 15 px from the frame, or further left where the font is wider, so
     // that a label never reaches the axis.
-    const QStringList labels = AdvanceLabelTexts(g.project);
+    const QStringList labels = AdvanceLabelTexts(g.project, g.shown.active_curve);
     for (int j = 0; j < labels.size(); ++j) {
         const int x = std::min(15, kAxisX - 4 - p.fontMetrics().horizontalAdvance(labels[j]));
         DrawGraphText(p, g.at(std::max(0, x), g.gridY(j, 45)), labels[j]);
@@ -283,11 +285,11 @@ void DrawThickPolyline(QPainter& p, const QPolygon& points)
 void PaintCurves(GraphPaint& g)
 {
     QPainter& p = g.painter;
-    const int active = g.project.active_curve;
+    const int active = g.shown.active_curve;
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < kCurveCount; ++i) {
         const IgnitionCurve& curve = g.project.curves[std::size_t(i)];
-        if (i == active || !curve.visible)
+        if (i == active || !g.shown.isVisible(i))
             continue;
         p.setPen(SolidPen(CurveColour(i)));
         p.drawPolyline(CurvePolygon(g.scale, curve));
@@ -347,7 +349,7 @@ void PaintLimit(GraphPaint& g, const QPolygon& limitLine)
 {
     QPainter& p = g.painter;
     p.setBrush(Qt::NoBrush);
-    if (SpecialScaleApplies(g.project)) {
+    if (g.special()) {
         const SpecialScale& s = g.project.special_scale;
         const int y = TruncToInt(
             double(g.plotHeight()) * double(s.special_top) / double(s.special_axis_top) + kAxisY);
@@ -410,10 +412,12 @@ void PaintReference(GraphPaint& g)
 } // namespace
 
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
-                const GraphViewState& view, const QString& rpmUnit, QPoint cursor)
+                const ProjectView& shown, const GraphViewState& view, const QString& rpmUnit,
+                QPoint cursor)
 {
     const QRect& frame = layout.graphFrame;
-    const PlotMapping scale = PlotMapping::For(frame, project.max_rpm, ScaleTop(project));
+    const PlotMapping scale =
+        PlotMapping::For(frame, project.max_rpm, ScaleTop(project, shown.active_curve));
     if (scale.tooSmall())
         return;
     const PlotMapping limitScale =
@@ -426,7 +430,8 @@ void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& pro
     // Aliased drawing puts every line and dot on the pixel the mapping gives.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
-    GraphPaint g{painter, layout, project, view, scale, limitScale, frame.width(), frame.height()};
+    GraphPaint g{painter, layout,     project,       shown,         view,
+                 scale,   limitScale, frame.width(), frame.height()};
 
     if (view.whiteBackground)
         painter.fillRect(layout.plotArea, Qt::white);
@@ -489,16 +494,14 @@ void PaintCurveComparison(QPainter& painter, const QRect& frame, const Project& 
 {
     // The window's graph without a curve of its own and with nothing being edited.
     Project background = project;
-    background.active_curve = -1;
-    for (IgnitionCurve& curve : background.curves)
-        curve.visible = false;
+    ProjectView nothingShown{.active_curve = -1};
     // Engine 190's third curve holds servo positions on their own 0-60 scale:
     // where it differs, the comparison is drawn on that scale, as the window
     // draws it while it is active (left without points: the comparison draws it).
     const bool servo = std::any_of(unitCurves.begin(), unitCurves.end(),
                                    [](const UnitCurve& unit) { return unit.curve == 2; });
     if (project.special_190 && servo) {
-        background.active_curve = 2;
+        nothingShown.active_curve = 2;
         background.curves[2].points.clear();
     }
     GraphViewState view;
@@ -506,8 +509,9 @@ void PaintCurveComparison(QPainter& painter, const QRect& frame, const Project& 
     view.whiteBackground = true;
     view.showCurveValues = false;
     const GraphLayout layout = GraphLayout::ForFrame(frame);
-    PaintGraph(painter, layout, background, view, QString(), QPoint());
-    const PlotMapping m = PlotMapping::For(frame, project.max_rpm, ScaleTop(background));
+    PaintGraph(painter, layout, background, nothingShown, view, QString(), QPoint());
+    const PlotMapping m =
+        PlotMapping::For(frame, project.max_rpm, ScaleTop(background, nothingShown.active_curve));
     if (m.tooSmall())
         return;
 

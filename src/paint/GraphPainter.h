@@ -2,6 +2,7 @@
 
 #include "GraphGeometry.h"
 #include "GraphView.h"
+#include "ProjectView.h"
 #include "UnitCurve.h"
 
 #include <array>
@@ -39,7 +40,8 @@ inline constexpr QRgb kReferenceLineRgb = qRgb(0, 0, 255); // the special scale'
 // read-out (" RPM" in English), `cursor` the pointer in client pixels (for
 // the tooltip). The painter's state is restored on return.
 void PaintGraph(QPainter& painter, const GraphLayout& layout, const Project& project,
-                const GraphViewState& view, const QString& rpmUnit, QPoint cursor);
+                const ProjectView& shown, const GraphViewState& view, const QString& rpmUnit,
+                QPoint cursor);
 
 // Pieces of the graph that the printed sheets draw the same way.
 // "Arial" (or a font of its widths) whose cell, ascent plus descent, is
@@ -92,4 +94,4 @@ QString ReadoutAdvanceText(float advance);
 QString AdvanceLabelText(int j, float step);
 // The advance scale's labels from 0 upwards, on the scale in use (the
 // special scale of engine 190 while its curve 3 is active).
-QStringList AdvanceLabelTexts(const Project& project);
+QStringList AdvanceLabelTexts(const Project& project, int activeCurve);

@@ -33,9 +33,9 @@ QString AdvanceLabelText(int j, float step)
            (tenths == 5 ? QStringLiteral(".5°") : QStringLiteral(".0°"));
 }
 
-QStringList AdvanceLabelTexts(const Project& project)
+QStringList AdvanceLabelTexts(const Project& project, int activeCurve)
 {
-    const bool special = SpecialScaleApplies(project);
+    const bool special = SpecialScaleApplies(project, activeCurve);
     const int n =
         special ? project.special_scale.special_step_count : project.angle_scale.step_count;
     const float step = special ? project.special_scale.special_step : project.angle_scale.grid_step;

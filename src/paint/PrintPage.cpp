@@ -144,9 +144,10 @@ void PaintStraightLimit(SheetGraph& g)
     g.painter.drawLine(g.at(kAxisX, g.m.y(start)), g.at(g.W - 15, g.m.y(end)));
 }
 
-void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout& layout,
+void PaintGraphPart(QPainter& painter, const PrintedProject& printed, const SheetLayout& layout,
                     PrintSheet sheet)
 {
+    const Project& project = printed.project;
     SheetGraph g(painter, project, layout);
     if (g.m.tooSmall())
         return;
@@ -156,8 +157,8 @@ void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout
     DrawGridLines(painter, g.m, project.angle_scale.step_count, g.G);
     QList<int> curves;
     for (int k = 0; k < kCurveCount; ++k) {
-        const bool shown = sheet == PrintSheet::Curve ? k == project.active_curve
-                                                      : project.curves[std::size_t(k)].visible;
+        const bool shown =
+            sheet == PrintSheet::Curve ? k == printed.view.active_curve : printed.view.isVisible(k);
         if (shown)
             curves << k;
     }
@@ -167,13 +168,13 @@ void PaintGraphPart(QPainter& painter, const Project& project, const SheetLayout
         PaintStraightLimit(g);
 }
 
-void PaintCurveSummary(QPainter& p, const Project& project)
+void PaintCurveSummary(QPainter& p, const PrintedProject& printed)
 {
     const FixedTexts& t = Fixed();
-    DrawGraphText(p, {kSummaryLeft, 140}, t.fileNameLabel + project.project_file_name);
+    DrawGraphText(p, {kSummaryLeft, 140}, t.fileNameLabel + printed.fileName);
     DrawGraphText(p, {kSummaryLeft, 220},
-                  t.curveSummary.arg(FormatFixed(project.expert.tooth_angle, 2))
-                      .arg(project.active_curve + 1));
+                  t.curveSummary.arg(FormatFixed(printed.project.expert.tooth_angle, 2))
+                      .arg(printed.view.active_curve + 1));
 }
 
 QString JetLine(const Project& project)
@@ -191,11 +192,12 @@ QString ShiftDelayLine(const Project& project)
     return Fixed().shiftDelayLine.arg(project.gear_time);
 }
 
-void PaintProjectSummary(QPainter& p, const Project& project)
+void PaintProjectSummary(QPainter& p, const PrintedProject& printed)
 {
+    const Project& project = printed.project;
     const FixedTexts& t = Fixed();
     DrawGraphText(p, {kSummaryLeft, 120}, t.motorBrandLabel + project.engine_name);
-    DrawGraphText(p, {1200, 120}, t.fileNameLabel + project.project_file_name);
+    DrawGraphText(p, {1200, 120}, t.fileNameLabel + printed.fileName);
     const QString& program =
         project.expert.program_variant != 0 ? t.accurateProgram : t.lowLatencyProgram;
     DrawGraphText(
@@ -238,13 +240,13 @@ void PaintTables(QPainter& p, const Project& project, const SheetPage& page)
 
 // The line at every page's foot: what the sheet is, from when, and which
 // page of how many, so a page that gets separated still says where it belongs.
-void PaintFooter(QPainter& p, const SheetLayout& layout, const Project& project,
+void PaintFooter(QPainter& p, const SheetLayout& layout, const PrintedProject& printed,
                  const SheetFooter& footer)
 {
     const FixedTexts& t = Fixed();
     p.setFont(SheetFont(p, kTableTextHeight));
-    const QString sheet = t.fileNameLabel + project.project_file_name + u"    "_s +
-                          t.motorBrandLabel + project.engine_name + u"    "_s +
+    const QString sheet = t.fileNameLabel + printed.fileName + u"    "_s + t.motorBrandLabel +
+                          printed.project.engine_name + u"    "_s +
                           footer.printed.toString(Qt::ISODate);
     DrawGraphText(p, {kSummaryLeft, layout.footerTop}, sheet);
     const QString page = t.pageOf.arg(footer.page + 1).arg(footer.pageCount);
@@ -254,16 +256,17 @@ void PaintFooter(QPainter& p, const SheetLayout& layout, const Project& project,
 
 } // namespace
 
-int SheetPageCount(const Project& project, PrintSheet sheet)
+int SheetPageCount(const PrintedProject& printed, PrintSheet sheet)
 {
-    return int(LayOutSheetTables(project, sheet).size());
+    return int(LayOutSheetTables(printed.project, sheet, printed.view.active_curve).size());
 }
 
-void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& project,
+void PaintSheetPage(QPainter& painter, const QRectF& target, const PrintedProject& project,
                     PrintSheet sheet, int page, const QDate& printed)
 {
     const SheetLayout layout = SheetLayout::For(sheet);
-    const QList<SheetPage> pages = LayOutSheetTables(project, sheet);
+    const QList<SheetPage> pages =
+        LayOutSheetTables(project.project, sheet, project.view.active_curve);
     if (page < 0 || page >= pages.size() || layout.page.isEmpty())
         return;
     painter.save();
@@ -281,14 +284,14 @@ void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& proj
         else
             PaintProjectSummary(painter, project);
     }
-    PaintTables(painter, project, pages[page]);
+    PaintTables(painter, project.project, pages[page]);
     PaintFooter(painter, layout, project, {printed, page, int(pages.size())});
     if (page == 0)
         PaintGraphPart(painter, project, layout, sheet);
     painter.restore();
 }
 
-bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet,
+bool PaintSheet(QPagedPaintDevice& device, const PrintedProject& project, PrintSheet sheet,
                 const QDate& printed)
 {
     QPainter painter;
@@ -312,7 +315,7 @@ QString SheetDocumentName(const Installation& installation, PrintSheet sheet)
            (sheet == PrintSheet::Curve ? Fixed().printingCurve : Fixed().printingProject);
 }
 
-QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title,
+QByteArray SheetPdf(const PrintedProject& project, PrintSheet sheet, const QString& title,
                     const QDate& printed)
 {
     QBuffer buffer;

@@ -13,7 +13,7 @@ class QPagedPaintDevice;
 class QPainter;
 
 // How many pages a sheet of the project takes (its tables may go on).
-int SheetPageCount(const Project& project, PrintSheet sheet);
+int SheetPageCount(const PrintedProject& project, PrintSheet sheet);
 
 // Draws page `page` (from 0) of a sheet into `target`: the sheet's page of
 // SheetLayout units scaled as a whole to the largest size that fits, centred,
@@ -23,12 +23,12 @@ int SheetPageCount(const Project& project, PrintSheet sheet);
 // file name, the engine, the date `printed` and "page n of m". Texts are
 // English whatever the interface language, as tuners exchange these sheets.
 // The painter's state is restored on return.
-void PaintSheetPage(QPainter& painter, const QRectF& target, const Project& project,
+void PaintSheetPage(QPainter& painter, const QRectF& target, const PrintedProject& project,
                     PrintSheet sheet, int page, const QDate& printed);
 
 // Every page of the sheet onto a printer or PDF writer, each into the
 // device's printable area. False when the device cannot be painted on.
-bool PaintSheet(QPagedPaintDevice& device, const Project& project, PrintSheet sheet,
+bool PaintSheet(QPagedPaintDevice& device, const PrintedProject& project, PrintSheet sheet,
                 const QDate& printed = QDate::currentDate());
 
 // The print job's name: "<name><version> - Printing Curve" or "- Printing Project".
@@ -36,5 +36,5 @@ QString SheetDocumentName(const Installation& installation, PrintSheet sheet);
 
 // The sheet as a PDF document (A4, real text), titled `title`; empty when it
 // could not be made.
-QByteArray SheetPdf(const Project& project, PrintSheet sheet, const QString& title,
+QByteArray SheetPdf(const PrintedProject& project, PrintSheet sheet, const QString& title,
                     const QDate& printed = QDate::currentDate());

@@ -32,10 +32,10 @@ SheetLayout SheetLayout::For(PrintSheet sheet)
     return layout;
 }
 
-QList<int> SheetCurves(const Project& project, PrintSheet sheet)
+QList<int> SheetCurves(const Project& project, PrintSheet sheet, int activeCurve)
 {
     if (sheet == PrintSheet::Curve)
-        return {std::clamp(project.active_curve, 0, kCurveCount - 1)};
+        return {std::clamp(activeCurve, 0, kCurveCount - 1)};
     QList<int> curves;
     for (int k = 0; k < std::clamp(project.curve_count, 0, kCurveCount); ++k)
         curves << k;
@@ -77,10 +77,10 @@ bool Finished(const Project& project, const SheetLayout& layout, const QList<int
 
 } // namespace
 
-QList<SheetPage> LayOutSheetTables(const Project& project, PrintSheet sheet)
+QList<SheetPage> LayOutSheetTables(const Project& project, PrintSheet sheet, int activeCurve)
 {
     const SheetLayout layout = SheetLayout::For(sheet);
-    const QList<int> curves = SheetCurves(project, sheet);
+    const QList<int> curves = SheetCurves(project, sheet, activeCurve);
     QList<int> nextBlock(curves.size(), 0);
     QList<SheetPage> pages;
     do {

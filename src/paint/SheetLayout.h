@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "ProjectView.h"
 
 #include <QList>
 #include <QPoint>
@@ -68,10 +69,20 @@ struct SheetLayout
     static SheetLayout For(PrintSheet sheet);
 };
 
+// What a sheet prints: the project, the window's view of it (the curve
+// sheet prints the active curve, the project sheet the visible ones) and the
+// name of its file.
+struct PrintedProject
+{
+    Project project;
+    ProjectView view;
+    QString fileName;
+};
+
 // The curves whose tables a sheet prints: the active one, or the curves in use.
-QList<int> SheetCurves(const Project& project, PrintSheet sheet);
+QList<int> SheetCurves(const Project& project, PrintSheet sheet, int activeCurve);
 
 // The sheet's tables spread over its pages. A table has point_count / rows + 1
 // blocks, so a point count that fills its last block is followed by one with
 // headings only. The first page always exists.
-QList<SheetPage> LayOutSheetTables(const Project& project, PrintSheet sheet);
+QList<SheetPage> LayOutSheetTables(const Project& project, PrintSheet sheet, int activeCurve);

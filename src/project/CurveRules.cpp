@@ -1,6 +1,5 @@
 #include "CurveRules.h"
 
-#include "DocumentView.h"
 #include "LimiterLabel.h"
 #include "Numbers.h"
 
@@ -15,45 +14,14 @@ bool IsCurve(int k)
 
 } // namespace
 
-void SelectActiveCurve(Project& p, int k)
+void CopyCurve(Project& p, int from, int k)
 {
-    if (!IsCurve(k))
+    if (!IsCurve(k) || !IsCurve(from) || from == k)
         return;
-    if (p.curve_count > k) {
-        p.active_curve = k;
-        if (!p.curves[std::size_t(k)].visible)
-            ToggleCurveVisible(p, k);
-    }
-    if (k <= 2 && p.special_190) {
-        p.active_curve = k;
-        ShowSpecialPair(p);
-    }
-}
-
-void ToggleCurveVisible(Project& p, int k)
-{
-    // The three-curve engine's first curves follow the active row only.
-    if (IsCurve(k) && (k >= 3 || !p.special_190))
-        p.curves[std::size_t(k)].visible = !p.curves[std::size_t(k)].visible;
-}
-
-void ShowCurvesInUse(Project& p)
-{
-    p.active_curve = 0;
-    for (int k = 0; k < kCurveCount; ++k)
-        p.curves[std::size_t(k)].visible = k < p.curve_count;
-    SelectActiveCurve(p, 0);
-}
-
-void CopyActiveCurveTo(Project& p, int k)
-{
-    if (!IsCurve(k) || p.active_curve == k)
-        return;
-    const IgnitionCurve& active = p.curves[std::size_t(p.active_curve)];
+    const IgnitionCurve& source = p.curves[std::size_t(from)];
     IgnitionCurve& target = p.curves[std::size_t(k)];
-    target.points = active.points;
-    target.limiter = active.limiter;
-    SelectActiveCurve(p, k);
+    target.points = source.points;
+    target.limiter = source.limiter;
 }
 
 void ResetCurve(Project& p, int k, const QString& noneWord)
@@ -61,7 +29,6 @@ void ResetCurve(Project& p, int k, const QString& noneWord)
     if (!IsCurve(k))
         return;
     p.curves[std::size_t(k)].reset(noneWord);
-    SelectActiveCurve(p, k);
 }
 
 void StepLimiter(Project& p, int k, int delta, const QString& noneWord)
@@ -76,7 +43,6 @@ void StepLimiter(Project& p, int k, int delta, const QString& noneWord)
         label = noneWord;
     else
         label = QString::number(v);
-    SelectActiveCurve(p, k);
 }
 
 void AdjustPoints(std::vector<CurvePoint>& points, double amount)

@@ -4,22 +4,13 @@
 
 #include <optional>
 
-// The rules of the curve rows and of a curve's points, on the project alone.
+// The rules of the curve rows and of a curve's points, on the document alone.
 // Curve numbers k run from 0 to 5; a number outside them changes nothing.
 
-// Rows: which curve is edited and which are shown, with the rule of the
-// three-curve engine 190 (curves 1 and 2 shown as a pair, curve 3 alone, by
-// the active row).
-void SelectActiveCurve(Project& project, int k);
-void ToggleCurveVisible(Project& project, int k);
-// The curves in use shown, curve 1 active, as after opening a file.
-void ShowCurvesInUse(Project& project);
-
-// The row commands make their curve the active one. Curve k takes the active
-// curve's points and limiter; is reset flat with no limiter; its limiter
-// takes one spin step: 100 rpm between 3300 and 15900, above that the none
-// word (no limiter).
-void CopyActiveCurveTo(Project& project, int k);
+// Curve k takes curve `from`'s points and limiter; is reset flat with no
+// limiter; its limiter takes one spin step: 100 rpm between 3300 and 15900,
+// above that the none word (no limiter).
+void CopyCurve(Project& project, int from, int k);
 void ResetCurve(Project& project, int k, const QString& noneWord);
 void StepLimiter(Project& project, int k, int delta, const QString& noneWord);
 // Curve 3 of engine 190 drives a servo: its values are positions, not advances.

@@ -1,7 +1,5 @@
 #include "DocumentStep.h"
 
-#include "DocumentView.h"
-
 namespace {
 
 // The undo id of steps that merge: the edits of one mouse gesture.
@@ -9,17 +7,15 @@ constexpr int kGestureStepId = 1;
 
 } // namespace
 
-DocumentStep::DocumentStep(const UndoTexts& texts, Name name, Door door, Change change, int gesture,
-                           QString argument)
-    : m_name(name), m_argument(std::move(argument)), m_door(std::move(door)),
-      m_before(DocumentOf(m_door.shown())), m_change(std::move(change)), m_gesture(gesture)
+DocumentStep::DocumentStep(const Project& before, EditCommand command, Door door)
+    : m_name(command.name), m_argument(command.argument), m_gesture(command.gesture),
+      m_door(std::move(door)), m_before(before), m_command(std::move(command))
 {
-    rename(texts);
 }
 
-void DocumentStep::rename(const UndoTexts& texts)
+QString DocumentStep::name(const UndoTexts& texts) const
 {
-    setText(m_argument.isEmpty() ? texts.*m_name : (texts.*m_name).arg(m_argument));
+    return StepName(texts, m_name, m_argument);
 }
 
 int DocumentStep::id() const
@@ -43,13 +39,12 @@ void DocumentStep::undo()
 
 void DocumentStep::redo()
 {
-    if (!m_change) {
+    if (!m_command) {
         m_door.restore(m_after);
         return;
     }
-    // The command may refer to its caller's values: it runs once, now.
-    m_door.run(m_change);
-    m_change = nullptr;
-    m_after = DocumentOf(m_door.shown());
-    setObsolete(SameDocument(m_before, m_after));
+    // The command runs once, now: it may refer to its caller's values.
+    m_after = m_door.run(*m_command);
+    m_command.reset();
+    setObsolete(m_after == m_before);
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-EditRoom::EditRoom(const Project& project)
-    : m_project(&project), m_fixedBelow(float(project.expert.digital_start_rpm))
+EditRoom::EditRoom(const Project& project, int curve)
+    : m_project(&project), m_curve(curve), m_fixedBelow(float(project.expert.digital_start_rpm))
 {
 }
 
@@ -14,7 +14,7 @@ float EditRoom::ceiling(float rpm) const
     if (!m_project)
         return kMaxAdvance;
     const Project& p = *m_project;
-    if (SpecialScaleApplies(p))
+    if (SpecialScaleApplies(p, m_curve))
         return std::min(p.special_scale.special_top, kMaxAdvance);
     // The rpm as the send's check takes it. Not held up to 0 as the line is
     // drawn: where the limit lies below 0, the mouse cannot go higher either.

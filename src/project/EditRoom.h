@@ -11,8 +11,8 @@ class EditRoom
 {
 public:
     EditRoom() = default;
-    // The room of the project's active curve; the project must outlive it.
-    explicit EditRoom(const Project& project);
+    // The room of the project's curve `curve`; the project must outlive it.
+    EditRoom(const Project& project, int curve);
 
     // The highest advance a point at `rpm` may take.
     float ceiling(float rpm) const;
@@ -24,5 +24,6 @@ public:
 
 private:
     const Project* m_project = nullptr;
+    int m_curve = 0;
     float m_fixedBelow = 0.0f;
 };

@@ -80,12 +80,13 @@ void EngineChoice::offerBrand(const QString& brand)
     m_engines.select(kNoEngine);
 }
 
-void EngineChoice::show(const Project& project, bool keepList)
+void EngineChoice::show(const Project& project, bool keepList, const QString& brand)
 {
-    m_brands.select(project.brand_name);
+    const QString& shown = brand.isEmpty() ? project.brand_name : brand;
+    m_brands.select(shown);
     if (keepList && selectEngine(project))
         return;
-    fillEngines(project.brand_name);
+    fillEngines(shown);
     selectEngine(project);
 }
 

@@ -47,8 +47,9 @@ public:
     // The lists show the project's brand and engine: an engine chosen by
     // number (a file, a unit, undo) among every engine of its brand;
     // `keepList` keeps the engines listed when they include it (one picked
-    // in the list stays among those listed).
-    void show(const Project& project, bool keepList);
+    // in the list stays among those listed). `brand` is the brand shown,
+    // when the lists show another than the engine's.
+    void show(const Project& project, bool keepList, const QString& brand = {});
 
 private:
     // Every engine of the brand (of any category) and " none".

@@ -56,9 +56,9 @@ float LimitAtZero(const Project& p)
     return Held(p, ToFloat(a));
 }
 
-bool SpecialScaleApplies(const Project& p)
+bool SpecialScaleApplies(const Project& p, int activeCurve)
 {
-    return p.special_190 && p.active_curve == 2;
+    return p.special_190 && activeCurve == 2;
 }
 
 QStringList PointsAboveLimit(const Project& project, const LimitTexts& texts)

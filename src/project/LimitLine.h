@@ -17,9 +17,9 @@ float LimitAtZero(const Project& project);
 // The limit before it is held to 0 .. tooth angle, at a real rpm (the pointer's).
 float UnclampedLimitAt(const Project& project, double rpm);
 
-// Whether curve 3 of the three-curve engine 190 is being edited: that curve
+// Whether `activeCurve` is curve 3 of the three-curve engine 190: that curve
 // has its own scale and its own top instead of the limit line.
-bool SpecialScaleApplies(const Project& project);
+bool SpecialScaleApplies(const Project& project, int activeCurve);
 
 // The curves in use with a point above the limit line, one line each
 // ("curve 2 has points above the limit line: the unit gets the limit

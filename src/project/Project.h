@@ -20,7 +20,6 @@ struct IgnitionCurve
 {
     std::vector<CurvePoint> points; // ascending rpm, at least two, at most kMaxCurvePoints
     QString limiter;                // limiter rpm as text, or the none word
-    bool visible = false;
 
     int point_count() const { return static_cast<int>(points.size()); }
     // A new or reset curve: flat at 0 degrees over the whole rpm range.
@@ -76,11 +75,12 @@ struct SpecialScale
     friend bool operator==(const SpecialScale&, const SpecialScale&) = default;
 };
 
-// Everything prepared for one ignition unit.
+// Everything prepared for one ignition unit: what a project file stores.
+// How the window shows it is a ProjectView beside it.
 struct Project
 {
     int motornr = 0;
-    QString brand_name;
+    QString brand_name; // the engine's, as the catalogue names it
     QString engine_name = kNoEngine;
     int curve_count = kBuiltInCurveCount;
     bool power_jet_available = false;
@@ -93,12 +93,10 @@ struct Project
     int gear_time = 0;      // ms
     bool spark = false;     // during the shift delay: false no spark, true retarded
     std::array<IgnitionCurve, kCurveCount> curves;
-    int active_curve = 0;
     ExpertSettings expert;
     int limiter_mode = 0;
     bool special_190 = false;
     CorrectionCurve correction;
-    QString project_file_name;
     int max_rpm = kMaxRpm;
     int table_base_rpm = kTableBaseRpm;
     AngleScale angle_scale;

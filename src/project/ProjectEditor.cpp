@@ -2,7 +2,6 @@
 
 #include "CurveRules.h"
 #include "DocumentStep.h"
-#include "DocumentView.h"
 #include "FileSaving.h"
 #include "FixedTexts.h"
 #include "Numbers.h"
@@ -10,25 +9,10 @@
 #include "ProjectFile.h"
 #include "ProjectInfo.h"
 #include "UnitOptionRules.h"
+#include "ViewRules.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// The engine a project names: what the lists follow. A command compares it
-// before and after, never the whole project (a copy per mouse move).
-std::pair<QString, int> EngineOf(const Project& p)
-{
-    return {p.engine_name, p.motornr};
-}
-
-std::vector<CurvePoint>& ActivePoints(Project& p)
-{
-    return p.curves[std::size_t(p.active_curve)].points;
-}
-
-} // namespace
 
 ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& catalogue,
                              MessageSink& sink, QObject* parent)
@@ -37,15 +21,17 @@ ProjectEditor::ProjectEditor(Installation installation, const EngineCatalogue& c
       m_lists(catalogue, m_installation.brandFilter, m_installation.testMode),
       m_caption(Fixed().templateCaption)
 {
-    for (IgnitionCurve& curve : m_project.curves)
+    Project start;
+    for (IgnitionCurve& curve : start.curves)
         curve.reset(m_noneWord);
+    m_model.startWith(start, ViewOfCurvesInUse(start));
+    connect(&m_model, &DocumentModel::documentChanged, this, &ProjectEditor::documentChanged);
+    connect(&m_model, &DocumentModel::viewChanged, this, &ProjectEditor::graphChanged);
+    connect(&m_model, &DocumentModel::viewChanged, this, &ProjectEditor::controlsChanged);
+    connect(&m_model, &DocumentModel::editingReset, this, &ProjectEditor::editingStateReset);
 }
 
-ProjectEditor::~ProjectEditor()
-{
-    // The steps refer to the editor: they go first.
-    m_undo.clear();
-}
+ProjectEditor::~ProjectEditor() = default;
 
 EngineSource ProjectEditor::engineSource() const
 {
@@ -57,79 +43,61 @@ EngineSource ProjectEditor::engineSource() const
 void ProjectEditor::record(StepName name, const std::function<void(Project&)>& change, int gesture,
                            const QString& argument)
 {
-    if (m_inStep) {
-        change(m_project);
-        return;
-    }
-    DocumentStep::Door door{[this]() -> const Project& { return m_project; },
-                            [this](const DocumentStep::Change& run) { unrecorded(run); },
-                            [this](const Project& document) { restoreDocument(document); }};
-    m_undo.push(new DocumentStep(texts().steps, name, std::move(door), change, gesture, argument));
+    m_model.run({.name = name, .change = change, .argument = argument, .gesture = gesture});
 }
 
-void ProjectEditor::unrecorded(const std::function<void(Project&)>& change)
+void ProjectEditor::recordOnActive(
+    StepName name, const std::function<void(std::vector<CurvePoint>&, const EditRoom&)>& edit,
+    int gesture, const QString& argument)
 {
-    const auto engineBefore = EngineOf(m_project);
-    const bool outer = m_inStep;
-    m_inStep = true;
-    change(m_project);
-    DropNegativeZeros(m_project);
-    m_inStep = outer;
-    changed(engineBefore);
+    const int k = projectView().active_curve;
+    record(
+        name, [&](Project& p) { edit(p.curves[std::size_t(k)].points, EditRoom(p, k)); }, gesture,
+        argument);
 }
 
-void ProjectEditor::startAfresh(const std::function<void(Project&)>& change)
+void ProjectEditor::recordOnRow(StepName name, int k, const std::function<void(Project&)>& change)
 {
-    const bool outer = m_inStep;
-    unrecorded(change);
+    m_model.run({.name = name, .change = change, .activates = k});
+}
+
+void ProjectEditor::startAfresh(const Project& document)
+{
     m_projectPath.clear();
-    m_lists.show(m_project, true);
-    emit editingStateReset(true);
-    if (!outer)
-        m_undo.clear();
+    m_model.startWith(document, ViewOfNewProject(document));
+    m_lists.show(project(), true);
+    emit controlsChanged();
 }
 
-void ProjectEditor::changed(const std::pair<QString, int>& engineBefore)
+void ProjectEditor::documentChanged(const DocumentChange& change)
 {
-    if (engineBefore != EngineOf(m_project))
-        m_lists.show(m_project, m_pickedInList);
+    if (change.engine)
+        m_lists.show(project(), m_pickedInList);
     emit controlsChanged();
     emit graphChanged();
-}
-
-void ProjectEditor::restoreDocument(const Project& document)
-{
-    const auto engineBefore = EngineOf(m_project);
-    m_project = WithViewOf(document, m_project);
-    emit editingStateReset(false);
-    changed(engineBefore);
 }
 
 // ---------------------------------------------------------------- language
 
 void ProjectEditor::ApplyLanguage(int language)
 {
-    unrecorded([&](Project& p) {
-        const QString oldNoneWord = m_noneWord;
-        const QString oldUntitled = texts().untitled;
-        const bool untitledCaptionShown = m_caption == untitledCaption();
-        m_language = language;
-        m_noneWord = texts().noneWord;
+    const QString oldNoneWord = m_noneWord;
+    const QString oldUntitled = texts().untitled;
+    const bool untitledCaptionShown = m_caption == untitledCaption();
+    m_language = language;
+    m_noneWord = texts().noneWord;
+    m_model.amend([&](Project& p) {
         for (IgnitionCurve& curve : p.curves) {
             if (curve.limiter == oldNoneWord)
                 curve.limiter = m_noneWord;
         }
-        if (p.project_file_name == oldUntitled)
-            p.project_file_name = texts().untitled;
-        // A project never saved is called as the new language calls it.
-        if (untitledCaptionShown || p.project_file_name == texts().untitled)
-            m_caption = untitledCaption();
     });
-    // The steps already taken are named in the new language too. Every
-    // command of the stack is a step of this editor's.
-    for (int i = 0; i < m_undo.count(); ++i)
-        static_cast<DocumentStep*>(const_cast<QUndoCommand*>(m_undo.command(i)))
-            ->rename(texts().steps);
+    if (m_fileName == oldUntitled)
+        m_fileName = texts().untitled;
+    // A project never saved is called as the new language calls it.
+    if (untitledCaptionShown || m_fileName == texts().untitled)
+        m_caption = untitledCaption();
+    emit controlsChanged();
 }
 
 QString ProjectEditor::untitledCaption() const
@@ -139,10 +107,9 @@ QString ProjectEditor::untitledCaption() const
 
 QString ProjectEditor::projectName() const
 {
-    const QString& name = m_project.project_file_name;
-    if (name.isEmpty() || name == texts().untitled)
+    if (m_fileName.isEmpty() || m_fileName == texts().untitled)
         return texts().untitled + QStringLiteral(".tbp");
-    return name;
+    return m_fileName;
 }
 
 // ---------------------------------------------------------------- engine lists
@@ -155,29 +122,25 @@ void ProjectEditor::FillBrandList()
 
 void ProjectEditor::SelectBrand(const QString& brand)
 {
-    unrecorded([&](Project& p) {
-        p.brand_name = brand;
-        m_lists.offerBrand(brand);
-    });
+    m_lists.offerBrand(brand);
+    emit controlsChanged();
 }
 
 void ProjectEditor::ShowProjectEngine(const QString& brand)
 {
-    unrecorded([&](Project& p) {
-        p.brand_name = brand;
-        m_lists.show(p, false);
-    });
+    m_lists.show(project(), false, brand);
+    emit controlsChanged();
 }
 
 void ProjectEditor::OnEngineListSelection(const QString& engineName)
 {
     const PickedInList picked(*this);
-    startAfresh([&](Project& p) {
-        m_caption = untitledCaption();
-        freshProject(p);
-        p.engine_name = engineName;
-        ::SelectEngineByName(p, engineSource(), engineName, m_sink);
-    });
+    Project p = project();
+    freshProject(p);
+    p.engine_name = engineName;
+    ::SelectEngineByName(p, engineSource(), engineName, m_sink);
+    m_caption = untitledCaption();
+    startAfresh(p);
 }
 
 // ---------------------------------------------------------------- project
@@ -186,34 +149,30 @@ void ProjectEditor::freshProject(Project& p)
 {
     p.v = {};
     p.w = {};
-    for (IgnitionCurve& curve : p.curves) {
+    for (IgnitionCurve& curve : p.curves)
         curve.reset(m_noneWord);
-        curve.visible = false;
-    }
-    p.active_curve = 0;
-    ::SelectActiveCurve(p, 0);
 }
 
 void ProjectEditor::InitialProject()
 {
-    startAfresh([&](Project& p) {
-        // A new project is untitled whether or not the standard options
-        // could be read: keeping the last file's name would let Save
-        // overwrite that file with the new project.
-        p.project_file_name = texts().untitled;
-        m_caption = untitledCaption();
-        if (!readStandardOptions(p)) {
-            p.power_jet_available = false;
-            p.valve_control = 0;
-            p.gearing = 0;
-            p.curve_count = kBuiltInCurveCount;
-            ClearEngine(p);
-            p.angle_scale = AngleScale{};
-        }
-        p.max_rpm = kMaxRpm;
-        p.table_base_rpm = kTableBaseRpm;
-        freshProject(p);
-    });
+    Project p = project();
+    // A new project is untitled whether or not the standard options could
+    // be read: keeping the last file's name would let Save overwrite that
+    // file with the new project.
+    m_fileName = texts().untitled;
+    m_caption = untitledCaption();
+    if (!readStandardOptions(p)) {
+        p.power_jet_available = false;
+        p.valve_control = 0;
+        p.gearing = 0;
+        p.curve_count = kBuiltInCurveCount;
+        ClearEngine(p);
+        p.angle_scale = AngleScale{};
+    }
+    p.max_rpm = kMaxRpm;
+    p.table_base_rpm = kTableBaseRpm;
+    freshProject(p);
+    startAfresh(p);
 }
 
 bool ProjectEditor::SelectEngineByName(const QString& name)
@@ -236,13 +195,13 @@ void ProjectEditor::showChosenEngine()
 {
     // Also when it is the engine the project had: the lists may be browsing
     // another brand, and an engine chosen by its number is always shown.
-    m_lists.show(m_project, true);
+    m_lists.show(project(), true);
     emit controlsChanged();
 }
 
 ExpertValues ProjectEditor::expertValues() const
 {
-    return ExpertValuesOf(m_project);
+    return ExpertValuesOf(project());
 }
 
 void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepted)
@@ -254,9 +213,11 @@ void ProjectEditor::ApplyExpertSettings(const ExpertValues& values, bool accepte
     record(&UndoTexts::expertSettings, [&](Project& p) { ApplyExpertValues(p, values); });
 }
 
-void ProjectEditor::ApplyUnitData(StepName name, const std::function<void(Project&)>& change)
+void ProjectEditor::ApplyUnitData(const std::optional<EditCommand>& command)
 {
-    record(name, change);
+    if (!command)
+        return;
+    m_model.run(*command);
     showChosenEngine();
 }
 
@@ -269,24 +230,24 @@ void ProjectEditor::ApplySentShiftDelayTime(int ms)
 
 QString ProjectEditor::projectInfoText() const
 {
-    return ProjectInfoText(m_project, texts());
+    return ProjectInfoText(project(), texts());
 }
 
 QList<QStringList> ProjectEditor::projectInfoRows() const
 {
-    return ProjectInfoRows(m_project, texts());
+    return ProjectInfoRows(project(), texts());
 }
 
 QString ProjectEditor::projectInfoCaption() const
 {
     if (m_installation.testMode)
-        return Fixed().projectInfoTestCaption.arg(m_project.motornr);
+        return Fixed().projectInfoTestCaption.arg(project().motornr);
     return texts().projectInfoGroup;
 }
 
 QString ProjectEditor::shiftDelayText() const
 {
-    return ShiftDelayText(m_project, texts());
+    return ShiftDelayText(project(), texts());
 }
 
 void ProjectEditor::SelectPort(int port, const QString& device)
@@ -300,41 +261,44 @@ void ProjectEditor::SelectPort(int port, const QString& device)
 
 void ProjectEditor::SelectActiveCurve(int k)
 {
-    unrecorded([&](Project& p) { ::SelectActiveCurve(p, k); });
+    m_model.choose([k](ProjectView& view, const Project& p) { ::SelectActiveCurve(view, p, k); });
 }
 
 void ProjectEditor::ToggleCurveVisible(int k)
 {
-    unrecorded([&](Project& p) { ::ToggleCurveVisible(p, k); });
+    m_model.choose([k](ProjectView& view, const Project& p) { ::ToggleCurveVisible(view, p, k); });
 }
 
 void ProjectEditor::CopyActiveCurveTo(int k)
 {
-    record(&UndoTexts::copyCurve, [&](Project& p) { ::CopyActiveCurveTo(p, k); });
+    const int from = projectView().active_curve;
+    recordOnRow(&UndoTexts::copyCurve, k, [&](Project& p) { ::CopyCurve(p, from, k); });
 }
 
 void ProjectEditor::ResetCurve(int k)
 {
-    record(&UndoTexts::resetCurve, [&](Project& p) { ::ResetCurve(p, k, m_noneWord); });
+    recordOnRow(&UndoTexts::resetCurve, k, [&](Project& p) { ::ResetCurve(p, k, m_noneWord); });
 }
 
 void ProjectEditor::StepLimiter(int k, int delta)
 {
-    record(&UndoTexts::revLimiter, [&](Project& p) { ::StepLimiter(p, k, delta, m_noneWord); });
+    recordOnRow(&UndoTexts::revLimiter, k,
+                [&](Project& p) { ::StepLimiter(p, k, delta, m_noneWord); });
 }
 
 void ProjectEditor::AdjustActiveCurve(int sign, double amount)
 {
-    record(&UndoTexts::adjustCurve,
-           [&](Project& p) { AdjustPoints(ActivePoints(p), sign * amount); });
+    recordOnActive(&UndoTexts::adjustCurve, [&](std::vector<CurvePoint>& points, const EditRoom&) {
+        AdjustPoints(points, sign * amount);
+    });
 }
 
 void ProjectEditor::NudgePoint(int index, float rpmStep, float advanceStep, int gesture)
 {
-    record(
+    recordOnActive(
         &UndoTexts::movePoint,
-        [&](Project& p) {
-            ::NudgePoint(ActivePoints(p), index, rpmStep, advanceStep, EditRoom(p));
+        [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+            ::NudgePoint(points, index, rpmStep, advanceStep, room);
         },
         gesture);
 }
@@ -342,82 +306,107 @@ void ProjectEditor::NudgePoint(int index, float rpmStep, float advanceStep, int 
 int ProjectEditor::InsertHalfway(int index)
 {
     int inserted = -1;
-    record(&UndoTexts::insertPoint,
-           [&](Project& p) { inserted = ::InsertHalfway(ActivePoints(p), index, EditRoom(p)); });
+    recordOnActive(&UndoTexts::insertPoint,
+                   [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+                       inserted = ::InsertHalfway(points, index, room);
+                   });
     return inserted;
 }
 
 void ProjectEditor::DeletePoints(const std::vector<int>& indices)
 {
-    record(&UndoTexts::deletePoint, [&](Project& p) { ::DeletePoints(ActivePoints(p), indices); });
+    recordOnActive(&UndoTexts::deletePoint, [&](std::vector<CurvePoint>& points, const EditRoom&) {
+        ::DeletePoints(points, indices);
+    });
 }
 
 PointProblem ProjectEditor::SetPoint(int index, CurvePoint point)
 {
     PointProblem problem = PointProblem::None;
-    record(&UndoTexts::editPoint,
-           [&](Project& p) { problem = ::SetPoint(ActivePoints(p), index, point, EditRoom(p)); });
+    recordOnActive(&UndoTexts::editPoint,
+                   [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+                       problem = ::SetPoint(points, index, point, room);
+                   });
     return problem;
 }
 
 void ProjectEditor::AddDegrees(PointRange range, double degrees)
 {
-    record(
+    recordOnActive(
         &UndoTexts::addDegrees,
-        [&](Project& p) { ::AddDegrees(ActivePoints(p), range, degrees, EditRoom(p)); }, 0,
-        FormatFixed(degrees, 2));
+        [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+            ::AddDegrees(points, range, degrees, room);
+        },
+        0, FormatFixed(degrees, 2));
 }
 
 void ProjectEditor::ScaleAdvance(PointRange range, double percent)
 {
-    record(
+    recordOnActive(
         &UndoTexts::scaleAdvance,
-        [&](Project& p) { ::ScaleAdvance(ActivePoints(p), range, percent, EditRoom(p)); }, 0,
-        FormatGeneral(percent));
+        [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+            ::ScaleAdvance(points, range, percent, room);
+        },
+        0, FormatGeneral(percent));
 }
 
 void ProjectEditor::StraightenRange(PointRange range)
 {
-    record(&UndoTexts::straightLine,
-           [&](Project& p) { ::StraightenRange(ActivePoints(p), range, EditRoom(p)); });
+    recordOnActive(&UndoTexts::straightLine,
+                   [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+                       ::StraightenRange(points, range, room);
+                   });
 }
 
 void ProjectEditor::SmoothRange(PointRange range)
 {
-    record(&UndoTexts::smooth,
-           [&](Project& p) { ::SmoothRange(ActivePoints(p), range, EditRoom(p)); });
+    recordOnActive(&UndoTexts::smooth, [&](std::vector<CurvePoint>& points, const EditRoom& room) {
+        ::SmoothRange(points, range, room);
+    });
 }
 
 void ProjectEditor::ReplaceActivePoints(StepName name, const std::vector<CurvePoint>& points)
 {
-    record(name, [&](Project& p) { ActivePoints(p) = points; });
-    emit editingStateReset(true);
+    const int k = projectView().active_curve;
+    m_model.run({.name = name,
+                 .change = [&](Project& p) { p.curves[std::size_t(k)].points = points; },
+                 .newPoints = true});
 }
 
 void ProjectEditor::InsertPoint(int index, CurvePoint point, int gesture)
 {
-    record(
-        &UndoTexts::insertPoint, [&](Project& p) { ::InsertPoint(ActivePoints(p), index, point); },
+    recordOnActive(
+        &UndoTexts::insertPoint,
+        [&](std::vector<CurvePoint>& points, const EditRoom&) {
+            ::InsertPoint(points, index, point);
+        },
         gesture);
 }
 
 void ProjectEditor::MovePoint(int index, float advance, int gesture)
 {
-    record(
-        &UndoTexts::movePoint, [&](Project& p) { ::MovePoint(ActivePoints(p), index, advance); },
+    recordOnActive(
+        &UndoTexts::movePoint,
+        [&](std::vector<CurvePoint>& points, const EditRoom&) {
+            ::MovePoint(points, index, advance);
+        },
         gesture);
 }
 
 void ProjectEditor::DeletePoint(int index)
 {
-    record(&UndoTexts::deletePoint, [&](Project& p) { ::DeletePoint(ActivePoints(p), index); });
+    recordOnActive(&UndoTexts::deletePoint, [&](std::vector<CurvePoint>& points, const EditRoom&) {
+        ::DeletePoint(points, index);
+    });
 }
 
 // ---------------------------------------------------------------- unit options
 
 void ProjectEditor::SetCurveCount(int n)
 {
-    record(&UndoTexts::curveCount, [&](Project& p) { ::SetCurveCount(p, n); });
+    m_model.run({.name = &UndoTexts::curveCount,
+                 .change = [n](Project& p) { ::SetCurveCount(p, n); },
+                 .showsCurvesInUse = true});
 }
 
 void ProjectEditor::TogglePowerJet()
@@ -486,13 +475,13 @@ bool ProjectEditor::SaveProject(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (!SaveFileAtomically(path, ToCrLf(ProjectFileText(m_project, m_noneWord)), m_sink,
+    if (!SaveFileAtomically(path, ToCrLf(ProjectFileText(project(), m_noneWord)), m_sink,
                             fileTexts()))
         return false;
-    m_project.project_file_name = QFileInfo(path).fileName();
+    m_fileName = QFileInfo(path).fileName();
     m_projectPath = QFileInfo(path).absoluteFilePath();
-    m_caption = m_installation.caption(m_project.project_file_name);
-    m_undo.setClean();
+    m_caption = m_installation.caption(m_fileName);
+    m_model.undoStack().setClean();
     emit controlsChanged();
     return true;
 }
@@ -508,20 +497,26 @@ std::optional<Project> ProjectEditor::ReadOtherProject(const QString& path)
 
 ProjectEditor::OpenResult ProjectEditor::OpenProject(const QString& path)
 {
-    OpenResult result = OpenResult::NotOpened;
-    unrecorded([&](Project& p) {
-        result = reader(p).readProject(path);
-        if (result != OpenResult::NotOpened)
-            m_caption = m_installation.caption(p.project_file_name);
-    });
-    if (result == OpenResult::Opened)
+    Project p = project();
+    const OpenResult result = reader(p).readProject(path);
+    if (result != OpenResult::NotOpened) {
+        m_fileName = QFileInfo(path).fileName();
+        m_caption = m_installation.caption(m_fileName);
+    }
+    // An opened project starts its own history. A file of an engine not
+    // supported here keeps what was read before its engine line, as no step;
+    // a failed open leaves the project and its history.
+    if (result == OpenResult::Opened) {
+        m_model.startWith(p, ViewOfCurvesInUse(p));
         m_projectPath = QFileInfo(path).absoluteFilePath();
+    } else if (result == OpenResult::Unsupported) {
+        m_model.amend([&p](Project& shown) { shown = p; });
+    } else {
+        m_model.choose(
+            [](ProjectView& view, const Project& shown) { view = ViewOfCurvesInUse(shown); });
+    }
     if (result != OpenResult::NotOpened)
         showChosenEngine();
-    emit editingStateReset(true);
-    // An opened project starts its own history; a failed open leaves the old one.
-    if (result == OpenResult::Opened && !m_inStep)
-        m_undo.clear();
     return result;
 }
 
@@ -529,16 +524,17 @@ bool ProjectEditor::SaveCurve(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
+    const IgnitionCurve& curve = project().curves.at(std::size_t(projectView().active_curve));
     return SaveFileAtomically(path, ToCrLf(CurveBlock(curve, m_noneWord)), m_sink, fileTexts());
 }
 
 bool ProjectEditor::OpenCurve(const QString& path)
 {
     bool opened = false;
-    record(&UndoTexts::openCurve, [&](Project& p) { opened = reader(p).readCurve(path); });
-    if (opened)
-        emit editingStateReset(true);
+    const int k = projectView().active_curve;
+    m_model.run({.name = &UndoTexts::openCurve,
+                 .change = [&](Project& p) { opened = reader(p).readCurve(path, k); },
+                 .newPoints = true});
     return opened;
 }
 
@@ -563,7 +559,7 @@ bool ProjectEditor::writeStandardOptions(std::optional<int> language)
     StandardOptions options = m_standard;
     options.port = m_portChoice;
     options.device = m_portDevice;
-    return WriteStandardOptions(m_installation, options, m_project, language, m_sink, fileTexts());
+    return WriteStandardOptions(m_installation, options, project(), language, m_sink, fileTexts());
 }
 
 bool ProjectEditor::SetAsStandardOptions()
@@ -573,8 +569,8 @@ bool ProjectEditor::SetAsStandardOptions()
                            MessageIcon::Warning};
     if (!m_sink.askYesNo(question))
         return false;
-    m_standard.motorNr = m_project.motornr;
-    m_standard.curveCount = m_project.curve_count;
+    m_standard.motorNr = project().motornr;
+    m_standard.curveCount = project().curve_count;
     // The project takes the flags of the jets in use too: a change of the
     // document, so one step like any other.
     record(&UndoTexts::dorodOra, [](Project& p) { p.valve_control = ValveControlOfJets(p); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DocumentModel.h"
+#include "EditRoom.h"
 #include "EngineCatalogue.h"
 #include "EngineLists.h"
 #include "EngineRules.h"
@@ -37,7 +39,10 @@ public:
                   QObject* parent = nullptr);
     ~ProjectEditor() override;
 
-    const Project& project() const { return m_project; }
+    const Project& project() const { return m_model.document(); }
+    const ProjectView& projectView() const { return m_model.view(); }
+    int activeCurve() const { return m_model.view().active_curve; }
+    DocumentModel& model() { return m_model; }
     const Installation& installation() const { return m_installation; }
     const EngineCatalogue& catalogue() const { return m_catalogue; }
     EngineSource engineSource() const;
@@ -82,8 +87,9 @@ public:
 
     // ---- What a unit brought: `change` (a pure function of the project and
     // the unit's data) applied as one step called by `name` (Set Data, Set Settings).
-    using StepName = QString UndoTexts::*;
-    void ApplyUnitData(StepName name, const std::function<void(Project&)>& change);
+    using StepName = EditCommand::Name;
+    // Nothing when there is no command (a unit this program does not support).
+    void ApplyUnitData(const std::optional<EditCommand>& command);
     // A send lowered the shift delay time to what the unit takes.
     void ApplySentShiftDelayTime(int ms);
 
@@ -102,6 +108,8 @@ public:
     bool SaveProject(const QString& path);
     // Where the project was opened from or last saved to; empty for a new one.
     const QString& projectPath() const { return m_projectPath; }
+    // The file's name; the untitled word, or empty, while there is none.
+    const QString& fileName() const { return m_fileName; }
     OpenResult OpenProject(const QString& path);
     bool SaveCurve(const QString& path); // the active curve
     // Another project file read beside this one, to compare with; nothing
@@ -150,9 +158,12 @@ public:
     void ReplaceActivePoints(StepName name, const std::vector<CurvePoint>& points);
 
     // ---- Undo
-    QUndoStack& undoStack() { return m_undo; }
+    QUndoStack& undoStack() { return m_model.undoStack(); }
     // The project differs from what was last saved, opened or started.
-    bool isModified() const { return !m_undo.isClean(); }
+    bool isModified() const { return m_model.isModified(); }
+    // What Undo and Redo would take back, in the interface language.
+    QString undoName() const { return m_model.undoName(texts().steps); }
+    QString redoName() const { return m_model.redoName(texts().steps); }
 
     // ---- Port (PortChoice.h)
     int portChoice() const { return m_portChoice; }
@@ -161,9 +172,9 @@ public:
     void SelectPort(int port, const QString& device = QString());
 
     // ---- What the window shows
-    WindowMarks marks() const { return MarksOf(m_project, m_portChoice); }
-    bool activeMark(int k) const { return m_project.active_curve == k; }
-    bool visibleMark(int k) const { return m_project.curves.at(std::size_t(k)).visible; }
+    WindowMarks marks() const { return MarksOf(project(), m_portChoice); }
+    bool activeMark(int k) const { return projectView().active_curve == k; }
+    bool visibleMark(int k) const { return projectView().isVisible(k); }
     QString projectInfoText() const;
     QList<QStringList> projectInfoRows() const;
     QString projectInfoCaption() const;
@@ -185,28 +196,22 @@ signals:
     void editingStateReset(bool newPoints);
 
 private:
-    // Test code reaches the project through this door only.
-    friend struct EditorTestAccess;
-
-    // Runs `change` on the project as one undo step called by `name` (in the
-    // interface language, renamed when it changes); inside
-    // another step it simply runs. A step that leaves the document as it was
-    // is dropped. Steps with the same non-zero gesture merge into one.
-    // `argument` fills the %1 of a name that has one ("Add %1°").
+    // Runs `change` on the document as one undo step called by `name`.
     void record(StepName name, const std::function<void(Project&)>& change, int gesture = 0,
                 const QString& argument = {});
-    // Runs `change` (a view choice) without making it a step.
-    void unrecorded(const std::function<void(Project&)>& change);
-    // Runs `change` (a new, opened or engine-chosen project) and starts the
-    // undo history afresh.
-    void startAfresh(const std::function<void(Project&)>& change);
-    // The window must show the project again, and its lists the project's engine.
-    void changed(const std::pair<QString, int>& engineBefore);
+    // The command on the active curve's points.
+    void recordOnActive(StepName name,
+                        const std::function<void(std::vector<CurvePoint>&, const EditRoom&)>& edit,
+                        int gesture = 0, const QString& argument = {});
+    // The row command on curve k, which becomes the active one.
+    void recordOnRow(StepName name, int k, const std::function<void(Project&)>& change);
+    // `document` (a new, opened or engine-chosen project) with its curves in
+    // use shown; the undo history starts afresh.
+    void startAfresh(const Project& document);
+    // The document changed: the lists follow its engine, the window shows it.
+    void documentChanged(const DocumentChange& change);
     // The lists show the project's engine, chosen by its number (a file, a unit).
     void showChosenEngine();
-    // Brings back an earlier document with the view's choices fitted to it;
-    // the project keeps its file name and the window its caption.
-    void restoreDocument(const Project& document);
     void freshProject(Project& p);
     ProjectFileReader reader(Project& p);
     // The texts of what happened to a file: the language's or English.
@@ -219,7 +224,9 @@ private:
     Installation m_installation;
     const EngineCatalogue& m_catalogue;
     MessageSink& m_sink;
-    Project m_project;
+    DocumentModel m_model;
+    // The file the project was opened from or saved to, or the untitled word.
+    QString m_fileName;
 
     int m_language = 0;
     bool m_fileFailuresInLanguage = false;
@@ -230,9 +237,7 @@ private:
     StandardOptions m_standard;
     QString m_caption;
 
-    QUndoStack m_undo;
     QString m_projectPath;
-    bool m_inStep = false;
     // While a command runs for an engine the user picked in the engine list.
     bool m_pickedInList = false;
     struct PickedInList

@@ -58,7 +58,6 @@ OpenResult ProjectFileReader::readProject(const QString& path)
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         if (!path.isEmpty())
             m_sink.showMessage({m_texts.notOpened.arg(Native(path)), MessageIcon::Error});
-        ShowCurvesInUse(m_project);
         return OpenResult::NotOpened;
     }
     prepare(path);
@@ -82,7 +81,6 @@ void ProjectFileReader::prepare(const QString& path)
     Project& p = m_project;
     p.gearing = 0;
     p.gear_time = 0;
-    p.project_file_name = QFileInfo(path).fileName();
     for (IgnitionCurve& curve : p.curves)
         curve.points = IgnitionCurve::StraightPoints();
 }
@@ -157,7 +155,6 @@ void ProjectFileReader::bringBackEngine(int previousMotor)
 {
     SelectEngineByMotorNr(m_project, m_source, previousMotor);
     m_sink.showMessage({Fixed().unsupportedBrand, MessageIcon::None});
-    SelectActiveCurve(m_project, 0);
 }
 
 void ProjectFileReader::finish(const QString& path, Reading& r)
@@ -171,7 +168,6 @@ void ProjectFileReader::finish(const QString& path, Reading& r)
         takePendingCurve(k, r);
     p.table_base_rpm = kTableBaseRpm;
     p.max_rpm = kMaxRpm;
-    ShowCurvesInUse(p);
     if (!r.problems.isEmpty()) {
         m_sink.showMessage(
             {m_texts.notReadCompletely.arg(Native(path), r.problems.joined(m_texts.andMore)),
@@ -254,7 +250,7 @@ void ProjectFileReader::takePoint(const FileLine& line, Reading& r)
     r.problems.addOnce(m_texts.tooManyPoints.arg(*r.current + 1));
 }
 
-bool ProjectFileReader::readCurve(const QString& path)
+bool ProjectFileReader::readCurve(const QString& path, int k)
 {
     QByteArray text;
     if (path.isEmpty())
@@ -264,7 +260,7 @@ bool ProjectFileReader::readCurve(const QString& path)
         return false;
     }
     const CurveFileContent content = ParseCurveFile(text, m_noneWord);
-    IgnitionCurve& curve = m_project.curves[std::size_t(m_project.active_curve)];
+    IgnitionCurve& curve = m_project.curves.at(std::size_t(k));
     if (content.label)
         curve.limiter = *content.label;
     if (!content.points) {
@@ -279,8 +275,7 @@ bool ProjectFileReader::readCurve(const QString& path)
     HeldValues held(m_texts);
     curve.points.clear();
     for (const CurvePoint& point : *content.points)
-        curve.points.push_back(
-            held.holdPoint(std::nullopt, point, IsServoCurve(m_project, m_project.active_curve)));
+        curve.points.push_back(held.holdPoint(std::nullopt, point, IsServoCurve(m_project, k)));
     m_sink.showMessage({Fixed().pointsAboveLimit, MessageIcon::None});
     if (!held.isEmpty())
         m_sink.showMessage({held.message(Native(path)), MessageIcon::Warning});

@@ -29,8 +29,8 @@ public:
     // whole). A file whose engine this installation does not know brings the
     // previous engine back and keeps what was read before its engine line.
     OpenResult readProject(const QString& path);
-    // The active curve takes the curve file's points and limiter.
-    bool readCurve(const QString& path);
+    // Curve k takes the curve file's points and limiter.
+    bool readCurve(const QString& path, int k);
 
 private:
     struct Reading;

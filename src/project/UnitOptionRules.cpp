@@ -1,7 +1,5 @@
 #include "UnitOptionRules.h"
 
-#include "CurveRules.h"
-#include "DocumentView.h"
 #include "JetThresholds.h"
 
 namespace {
@@ -15,25 +13,13 @@ JetThresholds& Thresholds(Project& p, int jet)
 
 void SettleOptions(Project& p)
 {
-    if (p.special_190) {
-        p.active_curve = 0;
-        ShowSpecialCurves(p);
-    }
     if (p.gearing != 1 && p.gearing != 2)
         p.gear_time = 0;
 }
 
 void SetCurveCount(Project& p, int n)
 {
-    p.active_curve = 0;
     p.curve_count = n;
-    SelectActiveCurve(p, 0);
-    // Each flag starts opposite to the wanted state so that the row's own
-    // toggle brings it there (and leaves it while engine 190 blocks toggles).
-    for (int k = 1; k < kCurveCount; ++k) {
-        p.curves[std::size_t(k)].visible = !(k < n);
-        ToggleCurveVisible(p, k);
-    }
     SettleOptions(p);
 }
 

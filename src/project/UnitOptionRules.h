@@ -5,7 +5,7 @@
 // The rules of the unit options: what the commands of the "CDI options" menu
 // and of the power-jet and shift-delay controls do to the project.
 
-// Curves 1 to n in use and shown, curve 1 active.
+// Curves 1 to n in use.
 void SetCurveCount(Project& project, int n);
 void TogglePowerJet(Project& project);
 // Jet 1 or 2 in use or not.
@@ -25,7 +25,6 @@ void SetShiftDelaySpark(Project& project, bool retarded);
 // One spin step of the shift-delay time, wrapping between 0 and 1000 ms.
 void StepGearTime(Project& project, int delta);
 
-// What holds after every change of the options or the engine: the
-// three-curve engine shows curves 1 to 3 only, and without a shift-delay
-// input there is no shift-delay time.
+// What holds after every change of the options or the engine: without a
+// shift-delay input there is no shift-delay time.
 void SettleOptions(Project& project);

@@ -337,7 +337,7 @@ void ControlBand::buildProjectInfo(QWidget* parent)
     placeProjectInfo();
     connect(m_brands, &QComboBox::activated, this, [this](int index) {
         if (!m_brandBeforeChoice)
-            m_brandBeforeChoice = m_editor.project().brand_name;
+            m_brandBeforeChoice = m_editor.brandList().selectedText();
         run([&] { m_editor.SelectBrand(m_brands->itemText(index)); });
         m_engines->showPopup();
     });

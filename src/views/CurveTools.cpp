@@ -52,8 +52,8 @@ RangeToolValues CurveTools::startValues(RangeTool tool) const
 {
     RangeToolValues values{m_lastValues[std::size_t(tool)], 0, kMaxRpm};
     const Project& p = m_editor.project();
-    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(p.active_curve)).points;
-    if (m_view.selectedCurve == p.active_curve && !m_view.selected.empty() &&
+    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(m_editor.activeCurve())).points;
+    if (m_view.selectedCurve == m_editor.activeCurve() && !m_view.selected.empty() &&
         m_view.selected.back() < int(points.size())) {
         values.fromRpm = int(points[std::size_t(m_view.selected.front())].rpm);
         values.toRpm = int(points[std::size_t(m_view.selected.back())].rpm);
@@ -71,7 +71,7 @@ void CurveTools::applyRangeTool(RangeTool tool, const RangeToolValues& values)
 {
     m_lastValues[std::size_t(tool)] = values.value;
     const Project& p = m_editor.project();
-    const PointRange range = RangeOfRpm(p.curves.at(std::size_t(p.active_curve)).points,
+    const PointRange range = RangeOfRpm(p.curves.at(std::size_t(m_editor.activeCurve())).points,
                                         float(values.fromRpm), float(values.toRpm));
     switch (tool) {
     case RangeTool::AddDegrees:
@@ -95,7 +95,7 @@ void CurveTools::generate()
         m_view.preview = points;
         m_repaint();
     };
-    const EditRoom room(m_editor.project());
+    const EditRoom room(m_editor.project(), m_editor.activeCurve());
     if (const auto shape =
             AskCurveCorners(m_window, m_lastShape, room, m_editor.language(), preview))
         applyShape(*shape);
@@ -103,7 +103,8 @@ void CurveTools::generate()
 
 void CurveTools::applyShape(const CurveCorners& shape)
 {
-    const std::vector<CurvePoint> points = GenerateCurve(shape, EditRoom(m_editor.project()));
+    const std::vector<CurvePoint> points =
+        GenerateCurve(shape, EditRoom(m_editor.project(), m_editor.activeCurve()));
     if (points.empty())
         return;
     m_lastShape = shape;

@@ -23,14 +23,15 @@ GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
                          const Installation& installation, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_view(view),
       m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
-      m_mouse(editor.project(), view, editor), m_keys(editor, view)
+      m_mouse(editor.project(), editor.projectView(), view, editor), m_keys(editor, view)
 {
     setMouseTracking(true);
     // The keys edit the chosen point, so the graph takes the focus by Tab too.
     setFocusPolicy(Qt::StrongFocus);
     connect(&editor, &ProjectEditor::graphChanged, this, [this] {
         const Project& p = m_editor.project();
-        m_view.fitSelection(p.active_curve, p.curves.at(std::size_t(p.active_curve)).point_count());
+        m_view.fitSelection(m_editor.activeCurve(),
+                            p.curves.at(std::size_t(m_editor.activeCurve())).point_count());
     });
     setAutoFillBackground(false);
     m_logoTimer.setSingleShot(true);
@@ -77,7 +78,8 @@ void GraphWidget::render(QPainter& painter, QPoint cursor) const
         PaintLogo(painter, m_logo, client.adjusted(0, m_graphTop - kLayoutBand, 0, 0));
         painter.restore();
     } else {
-        PaintGraph(painter, m_layout, m_editor.project(), m_view, m_editor.texts().rpmUnit, cursor);
+        PaintGraph(painter, m_layout, m_editor.project(), m_editor.projectView(), m_view,
+                   m_editor.texts().rpmUnit, cursor);
     }
 }
 
@@ -167,12 +169,12 @@ void GraphWidget::speakSelection()
 {
     const CurveEditTexts& texts = CurveEditTextsFor(m_editor.language());
     const Project& p = m_editor.project();
-    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(p.active_curve)).points;
-    const int index = m_view.selectedCurve == p.active_curve ? m_view.currentIndex : -1;
-    QString text = texts.noPointSpoken.arg(p.active_curve + 1);
+    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(m_editor.activeCurve())).points;
+    const int index = m_view.selectedCurve == m_editor.activeCurve() ? m_view.currentIndex : -1;
+    QString text = texts.noPointSpoken.arg(m_editor.activeCurve() + 1);
     if (index >= 0 && index < int(points.size())) {
         const CurvePoint& point = points[std::size_t(index)];
-        text = texts.pointSpoken.arg(p.active_curve + 1)
+        text = texts.pointSpoken.arg(m_editor.activeCurve() + 1)
                    .arg(index + 1)
                    .arg(points.size())
                    .arg(TruncToInt(point.rpm))

@@ -54,8 +54,9 @@ int InsertionIndex(std::span<const CurvePoint> points, float rpm)
     return static_cast<int>(it - points.begin());
 }
 
-MouseEditor::MouseEditor(const Project& project, GraphViewState& state, PointEdits& edits)
-    : m_project(project), m_state(state), m_edits(edits)
+MouseEditor::MouseEditor(const Project& project, const ProjectView& shown, GraphViewState& state,
+                         PointEdits& edits)
+    : m_project(project), m_shown(shown), m_state(state), m_edits(edits)
 {
 }
 
@@ -65,12 +66,13 @@ void MouseEditor::setLayout(const GraphLayout& layout)
     // Only the mapping's pixel measures are read, which follow the layout
     // alone; the rpm and advance scales are taken from the project at each
     // event, as it may have changed since.
-    m_mapping = PlotMapping::For(layout.graphFrame, m_project.max_rpm, ScaleTop(m_project));
+    m_mapping = PlotMapping::For(layout.graphFrame, m_project.max_rpm,
+                                 ScaleTop(m_project, m_shown.active_curve));
 }
 
 const std::vector<CurvePoint>& MouseEditor::activePoints() const
 {
-    return m_project.curves.at(std::size_t(m_project.active_curve)).points;
+    return m_project.curves.at(std::size_t(m_shown.active_curve)).points;
 }
 
 // Hover and drag indices may be stale when the curve was changed elsewhere.
@@ -158,7 +160,7 @@ float MouseEditor::updatePointerAdvance(QPoint messagePos, int py)
         return 0.0f; // the read-out keeps its last advance
 
     float advance = 0.0f;
-    if (SpecialScaleApplies(m_project)) {
+    if (SpecialScaleApplies(m_project, m_shown.active_curve)) {
         // This curve has its own scale and its own ceiling instead of the limit line.
         const SpecialScale& s = m_project.special_scale;
         advance = AdvanceAtHeight(s.special_axis_top, py, m_mapping.plotHeight);
@@ -190,7 +192,7 @@ MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
         return result;
     m_state.dragging = true;
     // The grabbed or new point is the chosen one, for the keys and the table.
-    m_state.selectOnly(m_project.active_curve, m_state.dragIndex);
+    m_state.selectOnly(m_shown.active_curve, m_state.dragIndex);
     // A grabbed point jumps to the pointer's height at once.
     setAdvance(m_state.dragIndex, m_state.pointerAdvance);
     result.repaint = true;

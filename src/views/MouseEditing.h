@@ -4,6 +4,7 @@
 #include "GraphView.h"
 #include "PointEdits.h"
 #include "Project.h"
+#include "ProjectView.h"
 
 #include <QPoint>
 #include <span>
@@ -49,7 +50,8 @@ class MouseEditor
 {
 public:
     // All three must outlive the editor.
-    MouseEditor(const Project& project, GraphViewState& state, PointEdits& edits);
+    MouseEditor(const Project& project, const ProjectView& shown, GraphViewState& state,
+                PointEdits& edits);
 
     // The graph's rectangles of the current client size, which the pointer
     // is measured against.
@@ -73,6 +75,7 @@ private:
     bool startDrag();
 
     const Project& m_project;
+    const ProjectView& m_shown;
     GraphViewState& m_state;
     PointEdits& m_edits;
     // Numbers the presses of the left button: one drag, one undo step.

@@ -46,16 +46,16 @@ PointKeyEditor::PointKeyEditor(ProjectEditor& editor, GraphViewState& view)
 int PointKeyEditor::pointCount() const
 {
     const Project& p = m_editor.project();
-    return p.curves.at(std::size_t(p.active_curve)).point_count();
+    return p.curves.at(std::size_t(m_editor.activeCurve())).point_count();
 }
 
 void PointKeyEditor::choose(int index)
 {
     const Project& p = m_editor.project();
-    m_view.selectOnly(p.active_curve, index);
+    m_view.selectOnly(m_editor.activeCurve(), index);
     // The read-out shows the chosen point, as it shows a point under the pointer.
     const CurvePoint& point =
-        p.curves.at(std::size_t(p.active_curve)).points.at(std::size_t(index));
+        p.curves.at(std::size_t(m_editor.activeCurve())).points.at(std::size_t(index));
     m_view.pointerRpm = point.rpm;
     m_view.pointerAdvance = point.advance;
 }
@@ -63,7 +63,7 @@ void PointKeyEditor::choose(int index)
 bool PointKeyEditor::keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     const PointKey action = PointKeyFor(key, modifiers);
-    m_view.fitSelection(m_editor.project().active_curve, pointCount());
+    m_view.fitSelection(m_editor.activeCurve(), pointCount());
     const int current = m_view.currentIndex;
     switch (action.action) {
     case PointKey::None:

@@ -24,9 +24,9 @@ enum Column
     kReferenceColumn
 };
 
-const std::vector<CurvePoint>& ActivePoints(const Project& p)
+const std::vector<CurvePoint>& ActivePoints(const ProjectEditor& editor)
 {
-    return p.curves.at(std::size_t(p.active_curve)).points;
+    return editor.project().curves.at(std::size_t(editor.activeCurve())).points;
 }
 
 // A number as typed: a decimal comma counts as a point; "nan" and "inf",
@@ -101,7 +101,7 @@ void PointsTable::fillRow(int row, const CurvePoint& point)
 {
     SetCell(m_table, row, kRpmColumn, QString::number(TruncToInt(point.rpm)), true);
     SetCell(m_table, row, kAdvanceColumn, FormatFixed(point.advance, 2), true);
-    const int curve = m_editor.project().active_curve;
+    const int curve = m_editor.activeCurve();
     if (curve < int(m_view.reference.size())) {
         const float reference =
             EvaluateCurve(m_view.reference[std::size_t(curve)], TruncToInt(point.rpm));
@@ -112,9 +112,8 @@ void PointsTable::fillRow(int row, const CurvePoint& point)
 void PointsTable::refresh()
 {
     const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
-    const Project& p = m_editor.project();
-    const std::vector<CurvePoint>& points = ActivePoints(p);
-    const bool reference = p.active_curve < int(m_view.reference.size());
+    const std::vector<CurvePoint>& points = ActivePoints(m_editor);
+    const bool reference = m_editor.activeCurve() < int(m_view.reference.size());
     QStringList headings{t.rpmHeading, t.advanceHeading};
     if (reference)
         headings << t.referenceHeading.arg(m_view.referenceName);
@@ -135,7 +134,7 @@ void PointsTable::showSelection()
 {
     m_quiet = true;
     m_table->clearSelection();
-    if (m_view.selectedCurve == m_editor.project().active_curve) {
+    if (m_view.selectedCurve == m_editor.activeCurve()) {
         QItemSelection rows;
         for (int row : m_view.selected) {
             if (row < m_table->rowCount())
@@ -163,7 +162,7 @@ void PointsTable::rowsChosen()
     m_view.currentIndex = std::binary_search(rows.begin(), rows.end(), current)
                               ? current
                               : (rows.empty() ? -1 : rows.front());
-    m_view.selectedCurve = m_editor.project().active_curve;
+    m_view.selectedCurve = m_editor.activeCurve();
     emit selectionEdited();
 }
 
@@ -171,7 +170,7 @@ void PointsTable::cellEdited(int row, int column)
 {
     if (m_quiet || row < 0 || row >= m_table->rowCount())
         return;
-    const std::vector<CurvePoint>& points = ActivePoints(m_editor.project());
+    const std::vector<CurvePoint>& points = ActivePoints(m_editor);
     if (row >= int(points.size()))
         return;
     CurvePoint point = points[std::size_t(row)];
@@ -193,7 +192,7 @@ void PointsTable::addRow()
     const int after = m_view.currentIndex >= 0 ? m_view.currentIndex : 0;
     const int inserted = m_editor.InsertHalfway(after);
     if (inserted >= 0) {
-        m_view.selectOnly(m_editor.project().active_curve, inserted);
+        m_view.selectOnly(m_editor.activeCurve(), inserted);
         showSelection();
         emit selectionEdited();
     }

@@ -19,10 +19,9 @@ namespace {
 // the documents folder.
 QString SuggestedPdf(const ProjectEditor& editor, PrintSheet sheet)
 {
-    const Project& project = editor.project();
     QString name = QFileInfo(editor.projectName()).completeBaseName();
     if (sheet == PrintSheet::Curve)
-        name += QStringLiteral("-curve%1").arg(project.active_curve + 1);
+        name += QStringLiteral("-curve%1").arg(editor.activeCurve() + 1);
     return editor.installation().docsFolder + name + QStringLiteral(".pdf");
 }
 
@@ -53,18 +52,16 @@ bool ConfirmPrinter(QPrinter& printer, QWidget* parent)
 }
 
 // The project as its sheets show it: an untitled one by the language's name.
-Project SheetProject(const ProjectEditor& editor)
+PrintedProject SheetProject(const ProjectEditor& editor)
 {
-    Project project = editor.project();
-    project.project_file_name = editor.projectName();
-    return project;
+    return {editor.project(), editor.projectView(), editor.projectName()};
 }
 
 } // namespace
 
 void ShowDataGrid(QWidget* parent, const ProjectEditor& editor)
 {
-    CGridDlg dialog(editor.project(), editor.project().active_curve, editor.language(), parent);
+    CGridDlg dialog(editor.project(), editor.activeCurve(), editor.language(), parent);
     dialog.exec();
 }
 
@@ -72,7 +69,7 @@ void PrintSheetFromWindow(QWidget* parent, const ProjectEditor& editor, PrintShe
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(SheetDocumentName(editor.installation(), sheet));
-    const Project project = SheetProject(editor);
+    const PrintedProject project = SheetProject(editor);
     SheetPreviewDlg preview(&printer, project, sheet, PrintTextsFor(editor.language()), parent);
     if (preview.exec() != QDialog::Accepted || !ConfirmPrinter(printer, parent))
         return;

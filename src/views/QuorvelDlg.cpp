@@ -216,7 +216,7 @@ bool CQuorvelDlg::maySetProjectAside()
     if (!isModified())
         return true;
     // A project never saved is named as the caption names it.
-    QString name = m_editor.project().project_file_name;
+    QString name = m_editor.fileName();
     if (name.trimmed().isEmpty())
         name = m_editor.texts().untitled;
     const auto answer = m_sink.askYesNoCancel(

@@ -137,12 +137,23 @@ std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
 
 void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
 {
-    QAction* undo = m_editor.undoStack().createUndoAction(menu, t.undo);
+    QUndoStack& stack = m_editor.undoStack();
+    QAction* undo = menu->addAction(t.undo, &stack, &QUndoStack::undo);
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = m_editor.undoStack().createRedoAction(menu, t.redo);
+    QAction* redo = menu->addAction(t.redo, &stack, &QUndoStack::redo);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
-    menu->addAction(undo);
-    menu->addAction(redo);
+    // The steps keep their names as keys: the items name them in the language shown.
+    const auto name = [this, undo, redo, undoWord = t.undo, redoWord = t.redo] {
+        const auto item = [](QAction* action, const QString& word, const QString& step) {
+            action->setEnabled(!step.isEmpty());
+            action->setText(step.isEmpty() ? word : word + QLatin1Char(' ') + step);
+        };
+        item(undo, undoWord, m_editor.undoName());
+        item(redo, redoWord, m_editor.redoName());
+    };
+    connect(&stack, &QUndoStack::indexChanged, undo, name);
+    connect(&stack, &QUndoStack::cleanChanged, undo, name);
+    name();
     m_recent->attach(menu->addMenu(t.recentProjects));
 }
 

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SheetPreviewDlg::SheetPreviewDlg(QPrinter* printer, const Project& project, PrintSheet sheet,
+SheetPreviewDlg::SheetPreviewDlg(QPrinter* printer, const PrintedProject& project, PrintSheet sheet,
                                  const PrintTexts& texts, QWidget* parent)
     : QDialog(parent), m_preview(new QPrintPreviewWidget(printer, this))
 {

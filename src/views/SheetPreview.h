@@ -21,7 +21,7 @@ class SheetPreviewDlg : public QDialog
 
 public:
     // The printer and the project must outlive the dialog.
-    SheetPreviewDlg(QPrinter* printer, const Project& project, PrintSheet sheet,
+    SheetPreviewDlg(QPrinter* printer, const PrintedProject& project, PrintSheet sheet,
                     const PrintTexts& texts, QWidget* parent = nullptr);
 
     QPrintPreviewWidget* preview() const { return m_preview; }

@@ -83,10 +83,13 @@ LinkContext UnitLink::context()
         apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
     };
     context.setData = [this](const ReadBackResult& result) {
-        apply([&] { SetData(m_editor, result); });
+        apply([&] {
+            m_editor.ApplyUnitData(
+                SetDataCommand(m_editor.engineSource(), result, m_editor.noneWord()));
+        });
     };
     context.setSettings = [this](const SettingsResult& result) {
-        apply([&] { SetSettings(m_editor, result); });
+        apply([&] { m_editor.ApplyUnitData(SetSettingsCommand(m_editor.engineSource(), result)); });
     };
     if (const KnownUnit* known = knownUnit())
         context.knownUnit = *known;
@@ -95,8 +98,8 @@ LinkContext UnitLink::context()
     };
     context.runEnded = [this](const RunReport& report) { runEnded(report); };
     // The project as it is sent: its file, and whether it holds more.
-    context.projectFile = m_editor.projectPath().isEmpty() ? m_editor.project().project_file_name
-                                                           : m_editor.projectPath();
+    context.projectFile =
+        m_editor.projectPath().isEmpty() ? m_editor.fileName() : m_editor.projectPath();
     context.unsavedChanges = m_editor.isModified();
     context.projectText = ToCrLf(ProjectFileText(m_editor.project(), QStringLiteral("none")));
     if (ReadBackupBeforeWriting(m_editor.installation().keyName))

@@ -94,7 +94,7 @@ protected:
             o.icons.push_back(m.icon);
         o.caption = window->windowTitle();
         o.engine = project().engine_name;
-        const IgnitionCurve& active = project().curves[std::size_t(project().active_curve)];
+        const IgnitionCurve& active = project().curves[std::size_t(window->editor().activeCurve())];
         o.activePoints = active.points;
         o.activeLimiter = active.limiter;
         return o;
@@ -113,7 +113,9 @@ protected:
         chooseEngine(QStringLiteral("Santerra"), QStringLiteral("Dune 350"));
         window->apply([this] {
             window->editor().StepLimiter(0, -1);
-            project().curves[0].points = {{0, 4}, {5000, 22}, {16000, 26}};
+            SetUpDocument(window->editor(), [&](Project& d) {
+                d.curves[0].points = {{0, 4}, {5000, 22}, {16000, 26}};
+            });
         });
         ASSERT_TRUE(window->saveProject(docs() + QStringLiteral("dune.tbp")));
         window->saveCurve(docs() + QStringLiteral("bend.cuv"));

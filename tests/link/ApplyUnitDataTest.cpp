@@ -1,9 +1,9 @@
 // Applying a unit's data to the project: the curve rebuild from 310 samples,
 // "Set Data" after a read-back and "Set Settings" after a settings query.
-#include "ApplyUnitData.h"
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "TestSupport.h"
+#include "UnitDataSteps.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -225,13 +225,15 @@ protected:
         return s;
     }
 
-    Project& project() { return SetUpProject(*editor); }
+    const Project& project() const { return editor->project(); }
 
     // Marks every curve so that a rebuilt one shows.
     void markCurves()
     {
-        for (IgnitionCurve& curve : project().curves)
-            curve.points = Points({{0.0f, 1.0f}, {16000.0f, 1.0f}});
+        SetUpDocument(*editor, [](Project& d) {
+            for (IgnitionCurve& curve : d.curves)
+                curve.points = Points({{0.0f, 1.0f}, {16000.0f, 1.0f}});
+        });
     }
 };
 
@@ -272,8 +274,10 @@ TEST_F(Apply, powerJetFlags)
 
 TEST_F(Apply, anUnknownPowerJetCountLeavesTheJets)
 {
-    project().jet1_on = 0;
-    project().jet2_on = 1;
+    SetUpDocument(*editor, [](Project& d) {
+        d.jet1_on = 0;
+        d.jet2_on = 1;
+    });
     ReadBackResult r = ReadBack();
     r.powerJets = 9;
     r.jet1Rpm[1] = 2000;
@@ -486,12 +490,14 @@ TEST_F(Apply, aUnitWithoutEngineBringsToothDigitalStartAndProgram)
     };
     for (bool settings : {false, true}) {
         for (const auto& c : cases) {
-            Project& p = project();
-            p.expert.offset_angle = 2.5f;
-            p.expert.correction_name = QStringLiteral("mine.cor");
-            p.correction.points = Points({{0.0f, 0.0f}, {16000.0f, 3.0f}});
-            p.angle_scale.limit_margin = 7.0f;
-            p.angle_scale.latency_factor = 9.0f;
+            SetUpDocument(*editor, [&](Project& d) {
+                d.expert.offset_angle = 2.5f;
+                d.expert.correction_name = QStringLiteral("mine.cor");
+                d.correction.points = Points({{0.0f, 0.0f}, {16000.0f, 3.0f}});
+                d.angle_scale.limit_margin = 7.0f;
+                d.angle_scale.latency_factor = 9.0f;
+            });
+            const Project& p = project();
             if (settings) {
                 SettingsResult s = Settings(0);
                 s.unitTooth = c.tooth;
@@ -584,11 +590,13 @@ TEST_F(Apply, settingsPowerJets)
         {"nine: the jets stay", 9, true, 0, 1, 2, 0, 1, 2, true},
     };
     for (const auto& c : cases) {
-        Project& p = project();
-        p.power_jet_available = c.availableBefore;
-        p.jet1_on = c.jet1Before;
-        p.jet2_on = c.jet2Before;
-        p.valve_control = c.valveBefore;
+        SetUpDocument(*editor, [&](Project& d) {
+            d.power_jet_available = c.availableBefore;
+            d.jet1_on = c.jet1Before;
+            d.jet2_on = c.jet2Before;
+            d.valve_control = c.valveBefore;
+        });
+        const Project& p = project();
         SettingsResult s = Settings(0); // no engine: the jets are the project's own
         s.powerJets = c.jets;
         SetSettings(*editor, s);
@@ -611,12 +619,12 @@ TEST_F(Apply, settingsChangeTheCurveCountOnlyWhenItDiffers)
     for (const auto& c : cases) {
         editor->SetCurveCount(6);
         editor->SelectActiveCurve(3);
-        ASSERT_EQ(project().active_curve, 3);
+        ASSERT_EQ(editor->activeCurve(), 3);
         SettingsResult s = Settings(0);
         s.graphCount = c[0];
         SetSettings(*editor, s);
         EXPECT_EQ(project().curve_count, c[1]) << c[0];
-        EXPECT_EQ(project().active_curve, c[2]) << c[0];
+        EXPECT_EQ(editor->activeCurve(), c[2]) << c[0];
     }
 }
 
@@ -625,7 +633,7 @@ TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
     for (bool input : {true, false}) {
         editor->SetShiftDelayMode(2);
         editor->SetShiftDelaySpark(true);
-        project().gear_time = 120;
+        SetUpDocument(*editor, [](Project& d) { d.gear_time = 120; });
         SettingsResult s = Settings(0);
         s.shiftDelayAvailable = input;
         SetSettings(*editor, s);

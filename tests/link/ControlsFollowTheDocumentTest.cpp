@@ -1,9 +1,9 @@
 // What the window shows of the unit options follows from the document alone:
 // after any command it is what opening a file of the same document shows,
 // and undo brings back the document, never the user's port or language.
-#include "ApplyUnitData.h"
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
+#include "UnitDataSteps.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 // a restored unit holds the image.
 #include "ImageSession.h"
 #include "Conversion.h"
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "Protocol.h"
 #include "SendSession.h"
 #include "SimulatedRun.h"
@@ -212,9 +212,10 @@ TEST_F(ImageSessionTest, aThirdTableOfServoPositionsIsImagedWhereASendLeavesOne)
 TEST_F(ImageSessionTest, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbIsImaged)
 {
     editor->SelectEngineByMotorNr(190);
-    Project& p = SetUpProject(*editor);
+    Project p = editor->project();
     ASSERT_TRUE(p.special_190);
     p.curves[2].points = {{0.0f, -12.0f}, {6000.0f, 30.0f}, {16000.0f, -5.0f}};
+    SetUpDocument(*editor, [&](Project& d) { d = p; });
     UnitConfig config = Unit(1, 0);
     UnitSimulator unit(config);
     SendSession send(p, catalogue, installation.brandFilter, LinkTransport::Usb, 0);

@@ -2,15 +2,15 @@
 // back as, the decoding of every register, the order and form of the reads,
 // unsupported units, and the "CDI-unit overview".
 #include "ReadBackSession.h"
-#include "ApplyUnitData.h"
 #include "Conversion.h"
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "Protocol.h"
 #include "SendSession.h"
 #include "SessionTexts.h"
 #include "SimulatedRun.h"
 #include "TestSupport.h"
+#include "UnitDataSteps.h"
 #include "UnitOptionRules.h"
 
 #include <gtest/gtest.h>
@@ -114,12 +114,13 @@ TEST_P(ReadBackRoundTrip, reproducesEveryTableRpmWithinOneTimerCount)
     const auto [curves, transport] = GetParam();
     editor->SelectEngineByMotorNr(100); // tooth 35, offset 1.5, correction up to 2.5 degrees
     editor->SetCurveCount(curves);
-    Project& p = SetUpProject(*editor);
+    Project p = editor->project();
     for (int c = 0; c < kCurveCount; ++c)
         p.curves[std::size_t(c)].points = CurveShape(c);
     p.curves[0].limiter = QStringLiteral("8000");
     p.curves[1].limiter = QStringLiteral("12300");
     p.v = {2000, 4050, 6000, 8000};
+    SetUpDocument(*editor, [&](Project& d) { d = p; });
 
     UnitConfig config;
     config.motorNr = 100;
@@ -168,10 +169,11 @@ TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
     editor->SelectEngineByMotorNr(190);
     ASSERT_TRUE(editor->project().special_190);
     editor->SetCurveCount(2);
-    Project& p = SetUpProject(*editor);
+    Project p = editor->project();
     p.curves[0].points = {{0.0f, 10.0f}, {16000.0f, 40.0f}};
     p.curves[1].points = {{0.0f, 20.0f}, {8000.0f, 45.0f}, {16000.0f, 30.0f}};
     p.curves[2].points = {{0.0f, 0.0f}, {5000.0f, 57.3f}, {16000.0f, 12.0f}};
+    SetUpDocument(*editor, [&](Project& d) { d = p; });
 
     UnitConfig config;
     config.motorNr = 190;
@@ -237,8 +239,9 @@ TEST_F(ReadBack, aNegativeServoPositionReadsBackNegative)
 {
     editor->SelectEngineByMotorNr(190);
     editor->SetCurveCount(2);
-    Project& p = SetUpProject(*editor);
+    Project p = editor->project();
     p.curves[2].points = {{0.0f, -12.0f}, {16000.0f, 20.0f}};
+    SetUpDocument(*editor, [&](Project& d) { d = p; });
     UnitConfig config;
     config.motorNr = 190;
     UnitSimulator unit(config);
@@ -261,12 +264,13 @@ TEST_F(ReadBack, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbReadsItsServoT
 {
     editor->SelectEngineByMotorNr(190);
     editor->SetCurveCount(6);
-    Project& p = SetUpProject(*editor);
+    Project p = editor->project();
     for (int c = 0; c < kCurveCount; ++c)
         p.curves[std::size_t(c)].points = CurveShape(c);
     p.curves[2].points = {{0.0f, -12.0f}, {6000.0f, 57.0f}, {16000.0f, 3.0f}};
     p.expert.offset_angle = 0.0f;
     p.correction.points = {{0.0f, 0.0f}, {16000.0f, 0.0f}};
+    SetUpDocument(*editor, [&](Project& d) { d = p; });
     UnitConfig config = UnitWithoutEngine();
     config.curveCount = 6;
     UnitSimulator unit(config);
@@ -274,8 +278,10 @@ TEST_F(ReadBack, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbReadsItsServoT
 
     // The read decodes a unit without an engine with the project's values.
     editor->SelectEngineByMotorNr(100);
-    SetUpProject(*editor).expert.offset_angle = 0.0f;
-    SetUpProject(*editor).correction.points = {{0.0f, 0.0f}, {16000.0f, 0.0f}};
+    SetUpDocument(*editor, [&](Project& d) { d.expert.offset_angle = 0.0f; });
+    SetUpDocument(*editor, [&](Project& d) {
+        d.correction.points = {{0.0f, 0.0f}, {16000.0f, 0.0f}};
+    });
     const Run usb = read(unit, LinkTransport::Usb);
     ASSERT_EQ(usb.session->outcome(), ReadBackSession::Outcome::Done)
         << usb.session->reportText().toStdString();
@@ -420,9 +426,10 @@ TEST_F(ReadBack, samplesOfAUnitWithoutEngineUseItsToothAndTheProjectsOffsetAndCo
     EXPECT_EQ(flat.session->result().samples[0][0], 5.39519978f);
     EXPECT_FLOAT_EQ(flat.session->result().samples[0][1], 30.0f);
 
-    Project& p = SetUpProject(*editor);
+    Project p = editor->project();
     p.expert.offset_angle = 1.25f;
     p.correction.points = {{0.0f, 0.0f}, {16000.0f, 4.0f}};
+    SetUpDocument(*editor, [&](Project& d) { d = p; });
     const ReadBackResult r = read(UnitWithoutEngine()).session->result();
     EXPECT_FLOAT_EQ(r.samples[0][149], 30.0f - 1.25f - 2.0f); // 8000 rpm
     EXPECT_FLOAT_EQ(r.samples[0][309], 30.0f - 1.25f - 4.0f); // 16000 rpm
@@ -811,12 +818,12 @@ TEST_F(ReadBack, answersNoUnitGivesAreNamedAndNeverDone)
 TEST_F(ReadBack, aSentProjectReadsBackPlausible)
 {
     // A project without an engine is sent only with values of its own.
-    editor->ApplyUnitData(&UndoTexts::setData, [](Project& p) {
-        ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
-        SetCurveCount(p, 6);
-        for (int c = 0; c < 6; ++c)
-            p.curves[std::size_t(c)].points = CurveShape(c);
-    });
+    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::setData, .change = [](Project& p) {
+                                          ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
+                                          SetCurveCount(p, 6);
+                                          for (int c = 0; c < 6; ++c)
+                                              p.curves[std::size_t(c)].points = CurveShape(c);
+                                      }});
     UnitConfig config = UnitWithoutEngine();
     config.curveCount = 6;
     UnitSimulator unit(config);

@@ -44,18 +44,17 @@ protected:
     void SetUp() override
     {
         project = Project();
+        shown = ProjectView();
         view = GraphViewState();
         cursor = QPoint(600, 450);
         project.curve_count = 6;
         project.expert.tooth_angle = 30.0f;
         project.angle_scale.limit_margin = 2.0f;
-        for (IgnitionCurve& curve : project.curves) {
+        for (IgnitionCurve& curve : project.curves)
             curve.reset(kNone);
-            curve.visible = false;
-        }
         setCurve(0, {{0, 6}, {16000, 6}}, true);
         setCurve(1, {{0, 12}, {4000, 12}, {8000, 22}, {16000, 22}}, true);
-        project.active_curve = 1;
+        shown.active_curve = 1;
         view.showLogo = false;
         view.showCurveValues = false;
         view.showPointerValues = false;
@@ -65,7 +64,7 @@ protected:
     {
         IgnitionCurve& curve = project.curves[std::size_t(k)];
         curve.points = std::move(points);
-        curve.visible = visible;
+        shown.visible[std::size_t(k)] = visible;
     }
 
     QImage render(QSize client = {1000, 700}, const QString& rpmUnit = QStringLiteral(" RPM")) const
@@ -73,7 +72,8 @@ protected:
         QImage image(client, QImage::Format_RGB32);
         image.fill(kFace);
         QPainter painter(&image);
-        PaintGraph(painter, GraphLayout::FromClient(image.rect()), project, view, rpmUnit, cursor);
+        PaintGraph(painter, GraphLayout::FromClient(image.rect()), project, shown, view, rpmUnit,
+                   cursor);
         return image;
     }
 
@@ -82,7 +82,7 @@ protected:
     {
         const PlotMapping m =
             PlotMapping::For(GraphLayout::FromClient({0, 0, 1000, 700}).graphFrame, project.max_rpm,
-                             ScaleTop(project));
+                             ScaleTop(project, shown.active_curve));
         return m.toClient(m.x(rpm), m.y(advance));
     }
 
@@ -111,6 +111,7 @@ protected:
     }
 
     Project project;
+    ProjectView shown;
     GraphViewState view;
     QPoint cursor{600, 450};
 };
@@ -185,7 +186,7 @@ TEST_F(GraphPainterTest, hiddenCurvesAreLeftOutExceptTheActiveOne)
         setCurve(5, {{0, 17}, {16000, 17}}, c.visible);
         project.curves[5].limiter = QStringLiteral("12000");
         if (c.active)
-            project.active_curve = 5;
+            shown.active_curve = 5;
         const QImage image = render();
         const QPoint onCurve = pixel(1500, 17);
         SCOPED_TRACE(testing::Message() << "visible " << c.visible << " active " << c.active);
@@ -231,7 +232,7 @@ TEST_F(GraphPainterTest, activeLimiterFillsTheRpmRangeAboveIt)
 // Curve 1 is black like its own block was: over the tint it stays visible.
 TEST_F(GraphPainterTest, theActiveCurveStaysVisibleOverItsLimiterBlock)
 {
-    project.active_curve = 0;
+    shown.active_curve = 0;
     project.curves[0].limiter = QStringLiteral("8300");
     const QImage image = render();
     const QPoint onCurve = pixel(12000, 6);
@@ -251,7 +252,7 @@ TEST_F(GraphPainterTest, otherCurvesShowTheirLimiterAsADottedLine)
     EXPECT_LT(magenta, 400);                                       // dotted, not solid
     EXPECT_EQ(Count(image, column.translated(2, 0), kMagenta), 1); // only the curve crosses there
 
-    project.curves[4].visible = false;
+    shown.visible[4] = false;
     EXPECT_EQ(Count(render(), column, kMagenta), 0);
 }
 
@@ -330,7 +331,7 @@ TEST_F(GraphPainterTest, nothingIsDrawnWhenTheFrameIsTooSmall)
 TEST_F(GraphPainterTest, engine190CurveThreeUsesItsOwnScale)
 {
     project.special_190 = true;
-    project.active_curve = 2;
+    shown.active_curve = 2;
     setCurve(2, {{0, 30}, {8000, 30}, {16000, 30}}, true);
     const QImage image = render();
 
@@ -349,7 +350,7 @@ TEST_F(GraphPainterTest, engine190CurveThreeUsesItsOwnScale)
     EXPECT_EQ(image.pixel(onLimit + QPoint(0, -15)), kLightOrangeRgb);
     EXPECT_NE(image.pixel(onLimit + QPoint(0, 15)), kLightOrangeRgb);
 
-    EXPECT_EQ(AdvanceLabelTexts(project),
+    EXPECT_EQ(AdvanceLabelTexts(project, shown.active_curve),
               QStringList({u"0.0°"_s, u"10.0°"_s, u"20.0°"_s, u"30.0°"_s, u"40.0°"_s, u"50.0°"_s,
                            u"60.0°"_s}));
 }
@@ -368,7 +369,7 @@ TEST_F(GraphPainterTest, aComparisonOfEngine190sServoCurveIsDrawnOnItsOwnScale)
 
     // On the 60-degree scale the unit's 50 degrees lie inside the plot, the
     // project's 20 a third of the way up, and the blue line marks 60.
-    project.active_curve = 2;
+    shown.active_curve = 2;
     const int unitY = pixel(8000, 50).y();
     EXPECT_GT(Count(image, QRect(100, unitY - 1, 800, 3), kRed), 100);
     EXPECT_GT(Count(image, QRect(100, pixel(8000, 20).y() - 1, 800, 3), kRed), 700);
@@ -529,7 +530,7 @@ TEST_F(GraphPainterTest, everyVisibleCurveAppearsInItsColour)
         setCurve(k, points, true);
         project.curves[std::size_t(k)].limiter = QString::number(9300 + 1000 * k);
     }
-    project.active_curve = 1;
+    shown.active_curve = 1;
     view.showCurveValues = view.showPointerValues = view.pointerInPlot = true;
     view.pointerRpm = 6250;
     view.pointerAdvance = 18.75f;
@@ -684,14 +685,14 @@ TEST(AdvanceLabels, coverTheScaleFromZeroToTheTop)
     Project project;
     project.angle_scale.grid_step = 2.5f;
     project.angle_scale.step_count = 10;
-    const QStringList labels = AdvanceLabelTexts(project);
+    const QStringList labels = AdvanceLabelTexts(project, 0);
     ASSERT_EQ(labels.size(), 11);
     EXPECT_EQ(labels.front(), u"0.0°"_s);
     EXPECT_EQ(labels[5], u"12.5°"_s);
     EXPECT_EQ(labels.back(), u"25.0°"_s);
 
     project.angle_scale.step_count = 0;
-    EXPECT_TRUE(AdvanceLabelTexts(project).isEmpty());
+    EXPECT_TRUE(AdvanceLabelTexts(project, 0).isEmpty());
 }
 
 } // namespace

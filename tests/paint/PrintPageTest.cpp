@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        project.project_file_name = QStringLiteral("p.tbp");
+        fileName = QStringLiteral("p.tbp");
         project.engine_name = QStringLiteral("Régate 300");
         project.curve_count = 6;
         project.expert.tooth_angle = 42.5f;
@@ -49,14 +49,14 @@ protected:
         IgnitionCurve& curve = project.curves[std::size_t(k)];
         curve.points = std::move(points);
         curve.limiter = limiter;
-        curve.visible = true;
+        shown.visible[std::size_t(k)] = true;
     }
 
     QString pdf(PrintSheet sheet, const char* name = "sheet.pdf")
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        const QByteArray bytes =
-            SheetPdf(project, sheet, QStringLiteral("Quorvel 1.0 - test"), kPrinted);
+        const QByteArray bytes = SheetPdf({project, shown, fileName}, sheet,
+                                          QStringLiteral("Quorvel 1.0 - test"), kPrinted);
         EXPECT_TRUE(bytes.startsWith("%PDF"));
         WriteFile(path, bytes);
         return path;
@@ -73,13 +73,16 @@ protected:
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        PaintSheetPage(painter, QRectF(QPointF(), QSizeF(size)), project, sheet, page, kPrinted);
+        PaintSheetPage(painter, QRectF(QPointF(), QSizeF(size)), {project, shown, fileName}, sheet,
+                       page, kPrinted);
         return image;
     }
 
     static inline const QDate kPrinted{2026, 3, 7};
     QTemporaryDir dir;
     Project project;
+    ProjectView shown;
+    QString fileName;
 };
 
 // Every point of a curve, as its table row ("32 10.01"), in the text.
@@ -124,7 +127,7 @@ TEST_F(PrintPageTest, curveSheetPrintsItsHeadingsGraphScaleAndEveryTableBlock)
     // 3 points, 500 points (17 blocks over three pages), 31 points (one row
     // in the second block), 30 points (the second block has headings only).
     for (const Case c : {Case{0, 1, 1}, Case{1, 17, 3}, Case{2, 2, 1}, Case{3, 2, 1}}) {
-        project.active_curve = c.curve;
+        shown.active_curve = c.curve;
         const QString path = pdf(PrintSheet::Curve);
         const QString t = QLatin1Char(' ') + PdfText(path) + QLatin1Char(' ');
         EXPECT_TRUE(t.contains(
@@ -137,7 +140,7 @@ TEST_F(PrintPageTest, curveSheetPrintsItsHeadingsGraphScaleAndEveryTableBlock)
             EXPECT_GE(Count(t, QString::fromUtf8(label)), 1) << label;
     }
     // 30 points: nothing under the second block's headings.
-    project.active_curve = 3;
+    shown.active_curve = 3;
     const PdfLayout layout = PdfWords(pdf(PrintSheet::Curve));
     std::vector<QRectF> headings;
     for (const PdfWord& word : layout.words) {
@@ -179,7 +182,7 @@ TEST_F(PrintPageTest, limiterTitlesNameTheLabelAndNoneInAnyLanguage)
           " Curve 4 (limiter: 9000) ", " Curve 6 (limiter: none) "})
         EXPECT_TRUE(t.contains(QString::fromLatin1(title))) << title;
     EXPECT_EQ(Count(t, QStringLiteral("Curve 2 (limiter: none)")), 5) << "one in each band";
-    project.active_curve = 2;
+    shown.active_curve = 2;
     EXPECT_TRUE(text(PrintSheet::Curve).contains(QStringLiteral(" Curve 3 (limiter: none) ")));
 }
 
@@ -246,7 +249,7 @@ TEST_F(PrintPageTest, noTextOverlapsAnotherOrLeavesThePage)
     project.curves[0].points = Ramp(130, 20.0f);
     for (PrintSheet sheet : {PrintSheet::Curve, PrintSheet::Project}) {
         for (int active : {0, 1}) {
-            project.active_curve = active;
+            shown.active_curve = active;
             const PdfLayout layout = PdfWords(pdf(sheet));
             const QRectF paper(0, 0, 595, 842); // A4 in points
             std::vector<PdfWord> words;
@@ -301,8 +304,8 @@ TEST_F(PrintPageTest, thePageIsDrawnAndScaledWholeToTheTarget)
 
 TEST_F(PrintPageTest, furtherPagesHoldOnlyTheRestOfTheTables)
 {
-    project.active_curve = 1;
-    ASSERT_EQ(SheetPageCount(project, PrintSheet::Curve), 3);
+    shown.active_curve = 1;
+    ASSERT_EQ(SheetPageCount({project, shown, fileName}, PrintSheet::Curve), 3);
     const QImage first = render(PrintSheet::Curve, {600, 850}, 0);
     const QImage last = render(PrintSheet::Curve, {600, 850}, 2);
     EXPECT_LT(InkBounds(last).top(), InkBounds(first).top() + 5);
@@ -316,7 +319,7 @@ TEST_F(PrintPageTest, everyPageEndsWithTheSheetsNameDateAndPageNumber)
 {
     if (!PdfReaderAvailable())
         GTEST_SKIP() << kNoPdfReader;
-    project.active_curve = 1; // 500 points: three pages
+    shown.active_curve = 1; // 500 points: three pages
     const PdfLayout layout = PdfWords(pdf(PrintSheet::Curve));
     ASSERT_EQ(layout.pages, 3);
     for (int page = 0; page < layout.pages; ++page) {
@@ -348,9 +351,9 @@ TEST_F(PrintPageTest, curvesPrintWithHeavyPensAndTheYellowCurveDarker)
         return c.red() > 150 && c.green() < 110 && c.blue() > 150;
     };
     for (PrintSheet sheet : {PrintSheet::Curve, PrintSheet::Project}) {
-        project.active_curve = 4; // flat at 1°, magenta
+        shown.active_curve = 4; // flat at 1°, magenta
         for (int k = 0; k < kCurveCount; ++k)
-            project.curves[std::size_t(k)].visible = k == 4;
+            shown.visible[std::size_t(k)] = k == 4;
         const QImage image = render(sheet, {1900, 2800}); // 10 pixels a millimetre
         int thickest = 0;
         for (int x = 400; x < 1400; x += 50) {
@@ -363,7 +366,7 @@ TEST_F(PrintPageTest, curvesPrintWithHeavyPensAndTheYellowCurveDarker)
         EXPECT_GE(thickest, 4) << "sheet " << int(sheet);
     }
 
-    project.active_curve = 5;
+    shown.active_curve = 5;
     project.curves[5].points = {{0, 20}, {16000, 20}};
     const QImage image = render(PrintSheet::Curve, {1900, 2800});
     int pale = 0;

@@ -66,7 +66,7 @@ TEST(SheetLayout, tablesHaveABlockPerFullRowCountAndGoOnOverPages)
     };
     for (const Case& c : cases) {
         const Project project = WithCurves(1, {c.points});
-        const TableShape shape = ShapeOf(LayOutSheetTables(project, c.sheet), 0);
+        const TableShape shape = ShapeOf(LayOutSheetTables(project, c.sheet, 0), 0);
         const auto what = ::testing::Message() << int(c.sheet) << " sheet, " << c.points;
         EXPECT_EQ(shape.blocks, c.blocks) << what;
         EXPECT_EQ(shape.rows, c.points) << what;
@@ -81,7 +81,7 @@ TEST(SheetLayout, blocksStayInTheirColumnAndOnThePage)
     for (PrintSheet sheet : {PrintSheet::Curve, PrintSheet::Project}) {
         const SheetLayout layout = SheetLayout::For(sheet);
         const Project project = WithCurves(6, {500, 121, 61, 60, 2, 31});
-        const QList<SheetPage> pages = LayOutSheetTables(project, sheet);
+        const QList<SheetPage> pages = LayOutSheetTables(project, sheet, 0);
         for (qsizetype p = 0; p < pages.size(); ++p) {
             for (const TableBlock& block : pages[p].blocks) {
                 const int column = SheetLayout::kTableLeft + layout.columnStep * block.curve;
@@ -105,9 +105,8 @@ TEST(SheetLayout, blocksStayInTheirColumnAndOnThePage)
 TEST(SheetLayout, theCurveSheetShowsTheActiveCurveAndTheProjectSheetTheCurvesInUse)
 {
     Project project = WithCurves(2, {2, 3, 4});
-    project.active_curve = 2;
-    EXPECT_EQ(SheetCurves(project, PrintSheet::Curve), QList<int>{2});
-    EXPECT_EQ(SheetCurves(project, PrintSheet::Project), (QList<int>{0, 1}));
+    EXPECT_EQ(SheetCurves(project, PrintSheet::Curve, 2), QList<int>{2});
+    EXPECT_EQ(SheetCurves(project, PrintSheet::Project, 2), (QList<int>{0, 1}));
     project.curve_count = 1;
-    EXPECT_EQ(SheetCurves(project, PrintSheet::Project), QList<int>{0});
+    EXPECT_EQ(SheetCurves(project, PrintSheet::Project, 2), QList<int>{0});
 }

@@ -1,5 +1,5 @@
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "ProjectFile.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ protected:
         editor->SetCurveCount(6);
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    IgnitionCurve& curve(int k) { return SetUpProject(*editor).curves[std::size_t(k)]; }
+    const IgnitionCurve& curve(int k) const { return editor->project().curves[std::size_t(k)]; }
     bool openText(const QByteArray& text)
     {
         WriteFile(path("in.cuv"), text);
@@ -31,8 +31,11 @@ protected:
 
 TEST_F(CurveFileTest, savesTheActiveCurveAndOpensItIntoAnother)
 {
-    curve(2).points = {{0, 1}, {7000.9f, 22.125f}, {16000, 30}};
-    curve(2).limiter = QStringLiteral("9900");
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(2)].points = {{0, 1}, {7000.9f, 22.125f}, {16000, 30}};
+    });
+    SetUpDocument(*editor,
+                  [&](Project& d) { d.curves[std::size_t(2)].limiter = QStringLiteral("9900"); });
     editor->SelectActiveCurve(2);
     ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
     EXPECT_EQ(ReadFile(path("c.cuv")),
@@ -49,7 +52,8 @@ TEST_F(CurveFileTest, savesTheActiveCurveAndOpensItIntoAnother)
 
 TEST_F(CurveFileTest, aLimiterOf16000IsSavedAsTheNoneWord)
 {
-    curve(0).limiter = QStringLiteral("16000");
+    SetUpDocument(*editor,
+                  [&](Project& d) { d.curves[std::size_t(0)].limiter = QStringLiteral("16000"); });
     ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
     EXPECT_TRUE(ReadFile(path("c.cuv")).startsWith("count = 2 none\r\n"));
 }
@@ -72,7 +76,8 @@ TEST_F(CurveFileTest, aWrongCountKeepsThePointsButTakesTheLabel)
 
 TEST_F(CurveFileTest, aHeaderWithoutLabelGivesTheNoneWord)
 {
-    curve(0).limiter = QStringLiteral("5000");
+    SetUpDocument(*editor,
+                  [&](Project& d) { d.curves[std::size_t(0)].limiter = QStringLiteral("5000"); });
     EXPECT_TRUE(openText("count = 2\r\n0 5\r\n16000 6\r\n"));
     EXPECT_EQ(curve(0).limiter, QStringLiteral("none"));
 }
@@ -116,7 +121,9 @@ TEST_F(CurveFileTest, pointsOutsideTheGraphAreHeldAndToldOnce)
 
 TEST_F(CurveFileTest, aCurveAtTheEdgesOfTheGraphOpensUnchangedAndSilent)
 {
-    curve(0).points = {{0, -90}, {8000, 90}, {16000, -12.5f}};
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(0)].points = {{0, -90}, {8000, 90}, {16000, -12.5f}};
+    });
     ASSERT_TRUE(editor->SaveCurve(path("edge.cuv")));
     editor->SelectActiveCurve(1);
     sink.clear();

@@ -1,5 +1,5 @@
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 
 namespace {
 
@@ -12,32 +12,38 @@ protected:
         editor->InitialProject();
         editor->SetCurveCount(6);
     }
-    IgnitionCurve& curve(int k) { return SetUpProject(*editor).curves[std::size_t(k)]; }
+    const IgnitionCurve& curve(int k) const { return editor->project().curves[std::size_t(k)]; }
 };
 
 } // namespace
 
 TEST_F(CurveRowsTest, copyMakesAnExactActiveCopyAndNeverCopiesOntoItself)
 {
-    curve(0).points = {{0, 1}, {5000, 20}, {16000, 25}};
-    curve(0).limiter = QStringLiteral("9900");
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(0)].points = {{0, 1}, {5000, 20}, {16000, 25}};
+    });
+    SetUpDocument(*editor,
+                  [&](Project& d) { d.curves[std::size_t(0)].limiter = QStringLiteral("9900"); });
     editor->CopyActiveCurveTo(0);
-    EXPECT_EQ(editor->project().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
     editor->CopyActiveCurveTo(3);
     EXPECT_EQ(curve(3).points, curve(0).points);
     EXPECT_EQ(curve(3).limiter, QStringLiteral("9900"));
-    EXPECT_EQ(editor->project().active_curve, 3);
-    EXPECT_TRUE(curve(3).visible);
+    EXPECT_EQ(editor->activeCurve(), 3);
+    EXPECT_TRUE(editor->projectView().isVisible(3));
 }
 
 TEST_F(CurveRowsTest, resetGivesAFlatCurveWithoutLimiterAndSelectsTheRow)
 {
-    curve(2).points = {{0, 1}, {5000, 20}, {16000, 25}};
-    curve(2).limiter = QStringLiteral("5000");
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(2)].points = {{0, 1}, {5000, 20}, {16000, 25}};
+    });
+    SetUpDocument(*editor,
+                  [&](Project& d) { d.curves[std::size_t(2)].limiter = QStringLiteral("5000"); });
     editor->ResetCurve(2);
     EXPECT_EQ(curve(2).points, IgnitionCurve::StraightPoints());
     EXPECT_EQ(curve(2).limiter, QStringLiteral("none"));
-    EXPECT_EQ(editor->project().active_curve, 2);
+    EXPECT_EQ(editor->activeCurve(), 2);
 }
 
 TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
@@ -59,7 +65,9 @@ TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
         {"16000", -1, "15900"},
     };
     for (const Case& c : cases) {
-        curve(1).limiter = QString::fromLatin1(c.label);
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[std::size_t(1)].limiter = QString::fromLatin1(c.label);
+        });
         editor->StepLimiter(1, c.delta);
         EXPECT_EQ(curve(1).limiter, QString::fromLatin1(c.result)) << c.label << " " << c.delta;
     }
@@ -67,7 +75,9 @@ TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
 
 TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithinPlusMinusNinety)
 {
-    curve(0).points = {{0, 1}, {16000, 34}};
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(0)].points = {{0, 1}, {16000, 34}};
+    });
     editor->AdjustActiveCurve(+1, 2.5);
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 3.5f}, {16000, 36.5f}}));
     editor->AdjustActiveCurve(-1, 5);
@@ -82,7 +92,7 @@ TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithinPlusMinusNinety
 
 TEST_F(CurveRowsTest, undoBringsBackOptionsAndCurvesButNotTheFileName)
 {
-    SetUpProject(*editor).project_file_name = QStringLiteral("kept.tbp");
+    ASSERT_TRUE(editor->SaveProject(dir.filePath(QStringLiteral("kept.tbp"))));
     editor->SetCurveCount(1);
     editor->TogglePowerJet();
     editor->MovePoint(1, 5.0f, 0);
@@ -93,5 +103,5 @@ TEST_F(CurveRowsTest, undoBringsBackOptionsAndCurvesButNotTheFileName)
     EXPECT_TRUE(editor->marks().curveCount[2]);
     EXPECT_FALSE(editor->project().power_jet_available);
     EXPECT_EQ(curve(0).points, IgnitionCurve::StraightPoints());
-    EXPECT_EQ(editor->project().project_file_name, QStringLiteral("kept.tbp"));
+    EXPECT_EQ(editor->fileName(), QStringLiteral("kept.tbp"));
 }

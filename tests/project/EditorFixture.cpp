@@ -54,7 +54,7 @@ std::array<bool, kCurveCount> EditorFixture::visibleCurves() const
 {
     std::array<bool, kCurveCount> visible{};
     for (std::size_t k = 0; k < visible.size(); ++k)
-        visible[k] = editor->project().curves[k].visible;
+        visible[k] = editor->projectView().isVisible(int(k));
     return visible;
 }
 

@@ -1,6 +1,6 @@
 // The expert settings as the project takes them back from the expert dialog.
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 class ExpertSettingsTest : public EditorFixture
 {
 protected:
-    Project& p() { return SetUpProject(*editor); }
+    const Project& p() const { return editor->project(); }
 
     void selectEngine(const QString& brand, const QString& name)
     {

@@ -204,7 +204,7 @@ TEST(EditRoomTest, keysAndToolsHoldEveryPointUnderTheLimitLineAndOffTheFixedStre
     const Project sloped = SlopedLimit();
     Project servo = SlopedLimit();
     servo.special_190 = true;
-    servo.active_curve = 2; // the servo curve: its own top of 60°
+    // Curve 3 is the servo curve: its own top of 60°.
     struct Case
     {
         const char* what;
@@ -267,18 +267,18 @@ TEST(EditRoomTest, keysAndToolsHoldEveryPointUnderTheLimitLineAndOffTheFixedStre
     };
     for (const Case& c : cases) {
         Points points = kRoomCurve;
-        c.edit(points, EditRoom(c.project));
+        c.edit(points, EditRoom(c.project, &c.project == &servo ? 2 : 0));
         EXPECT_EQ(points, c.expected) << c.what;
     }
     Points points = kRoomCurve;
-    InsertHalfway(points, 3, EditRoom(sloped));
+    InsertHalfway(points, 3, EditRoom(sloped, 0));
     EXPECT_EQ(points[4], (CurvePoint{7500, 30.5f})); // the line gives 35
 }
 
 TEST(EditRoomTest, aCellOrAShapeAboveTheLimitOrInTheFixedStretchIsRefused)
 {
     const Project sloped = SlopedLimit();
-    const EditRoom room(sloped);
+    const EditRoom room(sloped, 0);
     struct Case
     {
         int index;

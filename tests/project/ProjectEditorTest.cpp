@@ -1,5 +1,5 @@
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "EngineRules.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ const QString kNoEngine = u" none"_s;
 class ProjectEditorTest : public EditorFixture
 {
 protected:
-    Project& p() { return SetUpProject(*editor); }
+    const Project& p() const { return editor->project(); }
 
     // An engine with power jets and a shift-delay input, edited a little:
     // everything a new project or a new engine has to undo.
@@ -32,9 +32,13 @@ protected:
         editor->SetCurveCount(6);
         editor->SelectActiveCurve(4);
         editor->ToggleCurveVisible(2);
-        p().curves[3].limiter = u"5000"_s;
-        p().curves[3].points.insert(p().curves[3].points.begin() + 1, CurvePoint{8000.0f, 12.5f});
-        p().correction.points = {{0.0f, 1.0f}, {16000.0f, 1.0f}};
+        SetUpDocument(*editor, [&](Project& d) { d.curves[3].limiter = u"5000"_s; });
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[3].points.insert(p().curves[3].points.begin() + 1, CurvePoint{8000.0f, 12.5f});
+        });
+        SetUpDocument(*editor, [&](Project& d) {
+            d.correction.points = {{0.0f, 1.0f}, {16000.0f, 1.0f}};
+        });
     }
 
     void expectNoEngine()
@@ -82,7 +86,7 @@ TEST_F(ProjectEditorTest, newProjectWithoutStandardOptionsReturnsToTheBuiltInDef
     for (const IgnitionCurve& curve : p().curves)
         EXPECT_EQ(curve.limiter, u"none"_s);
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
     EXPECT_GT(editingResets, resetsBefore);
 
     // The menu shows the built-in two curves, no power jets and the shift delay "off".
@@ -114,7 +118,7 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_TRUE(editor->marks().curveCount[2]);
     expectRowControlsEnabled(6);
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
 
     EXPECT_EQ(p().valve_control, 1);
     EXPECT_TRUE(p().power_jet_available);
@@ -131,7 +135,7 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_TRUE(editor->marks().retarded);
     EXPECT_FALSE(editor->marks().noSpark);
 
-    EXPECT_EQ(p().project_file_name, u"Untitled"_s);
+    EXPECT_EQ(editor->fileName(), u"Untitled"_s);
     EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
     EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
     EXPECT_EQ(editor->engineList().items,
@@ -313,7 +317,9 @@ TEST_F(ProjectEditorTest, correctionIsLoadedOrFlatAndOnlySelectionByNameComplain
         SCOPED_TRACE(c.what);
         writeCorrection(u"corr-a.cor"_s, c.correctionFile);
         editor->InitialProject();
-        p().correction.points = {{0.0f, 1.0f}, {16000.0f, 1.0f}};
+        SetUpDocument(*editor, [&](Project& d) {
+            d.correction.points = {{0.0f, 1.0f}, {16000.0f, 1.0f}};
+        });
         sink.clear();
 
         if (c.byName) {
@@ -387,9 +393,10 @@ TEST_F(ProjectEditorTest, anEngineChosenByNumberIsShownAfterBrowsingAnotherBrand
     const std::function<void()> choices[] = {
         [&] { ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened); },
         [&] {
-            editor->ApplyUnitData(&UndoTexts::engine, [&](Project& project) {
-                SelectEngineByMotorNr(project, editor->engineSource(), 120);
-            });
+            editor->ApplyUnitData(
+                EditCommand{.name = &UndoTexts::engine, .change = [&](Project& project) {
+                                SelectEngineByMotorNr(project, editor->engineSource(), 120);
+                            }});
         },
         [&] { editor->SelectEngineByMotorNr(120); },
     };
@@ -428,7 +435,8 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
     editAProject();
     const Visible visibleBefore = visibleCurves();
 
-    editor->ApplyUnitData(&UndoTexts::engine, [](Project& project) { ClearEngine(project); });
+    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::engine,
+                                      .change = [](Project& project) { ClearEngine(project); }});
 
     expectNoEngine();
     EXPECT_EQ(p().curves[3].limiter, u"5000"_s);
@@ -473,9 +481,11 @@ TEST_F(ProjectEditorTest, angleScaleFollowsTheToothAngle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tooth << " after step " << c.previousStep);
-        p().expert.tooth_angle = c.tooth;
-        p().angle_scale.grid_step = c.previousStep;
-        UpdateAngleScale(p());
+        SetUpDocument(*editor, [&](Project& d) {
+            d.expert.tooth_angle = c.tooth;
+            d.angle_scale.grid_step = c.previousStep;
+            UpdateAngleScale(d);
+        });
         EXPECT_EQ(p().angle_scale.grid_step, c.step);
         EXPECT_EQ(p().angle_scale.step_count, c.count);
         EXPECT_EQ(p().angle_scale.axis_top, c.top);
@@ -497,10 +507,12 @@ TEST_F(ProjectEditorTest, angleScaleMarginsFollowTheProgramVariant)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
-        p().angle_scale.limit_margin = 7.0f;
-        p().angle_scale.latency_factor = 9.0f;
-        p().expert.program_variant = c.variant;
-        UpdateAngleScale(p());
+        SetUpDocument(*editor, [&](Project& d) {
+            d.angle_scale.limit_margin = 7.0f;
+            d.angle_scale.latency_factor = 9.0f;
+            d.expert.program_variant = c.variant;
+            UpdateAngleScale(d);
+        });
         EXPECT_EQ(p().angle_scale.limit_margin, c.margin);
         EXPECT_EQ(p().angle_scale.latency_factor, c.latency);
     }
@@ -562,7 +574,7 @@ TEST_F(ProjectEditorTest, projectInfoTakesTheCorrectionNameAsPlainText)
 {
     editor->InitialProject();
     editor->SetCurveCount(6);
-    p().expert.correction_name = u"50%d %1.cor"_s;
+    SetUpDocument(*editor, [&](Project& d) { d.expert.correction_name = u"50%d %1.cor"_s; });
     const QString text = editor->projectInfoText();
     EXPECT_TRUE(text.startsWith(u"# Curves6\t\t"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"\nCorrection Curve:\t50%d %1.cor\n"_s)) << text.toStdString();
@@ -589,15 +601,15 @@ TEST_F(ProjectEditorTest, choosingTheActiveRowShowsItsCurveWithinTheCurveCount)
 {
     editor->InitialProject(); // two curves, only curve 1 shown
     editor->SelectActiveCurve(1);
-    EXPECT_EQ(p().active_curve, 1);
+    EXPECT_EQ(editor->activeCurve(), 1);
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
 
     editor->SelectActiveCurve(0); // a visible curve is not hidden again
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
 
     editor->SelectActiveCurve(2); // beyond the curve count
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
     EXPECT_TRUE(editor->activeMark(0));
     EXPECT_FALSE(editor->activeMark(2));
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
@@ -610,7 +622,9 @@ TEST_F(ProjectEditorTest, engine190ShowsCurvesOneAndTwoAndOnlyRowsOneToThree)
         editor->InitialProject();
         editor->SetCurveCount(6);
         editor->SelectActiveCurve(4);
-        p().special_scale = SpecialScale{1.0f, 1.0f, 1, 1.0f};
+        SetUpDocument(*editor, [&](Project& d) {
+            d.special_scale = SpecialScale{1.0f, 1.0f, 1, 1.0f};
+        });
 
         if (byName) {
             ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
@@ -623,7 +637,7 @@ TEST_F(ProjectEditorTest, engine190ShowsCurvesOneAndTwoAndOnlyRowsOneToThree)
         EXPECT_EQ(p().special_scale.special_step, 10.0f);
         EXPECT_EQ(p().special_scale.special_step_count, 6);
         EXPECT_EQ(p().special_scale.special_axis_top, 60.0f);
-        EXPECT_EQ(p().active_curve, 0);
+        EXPECT_EQ(editor->activeCurve(), 0);
         EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
         expectRowControlsEnabled(3);
 
@@ -638,7 +652,7 @@ TEST_F(ProjectEditorTest, engine190PairsCurvesOneAndTwoAgainstCurveThree)
 {
     editor->InitialProject(); // curve count 2: row 3 is beyond it
     ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
-    p().curves[4].visible = true; // rows 4 to 6 are not touched
+    editor->ToggleCurveVisible(4); // rows 4 to 6 are not touched
 
     struct Step
     {
@@ -654,7 +668,7 @@ TEST_F(ProjectEditorTest, engine190PairsCurvesOneAndTwoAgainstCurveThree)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
         editor->SelectActiveCurve(s.row);
-        EXPECT_EQ(p().active_curve, s.row);
+        EXPECT_EQ(editor->activeCurve(), s.row);
         EXPECT_EQ(visibleCurves(), s.visible);
     }
 }
@@ -685,8 +699,9 @@ TEST_F(ProjectEditorTest, losingTheEngineEndsTheThreeCurveRule)
     editor->SelectEngineByMotorNr(999);
     EXPECT_FALSE(p().special_190);
     expectRowControlsEnabled(6);
+    const bool shown = editor->projectView().isVisible(2);
     editor->ToggleCurveVisible(2);
-    EXPECT_TRUE(p().curves[2].visible);
+    EXPECT_NE(editor->projectView().isVisible(2), shown);
 }
 
 // ---------------------------------------------------------------- engine list, language
@@ -694,7 +709,7 @@ TEST_F(ProjectEditorTest, losingTheEngineEndsTheThreeCurveRule)
 TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
 {
     editAProject();
-    p().project_file_name = u"bike.tbp"_s;
+    ASSERT_TRUE(editor->SaveProject(dir.filePath(u"bike.tbp"_s)));
     const int resetsBefore = editingResets;
 
     editor->OnEngineListSelection(u"Twin 80"_s);
@@ -702,7 +717,7 @@ TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
     EXPECT_EQ(p().motornr, 80);
     EXPECT_EQ(p().engine_name, u"Twin 80"_s);
     EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
-    EXPECT_EQ(p().project_file_name, u"bike.tbp"_s);
+    EXPECT_EQ(editor->fileName(), u"bike.tbp"_s);
     EXPECT_EQ(p().v, (JetThresholds{}));
     EXPECT_EQ(p().w, (JetThresholds{}));
     for (const IgnitionCurve& curve : p().curves) {
@@ -710,7 +725,7 @@ TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
         EXPECT_EQ(curve.limiter, u"none"_s);
     }
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
     EXPECT_GT(editingResets, resetsBefore);
 
     // The list's own " none" entry selects no engine.
@@ -724,10 +739,12 @@ TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)
     writeStandardOptions("curve_count = 6\r\n");
     makeEditor();
     editor->InitialProject();
-    p().curves[1].limiter = u"5000"_s;
-    p().curves[2].limiter = u"Kein"_s; // another language's word is left as it is
+    SetUpDocument(*editor, [&](Project& d) { d.curves[1].limiter = u"5000"_s; });
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[2].limiter = u"Kein"_s;
+    }); // another language's word is left as it is
     editor->SelectActiveCurve(3);
-    ASSERT_EQ(p().project_file_name, u"Untitled"_s);
+    ASSERT_EQ(editor->fileName(), u"Untitled"_s);
 
     editor->ApplyLanguage(1);
     EXPECT_EQ(p().curves[0].limiter, u"geen"_s);
@@ -735,17 +752,17 @@ TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)
     EXPECT_EQ(p().curves[2].limiter, u"Kein"_s);
     EXPECT_EQ(p().curves[5].limiter, u"geen"_s);
     EXPECT_EQ(editor->noneWord(), u"geen"_s);
-    EXPECT_EQ(p().project_file_name, u"Nieuw Project"_s);
+    EXPECT_EQ(editor->fileName(), u"Nieuw Project"_s);
     EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Nieuw Project.tbp"_s);
     // The switch keeps what the curve rows and the menu show.
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, true, false, false}));
-    EXPECT_EQ(p().active_curve, 3);
+    EXPECT_EQ(editor->activeCurve(), 3);
     EXPECT_TRUE(editor->marks().curveCount[2]);
 
     // An unknown language index shows English.
     editor->ApplyLanguage(7);
     EXPECT_EQ(p().curves[0].limiter, u"none"_s);
-    EXPECT_EQ(p().project_file_name, u"Untitled"_s);
+    EXPECT_EQ(editor->fileName(), u"Untitled"_s);
     EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
 }
 
@@ -756,7 +773,7 @@ TEST_F(ProjectEditorTest, languageSwitchKeepsTheNameOfASavedProject)
     const QString caption = editor->caption();
     ASSERT_EQ(caption, u"Quorvel 1.0 - bike.tbp"_s);
     editor->ApplyLanguage(3);
-    EXPECT_EQ(p().project_file_name, u"bike.tbp"_s);
+    EXPECT_EQ(editor->fileName(), u"bike.tbp"_s);
     EXPECT_EQ(editor->caption(), caption);
     EXPECT_EQ(p().curves[0].limiter, u"Non"_s);
 }

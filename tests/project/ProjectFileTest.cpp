@@ -1,6 +1,6 @@
 #include "ProjectFile.h"
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "EngineRules.h"
 #include "TestSystem.h"
 
@@ -30,15 +30,24 @@ protected:
         return editor->OpenProject(path(name));
     }
 
-    Project& p() { return SetUpProject(*editor); }
-    IgnitionCurve& curve(int k) { return p().curves[std::size_t(k)]; }
+    const Project& p() const { return editor->project(); }
+    const IgnitionCurve& curve(int k) const { return p().curves[std::size_t(k)]; }
 
     void drawSomething()
     {
-        curve(0).points = {{0, 0}, {1500.7f, 12.345f}, {9000, 30.5f}, {16000, 28}};
-        curve(0).limiter = QStringLiteral("12300");
-        curve(1).points = {{0, 2}, {16000, -1.25f}};
-        curve(1).limiter = QStringLiteral("16000");
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[std::size_t(0)].points = {
+                {0, 0}, {1500.7f, 12.345f}, {9000, 30.5f}, {16000, 28}};
+        });
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[std::size_t(0)].limiter = QStringLiteral("12300");
+        });
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[std::size_t(1)].points = {{0, 2}, {16000, -1.25f}};
+        });
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[std::size_t(1)].limiter = QStringLiteral("16000");
+        });
     }
 };
 
@@ -49,13 +58,13 @@ TEST_F(ProjectFileTest, writesTheExactLayoutWithCrLf)
     editor->SelectEngineByMotorNr(100); // jet 1 engine
     editor->SetCurveCount(1);
     editor->ToggleJet1();
-    p().v = {3000, 4000, 0, 0};
+    SetUpDocument(*editor, [&](Project& d) { d.v = {3000, 4000, 0, 0}; });
     EXPECT_EQ(save(),
               QByteArray("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
                          "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\n"
                          "v4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 0.00\r\n"
                          "16000 0.00\r\n\r\n"));
-    EXPECT_EQ(p().project_file_name, QStringLiteral("p.tbp"));
+    EXPECT_EQ(editor->fileName(), QStringLiteral("p.tbp"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - p.tbp"));
 }
 
@@ -78,7 +87,7 @@ TEST_F(ProjectFileTest, powerJetsAvailableWithoutAJetReadBackAsJetOne)
     editor->ToggleJet1(); // off again: jets available, none in use
     ASSERT_TRUE(p().power_jet_available);
     ASSERT_EQ(p().valve_control, 0);
-    p().v = {3000, 4000, 0, 0};
+    SetUpDocument(*editor, [&](Project& d) { d.v = {3000, 4000, 0, 0}; });
     const QByteArray text = save();
     EXPECT_TRUE(text.contains("valve_control = 1\r\n"));
     EXPECT_TRUE(text.contains("v1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"));
@@ -91,8 +100,8 @@ TEST_F(ProjectFileTest, jetTwoOnlyIsSavedAsThreeWithItsThresholds)
 {
     editor->SelectEngineByMotorNr(100);
     editor->ToggleJet2();
-    p().v = {3000, 4000, 0, 0};
-    p().w = {5000, 6000, 7000, 8000};
+    SetUpDocument(*editor, [&](Project& d) { d.v = {3000, 4000, 0, 0}; });
+    SetUpDocument(*editor, [&](Project& d) { d.w = {5000, 6000, 7000, 8000}; });
     const QByteArray text = save();
     EXPECT_TRUE(text.contains("valve_control = 3\r\n"));
     EXPECT_TRUE(text.contains("v1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\nw1 = 5000\r\nw2 = 6000\r\n"
@@ -117,24 +126,26 @@ TEST_F(ProjectFileTest, savingOpeningAndSavingAgainWritesTheSameBytes)
          [](ProjectEditor& e) {
              e.ToggleJet1();
              e.ToggleJet2();
-             SetUpProject(e).v = {600, 900, 1200, 1500};
-             SetUpProject(e).w = {2000, 2500, 0, 0};
+             SetUpDocument(e, [&](Project& d) { d.v = {600, 900, 1200, 1500}; });
+             SetUpDocument(e, [&](Project& d) { d.w = {2000, 2500, 0, 0}; });
              e.SetShiftDelayMode(2);
              e.SetShiftDelaySpark(true);
-             SetUpProject(e).gear_time = 75;
+             SetUpDocument(e, [&](Project& d) { d.gear_time = 75; });
          }},
         {"six curves with labels",
          [](ProjectEditor& e) {
              e.SetCurveCount(6);
-             for (int k = 0; k < 6; ++k) {
-                 SetUpProject(e).curves[std::size_t(k)].points = {
-                     {0, float(k)}, {4321.9f, 10.125f + float(k)}, {16000, -3}};
-                 SetUpProject(e).curves[std::size_t(k)].limiter = QString::number(3300 + 1000 * k);
-             }
-             SetUpProject(e).curves[5].limiter = QStringLiteral("Kein");
+             SetUpDocument(e, [](Project& d) {
+                 for (std::size_t k = 0; k < 6; ++k) {
+                     d.curves[k].points = {
+                         {0, float(k)}, {4321.9f, 10.125f + float(k)}, {16000, -3}};
+                     d.curves[k].limiter = QString::number(3300 + 1000 * k);
+                 }
+                 d.curves[5].limiter = QStringLiteral("Kein");
+             });
          }},
         {"gear time without shift delay",
-         [](ProjectEditor& e) { SetUpProject(e).gear_time = 400; }},
+         [](ProjectEditor& e) { SetUpDocument(e, [](Project& d) { d.gear_time = 400; }); }},
     };
     for (const Setup& setup : setups) {
         SCOPED_TRACE(setup.what);
@@ -169,12 +180,12 @@ TEST_F(ProjectFileTest, openingTakesTheEngineOptionsAndCurvesAndShowsTheUsedCurv
     EXPECT_EQ(curve(0).limiter, QStringLiteral("8800"));
     EXPECT_EQ(curve(1).limiter, QStringLiteral("none")); // count without label
     EXPECT_EQ(curve(2).points[0].advance, 3.0f);         // read although beyond the count
-    EXPECT_TRUE(curve(0).visible);
-    EXPECT_TRUE(curve(1).visible);
-    EXPECT_FALSE(curve(2).visible);
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_TRUE(editor->projectView().isVisible(0));
+    EXPECT_TRUE(editor->projectView().isVisible(1));
+    EXPECT_FALSE(editor->projectView().isVisible(2));
+    EXPECT_EQ(editor->activeCurve(), 0);
     EXPECT_TRUE(editor->marks().curveCount[1]);
-    EXPECT_EQ(p().project_file_name, QStringLiteral("in.tbp"));
+    EXPECT_EQ(editor->fileName(), QStringLiteral("in.tbp"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - in.tbp"));
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
 }
@@ -228,7 +239,7 @@ TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
     EXPECT_EQ(p().valve_control, 1); // the line after was not read
     for (const IgnitionCurve& c : p().curves)
         EXPECT_EQ(c.points, IgnitionCurve::StraightPoints());
-    EXPECT_EQ(p().project_file_name, QStringLiteral("foreign.tbp"));
+    EXPECT_EQ(editor->fileName(), QStringLiteral("foreign.tbp"));
 }
 
 TEST_F(ProjectFileTest, engineZeroOpensWithoutAnEngineAndKeepsCurvesAndOptions)
@@ -274,8 +285,11 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     EXPECT_EQ(save("again.tbp"), options + own + curves);
 
     // Without values of its own (the defaults of no engine) nothing is written.
-    editor->ApplyUnitData(&UndoTexts::engine, [](Project& project) { ClearEngine(project); });
-    curve(0).points = {{0, 1.5f}, {16000, 1.5f}};
+    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::engine,
+                                      .change = [](Project& project) { ClearEngine(project); }});
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(0)].points = {{0, 1.5f}, {16000, 1.5f}};
+    });
     EXPECT_EQ(save("plain.tbp"), options + curves);
 
     // An engine brings its values from the catalogue; a file cannot change them,
@@ -387,8 +401,10 @@ TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)
     editor->SelectEngineByMotorNr(100);
     editor->SetCurveCount(6);
     drawSomething();
-    curve(0).points.front() = {0, -90};
-    curve(1).points.back() = {16000, 90};
+    SetUpDocument(*editor, [&](Project& d) { d.curves[std::size_t(0)].points.front() = {0, -90}; });
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[std::size_t(1)].points.back() = {16000, 90};
+    });
     const QByteArray saved = save();
     sink.messages.clear();
     ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
@@ -446,7 +462,7 @@ TEST_F(ProjectFileTest, cancelledOrUnreadableOpenOnlyResetsTheView)
     drawSomething();
     const auto before = curve(0).points;
     EXPECT_EQ(editor->OpenProject(QString()), ProjectEditor::OpenResult::NotOpened);
-    EXPECT_EQ(p().active_curve, 0);
+    EXPECT_EQ(editor->activeCurve(), 0);
     EXPECT_EQ(curve(0).points, before);
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(editor->OpenProject(path("missing.tbp")), ProjectEditor::OpenResult::NotOpened);
@@ -522,8 +538,8 @@ TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
             EXPECT_GE(c.point_count(), 2);
             EXPECT_LE(c.point_count(), kMaxCurvePoints);
         }
-        EXPECT_GE(p().active_curve, 0);
-        EXPECT_LT(p().active_curve, kCurveCount);
+        EXPECT_GE(editor->activeCurve(), 0);
+        EXPECT_LT(editor->activeCurve(), kCurveCount);
 
         // The same bytes as a curve file.
         const auto curve = ParseCurveFile(text, QStringLiteral("none"));

@@ -2,9 +2,9 @@
 // view's choices fit a document brought back by undo, and the curve rows'
 // limits, without an editor.
 #include "CurveRules.h"
-#include "DocumentView.h"
 #include "PortChoice.h"
 #include "UnitOptionRules.h"
+#include "ViewRules.h"
 #include "WindowMarks.h"
 
 #include <gtest/gtest.h>
@@ -51,35 +51,37 @@ TEST(WindowMarksTest, followTheOptionsAndThePortAlone)
     EXPECT_EQ(MarksOf(p, 3).jetControls, (std::array<bool, 2>{}));
 }
 
-TEST(DocumentViewTest, theViewsChoicesFitTheDocumentBroughtBack)
+TEST(ViewRulesTest, theViewFollowsTheDocumentItShows)
 {
-    Project shown = SixCurves();
-    SelectActiveCurve(shown, 4);
-    ToggleCurveVisible(shown, 2);
-    shown.brand_name = QStringLiteral("Browsed");
-    shown.project_file_name = QStringLiteral("kept.tbp");
+    const Project six = SixCurves();
+    ProjectView shown = ViewOfCurvesInUse(six);
+    SelectActiveCurve(shown, six, 4);
+    ToggleCurveVisible(shown, six, 2);
 
-    // The same curves: the user's choices stay, the file name too.
-    Project document = SixCurves();
-    document.project_file_name = QStringLiteral("old.tbp");
-    document.brand_name = QStringLiteral("Alpha");
-    Project fitted = WithViewOf(document, shown);
-    EXPECT_EQ(fitted.active_curve, 4);
-    EXPECT_FALSE(fitted.curves[2].visible);
-    EXPECT_EQ(fitted.brand_name, QStringLiteral("Browsed"));
-    EXPECT_EQ(fitted.project_file_name, QStringLiteral("kept.tbp"));
-    Project kept = document;
-    kept.project_file_name = shown.project_file_name;
-    EXPECT_TRUE(SameDocument(fitted, kept));
+    // The same curves in use: the user's choices stay.
+    Project document = six;
+    document.curves[1].points = {{0, 3}, {16000, 3}};
+    EXPECT_EQ(FittedView(shown, six, document), shown);
 
-    // Another curve count: its curves in use, curve 1 active; another engine brings its brand.
+    // Another curve count: its curves in use, curve 1 active.
     SetCurveCount(document, 2);
-    document.engine_name = QStringLiteral("A-100");
-    fitted = WithViewOf(document, shown);
+    const ProjectView fitted = FittedView(shown, six, document);
     EXPECT_EQ(fitted.active_curve, 0);
     for (int k = 0; k < kCurveCount; ++k)
-        EXPECT_EQ(fitted.curves[std::size_t(k)].visible, k < 2) << k;
-    EXPECT_EQ(fitted.brand_name, QStringLiteral("Alpha"));
+        EXPECT_EQ(fitted.isVisible(k), k < 2) << k;
+
+    // The three-curve engine shows curves 1 and 2 as a pair, or curve 3 alone.
+    Project special = six;
+    special.special_190 = true;
+    special.curve_count = 3;
+    ProjectView pair = FittedView(shown, six, special);
+    EXPECT_EQ(pair.visible,
+              (std::array<bool, kCurveCount>{true, true, false, false, false, false}));
+    SelectActiveCurve(pair, special, 2);
+    EXPECT_EQ(pair.visible,
+              (std::array<bool, kCurveCount>{false, false, true, false, false, false}));
+    ToggleCurveVisible(pair, special, 0); // its first curves follow the active row only
+    EXPECT_FALSE(pair.isVisible(0));
 }
 
 TEST(CurveRulesTest, pointEditsAndLimitersKeepTheirBounds)
@@ -106,7 +108,6 @@ TEST(CurveRulesTest, pointEditsAndLimitersKeepTheirBounds)
         p.curves[3].limiter = QString::fromLatin1(c.label);
         StepLimiter(p, 3, c.delta, QStringLiteral("none"));
         EXPECT_EQ(p.curves[3].limiter, QString::fromLatin1(c.stepped)) << c.label << c.delta;
-        EXPECT_EQ(p.active_curve, 3); // the row's command makes its curve active
     }
 }
 

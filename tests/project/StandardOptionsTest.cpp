@@ -1,5 +1,5 @@
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ TEST_F(StandardOptionsTest, theFirstRunRemembersThePortAndTheNextStartUsesIt)
     EXPECT_TRUE(editor->marks().comPort[1]);
     EXPECT_EQ(editor->project().motornr, 0);
     EXPECT_EQ(editor->project().engine_name, QStringLiteral(" none"));
-    EXPECT_EQ(editor->project().project_file_name, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor->fileName(), QStringLiteral("Untitled"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - Untitled.tbp"));
 }
 
@@ -217,7 +217,9 @@ TEST_F(StandardOptionsTest, noStandardCurveCountYetKeepsTheProjectsCurvesWhenSav
     EXPECT_EQ(editor->project().curve_count, firstStart);
     EXPECT_EQ(editor->marks().curveCount, (std::array<bool, 3>{false, true, false}));
 
-    SetUpProject(*editor).curves[0].points = {{0, 5}, {8000, 25}, {16000, 20}};
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[0].points = {{0, 5}, {8000, 25}, {16000, 20}};
+    });
     const QString path = dir.filePath(QStringLiteral("p.tbp"));
     ASSERT_TRUE(editor->SaveProject(path));
     sink.clear();
@@ -236,6 +238,6 @@ TEST_F(StandardOptionsTest, aNewProjectIsUntitledEvenWithoutStandardOptions)
     ASSERT_TRUE(editor->SaveProject(saved));
     QFile::remove(installation.standardOptionsFile());
     editor->InitialProject();
-    EXPECT_EQ(editor->project().project_file_name, QStringLiteral("Untitled"));
+    EXPECT_EQ(editor->fileName(), QStringLiteral("Untitled"));
     EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - Untitled.tbp"));
 }

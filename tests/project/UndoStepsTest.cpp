@@ -1,8 +1,7 @@
 // Every change of the project is one step of the editor's undo stack, with a
 // readable name; view choices are none.
-#include "DocumentView.h"
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 #include "LimitLine.h"
 #include "PointsText.h"
 #include "UnitOptionRules.h"
@@ -24,7 +23,7 @@ protected:
     QUndoStack& undo() { return editor->undoStack(); }
     const std::vector<CurvePoint>& active() const
     {
-        return editor->project().curves[std::size_t(editor->project().active_curve)].points;
+        return editor->project().curves[std::size_t(editor->activeCurve())].points;
     }
 };
 
@@ -86,19 +85,21 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
          }},
     };
     for (const Case& c : cases) {
-        SetUpProject(*editor).curves[0].points = {{0, 1}, {5000, 20}, {16000, 25}};
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[0].points = {{0, 1}, {5000, 20}, {16000, 25}};
+        });
         undo().clear();
         const Project before = editor->project();
         c.command(*editor);
         ASSERT_EQ(undo().count(), 1) << c.text;
-        EXPECT_EQ(undo().undoText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(editor->undoName(), QString::fromUtf8(c.text));
         const Project after = editor->project();
         EXPECT_NE(after, before) << c.text;
         // The document comes back; which curve is active stays the user's choice.
         undo().undo();
-        EXPECT_TRUE(SameDocument(editor->project(), before)) << c.text;
+        EXPECT_EQ(editor->project(), before) << c.text;
         undo().redo();
-        EXPECT_TRUE(SameDocument(editor->project(), after)) << c.text;
+        EXPECT_EQ(editor->project(), after) << c.text;
     }
 }
 
@@ -121,12 +122,12 @@ TEST_F(UndoStepsTest, theEditsOfOneGestureAreOneStep)
     editor->MovePoint(1, 0, 7);
     editor->MovePoint(1, 15, 7);
     ASSERT_EQ(undo().count(), 1);
-    EXPECT_EQ(undo().undoText(), QStringLiteral("Insert point"));
+    EXPECT_EQ(editor->undoName(), QStringLiteral("Insert point"));
     EXPECT_EQ(active(), (std::vector<CurvePoint>{{0, 0}, {5000, 15}, {16000, 0}}));
 
     editor->MovePoint(1, 20, 8); // the next press
     ASSERT_EQ(undo().count(), 2);
-    EXPECT_EQ(undo().undoText(), QStringLiteral("Move point"));
+    EXPECT_EQ(editor->undoName(), QStringLiteral("Move point"));
     undo().undo();
     EXPECT_EQ(active()[1].advance, 15.0f);
     undo().undo();
@@ -135,7 +136,9 @@ TEST_F(UndoStepsTest, theEditsOfOneGestureAreOneStep)
 
 TEST_F(UndoStepsTest, aHeldKeyIsOneStepAndEachPressAnother)
 {
-    SetUpProject(*editor).curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
+    });
     for (int repeat = 0; repeat < 4; ++repeat)
         editor->NudgePoint(1, 0, 0.25f, -1);
     editor->NudgePoint(1, 50, 0, -2);
@@ -149,7 +152,9 @@ TEST_F(UndoStepsTest, aHeldKeyIsOneStepAndEachPressAnother)
 
 TEST_F(UndoStepsTest, aRefusedCellEditIsNoStep)
 {
-    SetUpProject(*editor).curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
+    SetUpDocument(*editor, [&](Project& d) {
+        d.curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
+    });
     EXPECT_EQ(editor->SetPoint(1, {17000, 10}), PointProblem::RpmOutOfRange);
     EXPECT_EQ(undo().count(), 0);
     EXPECT_EQ(active()[1], (CurvePoint{5000, 10}));
@@ -164,7 +169,7 @@ TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)
     std::vector<CurvePoint> full;
     for (int i = 0; i < kMaxCurvePoints; ++i)
         full.push_back({float(i * 32), 0});
-    SetUpProject(*editor).curves[0].points = full;
+    SetUpDocument(*editor, [&](Project& d) { d.curves[0].points = full; });
     editor->InsertPoint(1, {1, 1}, 1);
     EXPECT_EQ(active().size(), std::size_t(kMaxCurvePoints));
     EXPECT_EQ(undo().count(), 0);
@@ -172,14 +177,14 @@ TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)
 
 TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
 {
-    editor->ApplyUnitData(&UndoTexts::setData, [](Project& p) {
-        SetCurveCount(p, 1);
-        p.curves[0].limiter = QStringLiteral("9000");
-        p.gearing = 1;
-        p.gear_time = 120;
-    });
+    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::setData, .change = [](Project& p) {
+                                          SetCurveCount(p, 1);
+                                          p.curves[0].limiter = QStringLiteral("9000");
+                                          p.gearing = 1;
+                                          p.gear_time = 120;
+                                      }});
     ASSERT_EQ(undo().count(), 1);
-    EXPECT_EQ(undo().undoText(), QStringLiteral("Set Data"));
+    EXPECT_EQ(editor->undoName(), QStringLiteral("Set Data"));
     undo().undo();
     EXPECT_EQ(editor->project().curve_count, 6);
     EXPECT_EQ(editor->project().curves[0].limiter, QStringLiteral("none"));
@@ -202,10 +207,10 @@ TEST_F(UndoStepsTest, stepsTakenBeforeALanguageSwitchAreNamedInTheNewLanguage)
     editor->TogglePowerJet();
     editor->SetCurveCount(2);
     editor->ApplyLanguage(4);
-    EXPECT_EQ(undo().undoText(), SnippetsFor(4).steps.curveCount);
-    EXPECT_EQ(undo().text(0), SnippetsFor(4).steps.dorodOra);
+    EXPECT_EQ(editor->undoName(), SnippetsFor(4).steps.curveCount);
     undo().undo();
-    EXPECT_EQ(undo().redoText(), SnippetsFor(4).steps.curveCount);
+    EXPECT_EQ(editor->redoName(), SnippetsFor(4).steps.curveCount);
+    EXPECT_EQ(editor->undoName(), SnippetsFor(4).steps.dorodOra);
 }
 
 TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
@@ -234,7 +239,7 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
          }},
     };
     for (const Case& c : cases) {
-        SetUpProject(*editor).curves[0].points = negative;
+        SetUpDocument(*editor, [&](Project& d) { d.curves[0].points = negative; });
         undo().clear();
         c.command(*editor);
         for (const CurvePoint& point : active()) {
@@ -244,7 +249,7 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
         }
     }
 
-    SetUpProject(*editor).curves[0].points = negative;
+    SetUpDocument(*editor, [&](Project& d) { d.curves[0].points = negative; });
     editor->ScaleAdvance({0, 2}, 0);
     const QString saved = dir.filePath(QStringLiteral("saved.tbp"));
     ASSERT_TRUE(editor->SaveProject(saved));
@@ -279,7 +284,9 @@ TEST_F(UndoStepsTest, keysCellsAndToolsStayUnderTheLimitLineAsTheMouseDoes)
          }},
     };
     for (const Case& c : cases) {
-        SetUpProject(*editor).curves[0].points = {{0, 1}, {5000, 40}, {16000, 25}};
+        SetUpDocument(*editor, [&](Project& d) {
+            d.curves[0].points = {{0, 1}, {5000, 40}, {16000, 25}};
+        });
         c.command(*editor);
         EXPECT_TRUE(PointsAboveLimit(editor->project()).isEmpty()) << c.text;
         EXPECT_EQ(active()[0].advance, 1.0f) << c.text; // below the digital start

@@ -1,5 +1,5 @@
+#include "DocumentSetUp.h"
 #include "EditorFixture.h"
-#include "EditorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
         editor->InitialProject(); // no engine, no power jets, shift delay off, two curves
     }
 
-    Project& p() { return SetUpProject(*editor); }
+    const Project& p() const { return editor->project(); }
 
     JetView jetView() const
     {
@@ -68,7 +68,7 @@ TEST_F(UnitOptionsTest, curveCountShowsAndEnablesExactlyTheFirstCurves)
         EXPECT_EQ(visibleCurves(), visible);
         for (int k = 0; k < kCurveCount; ++k)
             EXPECT_EQ(editor->visibleMark(k), visible[std::size_t(k)]) << k;
-        EXPECT_EQ(p().active_curve, 0);
+        EXPECT_EQ(editor->activeCurve(), 0);
         EXPECT_TRUE(editor->activeMark(0));
         EXPECT_FALSE(editor->activeMark(4));
         expectRowControlsEnabled(n);
@@ -164,7 +164,7 @@ TEST_F(UnitOptionsTest, shiftDelayModeAndSparkSetMarksTextAndControls)
             // A running shift delay with a time, to see what the command keeps.
             editor->SetShiftDelayMode(1);
             editor->SetShiftDelaySpark(!c.retarded);
-            p().gear_time = 250;
+            SetUpDocument(*editor, [&](Project& d) { d.gear_time = 250; });
 
             if (sparkFirst) {
                 editor->SetShiftDelaySpark(c.retarded);
@@ -225,7 +225,7 @@ TEST_F(UnitOptionsTest, gearTimeStepsWrapAroundBetweenZeroAndThousand)
     editor->SetShiftDelayMode(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.delta);
-        p().gear_time = c.start;
+        SetUpDocument(*editor, [&](Project& d) { d.gear_time = c.start; });
         editor->StepGearTime(c.delta);
         EXPECT_EQ(p().gear_time, c.expected);
     }
@@ -235,8 +235,8 @@ TEST_F(UnitOptionsTest, gearTimeStepsWrapAroundBetweenZeroAndThousand)
 
 TEST_F(UnitOptionsTest, jetStepsMoveOnlyTheThresholdsOfTheirJet)
 {
-    p().v = {550, 1000, 2000, 3000};
-    p().w = {600, 1100, 2100, 3100};
+    SetUpDocument(*editor, [&](Project& d) { d.v = {550, 1000, 2000, 3000}; });
+    SetUpDocument(*editor, [&](Project& d) { d.w = {600, 1100, 2100, 3100}; });
     editor->StepJetValue(2, 3, 1);
     EXPECT_EQ(p().w, (JetThresholds{600, 1100, 2100, 3150}));
     EXPECT_EQ(p().v, (JetThresholds{550, 1000, 2000, 3000}));
@@ -246,8 +246,8 @@ TEST_F(UnitOptionsTest, jetStepsMoveOnlyTheThresholdsOfTheirJet)
     EXPECT_EQ(p().w, (JetThresholds{600, 1100, 2100, 3150}));
 
     // The chain ends at the project's top rpm.
-    p().max_rpm = 12000;
-    p().v = {11900, 11950, 0, 0};
+    SetUpDocument(*editor, [&](Project& d) { d.max_rpm = 12000; });
+    SetUpDocument(*editor, [&](Project& d) { d.v = {11900, 11950, 0, 0}; });
     editor->StepJetValue(1, 0, 1);
     EXPECT_EQ(p().v, (JetThresholds{11950, 12000, 0, 0}));
 }
@@ -256,8 +256,8 @@ TEST_F(UnitOptionsTest, resetButtonsClearOneJetOrItsWindowB)
 {
     const JetThresholds v = {550, 1000, 2000, 3000};
     const JetThresholds w = {600, 1100, 2100, 3100};
-    p().v = v;
-    p().w = w;
+    SetUpDocument(*editor, [&](Project& d) { d.v = v; });
+    SetUpDocument(*editor, [&](Project& d) { d.w = w; });
 
     editor->ResetJetWindowB(1);
     EXPECT_EQ(p().v, (JetThresholds{550, 1000, 0, 0}));
@@ -266,8 +266,8 @@ TEST_F(UnitOptionsTest, resetButtonsClearOneJetOrItsWindowB)
     editor->ResetJetWindowB(2);
     EXPECT_EQ(p().w, (JetThresholds{600, 1100, 0, 0}));
 
-    p().v = v;
-    p().w = w;
+    SetUpDocument(*editor, [&](Project& d) { d.v = v; });
+    SetUpDocument(*editor, [&](Project& d) { d.w = w; });
     editor->ResetJet(2);
     EXPECT_EQ(p().w, (JetThresholds{}));
     EXPECT_EQ(p().v, v);

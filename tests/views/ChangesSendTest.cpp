@@ -5,8 +5,8 @@
 #include "LinkDialogs.h"
 #include "Ports.h"
 #include "Protocol.h"
-#include "UnitHistory.h"
 #include "SendDialog.h"
+#include "UnitHistory.h"
 #include "WindowFixture.h"
 
 #include <QAction>
@@ -82,7 +82,7 @@ TEST_F(ChangesSendTest, afterAVerifiedSendOnlyTheChangesGoAndTheUnitHoldsTheProj
         Matches(send(false, &boxShown), R"(642 registers written and verified in \d+\.\d s)"));
     EXPECT_FALSE(boxShown); // nothing is known of the unit yet
 
-    project().curves[0].points[1].advance += 0.5f;
+    SetUpDocument(window->editor(), [&](Project& d) { d.curves[0].points[1].advance += 0.5f; });
     const QString changes = send(false, &boxShown);
     EXPECT_TRUE(boxShown);
     EXPECT_TRUE(Matches(
@@ -148,7 +148,7 @@ TEST_F(ChangesSendTest, afterAReadBackOnlyTheChangesGo)
     send();
     readBack();
     EXPECT_EQ(window->unitStateText(), QString()); // what was read is not all a send writes
-    project().curves[0].points[1].advance += 0.5f;
+    SetUpDocument(window->editor(), [&](Project& d) { d.curves[0].points[1].advance += 0.5f; });
     bool boxShown = false;
     const QString changes = send(false, &boxShown);
     EXPECT_TRUE(boxShown);
@@ -227,7 +227,7 @@ TEST_F(ChangesSendTest, verifyingEveryRegisterLeavesNothingAssumed)
     EXPECT_TRUE(Matches(
         send(),
         R"(Nothing changed, nothing sent: all 642 registers read back and verified in \d+\.\d s)"));
-    project().curves[0].points[1].advance += 0.5f;
+    SetUpDocument(window->editor(), [&](Project& d) { d.curves[0].points[1].advance += 0.5f; });
     EXPECT_TRUE(Matches(
         send(),
         R"(\d+ registers changed — sent, and all 642 read back and verified in \d+\.\d s)"));
@@ -249,11 +249,14 @@ TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
     EXPECT_GE(shown->width(), shown->sizeHint().width());
     EXPECT_LE(shown->geometry().right(), window->menuBar()->width());
     const float before = project().curves[0].points[1].advance;
-    project().curves[0].points[1].advance = before + 0.5f;
+    SetUpDocument(window->editor(),
+                  [&](Project& d) { d.curves[0].points[1].advance = before + 0.5f; });
     EXPECT_TRUE(Matches(window->unitStateText(), QStringLiteral("Changed since ") + Time));
     window->setLanguage(3);
     EXPECT_TRUE(Matches(window->unitStateText(), QStringLiteral("Modifié depuis ") + Time));
-    project().curves[0].points[1].advance = before; // back as it was sent
+    SetUpDocument(window->editor(), [&](Project& d) {
+        d.curves[0].points[1].advance = before;
+    }); // back as it was sent
     EXPECT_TRUE(Matches(window->unitStateText(), QStringLiteral("Envoyé et vérifié ") + Time));
     // Another port: nothing is known of its unit.
     window->selectPort(kPortUsb);
@@ -285,7 +288,7 @@ TEST_F(ChangesSendTest, aKnownUnitIsToldWhatASendChangesBeforeAnythingIsWritten)
     EXPECT_TRUE(Matches(send(), R"(Nothing changed, nothing sent: .*)"));
     EXPECT_TRUE(sink.questions.empty());
 
-    project().curves[0].points[1].advance += 0.5f;
+    SetUpDocument(window->editor(), [&](Project& d) { d.curves[0].points[1].advance += 0.5f; });
     const std::map<int, int> before = Registers(workshop->simulated());
     sink.answer = false;
     {
@@ -316,7 +319,7 @@ TEST_F(ChangesSendTest, aUnitKnownOnlyInPartIsNotAskedAbout)
 {
     send();
     readBack();
-    project().curves[0].points[1].advance += 0.5f;
+    SetUpDocument(window->editor(), [&](Project& d) { d.curves[0].points[1].advance += 0.5f; });
     sink.clear();
     EXPECT_TRUE(Matches(send(), R"(\d+ registers changed — sent and verified in .*)"));
     EXPECT_TRUE(sink.questions.empty());

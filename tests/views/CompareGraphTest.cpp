@@ -1,14 +1,14 @@
 // What the compare dialog shows of a unit whose timing tables differ from the
 // project: the unit's table entries as they are, in the graph and in words.
 #include "CompareDialog.h"
-#include "GetDataDialog.h"
 #include "Conversion.h"
 #include "CurveColours.h"
+#include "GetDataDialog.h"
 #include "GraphGeometry.h"
 #include "LinkDialogs.h"
-#include "SendDialog.h"
 #include "Ports.h"
 #include "Protocol.h"
+#include "SendDialog.h"
 #include "WindowFixture.h"
 
 #include <QImage>
@@ -26,7 +26,9 @@ protected:
         WindowFixture::SetUp();
         window->selectPort(kPortSimulated);
         chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-        project().curves[1].points = {{0, 5}, {6000, 20}, {16000, 18}};
+        SetUpDocument(window->editor(), [&](Project& d) {
+            d.curves[1].points = {{0, 5}, {6000, 20}, {16000, 18}};
+        });
     }
 
     // A compare against the simulated unit whose curve 2 holds the table of
@@ -74,7 +76,8 @@ TEST_F(CompareGraphTest, aDifferenceBelowTheDigitalStartIsDrawn)
     const QImage image = dialog.graph()->grab().toImage();
     image.save(TestImagePath(QStringLiteral("compare-below-digital-start.png")));
     // The project's curve 2 stays below 9 degrees there; the unit's is far above.
-    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm, ScaleTop(project()));
+    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm,
+                                           ScaleTop(project(), window->editor().activeCurve()));
     const int above = m.toClient(0, m.y(12.0)).y();
     int unitPixels = 0;
     for (int x = m.toClient(m.x(600), 0).x(); x < m.toClient(m.x(digitalStart - 100), 0).x(); ++x) {
@@ -104,8 +107,10 @@ TEST_F(CompareGraphTest, theMeaningOfATableRegisterGivesBothAdvances)
 // of the two finds.
 TEST_F(CompareGraphTest, setDataSaysHowFarTheNewProjectIsFromTheUnit)
 {
-    project().curves[0].points = {{0, 3},        {1700, 9.3f},   {3100, 14.1f}, {5200, 22.7f},
-                                  {7300, 27.9f}, {11000, 24.2f}, {16000, 19.6f}};
+    SetUpDocument(window->editor(), [](Project& d) {
+        d.curves[0].points = {{0, 3},        {1700, 9.3f},   {3100, 14.1f}, {5200, 22.7f},
+                              {7300, 27.9f}, {11000, 24.2f}, {16000, 19.6f}};
+    });
     CCompareDlg sent(window->linkContext(), sink);
     compareWithUnitHolding(sent, 0, 0.0f); // a send of this project, then a compare
     CGettingsDlg read(window->linkContext(), sink);

@@ -2,15 +2,15 @@
 // runs, their texts and button states, applying results to the window's
 // model, and closing under a run.
 #include "CompareDialog.h"
-#include "GetDataDialog.h"
-#include "GetSettingsDialog.h"
 #include "CurveColours.h"
 #include "DialogSink.h"
+#include "GetDataDialog.h"
+#include "GetSettingsDialog.h"
 #include "GraphGeometry.h"
 #include "LinkDialogs.h"
-#include "SendDialog.h"
 #include "Ports.h"
 #include "PseudoTerminal.h"
+#include "SendDialog.h"
 #include "SendWarning.h"
 #include "WindowFixture.h"
 
@@ -212,12 +212,15 @@ TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
     // A program in the unit first, then read back into a changed project.
     int programmed = 0;
     {
-        project().curves[0].points = {{0, 5}, {3000, 5}, {9000, 28}, {16000, 26}};
+        SetUpDocument(window->editor(), [&](Project& d) {
+            d.curves[0].points = {{0, 5}, {3000, 5}, {9000, 28}, {16000, 26}};
+        });
         CProgDlg send(window->linkContext(), sink, &programmed);
         send.start();
         ASSERT_TRUE(waitForRun(send));
     }
-    project().curves[0].points = IgnitionCurve::StraightPoints();
+    SetUpDocument(window->editor(),
+                  [&](Project& d) { d.curves[0].points = IgnitionCurve::StraightPoints(); });
     CGettingsDlg dialog(window->linkContext(), sink);
     EXPECT_EQ(dialog.getButton()->text(), QStringLiteral("Read Data"));
     EXPECT_FALSE(dialog.setButton()->isEnabled());
@@ -534,7 +537,9 @@ TEST_F(LinkDialogTest, compareListsEachRegisterTheUnitHoldsOtherwiseAndWritesNot
 
 TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
 {
-    project().curves[1].points = {{0, 5}, {6000, 20}, {16000, 18}};
+    SetUpDocument(window->editor(), [&](Project& d) {
+        d.curves[1].points = {{0, 5}, {6000, 20}, {16000, 18}};
+    });
     UnitConfig unit;
     unit.motorNr = 215;
     unit.curveCount = 6;
@@ -560,7 +565,8 @@ TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
     const QImage image = dialog.graph()->grab().toImage();
     image.save(TestImagePath(QStringLiteral("compare-graph.png"))); // for a person to look at
     // The project's curve stays below 20 degrees; the unit's rises far above it at 4050 rpm.
-    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm, ScaleTop(project()));
+    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm,
+                                           ScaleTop(project(), window->editor().activeCurve()));
     const int aboveProject = m.toClient(0, m.y(21.0)).y();
     int projectPixels = 0;
     int unitPixels = 0;
@@ -763,8 +769,10 @@ TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreAskedAboutInTheWindowsLanguage)
         {3, "la courbe 2 a des points au-dessus de la ligne limite : l'unité y reçoit la "
             "limite\n\nEnvoyer quand même ?"},
     };
-    project().curve_count = 2;
-    project().curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    SetUpDocument(window->editor(), [&](Project& d) { d.curve_count = 2; });
+    SetUpDocument(window->editor(), [&](Project& d) {
+        d.curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    });
     sink.answer = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -789,8 +797,10 @@ TEST_F(LinkDialogTest, compareWithoutAPortSaysSo)
 TEST_F(LinkDialogTest, pointsAboveTheLimitLineAreToldOnceBeforeASendAndTheUserMayStop)
 {
     EXPECT_TRUE(PointsAboveLimit(project()).isEmpty());
-    project().curve_count = 2;
-    project().curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    SetUpDocument(window->editor(), [&](Project& d) { d.curve_count = 2; });
+    SetUpDocument(window->editor(), [&](Project& d) {
+        d.curves[1].points = {{0, 5}, {8000, 80}, {16000, 5}};
+    });
     EXPECT_EQ(PointsAboveLimit(project()),
               QStringList{QStringLiteral(
                   "curve 2 has points above the limit line: the unit gets the limit there")});

@@ -152,7 +152,10 @@ std::vector<float> Rpms(const std::vector<CurvePoint>& points)
 class DirectPointEdits : public PointEdits
 {
 public:
-    explicit DirectPointEdits(Project& project) : m_project(project) {}
+    DirectPointEdits(Project& project, const ProjectView& shown)
+        : m_project(project), m_shown(shown)
+    {
+    }
 
     void InsertPoint(int index, CurvePoint point, int gesture) override
     {
@@ -180,10 +183,11 @@ public:
 private:
     std::vector<CurvePoint>& points()
     {
-        return m_project.curves.at(std::size_t(m_project.active_curve)).points;
+        return m_project.curves.at(std::size_t(m_shown.active_curve)).points;
     }
 
     Project& m_project;
+    const ProjectView& m_shown;
     bool m_received = false;
 };
 
@@ -211,13 +215,14 @@ protected:
     MouseEditResult move(QPoint p) { return editor.mouseMove(p, p); }
     std::vector<CurvePoint>& active()
     {
-        return project.curves.at(std::size_t(project.active_curve)).points;
+        return project.curves.at(std::size_t(shown.active_curve)).points;
     }
 
     Project project;
+    ProjectView shown;
     GraphViewState state;
-    DirectPointEdits edits{project};
-    MouseEditor editor{project, state, edits};
+    DirectPointEdits edits{project, shown};
+    MouseEditor editor{project, shown, state, edits};
 };
 
 TEST_F(MouseEditorTest, firstMoveIntoTheAreaEndsTheLogoOnly)
@@ -275,16 +280,16 @@ TEST_F(MouseEditorTest, aMoveWithinThePlotRepaintsWithoutEditing)
 
 TEST_F(MouseEditorTest, movingAcrossThePlotShowsEveryFiftyRpmInOrder)
 {
-    std::vector<float> shown;
+    std::vector<float> readouts;
     for (int x = kOriginX; x <= kOriginX + kPlotWidth; ++x) {
         move({x, RowFor(20)}); // far above the flat curve: nothing to hover but its ends
-        shown.push_back(state.pointerRpm);
+        readouts.push_back(state.pointerRpm);
     }
-    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_TRUE(std::is_sorted(readouts.begin(), readouts.end()));
     std::set<float> expected;
     for (int rpm = 0; rpm <= kMaxRpm; rpm += 50)
         expected.insert(float(rpm));
-    EXPECT_EQ(std::set<float>(shown.begin(), shown.end()), expected);
+    EXPECT_EQ(std::set<float>(readouts.begin(), readouts.end()), expected);
 
     move({kOriginX + 60, RowFor(20)}); // 1043.5 rpm; leaves the last point's hover
     move({kOriginX + 60, RowFor(20)});
@@ -577,13 +582,13 @@ TEST_F(MouseEditorTest, engine190Curve3UsesItsOwnScaleAndNeverExceeds60)
     };
     // clang-format on
     for (const Case& c : cases) {
-        project.active_curve = c.activeCurve;
+        shown.active_curve = c.activeCurve;
         // The message lies on the plot's top edge; the cursor has moved on.
         editor.mouseMove({ColumnFor(2000), 190}, {ColumnFor(2000), c.cursorY});
         EXPECT_EQ(state.pointerAdvance, c.expected) << c.activeCurve << ", " << c.cursorY;
     }
 
-    project.active_curve = 2;
+    shown.active_curve = 2;
     editor.mouseMove({ColumnFor(2000), 190}, {ColumnFor(2000), kOriginY - 235});
     editor.leftButtonDown({ColumnFor(2000), 190});
     EXPECT_EQ(project.curves[2].points[1], (CurvePoint{2000, 30}));
@@ -618,7 +623,7 @@ TEST_F(MouseEditorTest, aFullCurveRefusesAnInsertButStillDragsAPoint)
 
 TEST_F(MouseEditorTest, randomEditingKeepsEveryPointsRpmAndTheOtherCurves)
 {
-    project.active_curve = 1;
+    shown.active_curve = 1;
     active() = {{0, 0}, {3000, 10}, {8000, 20}, {16000, 20}};
     project.curves[0].points = {{0, 1}, {5000, 2}, {16000, 3}};
     const auto untouched = project.curves;
@@ -646,7 +651,7 @@ TEST_F(MouseEditorTest, randomEditingKeepsEveryPointsRpmAndTheOtherCurves)
                     after.end())
             << "the rpm order broke";
         for (int c = 0; c < kCurveCount; ++c) {
-            if (c != project.active_curve) {
+            if (c != shown.active_curve) {
                 ASSERT_EQ(project.curves[std::size_t(c)].points, untouched[std::size_t(c)].points)
                     << c;
             }

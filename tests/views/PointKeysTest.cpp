@@ -45,7 +45,7 @@ namespace {
 class PointKeysTest : public WindowFixture
 {
 protected:
-    std::vector<CurvePoint>& points() { return project().curves[0].points; }
+    const std::vector<CurvePoint>& points() { return project().curves[0].points; }
     void press(int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false)
     {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
@@ -66,7 +66,9 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
 {
     chooseEngine(QStringLiteral("Valmora"), QStringLiteral("Sprint 125"));
     endLogo();
-    points() = {{0, 0}, {5000, 10}, {7000, 12}, {16000, 12}};
+    SetUpDocument(window->editor(), [](Project& d) {
+        d.curves[0].points = {{0, 0}, {5000, 10}, {7000, 12}, {16000, 12}};
+    });
     window->undoStack().clear();
     clickPoint(1);
     ASSERT_EQ(window->view().currentIndex, 1);
@@ -95,7 +97,7 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
     ASSERT_EQ(points().size(), 5u);
     EXPECT_EQ(points()[3].rpm, 11500.0f);
     EXPECT_EQ(window->view().currentIndex, 3);
-    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Insert point"));
+    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Insert point"));
     press(Qt::Key_Delete);
     EXPECT_EQ(points().size(), 4u);
     EXPECT_EQ(window->view().currentIndex, 2);
@@ -110,7 +112,7 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
 TEST_F(PointKeysTest, tabLeavesTheGraphPastTheLastPointAndTheEndsStay)
 {
     endLogo();
-    points() = {{0, 0}, {16000, 5}};
+    SetUpDocument(window->editor(), [](Project& d) { d.curves[0].points = {{0, 0}, {16000, 5}}; });
     graph()->setFocus();
     press(Qt::Key_Tab);
     EXPECT_EQ(window->view().currentIndex, 0);
@@ -128,7 +130,9 @@ TEST_F(PointKeysTest, tabLeavesTheGraphPastTheLastPointAndTheEndsStay)
 TEST_F(PointKeysTest, theChosenPointWearsARing)
 {
     endLogo();
-    points() = {{0, 0}, {8000, 10}, {16000, 10}};
+    SetUpDocument(window->editor(), [](Project& d) {
+        d.curves[0].points = {{0, 0}, {8000, 10}, {16000, 10}};
+    });
     window->view().showPointerValues = false;
     QTest::mouseMove(graph(), QPoint(1, 1)); // away from the plot: no hover ring
     const QPoint centre = pixel(8000, 10);

@@ -22,7 +22,8 @@ protected:
     // New points for curve 1, shown as after any change.
     void set(std::vector<CurvePoint> points)
     {
-        project().curves[0].points = std::move(points);
+        SetUpDocument(window->editor(),
+                      [&](Project& d) { d.curves[0].points = std::move(points); });
         window->editor().SelectActiveCurve(0);
         window->undoStack().clear();
     }
@@ -33,7 +34,7 @@ protected:
     {
         table()->item(row, column)->setText(text);
     }
-    std::vector<CurvePoint>& points() { return project().curves[0].points; }
+    const std::vector<CurvePoint>& points() { return project().curves[0].points; }
 };
 
 } // namespace
@@ -58,7 +59,7 @@ TEST_F(PointsTableTest, aCellEditMovesThePointOrIsRefusedWithItsReason)
     edit(1, 1, QStringLiteral("12,5"));
     EXPECT_EQ(points()[1], (CurvePoint{2500, 12.5f}));
     EXPECT_EQ(window->undoStack().count(), 2);
-    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Edit point"));
+    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Edit point"));
     EXPECT_TRUE(panel()->refusal().isEmpty());
 
     window->setLanguage(2);

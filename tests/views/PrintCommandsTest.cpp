@@ -47,14 +47,21 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        Project& p = project();
-        p.project_file_name = QStringLiteral("p.tbp");
         std::vector<CurvePoint> points;
         for (int i = 0; i < 500; ++i)
             points.push_back({float(i * 32), 10.0f + 0.01f * float(i)});
-        p.curves[1].points = points;
-        p.curves[1].limiter = window->editor().noneWord();
-        p.active_curve = 1;
+        SetUpDocument(window->editor(), [&](Project& d) {
+            d.curves[1].points = points;
+            d.curves[1].limiter = window->editor().noneWord();
+        });
+        ASSERT_TRUE(window->saveProject(dir.filePath(QStringLiteral("p.tbp"))));
+        window->editor().SelectActiveCurve(1);
+    }
+
+    PrintedProject printed() const
+    {
+        const ProjectEditor& e = window->editor();
+        return {e.project(), e.projectView(), e.projectName()};
     }
 
     QAction* fileAction(const QString& text) const
@@ -108,9 +115,9 @@ TEST_F(PrintCommandsTest, printCommandsPreviewTheirSheet)
         int pages;
     };
     const Case cases[] = {
-        {[&] { button->click(); }, SheetPageCount(project(), PrintSheet::Project)},
+        {[&] { button->click(); }, SheetPageCount(printed(), PrintSheet::Project)},
         {[&] { fileAction(QStringLiteral("Print Project"))->trigger(); },
-         SheetPageCount(project(), PrintSheet::Project)},
+         SheetPageCount(printed(), PrintSheet::Project)},
         {[&] { fileAction(QStringLiteral("Print Curve"))->trigger(); }, 3},
     };
     for (const Case& c : cases) {
@@ -161,7 +168,8 @@ TEST_F(PrintCommandsTest, anUntitledProjectsSheetCarriesTheUntitledName)
 {
     if (!PdfReaderAvailable())
         GTEST_SKIP() << kNoPdfReader;
-    project().project_file_name.clear(); // never saved
+    window->newProject(); // never saved
+    window->editor().SelectActiveCurve(1);
     const QString path = dir.filePath(QStringLiteral("untitled.pdf"));
     ExportSheetPdf(window.get(), window->editor(), sink, PrintSheet::Curve, path);
     const QString text = PdfText(path);

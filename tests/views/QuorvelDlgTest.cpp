@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, startsWithTheBrandsAndANewProject)
                                   QStringLiteral("Santerra"), QStringLiteral("Valmora")}));
     EXPECT_EQ(combo(1)->currentText(), QStringLiteral(" none"));
     EXPECT_TRUE(window->view().showLogo);
-    EXPECT_TRUE(project().curves[0].visible);
+    EXPECT_TRUE(window->editor().projectView().isVisible(0));
     EXPECT_FALSE(window->isModified());
 }
 
@@ -70,8 +70,10 @@ TEST_F(MainWindowTest, noLimiterAndAnUntitledProjectReadInTheWindowsLanguage)
 {
     chooseEngine(QStringLiteral("Valmora"), QStringLiteral("Sprint 125"));
     window->setLanguage(4);
-    project().curves[0].limiter = u"none"_s; // as an English file brings it
-    window->setLanguage(4);                  // shown again
+    SetUpDocument(window->editor(), [&](Project& d) {
+        d.curves[0].limiter = u"none"_s;
+    });                     // as an English file brings it
+    window->setLanguage(4); // shown again
     QStringList labels;
     for (const QLabel* label : graph()->findChildren<QLabel*>())
         labels << label->text();
@@ -95,7 +97,7 @@ TEST_F(MainWindowTest, theMouseInsertsDragsCapsAndDeletesPoints)
 {
     chooseEngine(QStringLiteral("Valmora"), QStringLiteral("Sprint 125")); // digital start 800 rpm
     endLogo();
-    auto& points = [this]() -> std::vector<CurvePoint>& { return project().curves[0].points; }();
+    const std::vector<CurvePoint>& points = project().curves[0].points;
     ASSERT_EQ(points.size(), 2u);
 
     // A click between the two points inserts one at the pointer and drags it.
@@ -112,13 +114,13 @@ TEST_F(MainWindowTest, theMouseInsertsDragsCapsAndDeletesPoints)
     EXPECT_TRUE(window->isModified());
     // The insert and the whole drag are one step.
     EXPECT_EQ(window->undoStack().count(), 1);
-    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Insert point"));
+    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Insert point"));
 
     // A right click on the point removes it again.
     QTest::mouseMove(graph(), pixel(points[1].rpm, points[1].advance));
     QTest::mouseClick(graph(), Qt::RightButton, {}, pixel(points[1].rpm, points[1].advance));
     EXPECT_EQ(points.size(), 2u);
-    EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("Delete point"));
+    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Delete point"));
 
     // Below the digital start the ignition point is fixed: a click changes nothing.
     QTest::mouseMove(graph(), pixel(400, 10));
@@ -254,9 +256,14 @@ TEST_F(MainWindowTest, aScreenshotOfADemoProject)
     window->apply([this] {
         ProjectEditor& e = window->editor();
         e.SetCurveCount(2);
-        project().curves[0].points = {{0, 8}, {2400, 8}, {5000, 22}, {9000, 31}, {16000, 29}};
-        project().curves[0].limiter = QStringLiteral("12500");
-        project().curves[1].points = {{0, 6}, {2400, 6}, {6000, 18}, {16000, 20}};
+        SetUpDocument(window->editor(), [&](Project& d) {
+            d.curves[0].points = {{0, 8}, {2400, 8}, {5000, 22}, {9000, 31}, {16000, 29}};
+        });
+        SetUpDocument(window->editor(),
+                      [&](Project& d) { d.curves[0].limiter = QStringLiteral("12500"); });
+        SetUpDocument(window->editor(), [&](Project& d) {
+            d.curves[1].points = {{0, 6}, {2400, 6}, {6000, 18}, {16000, 20}};
+        });
         e.SelectActiveCurve(0);
     });
     endLogo();
@@ -389,8 +396,8 @@ TEST_F(MainWindowTest, resizingGivesTheGraphTheSpaceAndKeepsTheBand)
         QCoreApplication::processEvents();
         EXPECT_EQ(adjust->geometry(), bandControl);
         const GraphLayout& layout = graph()->layout();
-        const PlotMapping m =
-            PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
+        const PlotMapping m = PlotMapping::For(layout.graphFrame, project().max_rpm,
+                                               ScaleTop(project(), window->editor().activeCurve()));
         EXPECT_FALSE(m.tooSmall()) << m.plotWidth << " x " << m.plotHeight;
         EXPECT_GE(layout.readoutArea.top(), graph()->graphTop() - 3);
         EXPECT_EQ(layout.graphFrame.right() + 1, graph()->width() - 5);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CatalogueFile.h"
-#include "EditorTestAccess.h"
+#include "DocumentSetUp.h"
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
 #include "ImageSession.h"
@@ -53,7 +53,7 @@ protected:
     }
 
     QString docs() const { return dir.filePath(QStringLiteral("docs")) + QLatin1Char('/'); }
-    Project& project() { return SetUpProject(window->editor()); }
+    const Project& project() { return window->editor().project(); }
     GraphWidget* graph() { return window->graph(); }
     QComboBox* combo(int index) { return window->findChildren<QComboBox*>().at(index); }
 
@@ -73,8 +73,8 @@ protected:
     QPoint pixel(double rpm, double advance)
     {
         const GraphLayout& layout = graph()->layout();
-        const PlotMapping m =
-            PlotMapping::For(layout.graphFrame, project().max_rpm, ScaleTop(project()));
+        const PlotMapping m = PlotMapping::For(layout.graphFrame, project().max_rpm,
+                                               ScaleTop(project(), window->editor().activeCurve()));
         return m.toClient(m.x(rpm), m.y(advance));
     }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Project.h"
+
+#include <bitset>
+
+// What a step changed of the document, so that only what shows it is
+// brought up to date: which curves (points or limiter), the engine (the
+// lists follow it), anything else (the options).
+struct DocumentChange
+{
+    std::bitset<kCurveCount> curves;
+    bool engine = false;
+    bool options = false;
+
+    bool any() const { return curves.any() || engine || options; }
+    bool onlyCurve(int k) const
+    {
+        return !engine && !options && curves.count() == 1 && curves.test(std::size_t(k));
+    }
+};
+
+DocumentChange ChangeBetween(const Project& before, const Project& after);
