@@ -71,28 +71,30 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
     EnsureBenchApplication();
     const EngineCatalogue catalogue;
     NullSink sink;
-    ProjectEditor editor(Installation{}, catalogue, sink);
-    editor.InitialProject();
-    editor.SetCurveCount(6);
+    AppState programState{Installation{}};
+    DocumentModel model;
+    ProjectEditor editor(model, programState, catalogue, sink);
+    editor.files().newProject();
+    editor.run(OptionCommands::setCurveCount(6));
     // The six long curves arrive as from a unit: one step, as Set Data makes it.
     const Project curves = SixLongCurves();
-    editor.ApplyUnitData(EditCommand{.name = &UndoTexts::unitSettings, .change = [&](Project& p) {
-                                         ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
-                                         for (std::size_t k = 0; k < std::size_t(kCurveCount);
-                                              ++k) {
-                                             p.curves[k].points = curves.curves[k].points;
-                                             p.curves[k].limiter = curves.curves[k].limiter;
-                                         }
-                                     }});
-    editor.SelectActiveCurve(2);
+    editor.run(EditCommand{.name = &UndoTexts::unitSettings, .change = [&](Project& p) {
+                               ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
+                               for (std::size_t k = 0; k < std::size_t(kCurveCount); ++k) {
+                                   p.curves[k].points = curves.curves[k].points;
+                                   p.curves[k].limiter = curves.curves[k].limiter;
+                               }
+                           }});
+    editor.model().choose(ActivateCurve(2));
     const Project& project = editor.project();
     GraphViewState view;
     view.showLogo = false;
     QImage image(1600, 900, QImage::Format_RGB32);
     const GraphLayout layout = GraphLayout::FromClient(image.rect());
     const PlotMapping mapping = PlotMapping::For(layout.graphFrame, project.max_rpm,
-                                                 ScaleTop(project, editor.activeCurve()));
-    MouseEditor mouse(project, editor.projectView(), view, editor);
+                                                 ScaleTop(project, editor.model().activeCurve()));
+    ActiveCurveEdits edits(model);
+    MouseEditor mouse(project, model.view(), view, edits);
     mouse.setLayout(layout);
     const QPoint start = mapping.toClient(mapping.x(8000), mapping.y(15));
     mouse.mouseMove(start, start);
@@ -103,7 +105,7 @@ void BM_MouseMoveWhileDragging(benchmark::State& state)
         mouse.mouseMove(at, at);
         image.fill(qRgb(240, 240, 240));
         QPainter painter(&image);
-        PaintGraph(painter, layout, project, editor.projectView(), view, QStringLiteral(" RPM"),
+        PaintGraph(painter, layout, project, editor.model().view(), view, QStringLiteral(" RPM"),
                    at);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());

@@ -13,13 +13,14 @@ bool CliProject::start(std::optional<int> language)
         return false;
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
         ParseCatalogue(*text, catalogue, sink);
-    editor = std::make_unique<ProjectEditor>(settings.installation, catalogue, sink);
+    state = std::make_unique<AppState>(settings.installation);
+    editor = std::make_unique<ProjectEditor>(model, *state, catalogue, sink);
     if (language)
         editor->ApplyLanguage(*language);
     else if (settings.applyLanguage)
         editor->ApplyLanguage(settings.language);
-    editor->FillBrandList();
-    editor->InitialProject();
+    editor->lists().fillBrands();
+    editor->files().newProject();
     return true;
 }
 
@@ -29,5 +30,5 @@ bool CliProject::open(const QString& path)
         Fail(QStringLiteral("cannot read %1: no such file").arg(path));
         return false;
     }
-    return editor->OpenProject(path) == ProjectEditor::OpenResult::Opened;
+    return editor->files().open(path) == OpenResult::Opened;
 }

@@ -15,6 +15,8 @@ struct CliProject
 {
     StderrSink sink;
     EngineCatalogue catalogue;
+    DocumentModel model;
+    std::unique_ptr<AppState> state;
     std::unique_ptr<ProjectEditor> editor;
 
     // False (the reasons on stderr) when the installation is incomplete.

@@ -90,9 +90,10 @@ int RunSetPointsCommand(const QStringList& arguments)
         return Fail(QStringLiteral("--curve: the project uses %1 curves, not curve %2")
                         .arg(cli.editor->project().curve_count)
                         .arg(curve));
-    cli.editor->SelectActiveCurve(curve - 1);
-    cli.editor->ReplaceActivePoints(&UndoTexts::importCurve, reading.points);
-    return cli.editor->SaveProject(out) ? kExitOk : kExitUsage;
+    cli.editor->model().choose(ActivateCurve(curve - 1));
+    cli.editor->run(CurveCommands::replacePoints(
+        &UndoTexts::importCurve, cli.editor->model().activeCurve(), reading.points));
+    return cli.editor->files().save(out) ? kExitOk : kExitUsage;
 }
 
 int RunDiffCommand(const QStringList& args)

@@ -76,9 +76,10 @@ int RunHistoryCommand(const QStringList& args)
     LinkCommand c;
     if (auto status = c.prepare(args, kHistoryUsage, 0, false))
         return *status;
-    const QString root = c.options.backup
-                             ? *c.options.backup
-                             : UnitHistory::InDocuments(c.cli.editor->installation().docsFolder);
+    const QString root =
+        c.options.backup
+            ? *c.options.backup
+            : UnitHistory::InDocuments(c.cli.editor->state().installation().docsFolder);
     if (root.isEmpty())
         return Fail(QStringLiteral("there is no documents folder to keep histories in; name one "
                                    "with --backup DIR"));

@@ -188,10 +188,10 @@ RunRequest LinkCommand::runRequest(RunRequest::Kind kind) const
     if (kind != RunRequest::Kind::Restore) {
         r.project = &cli.editor->project();
         r.catalogue = &cli.catalogue;
-        r.brandFilter = cli.editor->installation().brandFilter;
+        r.brandFilter = cli.editor->state().installation().brandFilter;
     }
     r.verify = options.verify;
-    r.language = cli.editor->language();
+    r.language = cli.editor->state().language();
     r.port = options.port;
     r.file = QFileInfo(options.rest.value(0)).absoluteFilePath();
     return r;
@@ -203,7 +203,7 @@ void LinkCommand::logRun(const RunReport& report) const
     if (!report.log)
         return;
     QString reason;
-    if (!LogProgrammingRun(cli.editor->installation().docsFolder, *report.log, cli.catalogue,
-                           &reason))
+    if (!LogProgrammingRun(cli.editor->state().installation().docsFolder, *report.log,
+                           cli.catalogue, &reason))
         Fail(QStringLiteral("the programming log could not be written: %1").arg(reason));
 }

@@ -88,7 +88,7 @@ struct LinkCommand
         ProgressBar bar;
         return RunOverChannel(
             *line->channel, session, line->replyTimeoutMs, kind, line->transport,
-            cli.editor->language(),
+            cli.editor->state().language(),
             [&](const StepResult& step) {
                 PrintMessages(step);
                 if constexpr (requires { session.progressMaximum(); })

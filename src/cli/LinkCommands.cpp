@@ -95,8 +95,8 @@ int Frames(const QStringList& args)
         config.registers[Reg::kMotorNr + i] = raw[i];
     UnitSimulator simulator(config);
     SendSession session(cli.editor->project(), cli.catalogue,
-                        cli.editor->installation().brandFilter, TransportOf(o),
-                        cli.editor->language());
+                        cli.editor->state().installation().brandFilter, TransportOf(o),
+                        cli.editor->state().language());
     QByteArray out = ResyncFrame() + '\n';
     RunWithSimulator(session, simulator, [&](const StepResult& step) {
         if (step.command)
@@ -281,9 +281,10 @@ int Read(const QStringList& args)
     LinkCommand c;
     if (auto status = c.prepare(args, kReadUsage, 0))
         return *status;
-    const Installation& inst = c.cli.editor->installation();
+    const Installation& inst = c.cli.editor->state().installation();
     ReadBackSession session(c.cli.editor->project(), c.cli.catalogue, inst.brandFilter,
-                            inst.correctionsFolder(), c.line->transport, c.cli.editor->language());
+                            inst.correctionsFolder(), c.line->transport,
+                            c.cli.editor->state().language());
     if (c.options.image) {
         int status = kExitOk;
         const auto image = ReadUnitImage(c, status);
@@ -309,9 +310,10 @@ int Read(const QStringList& args)
     if (!c.options.save)
         return kExitOk;
     ProjectEditor& editor = *c.cli.editor;
-    editor.ApplyUnitData(
-        SetDataCommand(editor.engineSource(), session.result(), editor.noneWord()));
-    return c.cli.editor->SaveProject(*c.options.save) ? kExitOk : kExitUsage;
+    if (const auto command =
+            SetDataCommand(editor.engineSource(), session.result(), editor.state().noneWord()))
+        editor.run(*command);
+    return c.cli.editor->files().save(*c.options.save) ? kExitOk : kExitUsage;
 }
 
 int Settings(const QStringList& args)
@@ -319,8 +321,8 @@ int Settings(const QStringList& args)
     LinkCommand c;
     if (auto status = c.prepare(args, kSettingsUsage, 0))
         return *status;
-    const Installation& inst = c.cli.editor->installation();
-    SettingsSession session(c.cli.catalogue, c.line->transport, c.cli.editor->language(),
+    const Installation& inst = c.cli.editor->state().installation();
+    SettingsSession session(c.cli.catalogue, c.line->transport, c.cli.editor->state().language(),
                             inst.applicationName + inst.applicationVersion);
     if (!c.run(session, SessionKind::Settings))
         return kExitLinkFailed;

@@ -47,7 +47,8 @@ int Info(const QStringList& args)
     if (!cli.start() || !cli.open(args[0]))
         return kExitUsage;
     const Project& p = cli.editor->project();
-    QString text = cli.editor->projectInfoText() + QStringLiteral("\n\n");
+    QString text = ProjectInfoText(cli.editor->project(), cli.editor->state().texts()) +
+                   QStringLiteral("\n\n");
     for (int k = 0; k < CurvesInUse(p); ++k) {
         const IgnitionCurve& curve = p.curves[std::size_t(k)];
         text += QStringLiteral("curve %1 limiter %2\n").arg(k + 1).arg(curve.limiter);

@@ -89,7 +89,8 @@ int RunGridCommand(const QStringList& args)
     if (!cli.start() || !cli.open(parsed->file))
         return kExitUsage;
     const Project& project = cli.editor->project();
-    PrintOut(GridCopyText(MakeDataGrid(project, curve.value_or(cli.editor->activeCurve()))));
+    PrintOut(
+        GridCopyText(MakeDataGrid(project, curve.value_or(cli.editor->model().activeCurve()))));
     return kExitOk;
 }
 
@@ -117,8 +118,9 @@ int RunPrintCommand(const QStringList& args)
     if (!cli.start() || !cli.open(parsed->file))
         return kExitUsage;
     const ProjectEditor& editor = *cli.editor;
-    const QByteArray pdf = SheetPdf({editor.project(), editor.projectView(), editor.fileName()},
-                                    *sheet, SheetDocumentName(editor.installation(), *sheet));
+    const QByteArray pdf =
+        SheetPdf({editor.project(), editor.model().view(), editor.state().fileName()}, *sheet,
+                 SheetDocumentName(editor.state().installation(), *sheet));
     if (pdf.isEmpty())
         return Fail(QStringLiteral("cannot draw the sheet"));
     return WriteOutput(out, pdf) ? kExitOk : kExitUsage;

@@ -14,7 +14,7 @@ QString HistoryRoot(const LinkCommand& c)
         return QString();
     if (c.options.backup)
         return *c.options.backup;
-    return UnitHistory::InDocuments(c.cli.editor->installation().docsFolder);
+    return UnitHistory::InDocuments(c.cli.editor->state().installation().docsFolder);
 }
 
 // The options that name the port again in a command told to the user.

@@ -1,12 +1,12 @@
 #include "QuorvelApp.h"
 
+#include "AppModel.h"
 #include "CatalogueFile.h"
 #include "DialogSink.h"
 #include "InstallationSettings.h"
 #include "QuorvelDlg.h"
 #include "StartArguments.h"
 #include "StartFile.h"
-#include "Workshop.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -33,9 +33,9 @@ int CQuorvelApp::run(const StartArguments& arguments)
     if (auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink))
         ParseCatalogue(*text, catalogue, sink);
 
-    // The unit side lives apart from the window: the window shows it.
-    Workshop workshop(settings.installation.docsFolder, catalogue);
-    CQuorvelDlg window(settings, catalogue, workshop, sink);
+    // The program lives apart from its window: the window renders it.
+    AppModel app(settings, catalogue, sink);
+    CQuorvelDlg window(settings, app.editor(), app.workshop(), sink);
     sink.setParent(&window);
     window.show();
     // A failed installation check ends the program once start-up is over.

@@ -36,7 +36,7 @@ void OpenStartFile(CQuorvelDlg& window, MessageSink& sink, const QString& file,
     QStringList names;
     for (const QString& extra : surplus)
         names << QDir::toNativeSeparators(extra);
-    sink.showMessage(
-        {WindowCaptionsFor(window.editor().language()).surplusFiles.arg(names.join(u", "_s)),
-         MessageIcon::Warning});
+    sink.showMessage({WindowCaptionsFor(window.editor().state().language())
+                          .surplusFiles.arg(names.join(u", "_s)),
+                      MessageIcon::Warning});
 }

@@ -196,9 +196,10 @@ std::optional<EditCommand> SetDataCommand(const EngineSource& source, const Read
 {
     if (r.unsupported())
         return std::nullopt;
-    return EditCommand{.name = &UndoTexts::setData, .change = [source, r, noneWord](Project& p) {
-                           p = WithReadBack(p, source, r, noneWord);
-                       }};
+    return EditCommand{
+        .name = &UndoTexts::setData,
+        .change = [source, r, noneWord](Project& p) { p = WithReadBack(p, source, r, noneWord); },
+        .showsEngine = true};
 }
 
 std::optional<EditCommand> SetSettingsCommand(const EngineSource& source, const SettingsResult& r)
@@ -206,7 +207,8 @@ std::optional<EditCommand> SetSettingsCommand(const EngineSource& source, const 
     if (r.unsupported())
         return std::nullopt;
     return EditCommand{.name = &UndoTexts::setSettings,
-                       .change = [source, r](Project& p) { p = WithSettings(p, source, r); }};
+                       .change = [source, r](Project& p) { p = WithSettings(p, source, r); },
+                       .showsEngine = true};
 }
 
 SetDataDistance DistanceFromUnit(const Project& project, const ReadBackResult& result)

@@ -94,3 +94,88 @@ bool IsServoCurve(const Project& project, std::optional<int> curve)
 {
     return project.special_190 && curve == 2;
 }
+
+EditCommand CurvePointsCommand(EditCommand::Name name, int k, PointsEdit edit, int gesture,
+                               QString argument)
+{
+    return {.name = name,
+            .change = [k, edit = std::move(edit)](
+                          Project& p) { edit(p.curves.at(std::size_t(k)).points, EditRoom(p, k)); },
+            .argument = std::move(argument),
+            .gesture = gesture};
+}
+
+namespace CurveCommands {
+
+namespace {
+
+EditCommand RowCommand(EditCommand::Name name, int k, std::function<void(Project&)> change)
+{
+    return {.name = name, .change = std::move(change), .activates = k};
+}
+
+} // namespace
+
+EditCommand copy(int from, int k)
+{
+    return RowCommand(&UndoTexts::copyCurve, k, [from, k](Project& p) { CopyCurve(p, from, k); });
+}
+
+EditCommand reset(int k, const QString& noneWord)
+{
+    return RowCommand(&UndoTexts::resetCurve, k,
+                      [k, noneWord](Project& p) { ResetCurve(p, k, noneWord); });
+}
+
+EditCommand stepLimiter(int k, int delta, const QString& noneWord)
+{
+    return RowCommand(&UndoTexts::revLimiter, k,
+                      [k, delta, noneWord](Project& p) { StepLimiter(p, k, delta, noneWord); });
+}
+
+EditCommand adjust(int k, double amount)
+{
+    return CurvePointsCommand(&UndoTexts::adjustCurve, k,
+                              [amount](std::vector<CurvePoint>& points, const EditRoom&) {
+                                  AdjustPoints(points, amount);
+                              });
+}
+
+EditCommand insertPoint(int k, int index, CurvePoint point, int gesture)
+{
+    return CurvePointsCommand(
+        &UndoTexts::insertPoint, k,
+        [index, point](std::vector<CurvePoint>& points, const EditRoom&) {
+            InsertPoint(points, index, point);
+        },
+        gesture);
+}
+
+EditCommand movePoint(int k, int index, float advance, int gesture)
+{
+    return CurvePointsCommand(
+        &UndoTexts::movePoint, k,
+        [index, advance](std::vector<CurvePoint>& points, const EditRoom&) {
+            MovePoint(points, index, advance);
+        },
+        gesture);
+}
+
+EditCommand deletePoint(int k, int index)
+{
+    return CurvePointsCommand(
+        &UndoTexts::deletePoint, k,
+        [index](std::vector<CurvePoint>& points, const EditRoom&) { DeletePoint(points, index); });
+}
+
+EditCommand replacePoints(EditCommand::Name name, int k, std::vector<CurvePoint> points)
+{
+    EditCommand command = CurvePointsCommand(
+        name, k, [points = std::move(points)](std::vector<CurvePoint>& curve, const EditRoom&) {
+            curve = points;
+        });
+    command.newPoints = true;
+    return command;
+}
+
+} // namespace CurveCommands

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditCommand.h"
+#include "EditRoom.h"
 #include "Project.h"
 
 #include <optional>
@@ -28,3 +30,24 @@ void DropNegativeZeros(Project& project);
 bool InsertPoint(std::vector<CurvePoint>& points, int index, CurvePoint point);
 bool MovePoint(std::vector<CurvePoint>& points, int index, float advance);
 bool DeletePoint(std::vector<CurvePoint>& points, int index);
+
+// A command on the points of curve k, in the room the mouse has there.
+using PointsEdit = std::function<void(std::vector<CurvePoint>&, const EditRoom&)>;
+EditCommand CurvePointsCommand(EditCommand::Name name, int k, PointsEdit edit, int gesture = 0,
+                               QString argument = {});
+
+// The commands of the curve rows (each makes its curve the active one) and
+// of the mouse on curve k's points.
+namespace CurveCommands {
+EditCommand copy(int from, int k);
+EditCommand reset(int k, const QString& noneWord);
+EditCommand stepLimiter(int k, int delta, const QString& noneWord);
+// Raises (positive) or lowers every point of curve k by `amount` degrees.
+EditCommand adjust(int k, double amount);
+EditCommand insertPoint(int k, int index, CurvePoint point, int gesture);
+EditCommand movePoint(int k, int index, float advance, int gesture);
+EditCommand deletePoint(int k, int index);
+// Curve k takes these points (checked by the caller: the generator, a
+// paste, an import, a curve file), as one step called by `name`.
+EditCommand replacePoints(EditCommand::Name name, int k, std::vector<CurvePoint> points);
+} // namespace CurveCommands

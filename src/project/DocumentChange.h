@@ -12,6 +12,9 @@ struct DocumentChange
     std::bitset<kCurveCount> curves;
     bool engine = false;
     bool options = false;
+    // The lists show the project's engine, also the one it had: a new or
+    // opened project, an engine named by its number.
+    bool engineShown = false;
 
     bool any() const { return curves.any() || engine || options; }
     bool onlyCurve(int k) const

@@ -4,7 +4,12 @@
 #include "DocumentStep.h"
 #include "ViewRules.h"
 
-DocumentModel::DocumentModel(QObject* parent) : QObject(parent) {}
+DocumentModel::DocumentModel(QObject* parent) : QObject(parent)
+{
+    // Flat curves without a limiter until a project starts.
+    for (IgnitionCurve& curve : m_document.curves)
+        curve.reset(SnippetsFor(0).noneWord);
+}
 
 DocumentModel::~DocumentModel()
 {
@@ -37,7 +42,7 @@ const Project& DocumentModel::runNow(const EditCommand& command)
         SelectActiveCurve(m_view, m_document, *command.activates);
     if (command.newPoints)
         emit editingReset(true);
-    show(before);
+    show(before, command.showsEngine);
     return m_document;
 }
 
@@ -50,16 +55,18 @@ void DocumentModel::restore(const Project& document)
     show(before);
 }
 
-void DocumentModel::show(const Project& before)
+void DocumentModel::show(const Project& before, bool engineShown)
 {
-    emit documentChanged(ChangeBetween(before, m_document));
-    emit viewChanged();
+    DocumentChange change = ChangeBetween(before, m_document);
+    change.engineShown = engineShown;
+    emit documentChanged(change);
+    emit shownChanged();
 }
 
 void DocumentModel::choose(const std::function<void(ProjectView&, const Project&)>& choice)
 {
     choice(m_view, m_document);
-    emit viewChanged();
+    emit shownChanged();
 }
 
 void DocumentModel::amend(const std::function<void(Project&)>& change)
@@ -78,7 +85,7 @@ void DocumentModel::startWith(const Project& document, const ProjectView& view)
     if (!m_inCommand)
         m_undo.clear();
     emit editingReset(true);
-    show(before);
+    show(before, true);
 }
 
 QString DocumentModel::stepName(int index, const UndoTexts& texts) const

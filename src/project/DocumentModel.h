@@ -23,6 +23,7 @@ public:
 
     const Project& document() const { return m_document; }
     const ProjectView& view() const { return m_view; }
+    int activeCurve() const { return m_view.active_curve; }
 
     // The command as one step; inside another command it simply runs.
     void run(const EditCommand& command);
@@ -47,8 +48,8 @@ public:
 signals:
     // The document changed (a command, undo, redo, a new start).
     void documentChanged(const DocumentChange& change);
-    // The view's choices changed.
-    void viewChanged();
+    // What the window shows changed: the document or the view's choices.
+    void shownChanged();
     // Mouse editing must forget its drag and hover; with `newPoints` also
     // the chosen points, whose indices meant other points.
     void editingReset(bool newPoints);
@@ -56,7 +57,7 @@ signals:
 private:
     const Project& runNow(const EditCommand& command);
     void restore(const Project& document);
-    void show(const Project& before);
+    void show(const Project& before, bool engineShown = false);
     QString stepName(int index, const UndoTexts& texts) const;
 
     Project m_document;

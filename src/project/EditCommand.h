@@ -26,6 +26,9 @@ struct EditCommand
     // The view shows the curves in use afterwards, curve 1 active (a new
     // curve count), even where the document stays as it was.
     bool showsCurvesInUse = false;
+    // The command names the engine by its number (a unit's data): the lists
+    // show it, also when it is the one the project had.
+    bool showsEngine = false;
     // The active curve took points from elsewhere: the points chosen before
     // meant other points.
     bool newPoints = false;

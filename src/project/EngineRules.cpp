@@ -161,3 +161,37 @@ void UpdateAngleScale(Project& p)
     ApplyProgramMargins(p.angle_scale, p.expert.program_variant, -2.0f);
     ApplyToothScale(p.angle_scale, p.expert.tooth_angle);
 }
+
+namespace EngineCommands {
+
+EditCommand byName(const EngineSource& source, const QString& name, MessageSink& sink,
+                   bool* matched)
+{
+    return {.name = &UndoTexts::engine, .change = [source, name, &sink, matched](Project& p) {
+                const bool found = SelectEngineByName(p, source, name, sink);
+                if (matched)
+                    *matched = found;
+            }};
+}
+
+EditCommand byNumber(const EngineSource& source, int motornr)
+{
+    return {.name = &UndoTexts::engine,
+            .change = [source, motornr](Project& p) { SelectEngineByMotorNr(p, source, motornr); },
+            .showsEngine = true};
+}
+
+EditCommand clear()
+{
+    return {.name = &UndoTexts::engine, .change = [](Project& p) { ClearEngine(p); }};
+}
+
+EditCommand expertValues(const ExpertValues& values, bool accepted)
+{
+    return {.name = &UndoTexts::expertSettings, .change = [values, accepted](Project& p) {
+                if (accepted)
+                    ApplyExpertValues(p, values);
+            }};
+}
+
+} // namespace EngineCommands

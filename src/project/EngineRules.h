@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditCommand.h"
 #include "EngineCatalogue.h"
 #include "ExpertValues.h"
 #include "Project.h"
@@ -43,3 +44,16 @@ void UpdateAngleScale(Project& project);
 
 // The engine name of a project whose values the expert dialog replaced.
 inline const QString kDetachedEngine = QStringLiteral("none");
+
+// Engine choices as commands, each one step. `matched` (when given) tells
+// whether the name was found.
+namespace EngineCommands {
+EditCommand byName(const EngineSource& source, const QString& name, MessageSink& sink,
+                   bool* matched = nullptr);
+EditCommand byNumber(const EngineSource& source, int motornr);
+EditCommand clear();
+// What the expert dialog closed with. Cancel takes nothing back: writing
+// the opening values would still give a project without an engine values of
+// its own, a step and a changed mark.
+EditCommand expertValues(const ExpertValues& values, bool accepted = true);
+} // namespace EngineCommands

@@ -2,6 +2,8 @@
 
 #include "CurvePoint.h"
 
+class DocumentModel;
+
 // The edits the mouse makes to the points of the active curve. `gesture`
 // numbers one press of the mouse button, so that the edits of one drag can be
 // taken back as one.
@@ -14,4 +16,18 @@ public:
     virtual void MovePoint(int index, float advance, int gesture) = 0;
     // Leaves the first and the last point.
     virtual void DeletePoint(int index) = 0;
+};
+
+// The mouse's edits as commands of the model on its active curve.
+class ActiveCurveEdits : public PointEdits
+{
+public:
+    explicit ActiveCurveEdits(DocumentModel& model) : m_model(model) {}
+
+    void InsertPoint(int index, CurvePoint point, int gesture) override;
+    void MovePoint(int index, float advance, int gesture) override;
+    void DeletePoint(int index) override;
+
+private:
+    DocumentModel& m_model;
 };

@@ -1,5 +1,7 @@
 #include "PointRules.h"
 
+#include "CurveRules.h"
+
 #include "Project.h"
 #include "TextSnippets.h"
 
@@ -165,3 +167,42 @@ QString PointProblemText(PointProblem problem)
 {
     return PointProblemText(problem, PointTextsFor(0));
 }
+
+namespace PointCommands {
+
+EditCommand nudge(int k, int index, float rpmStep, float advanceStep, int gesture)
+{
+    return CurvePointsCommand(
+        &UndoTexts::movePoint, k,
+        [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+            NudgePoint(points, index, rpmStep, advanceStep, room);
+        },
+        gesture);
+}
+
+EditCommand insertHalfway(int k, int index, int* inserted)
+{
+    return CurvePointsCommand(&UndoTexts::insertPoint, k,
+                              [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+                                  *inserted = InsertHalfway(points, index, room);
+                              });
+}
+
+EditCommand deletePoints(int k, std::vector<int> indices)
+{
+    return CurvePointsCommand(
+        &UndoTexts::deletePoint, k,
+        [indices = std::move(indices)](std::vector<CurvePoint>& points, const EditRoom&) {
+            DeletePoints(points, indices);
+        });
+}
+
+EditCommand setPoint(int k, int index, CurvePoint point, PointProblem* problem)
+{
+    return CurvePointsCommand(&UndoTexts::editPoint, k,
+                              [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+                                  *problem = SetPoint(points, index, point, room);
+                              });
+}
+
+} // namespace PointCommands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CurvePoint.h"
+#include "EditCommand.h"
 #include "EditRoom.h"
 
 #include <QString>
@@ -68,3 +69,15 @@ PointsCheck CheckPoints(const std::vector<CurvePoint>& points);
 struct PointTexts;
 QString PointProblemText(PointProblem problem, const PointTexts& texts);
 QString PointProblemText(PointProblem problem);
+
+// The commands of the keys and the points table on curve k's points, in the
+// room the mouse has there. Keys held down give the same non-zero `gesture`:
+// one step. A command that answers writes its answer to `inserted` (the new
+// point's index, or -1 when there was no room) or `problem` (why a cell was
+// refused; nothing changes then) when it runs.
+namespace PointCommands {
+EditCommand nudge(int k, int index, float rpmStep, float advanceStep, int gesture);
+EditCommand insertHalfway(int k, int index, int* inserted);
+EditCommand deletePoints(int k, std::vector<int> indices);
+EditCommand setPoint(int k, int index, CurvePoint point, PointProblem* problem);
+} // namespace PointCommands

@@ -12,7 +12,6 @@
 
 #include <optional>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -60,7 +59,7 @@ OpenResult ProjectFileReader::readProject(const QString& path)
             m_sink.showMessage({m_texts.notOpened.arg(Native(path)), MessageIcon::Error});
         return OpenResult::NotOpened;
     }
-    prepare(path);
+    prepare();
     Reading reading(m_texts);
     TextLineReader lines(file, kMaxFileLineRead);
     ParseProjectFile(lines, m_noneWord, [&](FileLine line) {
@@ -76,7 +75,7 @@ OpenResult ProjectFileReader::readProject(const QString& path)
     return OpenResult::Opened;
 }
 
-void ProjectFileReader::prepare(const QString& path)
+void ProjectFileReader::prepare()
 {
     Project& p = m_project;
     p.gearing = 0;

@@ -34,7 +34,7 @@ public:
 
 private:
     struct Reading;
-    void prepare(const QString& path);
+    void prepare();
     void applyLine(const FileLine& line, Reading& reading);
     void startCurveBlock(const FileLine& line, Reading& reading);
     void bringBackEngine(int previousMotor);

@@ -1,5 +1,7 @@
 #include "ProjectInfo.h"
 
+#include "FixedTexts.h"
+
 #include "Numbers.h"
 
 QString ProjectInfoText(const Project& p, const TextSnippets& t)
@@ -43,4 +45,11 @@ QString ShiftDelayText(const Project& p, const TextSnippets& t)
         return t.stateOff;
     return (p.gearing == 1 ? t.stateMake : t.stateBreak) +
            (p.spark ? t.sparkRetarded : t.sparkNone);
+}
+
+QString ProjectInfoCaption(const Project& project, bool testMode, const TextSnippets& texts)
+{
+    if (testMode)
+        return Fixed().projectInfoTestCaption.arg(project.motornr);
+    return texts.projectInfoGroup;
 }

@@ -18,3 +18,6 @@ QList<QStringList> ProjectInfoRows(const Project& project, const TextSnippets& t
 
 // The text under the shift-delay time: the mode and what the spark does.
 QString ShiftDelayText(const Project& project, const TextSnippets& texts);
+
+// The caption of the Project Info group: the engine's number in test mode.
+QString ProjectInfoCaption(const Project& project, bool testMode, const TextSnippets& texts);

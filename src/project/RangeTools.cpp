@@ -1,5 +1,8 @@
 #include "RangeTools.h"
 
+#include "CurveRules.h"
+#include "Numbers.h"
+
 #include "Project.h"
 
 #include <algorithm>
@@ -154,3 +157,43 @@ std::vector<CurvePoint> GenerateCurve(const CurveCorners& s, const EditRoom& roo
         points.push_back({float(rpm), room.held(float(rpm), Hundredths(advance))});
     return points;
 }
+
+namespace RangeCommands {
+
+EditCommand addDegrees(int k, PointRange range, double degrees)
+{
+    return CurvePointsCommand(
+        &UndoTexts::addDegrees, k,
+        [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+            AddDegrees(points, range, degrees, room);
+        },
+        0, FormatFixed(degrees, 2));
+}
+
+EditCommand scaleAdvance(int k, PointRange range, double percent)
+{
+    return CurvePointsCommand(
+        &UndoTexts::scaleAdvance, k,
+        [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+            ScaleAdvance(points, range, percent, room);
+        },
+        0, FormatGeneral(percent));
+}
+
+EditCommand straighten(int k, PointRange range)
+{
+    return CurvePointsCommand(&UndoTexts::straightLine, k,
+                              [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+                                  StraightenRange(points, range, room);
+                              });
+}
+
+EditCommand smooth(int k, PointRange range)
+{
+    return CurvePointsCommand(&UndoTexts::smooth, k,
+                              [=](std::vector<CurvePoint>& points, const EditRoom& room) {
+                                  SmoothRange(points, range, room);
+                              });
+}
+
+} // namespace RangeCommands

@@ -49,3 +49,11 @@ struct CurveCorners
 PointProblem CheckShape(const CurveCorners& shape, const EditRoom& room = {});
 // The shape's points (a point at every corner); empty when it is not valid.
 std::vector<CurvePoint> GenerateCurve(const CurveCorners& shape, const EditRoom& room = {});
+
+// The tools as commands on curve k's points.
+namespace RangeCommands {
+EditCommand addDegrees(int k, PointRange range, double degrees);
+EditCommand scaleAdvance(int k, PointRange range, double percent);
+EditCommand straighten(int k, PointRange range);
+EditCommand smooth(int k, PointRange range);
+} // namespace RangeCommands

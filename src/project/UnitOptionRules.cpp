@@ -94,3 +94,74 @@ void StepGearTime(Project& p, int delta)
     else
         time = t;
 }
+
+namespace OptionCommands {
+
+namespace {
+
+EditCommand Option(EditCommand::Name name, std::function<void(Project&)> change)
+{
+    return {.name = name, .change = std::move(change)};
+}
+
+} // namespace
+
+EditCommand setCurveCount(int n)
+{
+    EditCommand command = Option(&UndoTexts::curveCount, [n](Project& p) { SetCurveCount(p, n); });
+    command.showsCurvesInUse = true;
+    return command;
+}
+
+EditCommand togglePowerJet()
+{
+    return Option(&UndoTexts::dorodOra, [](Project& p) { TogglePowerJet(p); });
+}
+
+EditCommand toggleJet(int jet)
+{
+    return Option(&UndoTexts::dorodOra, [jet](Project& p) { ToggleJet(p, jet); });
+}
+
+EditCommand stepJetValue(int jet, int which, int delta)
+{
+    return Option(&UndoTexts::dorodOra, [=](Project& p) { StepJetValue(p, jet, which, delta); });
+}
+
+EditCommand resetJet(int jet)
+{
+    return Option(&UndoTexts::resetDorodOra, [jet](Project& p) { ResetJet(p, jet); });
+}
+
+EditCommand resetJetWindowB(int jet)
+{
+    return Option(&UndoTexts::resetDorodOra, [jet](Project& p) { ResetJetWindowB(p, jet); });
+}
+
+EditCommand setShiftDelayMode(int mode)
+{
+    return Option(&UndoTexts::shiftDelay, [mode](Project& p) { SetShiftDelayMode(p, mode); });
+}
+
+EditCommand setShiftDelaySpark(bool retarded)
+{
+    return Option(&UndoTexts::spark, [retarded](Project& p) { SetShiftDelaySpark(p, retarded); });
+}
+
+EditCommand stepGearTime(int delta)
+{
+    return Option(&UndoTexts::shiftDelay, [delta](Project& p) { StepGearTime(p, delta); });
+}
+
+EditCommand lowerGearTime(int ms)
+{
+    return Option(&UndoTexts::shiftDelayLowered, [ms](Project& p) { p.gear_time = ms; });
+}
+
+EditCommand settleJetFlags()
+{
+    return Option(&UndoTexts::dorodOra,
+                  [](Project& p) { p.valve_control = ValveControlOfJets(p); });
+}
+
+} // namespace OptionCommands

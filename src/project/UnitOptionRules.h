@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditCommand.h"
 #include "Project.h"
 
 // The rules of the unit options: what the commands of the "CDI options" menu
@@ -28,3 +29,21 @@ void StepGearTime(Project& project, int delta);
 // What holds after every change of the options or the engine: without a
 // shift-delay input there is no shift-delay time.
 void SettleOptions(Project& project);
+
+// The options as commands, each one step.
+namespace OptionCommands {
+// Also shows curves 1 to n, curve 1 active.
+EditCommand setCurveCount(int n);
+EditCommand togglePowerJet();
+EditCommand toggleJet(int jet);
+EditCommand stepJetValue(int jet, int which, int delta);
+EditCommand resetJet(int jet);
+EditCommand resetJetWindowB(int jet);
+EditCommand setShiftDelayMode(int mode);
+EditCommand setShiftDelaySpark(bool retarded);
+EditCommand stepGearTime(int delta);
+// A send lowered the shift delay time to what the unit takes.
+EditCommand lowerGearTime(int ms);
+// The power-jet flags as the jets in use make them (the standard options take them).
+EditCommand settleJetFlags();
+} // namespace OptionCommands

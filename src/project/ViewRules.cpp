@@ -74,3 +74,15 @@ ProjectView FittedView(const ProjectView& shown, const Project& before, const Pr
         view.active_curve = 0;
     return view;
 }
+
+ViewChoice ActivateCurve(int k)
+{
+    return
+        [k](ProjectView& view, const Project& document) { SelectActiveCurve(view, document, k); };
+}
+
+ViewChoice ToggleVisible(int k)
+{
+    return
+        [k](ProjectView& view, const Project& document) { ToggleCurveVisible(view, document, k); };
+}

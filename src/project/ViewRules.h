@@ -3,6 +3,8 @@
 #include "Project.h"
 #include "ProjectView.h"
 
+#include <functional>
+
 // How the window's view of a project follows its document. Curve numbers k
 // run from 0 to 5; a number outside them changes nothing.
 
@@ -16,6 +18,11 @@ ProjectView ViewOfNewProject(const Project& document);
 // by the active row (curve 1 when another is active).
 void SelectActiveCurve(ProjectView& view, const Project& document, int k);
 void ToggleCurveVisible(ProjectView& view, const Project& document, int k);
+
+// The row commands of the view as values, for the model to choose.
+using ViewChoice = std::function<void(ProjectView&, const Project&)>;
+ViewChoice ActivateCurve(int k);
+ViewChoice ToggleVisible(int k);
 
 // The view of `shown` after its document became `after`: kept while the
 // curves in use stay; another curve count, or entering or leaving the

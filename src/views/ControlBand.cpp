@@ -169,27 +169,32 @@ void ControlBand::buildCurveRow(QWidget* parent, int k)
     m_active[i] = new QCheckBox(parent);
     m_active[i]->setGeometry(Dlu(19, y, 8, 8));
     connect(m_active[i], &QCheckBox::clicked, this,
-            [this, k] { run([&] { m_editor.SelectActiveCurve(k); }); });
+            [this, k] { run([&] { m_editor.model().choose(ActivateCurve(k)); }); });
 
     m_visible[i] = new QCheckBox(parent);
     m_visible[i]->setGeometry(Dlu(40, y, 8, 8));
     connect(m_visible[i], &QCheckBox::clicked, this,
-            [this, k] { run([&] { m_editor.ToggleCurveVisible(k); }); });
+            [this, k] { run([&] { m_editor.model().choose(ToggleVisible(k)); }); });
 
     m_copyButtons[i] = new QPushButton(parent);
     m_copyButtons[i]->setGeometry(Dlu(55, y, 9, 8));
-    connect(m_copyButtons[i], &QPushButton::clicked, this,
-            [this, k] { run([&] { m_editor.CopyActiveCurveTo(k); }); });
+    connect(m_copyButtons[i], &QPushButton::clicked, this, [this, k] {
+        run([&] { m_editor.run(CurveCommands::copy(m_editor.model().activeCurve(), k)); });
+    });
 
     m_resetButtons[i] = new QPushButton(parent);
     m_resetButtons[i]->setGeometry(Dlu(72, y, 9, 8));
-    connect(m_resetButtons[i], &QPushButton::clicked, this,
-            [this, k] { run([&] { m_editor.ResetCurve(k); }); });
+    connect(m_resetButtons[i], &QPushButton::clicked, this, [this, k] {
+        run([&] { m_editor.run(CurveCommands::reset(k, m_editor.state().noneWord())); });
+    });
 
     m_limiterSpins[i] = new SpinArrows(parent);
     m_limiterSpins[i]->setGeometry(Dlu(89, kSpinY[i], 8, k == 4 ? 11 : 10));
-    connect(m_limiterSpins[i], &SpinArrows::stepped, this,
-            [this, k](int delta) { run([&] { m_editor.StepLimiter(k, delta); }); });
+    connect(m_limiterSpins[i], &SpinArrows::stepped, this, [this, k](int delta) {
+        run([&] {
+            m_editor.run(CurveCommands::stepLimiter(k, delta, m_editor.state().noneWord()));
+        });
+    });
 
     // From the arrows to the group's edge: "Nessuno" is the widest word.
     m_limiterLabels[i] = Label(QString(), Dlu(98, y, 29, 8), parent);
@@ -276,20 +281,24 @@ void ControlBand::buildJet(QWidget* parent, const JetLayout& j)
     auto* resetAll = captioned(new QPushButton(parent), &WindowCaptions::jetReset);
     resetAll->setGeometry(Dlu(j.x, 65, 31, 8));
     connect(resetAll, &QPushButton::clicked, this,
-            [this, jet = j.jet] { run([&] { m_editor.ResetJet(jet); }); });
+            [this, jet = j.jet] { run([&] { m_editor.run(OptionCommands::resetJet(jet)); }); });
 
     auto* check = new QCheckBox(QString::number(j.jet), parent);
     check->setGeometry(Dlu(j.x + 31, 65, 20, 8));
     (j.jet == 1 ? m_jet1 : m_jet2) = check;
     m_jetSwitches.push_back(check);
     connect(check, &QCheckBox::clicked, this, [this, jet = j.jet] {
-        run([&] { jet == 1 ? m_editor.ToggleJet1() : m_editor.ToggleJet2(); });
+        run([&] {
+            jet == 1 ? m_editor.run(OptionCommands::toggleJet(1))
+                     : m_editor.run(OptionCommands::toggleJet(2));
+        });
     });
 
     auto* resetB = captioned(new QPushButton(parent), &WindowCaptions::jetReset);
     resetB->setGeometry(Dlu(j.x + 51, 65, 30, 8));
-    connect(resetB, &QPushButton::clicked, this,
-            [this, jet = j.jet] { run([&] { m_editor.ResetJetWindowB(jet); }); });
+    connect(resetB, &QPushButton::clicked, this, [this, jet = j.jet] {
+        run([&] { m_editor.run(OptionCommands::resetJetWindowB(jet)); });
+    });
     controls = {resetAll, resetB};
 
     auto& edits = j.jet == 1 ? m_v : m_w;
@@ -305,7 +314,7 @@ void ControlBand::buildJet(QWidget* parent, const JetLayout& j)
         controls.push_back(spin);
         m_jetSpins[std::size_t(j.jet - 1)][i] = spin;
         connect(spin, &SpinArrows::stepped, this, [this, jet = j.jet, which](int delta) {
-            run([&] { m_editor.StepJetValue(jet, which, delta); });
+            run([&] { m_editor.run(OptionCommands::stepJetValue(jet, which, delta)); });
         });
     }
 }
@@ -318,7 +327,7 @@ void ControlBand::buildShiftDelay(QWidget* parent)
     m_gearTimeSpin = new SpinArrows(parent);
     m_gearTimeSpin->setGeometry(Dlu(313, 75, 11, 12));
     connect(m_gearTimeSpin, &SpinArrows::stepped, this,
-            [this](int delta) { run([&] { m_editor.StepGearTime(delta); }); });
+            [this](int delta) { run([&] { m_editor.run(OptionCommands::stepGearTime(delta)); }); });
     m_gearTime = ReadOnlyEdit(Dlu(323, 75, 27, 13), parent);
     QLabel* unit = Label(Fixed().gearTimeUnit, Dlu(352, 77, 11, 9), parent);
     m_shiftText = Label(QString(), Dlu(306, 89, 61, 8), parent, Qt::AlignHCenter);
@@ -337,8 +346,8 @@ void ControlBand::buildProjectInfo(QWidget* parent)
     placeProjectInfo();
     connect(m_brands, &QComboBox::activated, this, [this](int index) {
         if (!m_brandBeforeChoice)
-            m_brandBeforeChoice = m_editor.brandList().selectedText();
-        run([&] { m_editor.SelectBrand(m_brands->itemText(index)); });
+            m_brandBeforeChoice = m_editor.lists().brands().selectedText();
+        run([&] { m_editor.lists().offerBrand(m_brands->itemText(index)); });
         m_engines->showPopup();
     });
     connect(m_engines, &QComboBox::activated, this, [this](int index) {
@@ -402,7 +411,7 @@ int ControlBand::graphTop() const
 
 void ControlBand::applyCaptions()
 {
-    const WindowCaptions& c = WindowCaptionsFor(m_editor.language());
+    const WindowCaptions& c = WindowCaptionsFor(m_editor.state().language());
     for (const auto& [widget, text] : m_captions) {
         if (auto* box = qobject_cast<QGroupBox*>(widget))
             box->setTitle(c.*text);
@@ -458,15 +467,15 @@ void ControlBand::refreshLists()
         }
         box->setCurrentIndex(list.selected);
     };
-    fill(m_brands, m_editor.brandList());
-    fill(m_engines, m_editor.engineList());
+    fill(m_brands, m_editor.lists().brands());
+    fill(m_engines, m_editor.lists().engines());
 }
 
 void ControlBand::restoreProjectEngine()
 {
     const QString brand = m_brandBeforeChoice.value_or(m_editor.project().brand_name);
     m_brandBeforeChoice.reset();
-    run([&] { m_editor.ShowProjectEngine(brand); });
+    run([&] { m_editor.lists().show(m_editor.project(), false, brand); });
 }
 
 void ControlBand::refresh()
@@ -474,12 +483,13 @@ void ControlBand::refresh()
     const Project& p = m_editor.project();
     for (int k = 0; k < kCurveCount; ++k) {
         const auto i = std::size_t(k);
-        m_active[i]->setChecked(m_editor.activeMark(k));
-        m_visible[i]->setChecked(m_editor.visibleMark(k));
+        m_active[i]->setChecked((m_editor.model().activeCurve() == k));
+        m_visible[i]->setChecked(m_editor.model().view().isVisible(k));
         // No limiter reads in the window's language, whichever language's
         // word the file or the unit brought (the project keeps it as it came).
         const QString& limiter = p.curves[i].limiter;
-        m_limiterLabels[i]->setText(IsNoLimiterWord(limiter) ? m_editor.noneWord() : limiter);
+        m_limiterLabels[i]->setText(IsNoLimiterWord(limiter) ? m_editor.state().noneWord()
+                                                             : limiter);
     }
     for (std::size_t i = 0; i < 4; ++i) {
         m_v[i]->setText(QString::number(p.v[i]));
@@ -488,9 +498,10 @@ void ControlBand::refresh()
     m_jet1->setChecked(p.jet1_on != 0);
     m_jet2->setChecked(p.jet2_on != 0);
     m_gearTime->setText(QString::number(p.gear_time));
-    m_shiftText->setText(m_editor.shiftDelayText());
+    m_shiftText->setText(ShiftDelayText(m_editor.project(), m_editor.state().texts()));
     showProjectInfo();
-    m_projectInfoGroup->setTitle(m_editor.projectInfoCaption());
+    m_projectInfoGroup->setTitle(ProjectInfoCaption(
+        m_editor.project(), m_editor.state().installation().testMode, m_editor.state().texts()));
     enableControls();
     refreshLists();
 }
@@ -501,7 +512,7 @@ void ControlBand::showProjectInfo()
     // ends; tab stops let long words of some languages run into it.
     const int gap = Dlu(0, 0, 8, 0).width();
     QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
-    for (const QStringList& row : m_editor.projectInfoRows()) {
+    for (const QStringList& row : ProjectInfoRows(m_editor.project(), m_editor.state().texts())) {
         html += QStringLiteral("<tr>");
         for (qsizetype i = 0; i < row.size(); ++i) {
             if (i > 0)
@@ -512,7 +523,7 @@ void ControlBand::showProjectInfo()
         html += row.isEmpty() ? QStringLiteral("<td>&nbsp;</td></tr>") : QStringLiteral("</tr>");
     }
     m_projectInfo->setText(html + QStringLiteral("</table>"));
-    m_projectInfo->setAccessibleName(m_editor.projectInfoText());
+    m_projectInfo->setAccessibleName(ProjectInfoText(m_editor.project(), m_editor.state().texts()));
     const int need = m_projectInfo->sizeHint().width() + Dlu(0, 0, 7, 0).width();
     const int width = std::max(Dlu(0, 0, kInfoWidth, 0).width(), need);
     if (width != m_infoWidth) {
@@ -523,7 +534,7 @@ void ControlBand::showProjectInfo()
 
 void ControlBand::enableControls()
 {
-    const WindowMarks marks = m_editor.marks();
+    const WindowMarks marks = MarksOf(m_editor.project(), m_editor.state().portChoice());
     const auto enable = [](const std::vector<QWidget*>& widgets, bool enabled) {
         for (QWidget* widget : widgets)
             widget->setEnabled(enabled);

@@ -22,7 +22,7 @@ CurveTools::CurveTools(QWidget* window, ProjectEditor& editor, GraphViewState& v
 std::vector<MenuEntry> CurveTools::menuEntries()
 {
     using E = MenuEntry;
-    const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
+    const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
     const auto tool = [this](const QString& text, RangeTool which) {
         return E::command(text, [this, which] { rangeTool(which); });
     };
@@ -52,8 +52,9 @@ RangeToolValues CurveTools::startValues(RangeTool tool) const
 {
     RangeToolValues values{m_lastValues[std::size_t(tool)], 0, kMaxRpm};
     const Project& p = m_editor.project();
-    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(m_editor.activeCurve())).points;
-    if (m_view.selectedCurve == m_editor.activeCurve() && !m_view.selected.empty() &&
+    const std::vector<CurvePoint>& points =
+        p.curves.at(std::size_t(m_editor.model().activeCurve())).points;
+    if (m_view.selectedCurve == m_editor.model().activeCurve() && !m_view.selected.empty() &&
         m_view.selected.back() < int(points.size())) {
         values.fromRpm = int(points[std::size_t(m_view.selected.front())].rpm);
         values.toRpm = int(points[std::size_t(m_view.selected.back())].rpm);
@@ -63,7 +64,8 @@ RangeToolValues CurveTools::startValues(RangeTool tool) const
 
 void CurveTools::rangeTool(RangeTool tool)
 {
-    if (const auto values = AskRangeTool(m_window, tool, startValues(tool), m_editor.language()))
+    if (const auto values =
+            AskRangeTool(m_window, tool, startValues(tool), m_editor.state().language()))
         applyRangeTool(tool, *values);
 }
 
@@ -71,20 +73,23 @@ void CurveTools::applyRangeTool(RangeTool tool, const RangeToolValues& values)
 {
     m_lastValues[std::size_t(tool)] = values.value;
     const Project& p = m_editor.project();
-    const PointRange range = RangeOfRpm(p.curves.at(std::size_t(m_editor.activeCurve())).points,
-                                        float(values.fromRpm), float(values.toRpm));
+    const PointRange range =
+        RangeOfRpm(p.curves.at(std::size_t(m_editor.model().activeCurve())).points,
+                   float(values.fromRpm), float(values.toRpm));
     switch (tool) {
     case RangeTool::AddDegrees:
-        m_editor.AddDegrees(range, values.value);
+        m_editor.run(
+            RangeCommands::addDegrees(m_editor.model().activeCurve(), range, values.value));
         break;
     case RangeTool::Scale:
-        m_editor.ScaleAdvance(range, values.value);
+        m_editor.run(
+            RangeCommands::scaleAdvance(m_editor.model().activeCurve(), range, values.value));
         break;
     case RangeTool::StraightLine:
-        m_editor.StraightenRange(range);
+        m_editor.run(RangeCommands::straighten(m_editor.model().activeCurve(), range));
         break;
     case RangeTool::Smooth:
-        m_editor.SmoothRange(range);
+        m_editor.run(RangeCommands::smooth(m_editor.model().activeCurve(), range));
         break;
     }
 }
@@ -95,20 +100,21 @@ void CurveTools::generate()
         m_view.preview = points;
         m_repaint();
     };
-    const EditRoom room(m_editor.project(), m_editor.activeCurve());
+    const EditRoom room(m_editor.project(), m_editor.model().activeCurve());
     if (const auto shape =
-            AskCurveCorners(m_window, m_lastShape, room, m_editor.language(), preview))
+            AskCurveCorners(m_window, m_lastShape, room, m_editor.state().language(), preview))
         applyShape(*shape);
 }
 
 void CurveTools::applyShape(const CurveCorners& shape)
 {
     const std::vector<CurvePoint> points =
-        GenerateCurve(shape, EditRoom(m_editor.project(), m_editor.activeCurve()));
+        GenerateCurve(shape, EditRoom(m_editor.project(), m_editor.model().activeCurve()));
     if (points.empty())
         return;
     m_lastShape = shape;
-    m_editor.ReplaceActivePoints(&UndoTexts::generateCurve, points);
+    m_editor.run(CurveCommands::replacePoints(&UndoTexts::generateCurve,
+                                              m_editor.model().activeCurve(), points));
 }
 
 void CurveTools::paste()
@@ -123,7 +129,7 @@ bool CurveTools::pasteText(const QByteArray& text)
 
 bool CurveTools::importCurve(const QString& given)
 {
-    const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
+    const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
     const QString path = given.isEmpty()
                              ? QFileDialog::getOpenFileName(
                                    m_window, QString(t.importCurve).remove(QStringLiteral("...")),
@@ -132,10 +138,12 @@ bool CurveTools::importCurve(const QString& given)
     if (path.isEmpty())
         return false;
     QString reason;
-    const auto text = ReadInputFile(path, kMaxPointsTextBytes, &reason, m_editor.fileTexts());
+    const auto text =
+        ReadInputFile(path, kMaxPointsTextBytes, &reason, m_editor.files().fileTexts());
     if (!text) {
-        m_sink.showMessage({m_editor.fileTexts().notRead.arg(QFileInfo(path).fileName(), reason),
-                            MessageIcon::Warning});
+        m_sink.showMessage(
+            {m_editor.files().fileTexts().notRead.arg(QFileInfo(path).fileName(), reason),
+             MessageIcon::Warning});
         return false;
     }
     return takePoints(*text, QFileInfo(path).fileName(), true);
@@ -145,22 +153,23 @@ bool CurveTools::takePoints(const QByteArray& text, const QString& where, bool i
 {
     const PointsReading reading = ReadPointsText(text);
     if (reading.problem != PointProblem::None) {
-        const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
-        const QString why = ReadingProblemText(reading, PointTextsFor(m_editor.language()));
+        const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
+        const QString why = ReadingProblemText(reading, PointTextsFor(m_editor.state().language()));
         m_sink.showMessage(
             {where.isEmpty() ? t.pointsRefused.arg(why) : t.fileRefused.arg(where, why),
              MessageIcon::Warning});
         return false;
     }
-    m_editor.ReplaceActivePoints(imported ? &UndoTexts::importCurve : &UndoTexts::pastePoints,
-                                 reading.points);
+    m_editor.run(
+        CurveCommands::replacePoints(imported ? &UndoTexts::importCurve : &UndoTexts::pastePoints,
+                                     m_editor.model().activeCurve(), reading.points));
     return true;
 }
 
 bool CurveTools::compareWithFile(const QString& given)
 {
-    const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
-    const FileDialogSetup files = ProjectOpenDialog(m_editor.installation());
+    const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
+    const FileDialogSetup files = ProjectOpenDialog(m_editor.state().installation());
     const QString path = given.isEmpty()
                              ? QFileDialog::getOpenFileName(
                                    m_window, QString(t.compareFile).remove(QStringLiteral("...")),
@@ -168,7 +177,7 @@ bool CurveTools::compareWithFile(const QString& given)
                              : given;
     if (path.isEmpty())
         return false;
-    const std::optional<Project> other = m_editor.ReadOtherProject(path);
+    const std::optional<Project> other = m_editor.files().readOther(path);
     if (!other)
         return false;
     m_view.reference.clear();
@@ -188,7 +197,7 @@ void CurveTools::stopComparing()
 
 void CurveTools::applyCaptions()
 {
-    m_view.referenceLegend = {CurveEditTextsFor(m_editor.language()).thisProject,
+    m_view.referenceLegend = {CurveEditTextsFor(m_editor.state().language()).thisProject,
                               m_view.referenceName};
     m_repaint();
 }

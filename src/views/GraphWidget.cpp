@@ -22,16 +22,16 @@ constexpr int kMinimumWidth = 560;
 GraphWidget::GraphWidget(ProjectEditor& editor, GraphViewState& view,
                          const Installation& installation, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_view(view),
-      m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")),
-      m_mouse(editor.project(), editor.projectView(), view, editor), m_keys(editor, view)
+      m_logoPath(installation.programFolder + QStringLiteral("Logo.bmp")), m_edits(editor.model()),
+      m_mouse(editor.project(), editor.model().view(), view, m_edits), m_keys(editor, view)
 {
     setMouseTracking(true);
     // The keys edit the chosen point, so the graph takes the focus by Tab too.
     setFocusPolicy(Qt::StrongFocus);
-    connect(&editor, &ProjectEditor::graphChanged, this, [this] {
+    connect(&editor.model(), &DocumentModel::shownChanged, this, [this] {
         const Project& p = m_editor.project();
-        m_view.fitSelection(m_editor.activeCurve(),
-                            p.curves.at(std::size_t(m_editor.activeCurve())).point_count());
+        m_view.fitSelection(m_editor.model().activeCurve(),
+                            p.curves.at(std::size_t(m_editor.model().activeCurve())).point_count());
     });
     setAutoFillBackground(false);
     m_logoTimer.setSingleShot(true);
@@ -78,8 +78,8 @@ void GraphWidget::render(QPainter& painter, QPoint cursor) const
         PaintLogo(painter, m_logo, client.adjusted(0, m_graphTop - kLayoutBand, 0, 0));
         painter.restore();
     } else {
-        PaintGraph(painter, m_layout, m_editor.project(), m_editor.projectView(), m_view,
-                   m_editor.texts().rpmUnit, cursor);
+        PaintGraph(painter, m_layout, m_editor.project(), m_editor.model().view(), m_view,
+                   m_editor.state().texts().rpmUnit, cursor);
     }
 }
 
@@ -155,7 +155,7 @@ bool GraphWidget::event(QEvent* event)
 
 void GraphWidget::applyCaptions()
 {
-    setAccessibleName(CurveEditTextsFor(m_editor.language()).graphName);
+    setAccessibleName(CurveEditTextsFor(m_editor.state().language()).graphName);
     speakSelection();
 }
 
@@ -167,14 +167,16 @@ void GraphWidget::selectionChanged()
 
 void GraphWidget::speakSelection()
 {
-    const CurveEditTexts& texts = CurveEditTextsFor(m_editor.language());
+    const CurveEditTexts& texts = CurveEditTextsFor(m_editor.state().language());
     const Project& p = m_editor.project();
-    const std::vector<CurvePoint>& points = p.curves.at(std::size_t(m_editor.activeCurve())).points;
-    const int index = m_view.selectedCurve == m_editor.activeCurve() ? m_view.currentIndex : -1;
-    QString text = texts.noPointSpoken.arg(m_editor.activeCurve() + 1);
+    const std::vector<CurvePoint>& points =
+        p.curves.at(std::size_t(m_editor.model().activeCurve())).points;
+    const int index =
+        m_view.selectedCurve == m_editor.model().activeCurve() ? m_view.currentIndex : -1;
+    QString text = texts.noPointSpoken.arg(m_editor.model().activeCurve() + 1);
     if (index >= 0 && index < int(points.size())) {
         const CurvePoint& point = points[std::size_t(index)];
-        text = texts.pointSpoken.arg(m_editor.activeCurve() + 1)
+        text = texts.pointSpoken.arg(m_editor.model().activeCurve() + 1)
                    .arg(index + 1)
                    .arg(points.size())
                    .arg(TruncToInt(point.rpm))

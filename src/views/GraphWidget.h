@@ -72,6 +72,7 @@ private:
     QTimer m_logoTimer;
     GraphLayout m_layout;
     int m_graphTop = 168;
+    ActiveCurveEdits m_edits;
     MouseEditor m_mouse;
     PointKeyEditor m_keys;
 };

@@ -46,16 +46,16 @@ PointKeyEditor::PointKeyEditor(ProjectEditor& editor, GraphViewState& view)
 int PointKeyEditor::pointCount() const
 {
     const Project& p = m_editor.project();
-    return p.curves.at(std::size_t(m_editor.activeCurve())).point_count();
+    return p.curves.at(std::size_t(m_editor.model().activeCurve())).point_count();
 }
 
 void PointKeyEditor::choose(int index)
 {
     const Project& p = m_editor.project();
-    m_view.selectOnly(m_editor.activeCurve(), index);
+    m_view.selectOnly(m_editor.model().activeCurve(), index);
     // The read-out shows the chosen point, as it shows a point under the pointer.
     const CurvePoint& point =
-        p.curves.at(std::size_t(m_editor.activeCurve())).points.at(std::size_t(index));
+        p.curves.at(std::size_t(m_editor.model().activeCurve())).points.at(std::size_t(index));
     m_view.pointerRpm = point.rpm;
     m_view.pointerAdvance = point.advance;
 }
@@ -63,7 +63,7 @@ void PointKeyEditor::choose(int index)
 bool PointKeyEditor::keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     const PointKey action = PointKeyFor(key, modifiers);
-    m_view.fitSelection(m_editor.activeCurve(), pointCount());
+    m_view.fitSelection(m_editor.model().activeCurve(), pointCount());
     const int current = m_view.currentIndex;
     switch (action.action) {
     case PointKey::None:
@@ -86,15 +86,18 @@ bool PointKeyEditor::keyPress(int key, Qt::KeyboardModifiers modifiers, bool aut
     if (action.action == PointKey::Move) {
         if (!autoRepeat)
             --m_gesture;
-        m_editor.NudgePoint(current, action.rpmStep, action.advanceStep, m_gesture);
+        m_editor.run(PointCommands::nudge(m_editor.model().activeCurve(), current, action.rpmStep,
+                                          action.advanceStep, m_gesture));
         choose(current);
     } else if (action.action == PointKey::Insert) {
-        const int inserted = m_editor.InsertHalfway(current);
+        int inserted = -1;
+        m_editor.run(
+            PointCommands::insertHalfway(m_editor.model().activeCurve(), current, &inserted));
         choose(inserted >= 0 ? inserted : current);
     } else {
         const int first = m_view.selected.front();
         const int before = pointCount();
-        m_editor.DeletePoints(m_view.selected);
+        m_editor.run(PointCommands::deletePoints(m_editor.model().activeCurve(), m_view.selected));
         // The point before the first one deleted is chosen next; when the
         // ends alone were chosen nothing went, and the choice stays.
         if (pointCount() != before)

@@ -26,7 +26,7 @@ enum Column
 
 const std::vector<CurvePoint>& ActivePoints(const ProjectEditor& editor)
 {
-    return editor.project().curves.at(std::size_t(editor.activeCurve())).points;
+    return editor.project().curves.at(std::size_t(editor.model().activeCurve())).points;
 }
 
 // A number as typed: a decimal comma counts as a point; "nan" and "inf",
@@ -83,7 +83,7 @@ PointsTable::PointsTable(ProjectEditor& editor, GraphViewState& view, QWidget* p
 
 void PointsTable::applyCaptions()
 {
-    const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
+    const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
     m_table->setAccessibleName(t.tableName);
     m_add->setText(t.addRow);
     m_add->setAccessibleName(t.addRow);
@@ -101,7 +101,7 @@ void PointsTable::fillRow(int row, const CurvePoint& point)
 {
     SetCell(m_table, row, kRpmColumn, QString::number(TruncToInt(point.rpm)), true);
     SetCell(m_table, row, kAdvanceColumn, FormatFixed(point.advance, 2), true);
-    const int curve = m_editor.activeCurve();
+    const int curve = m_editor.model().activeCurve();
     if (curve < int(m_view.reference.size())) {
         const float reference =
             EvaluateCurve(m_view.reference[std::size_t(curve)], TruncToInt(point.rpm));
@@ -111,9 +111,9 @@ void PointsTable::fillRow(int row, const CurvePoint& point)
 
 void PointsTable::refresh()
 {
-    const CurveEditTexts& t = CurveEditTextsFor(m_editor.language());
+    const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
     const std::vector<CurvePoint>& points = ActivePoints(m_editor);
-    const bool reference = m_editor.activeCurve() < int(m_view.reference.size());
+    const bool reference = m_editor.model().activeCurve() < int(m_view.reference.size());
     QStringList headings{t.rpmHeading, t.advanceHeading};
     if (reference)
         headings << t.referenceHeading.arg(m_view.referenceName);
@@ -134,7 +134,7 @@ void PointsTable::showSelection()
 {
     m_quiet = true;
     m_table->clearSelection();
-    if (m_view.selectedCurve == m_editor.activeCurve()) {
+    if (m_view.selectedCurve == m_editor.model().activeCurve()) {
         QItemSelection rows;
         for (int row : m_view.selected) {
             if (row < m_table->rowCount())
@@ -162,7 +162,7 @@ void PointsTable::rowsChosen()
     m_view.currentIndex = std::binary_search(rows.begin(), rows.end(), current)
                               ? current
                               : (rows.empty() ? -1 : rows.front());
-    m_view.selectedCurve = m_editor.activeCurve();
+    m_view.selectedCurve = m_editor.model().activeCurve();
     emit selectionEdited();
 }
 
@@ -178,9 +178,9 @@ void PointsTable::cellEdited(int row, int column)
     PointProblem problem = PointProblem::NotANumber;
     if (value) {
         (column == kRpmColumn ? point.rpm : point.advance) = ToFloat(*value);
-        problem = m_editor.SetPoint(row, point);
+        m_editor.run(PointCommands::setPoint(m_editor.model().activeCurve(), row, point, &problem));
     }
-    m_refusal->setText(PointProblemText(problem, PointTextsFor(m_editor.language())));
+    m_refusal->setText(PointProblemText(problem, PointTextsFor(m_editor.state().language())));
     // A refused value gives way to the point's own again (a taken one is
     // shown by the editor's change already).
     if (problem != PointProblem::None)
@@ -190,9 +190,10 @@ void PointsTable::cellEdited(int row, int column)
 void PointsTable::addRow()
 {
     const int after = m_view.currentIndex >= 0 ? m_view.currentIndex : 0;
-    const int inserted = m_editor.InsertHalfway(after);
+    int inserted = -1;
+    m_editor.run(PointCommands::insertHalfway(m_editor.model().activeCurve(), after, &inserted));
     if (inserted >= 0) {
-        m_view.selectOnly(m_editor.activeCurve(), inserted);
+        m_view.selectOnly(m_editor.model().activeCurve(), inserted);
         showSelection();
         emit selectionEdited();
     }
@@ -202,7 +203,7 @@ void PointsTable::deleteRows()
 {
     if (m_view.selected.empty())
         return;
-    m_editor.DeletePoints(m_view.selected);
+    m_editor.run(PointCommands::deletePoints(m_editor.model().activeCurve(), m_view.selected));
 }
 
 PointsPanel::PointsPanel(ProjectEditor& editor, GraphViewState& view, QString keyName,
@@ -220,7 +221,7 @@ PointsPanel::PointsPanel(ProjectEditor& editor, GraphViewState& view, QString ke
 
 void PointsPanel::applyCaptions()
 {
-    const CurveEditTexts& texts = CurveEditTextsFor(m_editor.language());
+    const CurveEditTexts& texts = CurveEditTextsFor(m_editor.state().language());
     // The title bar is as narrow as the numbers below it: a short title there,
     // the whole name for screen readers.
     setWindowTitle(texts.panelTitle);

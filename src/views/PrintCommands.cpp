@@ -19,15 +19,15 @@ namespace {
 // the documents folder.
 QString SuggestedPdf(const ProjectEditor& editor, PrintSheet sheet)
 {
-    QString name = QFileInfo(editor.projectName()).completeBaseName();
+    QString name = QFileInfo(editor.state().projectName()).completeBaseName();
     if (sheet == PrintSheet::Curve)
-        name += QStringLiteral("-curve%1").arg(editor.activeCurve() + 1);
-    return editor.installation().docsFolder + name + QStringLiteral(".pdf");
+        name += QStringLiteral("-curve%1").arg(editor.model().activeCurve() + 1);
+    return editor.state().installation().docsFolder + name + QStringLiteral(".pdf");
 }
 
 QString ChoosePdf(QWidget* parent, const ProjectEditor& editor, PrintSheet sheet)
 {
-    const PrintTexts& t = PrintTextsFor(editor.language());
+    const PrintTexts& t = PrintTextsFor(editor.state().language());
     QFileDialog dialog(parent);
     dialog.setWindowTitle(sheet == PrintSheet::Curve ? t.exportCurvePdf : t.exportProjectPdf);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -54,23 +54,25 @@ bool ConfirmPrinter(QPrinter& printer, QWidget* parent)
 // The project as its sheets show it: an untitled one by the language's name.
 PrintedProject SheetProject(const ProjectEditor& editor)
 {
-    return {editor.project(), editor.projectView(), editor.projectName()};
+    return {editor.project(), editor.model().view(), editor.state().projectName()};
 }
 
 } // namespace
 
 void ShowDataGrid(QWidget* parent, const ProjectEditor& editor)
 {
-    CGridDlg dialog(editor.project(), editor.activeCurve(), editor.language(), parent);
+    CGridDlg dialog(editor.project(), editor.model().activeCurve(), editor.state().language(),
+                    parent);
     dialog.exec();
 }
 
 void PrintSheetFromWindow(QWidget* parent, const ProjectEditor& editor, PrintSheet sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(SheetDocumentName(editor.installation(), sheet));
+    printer.setDocName(SheetDocumentName(editor.state().installation(), sheet));
     const PrintedProject project = SheetProject(editor);
-    SheetPreviewDlg preview(&printer, project, sheet, PrintTextsFor(editor.language()), parent);
+    SheetPreviewDlg preview(&printer, project, sheet, PrintTextsFor(editor.state().language()),
+                            parent);
     if (preview.exec() != QDialog::Accepted || !ConfirmPrinter(printer, parent))
         return;
     PaintSheet(printer, project, sheet);
@@ -82,16 +84,16 @@ void ExportSheetPdf(QWidget* parent, const ProjectEditor& editor, MessageSink& s
     const QString target = path.isEmpty() ? ChoosePdf(parent, editor, sheet) : path;
     if (target.isEmpty())
         return;
-    const QByteArray pdf =
-        SheetPdf(SheetProject(editor), sheet, SheetDocumentName(editor.installation(), sheet));
+    const QByteArray pdf = SheetPdf(SheetProject(editor), sheet,
+                                    SheetDocumentName(editor.state().installation(), sheet));
     if (!pdf.isEmpty())
-        SaveFileAtomically(target, pdf, sink, editor.fileTexts());
+        SaveFileAtomically(target, pdf, sink, editor.files().fileTexts());
 }
 
 void AddExportPdfItem(QMenu* menu, QWidget* parent, const ProjectEditor& editor, MessageSink& sink,
                       PrintSheet sheet)
 {
-    const PrintTexts& t = PrintTextsFor(editor.language());
+    const PrintTexts& t = PrintTextsFor(editor.state().language());
     QAction* action =
         menu->addAction(sheet == PrintSheet::Curve ? t.exportCurvePdf : t.exportProjectPdf);
     QObject::connect(action, &QAction::triggered, parent, [parent, &editor, &sink, sheet] {

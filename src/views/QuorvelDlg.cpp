@@ -32,21 +32,21 @@
 #include <QShortcut>
 #include <QUrl>
 
-CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
-                         Workshop& workshop, MessageSink& sink, QWidget* parent)
-    : QMainWindow(parent), m_sink(sink), m_settings(settings),
-      m_editor(settings.installation, catalogue, sink),
+CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, ProjectEditor& editor, Workshop& workshop,
+                         MessageSink& sink, QWidget* parent)
+    : QMainWindow(parent), m_sink(sink), m_settings(settings), m_editor(editor),
       m_link(m_editor, workshop, sink, this, DialogFont(), [this] { refreshControls(); }),
       m_recent(new RecentProjects(
           settings.installation.keyName, [this](const QString& path) { openProject(path); }, this)),
-      m_devices(new SerialDeviceItems([this](const QString& device) { selectDevice(device); },
-                                      [this](const QString& device) {
-                                          return m_editor.portChoice() == kPortDevice &&
-                                                 device == m_editor.portDevice();
-                                      },
-                                      this))
+      m_devices(
+          new SerialDeviceItems([this](const QString& device) { selectPort(kPortDevice, device); },
+                                [this](const QString& device) {
+                                    return m_editor.state().portChoice() == kPortDevice &&
+                                           device == m_editor.state().portDevice();
+                                },
+                                this))
 {
-    m_editor.SpeakFileFailuresInLanguage();
+    m_editor.files().speakFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
     m_graph = new GraphWidget(m_editor, m_view, m_settings.installation, this);
     m_tools = std::make_unique<CurveTools>(this, m_editor, m_view, m_sink, [this] {
@@ -69,14 +69,17 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     menuBar()->setCornerWidget(m_unitState, Qt::TopRightCorner);
     openFittingTheScreen();
 
-    connect(&m_editor, &ProjectEditor::controlsChanged, this, &CQuorvelDlg::scheduleRefresh);
-    connect(&m_editor, &ProjectEditor::graphChanged, m_graph, qOverload<>(&QWidget::update));
-    connect(&m_editor, &ProjectEditor::editingStateReset, this, [this](bool newPoints) {
+    connect(&m_editor.model(), &DocumentModel::shownChanged, this, &CQuorvelDlg::scheduleRefresh);
+    connect(&m_editor.state(), &AppState::changed, this, &CQuorvelDlg::scheduleRefresh);
+    connect(&m_editor.model(), &DocumentModel::shownChanged, m_graph,
+            qOverload<>(&QWidget::update));
+    connect(&m_editor.model(), &DocumentModel::editingReset, this, [this](bool newPoints) {
         m_view.resetEditing();
         if (newPoints)
             m_view.selectOnly(-1, -1);
     });
-    connect(&m_editor.undoStack(), &QUndoStack::cleanChanged, this, &CQuorvelDlg::refreshControls);
+    connect(&m_editor.model().undoStack(), &QUndoStack::cleanChanged, this,
+            &CQuorvelDlg::refreshControls);
 
     m_link.loadLastUnitFile();
     if (settings.applyLanguage)
@@ -84,21 +87,16 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue&
     else
         m_band->applyCaptions();
     m_graph->applyCaptions();
-    m_editor.FillBrandList();
-    m_editor.InitialProject();
-    // No port chosen ever (none in the standard options): the installation's first port.
-    if (m_editor.portChoice() == kPortNone && settings.installation.firstPort != kPortNone)
-        m_editor.SelectPort(settings.installation.firstPort);
     m_graph->startLogo();
     refreshControls();
 }
 
 CQuorvelDlg::~CQuorvelDlg()
 {
-    // The editor clears its history as it goes, after the window's other
-    // members: the window must not hear of it.
-    m_editor.undoStack().disconnect(this);
-    m_editor.disconnect(this);
+    // The model outlives the window: the window must not hear of it any more.
+    m_editor.model().undoStack().disconnect(this);
+    m_editor.model().disconnect(this);
+    m_editor.state().disconnect(this);
 }
 
 void CQuorvelDlg::openFittingTheScreen()
@@ -151,7 +149,8 @@ void CQuorvelDlg::refreshControls()
     m_refreshing = true;
     m_band->refresh();
     refreshMenuChecks();
-    setWindowTitle(m_editor.caption() + (isModified() ? QStringLiteral(" *") : QString()));
+    setWindowTitle(m_editor.state().caption() +
+                   (m_editor.model().isModified() ? QStringLiteral(" *") : QString()));
     showUnitState();
     m_refreshing = false;
 }
@@ -179,12 +178,14 @@ void CQuorvelDlg::adjustActiveCurve(int sign)
     double amount = 0.0;
     if (!readControls(&amount))
         return;
-    apply([&] { m_editor.AdjustActiveCurve(sign, amount); });
+    apply([&] {
+        m_editor.run(CurveCommands::adjust(m_editor.model().activeCurve(), (sign) * (amount)));
+    });
 }
 
 bool CQuorvelDlg::readControls(double* adjustAmount)
 {
-    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
+    const WindowCaptions& texts = WindowCaptionsFor(m_editor.state().language());
     const std::optional<double> amount = m_band->adjustAmount();
     if (!amount) {
         m_sink.showMessage({texts.enterNumber, MessageIcon::Warning});
@@ -207,20 +208,21 @@ void CQuorvelDlg::onEngineChosen(const QString& name)
         m_band->restoreProjectEngine();
         return;
     }
-    m_editor.OnEngineListSelection(name);
+    m_editor.files().newProjectFor(name);
     refreshControls();
 }
 
 bool CQuorvelDlg::maySetProjectAside()
 {
-    if (!isModified())
+    if (!m_editor.model().isModified())
         return true;
     // A project never saved is named as the caption names it.
-    QString name = m_editor.fileName();
+    QString name = m_editor.state().fileName();
     if (name.trimmed().isEmpty())
-        name = m_editor.texts().untitled;
+        name = m_editor.state().texts().untitled;
     const auto answer = m_sink.askYesNoCancel(
-        {WindowCaptionsFor(m_editor.language()).unsavedQuestion.arg(name), MessageIcon::Warning});
+        {WindowCaptionsFor(m_editor.state().language()).unsavedQuestion.arg(name),
+         MessageIcon::Warning});
     if (answer == MessageSink::Answer::Cancel)
         return false;
     if (answer == MessageSink::Answer::Yes)
@@ -234,7 +236,7 @@ void CQuorvelDlg::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_editor.WriteOptionsOnExit();
+    m_editor.files().writeOptionsOnExit();
     event->accept();
 }
 
@@ -252,7 +254,8 @@ void CQuorvelDlg::buildShortcuts()
     // Ctrl+S keeps a project that has a file in that file; a new one is
     // saved through the file dialog, as Save Project always is.
     auto* save = new QShortcut(QKeySequence::Save, this);
-    connect(save, &QShortcut::activated, this, [this] { saveProject(m_editor.projectPath()); });
+    connect(save, &QShortcut::activated, this,
+            [this] { saveProject(m_editor.state().projectPath()); });
     auto* expert = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_X), this);
     connect(expert, &QShortcut::activated, this, &CQuorvelDlg::showExpertSettings);
 }
@@ -261,12 +264,12 @@ void CQuorvelDlg::showExpertSettings()
 {
     CWarningDlg warning(this);
     warning.exec();
-    COffsetDlg dialog(m_editor.expertValues(), m_settings.installation.correctionsFolder(), m_sink,
-                      this);
+    COffsetDlg dialog(ExpertValuesOf(m_editor.project()),
+                      m_settings.installation.correctionsFolder(), m_sink, this);
     dialog.exec();
     // Whichever button closed it, the dialog's values go back into the project.
     const ExpertValues values = dialog.values();
-    apply([&] { m_editor.ApplyExpertSettings(values, dialog.isAccepted()); });
+    apply([&] { m_editor.run(EngineCommands::expertValues(values, dialog.isAccepted())); });
 }
 
 void CQuorvelDlg::refreshMenuChecks()
@@ -297,7 +300,7 @@ void CQuorvelDlg::newProject()
 {
     if (!maySetProjectAside())
         return;
-    m_editor.InitialProject();
+    m_editor.files().newProject();
     refreshControls();
 }
 
@@ -305,21 +308,23 @@ void CQuorvelDlg::openProject(const QString& given)
 {
     if (!maySetProjectAside())
         return;
-    const QString path =
-        given.isEmpty() ? chooseFile(false, ProjectOpenDialog(m_editor.installation())) : given;
-    const auto result = m_editor.OpenProject(path);
-    if (result == ProjectEditor::OpenResult::Opened)
+    const QString path = given.isEmpty()
+                             ? chooseFile(false, ProjectOpenDialog(m_editor.state().installation()))
+                             : given;
+    const auto result = m_editor.files().open(path);
+    if (result == OpenResult::Opened)
         addRecentProject(path);
     refreshControls();
 }
 
 bool CQuorvelDlg::saveProject(const QString& given)
 {
-    const FileDialogSetup setup = ProjectSaveDialog(
-        m_editor.installation(), m_editor.project().brand_name, m_editor.projectName());
+    const FileDialogSetup setup =
+        ProjectSaveDialog(m_editor.state().installation(), m_editor.project().brand_name,
+                          m_editor.state().projectName());
     QDir().mkpath(setup.folder);
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
-    if (path.isEmpty() || !m_editor.SaveProject(path))
+    if (path.isEmpty() || !m_editor.files().save(path))
         return false;
     addRecentProject(path);
     refreshControls();
@@ -329,35 +334,28 @@ bool CQuorvelDlg::saveProject(const QString& given)
 void CQuorvelDlg::openCurve(const QString& given)
 {
     const QString path =
-        given.isEmpty() ? chooseFile(false, CurveDialog(m_editor.installation())) : given;
-    apply([&] { m_editor.OpenCurve(path); });
+        given.isEmpty() ? chooseFile(false, CurveDialog(m_editor.state().installation())) : given;
+    apply([&] { m_editor.files().openCurve(path); });
 }
 
 void CQuorvelDlg::saveCurve(const QString& given)
 {
-    const FileDialogSetup setup = CurveDialog(m_editor.installation());
+    const FileDialogSetup setup = CurveDialog(m_editor.state().installation());
     QDir().mkpath(setup.folder);
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
-    m_editor.SaveCurve(path);
+    m_editor.files().saveCurve(path);
 }
 
 void CQuorvelDlg::addRecentProject(const QString& path)
 {
     m_recent->add(path);
-    emit recentProjectsChanged();
 }
 
 // ---------------------------------------------------------------- options
 
-void CQuorvelDlg::selectPort(int port)
+void CQuorvelDlg::selectPort(int port, const QString& device)
 {
-    m_editor.SelectPort(port);
-    refreshMenuChecks();
-}
-
-void CQuorvelDlg::selectDevice(const QString& device)
-{
-    m_editor.SelectPort(kPortDevice, device);
+    m_editor.state().selectPort(port, device);
     refreshMenuChecks();
 }
 
@@ -393,12 +391,13 @@ void CQuorvelDlg::openHtmlHelp()
 
 void CQuorvelDlg::showTutorial()
 {
-    const QString path = m_settings.installation.programFolder + m_editor.texts().helpFileName;
+    const QString path =
+        m_settings.installation.programFolder + m_editor.state().texts().helpFileName;
     if (!QFileInfo::exists(path)) {
         openHtmlHelp();
         return;
     }
-    CTutorialDlg dialog(m_settings.installation, path, m_editor.texts().manualWord, this);
+    CTutorialDlg dialog(m_settings.installation, path, m_editor.state().texts().manualWord, this);
     dialog.exec();
 }
 

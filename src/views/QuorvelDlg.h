@@ -30,28 +30,49 @@ class PointsPanel;
 class GraphWidget;
 class QMenu;
 
-// The main window: renders the state of the ProjectEditor and forwards every
-// control, menu command and accelerator to it. Lives on the user-interface thread.
+// The main window: renders the project editor's model and state and
+// forwards every control, menu command and accelerator to it as a command.
+// Lives on the user-interface thread.
 class CQuorvelDlg : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // The catalogue, the workshop (the unit side of the program) and the
-    // sink must outlive the window.
-    CQuorvelDlg(const StartupSettings& settings, const EngineCatalogue& catalogue,
-                Workshop& workshop, MessageSink& sink, QWidget* parent = nullptr);
+    // The editor, the workshop (the unit side of the program) and the sink
+    // must outlive the window.
+    CQuorvelDlg(const StartupSettings& settings, ProjectEditor& editor, Workshop& workshop,
+                MessageSink& sink, QWidget* parent = nullptr);
     ~CQuorvelDlg() override;
 
     ProjectEditor& editor() { return m_editor; }
     GraphViewState& view() { return m_view; }
     GraphWidget* graph() const { return m_graph; }
-    QUndoStack& undoStack() { return m_editor.undoStack(); }
-    // The project differs from what was last saved, opened or started.
-    bool isModified() const { return m_editor.isModified(); }
-
-    // Runs a command of the model (which keeps its own undo steps) and shows the result.
+    // Runs a command of the editor and shows the result.
     void apply(const std::function<void()>& command);
+
+    // Commands (also reachable from the menus and buttons).
+    void newProject();
+    void openProject(const QString& path = QString());
+    bool saveProject(const QString& path = QString());
+    void openCurve(const QString& path = QString());
+    void saveCurve(const QString& path = QString());
+    // `device` names the serial device of kPortDevice.
+    void selectPort(int port, const QString& device = QString());
+    void setLanguage(int language);
+    // The unit's link (UnitLink.h).
+    void requestLink(LinkAction action) { m_link.request(action); }
+    LinkContext linkContext() { return m_link.context(); }
+    // "Sent and verified 17:02", "Changed since 17:02" or nothing: what the
+    // window knows of the unit on the chosen port against the project.
+    QString unitStateText() const;
+    QMenu* optionsMenu() const { return m_optionsMenu; }
+    CurveTools& curveTools() { return *m_tools; }
+    PointsPanel* pointsPanel() const { return m_points; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // Copies the model into the controls and the menu.
     void refreshControls();
     // Asks for one refresh once the current command is over: one command of
@@ -62,45 +83,15 @@ public:
     bool readControls(double* adjustAmount = nullptr);
     // Asks whether to save unsaved changes: true when the caller may go on.
     bool maySetProjectAside();
-
-    // Commands (also reachable from the menus and buttons).
-    void newProject();
-    void openProject(const QString& path = QString());
-    bool saveProject(const QString& path = QString());
-    void openCurve(const QString& path = QString());
-    void saveCurve(const QString& path = QString());
-    void selectPort(int port);
     void toggleDisplayOption(bool GraphViewState::*option);
-    void setLanguage(int language);
     void showTutorial();
     void openHtmlHelp();
     void showInfo();
-    // The unit's link (UnitLink.h).
-    void requestLink(LinkAction action) { m_link.request(action); }
-    LinkContext linkContext() { return m_link.context(); }
-    // "Sent and verified 17:02", "Changed since 17:02" or nothing: what the
-    // window knows of the unit on the chosen port against the project.
-    QString unitStateText() const;
     // The hidden expert settings: the warning, the expert dialog, then its
     // values into the project as one undoable step.
     void showExpertSettings();
     // Asks for a unit file and makes its unit the port.
     void chooseSimulatedUnitFile();
-    // Chooses a serial device by its path as the port.
-    void selectDevice(const QString& device);
-    const QString& portDevice() const { return m_editor.portDevice(); }
-    QMenu* optionsMenu() const { return m_optionsMenu; }
-    CurveTools& curveTools() { return *m_tools; }
-    PointsPanel* pointsPanel() const { return m_points; }
-
-signals:
-    // The recently used projects changed.
-    void recentProjectsChanged();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // The unit's state beside the menus, whole.
     void showUnitState();
     void connectBand();
@@ -128,7 +119,7 @@ private:
 
     MessageSink& m_sink;
     StartupSettings m_settings;
-    ProjectEditor m_editor;
+    ProjectEditor& m_editor;
     GraphViewState m_view;
     bool m_refreshing = false;
     bool m_refreshPending = false;

@@ -21,7 +21,7 @@ void CQuorvelDlg::buildMenus()
 {
     menuBar()->clear();
     m_checkRules.clear();
-    const MenuTexts& t = MenuTextsFor(m_editor.language());
+    const MenuTexts& t = MenuTextsFor(m_editor.state().language());
     for (const MenuEntry& menu : menuTable(t))
         AddMenuEntries(menuBar()->addMenu(menu.text), menu.entries, t.grayedTitles, m_checkRules);
     refreshMenuChecks();
@@ -32,30 +32,31 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
     using E = MenuEntry;
     return {
         E::submenu(t.fileMenu, fileMenu(t)),
-        E::submenu(t.optionsMenu,
-                   {
-                       E::submenu(t.portsMenu, portsMenu(t)),
-                       E::submenu(t.displayMenu, displayMenu(t)),
-                       E::submenu(t.cdiMenu, cdiMenu(t)),
-                       E::line(),
-                       E::submenu(t.languageMenu, languageMenu()),
-                       E::line(),
-                       E::added([this, t](QMenu* menu) { addVerifyItem(menu, t); }),
-                       E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
-                       E::command(ImageTextsFor(m_editor.language()).restoreMenu,
-                                  [this] { requestLink(LinkAction::Restore); }),
-                       E::command(HistoryTextsFor(m_editor.language()).historyMenu,
-                                  [this] { requestLink(LinkAction::History); }),
-                       E::command(HistoryTextsFor(m_editor.language()).powerCheckMenu,
-                                  [this] { requestLink(LinkAction::PowerCheck); }),
-                       E::line(),
-                       linkCommand(&WindowCaptions::sendData, LinkAction::Send, Qt::Key_F5),
-                       linkCommand(&WindowCaptions::getData, LinkAction::ReadBack, Qt::Key_F6),
-                       linkCommand(&WindowCaptions::getSettings, LinkAction::Settings, Qt::Key_F7),
-                       E::command(t.setStandard, [this] { m_editor.SetAsStandardOptions(); }),
-                       E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
-                   }),
-        E::submenu(CurveEditTextsFor(m_editor.language()).curveMenu, curveMenu()),
+        E::submenu(
+            t.optionsMenu,
+            {
+                E::submenu(t.portsMenu, portsMenu(t)),
+                E::submenu(t.displayMenu, displayMenu(t)),
+                E::submenu(t.cdiMenu, cdiMenu(t)),
+                E::line(),
+                E::submenu(t.languageMenu, languageMenu()),
+                E::line(),
+                E::added([this, t](QMenu* menu) { addVerifyItem(menu, t); }),
+                E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
+                E::command(ImageTextsFor(m_editor.state().language()).restoreMenu,
+                           [this] { requestLink(LinkAction::Restore); }),
+                E::command(HistoryTextsFor(m_editor.state().language()).historyMenu,
+                           [this] { requestLink(LinkAction::History); }),
+                E::command(HistoryTextsFor(m_editor.state().language()).powerCheckMenu,
+                           [this] { requestLink(LinkAction::PowerCheck); }),
+                E::line(),
+                linkCommand(&WindowCaptions::sendData, LinkAction::Send, Qt::Key_F5),
+                linkCommand(&WindowCaptions::getData, LinkAction::ReadBack, Qt::Key_F6),
+                linkCommand(&WindowCaptions::getSettings, LinkAction::Settings, Qt::Key_F7),
+                E::command(t.setStandard, [this] { m_editor.files().setAsStandardOptions(); }),
+                E::added([this](QMenu* menu) { m_optionsMenu = menu; }),
+            }),
+        E::submenu(CurveEditTextsFor(m_editor.state().language()).curveMenu, curveMenu()),
         E::submenu(t.helpMenu,
                    {
                        E::command(t.tutorial, [this] { showTutorial(); }),
@@ -72,7 +73,7 @@ void CQuorvelDlg::setUpPointsPanel()
     m_points = new PointsPanel(m_editor, m_view, m_settings.installation.keyName, this);
     addDockWidget(Qt::RightDockWidgetArea, m_points);
     PointsTable* table = m_points->table();
-    connect(&m_editor, &ProjectEditor::graphChanged, table, &PointsTable::refresh);
+    connect(&m_editor.model(), &DocumentModel::shownChanged, table, &PointsTable::refresh);
     connect(m_graph, &GraphWidget::selectionEdited, table, &PointsTable::showSelection);
     connect(table, &PointsTable::selectionEdited, m_graph, &GraphWidget::selectionChanged);
 }
@@ -81,7 +82,7 @@ void CQuorvelDlg::setUpPointsPanel()
 // reaches the unit as the mouse does.
 MenuEntry CQuorvelDlg::linkCommand(QString WindowCaptions::*caption, LinkAction action, Qt::Key key)
 {
-    QString text = WindowCaptionsFor(m_editor.language()).*caption;
+    QString text = WindowCaptionsFor(m_editor.state().language()).*caption;
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return MenuEntry::command(
         text, [this, action] { requestLink(action); }, {}, QKeySequence(key));
@@ -92,7 +93,7 @@ std::vector<MenuEntry> CQuorvelDlg::curveMenu()
     std::vector<MenuEntry> entries = m_tools->menuEntries();
     entries.push_back(MenuEntry::line());
     entries.push_back(MenuEntry::command(
-        CurveEditTextsFor(m_editor.language()).pointsTable,
+        CurveEditTextsFor(m_editor.state().language()).pointsTable,
         [this] { m_points->setShown(!m_points->isVisibleTo(this)); },
         [this] { return m_points->isVisibleTo(this); }));
     return entries;
@@ -117,7 +118,7 @@ std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
         E::line(),
         E::command(t.openCurve, [this] { openCurve(); }),
         E::command(t.saveCurve, [this] { saveCurve(); }),
-        E::command(CurveEditTextsFor(m_editor.language()).importCurve,
+        E::command(CurveEditTextsFor(m_editor.state().language()).importCurve,
                    [this] { m_tools->importCurve(); }),
         E::line(),
         E::command(t.printCurve, print(PrintSheet::Curve)),
@@ -137,7 +138,7 @@ std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
 
 void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
 {
-    QUndoStack& stack = m_editor.undoStack();
+    QUndoStack& stack = m_editor.model().undoStack();
     QAction* undo = menu->addAction(t.undo, &stack, &QUndoStack::undo);
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = menu->addAction(t.redo, &stack, &QUndoStack::redo);
@@ -148,8 +149,8 @@ void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
             action->setEnabled(!step.isEmpty());
             action->setText(step.isEmpty() ? word : word + QLatin1Char(' ') + step);
         };
-        item(undo, undoWord, m_editor.undoName());
-        item(redo, redoWord, m_editor.redoName());
+        item(undo, undoWord, m_editor.model().undoName(m_editor.state().texts().steps));
+        item(redo, redoWord, m_editor.model().redoName(m_editor.state().texts().steps));
     };
     connect(&stack, &QUndoStack::indexChanged, undo, name);
     connect(&stack, &QUndoStack::cleanChanged, undo, name);
@@ -163,7 +164,7 @@ std::vector<MenuEntry> CQuorvelDlg::portsMenu(const MenuTexts& t)
     const auto port = [this](QString text, int choice) {
         return E::command(
             std::move(text), [this, choice] { selectPort(choice); },
-            [this, choice] { return m_editor.portChoice() == choice; });
+            [this, choice] { return m_editor.state().portChoice() == choice; });
     };
     std::vector<MenuEntry> entries = {E::title(t.selectPort)};
     for (int n = 1; n <= 4; ++n)
@@ -204,31 +205,35 @@ std::vector<MenuEntry> CQuorvelDlg::cdiMenu(const MenuTexts& t)
                                std::function<bool(const WindowMarks&)> mark) {
         return E::command(
             std::move(text), [this, command] { apply(command); },
-            [this, mark] { return mark(m_editor.marks()); });
+            [this, mark] {
+                return mark(MarksOf(m_editor.project(), m_editor.state().portChoice()));
+            });
     };
     std::vector<MenuEntry> counts;
     for (auto [n, i] : {std::pair{1, 0}, std::pair{2, 1}, std::pair{6, 2}})
         counts.push_back(option(
-            QStringLiteral("&%1").arg(n), [this, n = n] { m_editor.SetCurveCount(n); },
+            QStringLiteral("&%1").arg(n),
+            [this, n = n] { m_editor.run(OptionCommands::setCurveCount(n)); },
             [i = std::size_t(i)](const WindowMarks& m) { return m.curveCount[i]; }));
     std::vector<MenuEntry> shift;
     const QString modes[] = {t.shiftOff, t.makeContact, t.breakContact};
     for (int mode = 0; mode < 3; ++mode)
         shift.push_back(option(
-            modes[mode], [this, mode] { m_editor.SetShiftDelayMode(mode); },
+            modes[mode], [this, mode] { m_editor.run(OptionCommands::setShiftDelayMode(mode)); },
             [mode](const WindowMarks& m) { return m.shiftDelayMode[std::size_t(mode)]; }));
-    shift.push_back(
-        E::submenu(t.sparkMenu, {option(
-                                     t.noSpark, [this] { m_editor.SetShiftDelaySpark(false); },
-                                     [](const WindowMarks& m) { return m.noSpark; }),
-                                 option(
-                                     t.retarded, [this] { m_editor.SetShiftDelaySpark(true); },
-                                     [](const WindowMarks& m) { return m.retarded; })}));
+    shift.push_back(E::submenu(
+        t.sparkMenu,
+        {option(
+             t.noSpark, [this] { m_editor.run(OptionCommands::setShiftDelaySpark(false)); },
+             [](const WindowMarks& m) { return m.noSpark; }),
+         option(
+             t.retarded, [this] { m_editor.run(OptionCommands::setShiftDelaySpark(true)); },
+             [](const WindowMarks& m) { return m.retarded; })}));
     return {
         E::title(t.cdiOptions),
         E::submenu(t.curveCountMenu, counts),
         option(
-            t.dorodOra, [this] { m_editor.TogglePowerJet(); },
+            t.dorodOra, [this] { m_editor.run(OptionCommands::togglePowerJet()); },
             [](const WindowMarks& m) { return m.dorodOra; }),
         E::submenu(t.shiftDelayMenu, shift),
     };
@@ -240,7 +245,7 @@ std::vector<MenuEntry> CQuorvelDlg::languageMenu()
     for (int l = 0; l < kLanguageCount; ++l)
         entries.push_back(MenuEntry::command(
             Fixed().languageNames[std::size_t(l)], [this, l] { setLanguage(l); },
-            [this, l] { return m_editor.language() == l; }));
+            [this, l] { return m_editor.state().language() == l; }));
     return entries;
 }
 

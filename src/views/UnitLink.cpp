@@ -68,28 +68,32 @@ void UnitLink::apply(const std::function<void()>& command)
 LinkContext UnitLink::context()
 {
     LinkContext context;
-    context.portChoice = m_editor.portChoice();
-    context.portDevice = m_editor.portDevice();
+    context.portChoice = m_editor.state().portChoice();
+    context.portDevice = m_editor.state().portDevice();
     context.simulated = &m_workshop.simulated();
     context.cableFactory = m_workshop.cableFactory();
-    context.language = m_editor.language();
+    context.language = m_editor.state().language();
     context.project = &m_editor.project();
-    context.catalogue = &m_editor.catalogue();
-    context.installation = m_editor.installation();
+    context.catalogue = &m_editor.engineSource().catalogue;
+    context.installation = m_editor.state().installation();
     context.font = m_font;
-    context.verifyAfterSending = ReadVerifyAfterSending(m_editor.installation().keyName);
-    context.verifyEveryRegister = ReadVerifyEveryRegister(m_editor.installation().keyName);
+    context.verifyAfterSending = ReadVerifyAfterSending(m_editor.state().installation().keyName);
+    context.verifyEveryRegister = ReadVerifyEveryRegister(m_editor.state().installation().keyName);
     context.shiftDelayLowered = [this](int ms) {
-        apply([&] { m_editor.ApplySentShiftDelayTime(ms); });
+        apply([&] { m_editor.run(OptionCommands::lowerGearTime(ms)); });
     };
     context.setData = [this](const ReadBackResult& result) {
         apply([&] {
-            m_editor.ApplyUnitData(
-                SetDataCommand(m_editor.engineSource(), result, m_editor.noneWord()));
+            if (const auto command =
+                    SetDataCommand(m_editor.engineSource(), result, m_editor.state().noneWord()))
+                m_editor.run(*command);
         });
     };
     context.setSettings = [this](const SettingsResult& result) {
-        apply([&] { m_editor.ApplyUnitData(SetSettingsCommand(m_editor.engineSource(), result)); });
+        apply([&] {
+            if (const auto command = SetSettingsCommand(m_editor.engineSource(), result))
+                m_editor.run(*command);
+        });
     };
     if (const KnownUnit* known = knownUnit())
         context.knownUnit = *known;
@@ -98,28 +102,29 @@ LinkContext UnitLink::context()
     };
     context.runEnded = [this](const RunReport& report) { runEnded(report); };
     // The project as it is sent: its file, and whether it holds more.
-    context.projectFile =
-        m_editor.projectPath().isEmpty() ? m_editor.fileName() : m_editor.projectPath();
-    context.unsavedChanges = m_editor.isModified();
+    context.projectFile = m_editor.state().projectPath().isEmpty() ? m_editor.state().fileName()
+                                                                   : m_editor.state().projectPath();
+    context.unsavedChanges = m_editor.model().isModified();
     context.projectText = ToCrLf(ProjectFileText(m_editor.project(), QStringLiteral("none")));
-    if (ReadBackupBeforeWriting(m_editor.installation().keyName))
-        context.historyRoot = UnitHistory::InDocuments(m_editor.installation().docsFolder);
+    if (ReadBackupBeforeWriting(m_editor.state().installation().keyName))
+        context.historyRoot = UnitHistory::InDocuments(m_editor.state().installation().docsFolder);
     context.completeLogLine = [this](ProgrammingLogEntry entry) {
-        return CompletedLogEntry(std::move(entry), m_editor.catalogue());
+        return CompletedLogEntry(std::move(entry), m_editor.engineSource().catalogue);
     };
-    context.portName = PortName(m_editor.portChoice(), m_editor.portDevice());
+    context.portName = PortName(m_editor.state().portChoice(), m_editor.state().portDevice());
     context.chooseBackupPath = [this] {
-        const ImageTexts& t = ImageTextsFor(m_editor.language());
-        return QFileDialog::getSaveFileName(m_window, t.saveBackupTitle,
-                                            m_editor.installation().docsFolder,
-                                            WindowCaptionsFor(m_editor.language()).unitFileFilter);
+        const ImageTexts& t = ImageTextsFor(m_editor.state().language());
+        return QFileDialog::getSaveFileName(
+            m_window, t.saveBackupTitle, m_editor.state().installation().docsFolder,
+            WindowCaptionsFor(m_editor.state().language()).unitFileFilter);
     };
     return context;
 }
 
 UnitPort UnitLink::port() const
 {
-    return PortOf(m_editor.portChoice(), m_editor.portDevice(), m_editor.installation().keyName);
+    return PortOf(m_editor.state().portChoice(), m_editor.state().portDevice(),
+                  m_editor.state().installation().keyName);
 }
 
 const KnownUnit* UnitLink::knownUnit() const
@@ -133,11 +138,11 @@ QString UnitLink::stateText() const
     // What a read-back leaves unread is not all a send writes.
     if (!known || known->image.partial)
         return QString();
-    const LinkTransport transport = PortKindOf(m_editor.portChoice()) == PortKind::Usb
+    const LinkTransport transport = PortKindOf(m_editor.state().portChoice()) == PortKind::Usb
                                         ? LinkTransport::Usb
                                         : LinkTransport::Serial;
-    const ImageTexts& t = ImageTextsFor(m_editor.language());
-    const QString when = KnownSinceText(known->since, m_editor.language());
+    const ImageTexts& t = ImageTextsFor(m_editor.state().language());
+    const QString when = KnownSinceText(known->since, m_editor.state().language());
     if (!HoldsProject(known->image, m_editor.project(), transport))
         return t.changedSince.arg(when);
     return known->source == KnownUnit::Source::SentAndVerified ? t.sentAndVerifiedAt.arg(when)
@@ -148,13 +153,13 @@ void UnitLink::runEnded(const RunReport& report)
 {
     QString reason;
     if (!m_workshop.runEnded(port(), report, &reason))
-        m_sink.showMessage(
-            {ImageTextsFor(m_editor.language()).logNotWritten.arg(reason), MessageIcon::Warning});
+        m_sink.showMessage({ImageTextsFor(m_editor.state().language()).logNotWritten.arg(reason),
+                            MessageIcon::Warning});
 }
 
 void UnitLink::request(LinkAction action)
 {
-    if (m_editor.portChoice() == kPortNone) {
+    if (m_editor.state().portChoice() == kPortNone) {
         m_sink.showMessage({kNoPortSelected, MessageIcon::None});
         return;
     }
@@ -192,7 +197,7 @@ std::unique_ptr<LinkDialog> UnitLink::dialogOf(LinkAction action)
     }
     case LinkAction::PowerCheck: {
         // The unit is read once it has been off and on again.
-        const HistoryTexts& t = HistoryTextsFor(m_editor.language());
+        const HistoryTexts& t = HistoryTextsFor(m_editor.state().language());
         if (!m_sink.askYesNo({t.switchOffAndOn, MessageIcon::Information}))
             return nullptr;
         auto check = std::make_unique<PowerCheckDialog>(context(), m_sink, m_window);
@@ -205,18 +210,18 @@ std::unique_ptr<LinkDialog> UnitLink::dialogOf(LinkAction action)
 
 std::optional<UnitLink::ChosenBackup> UnitLink::chosenBackup()
 {
-    const ImageTexts& t = ImageTextsFor(m_editor.language());
-    const QString path =
-        m_chooseBackup
-            ? m_chooseBackup()
-            : QFileDialog::getOpenFileName(m_window, t.restoreTitle, QString(),
-                                           WindowCaptionsFor(m_editor.language()).unitFileFilter);
+    const ImageTexts& t = ImageTextsFor(m_editor.state().language());
+    const QString path = m_chooseBackup
+                             ? m_chooseBackup()
+                             : QFileDialog::getOpenFileName(
+                                   m_window, t.restoreTitle, QString(),
+                                   WindowCaptionsFor(m_editor.state().language()).unitFileFilter);
     if (path.isEmpty())
         return std::nullopt;
     QString error;
     std::optional<UnitImage> backup;
-    if (const auto json =
-            ReadInputFile(path, kMaxUnitImageBytes, &error, FileTextsFor(m_editor.language())))
+    if (const auto json = ReadInputFile(path, kMaxUnitImageBytes, &error,
+                                        FileTextsFor(m_editor.state().language())))
         backup = UnitImage::fromJson(*json, &error);
     if (!backup)
         m_sink.showMessage(
@@ -229,16 +234,17 @@ std::optional<UnitLink::ChosenBackup> UnitLink::chosenBackup()
 void UnitLink::loadLastUnitFile()
 {
     // Else the simulated unit is one that takes any engine.
-    const QString unitFile = OpenSettings(SettingsScope::User, m_editor.installation().keyName)
-                                 ->value(UnitFileKey())
-                                 .toString();
+    const QString unitFile =
+        OpenSettings(SettingsScope::User, m_editor.state().installation().keyName)
+            ->value(UnitFileKey())
+            .toString();
     if (!unitFile.isEmpty() && QFileInfo::exists(unitFile))
         loadUnitFile(unitFile);
 }
 
 bool UnitLink::chooseUnitFile()
 {
-    const WindowCaptions& texts = WindowCaptionsFor(m_editor.language());
+    const WindowCaptions& texts = WindowCaptionsFor(m_editor.state().language());
     const QString path = QFileDialog::getOpenFileName(m_window, texts.unitFileTitle, QString(),
                                                       texts.unitFileFilter);
     return !path.isEmpty() && loadUnitFile(path);
@@ -249,10 +255,10 @@ bool UnitLink::loadUnitFile(const QString& path)
     QString error;
     std::optional<UnitConfig> config;
     if (const auto json = ReadInputFile(path, UnitConfig::kMaxFileBytes, &error,
-                                        FileTextsFor(m_editor.language())))
+                                        FileTextsFor(m_editor.state().language())))
         config = UnitConfig::FromJson(*json, &error);
     if (!config) {
-        m_sink.showMessage({WindowCaptionsFor(m_editor.language())
+        m_sink.showMessage({WindowCaptionsFor(m_editor.state().language())
                                 .notAUnitFile.arg(QDir::toNativeSeparators(path), error),
                             MessageIcon::Error});
         return false;
@@ -260,7 +266,7 @@ bool UnitLink::loadUnitFile(const QString& path)
     // Another unit: nothing of the last one is known of it.
     m_workshop.setSimulated(UnitSimulator(*config));
     m_changed();
-    OpenSettings(SettingsScope::User, m_editor.installation().keyName)
+    OpenSettings(SettingsScope::User, m_editor.state().installation().keyName)
         ->setValue(UnitFileKey(), QFileInfo(path).absoluteFilePath());
     return true;
 }

@@ -94,7 +94,8 @@ protected:
             o.icons.push_back(m.icon);
         o.caption = window->windowTitle();
         o.engine = project().engine_name;
-        const IgnitionCurve& active = project().curves[std::size_t(window->editor().activeCurve())];
+        const IgnitionCurve& active =
+            project().curves[std::size_t(window->editor().model().activeCurve())];
         o.activePoints = active.points;
         o.activeLimiter = active.limiter;
         return o;
@@ -112,7 +113,8 @@ protected:
     {
         chooseEngine(QStringLiteral("Santerra"), QStringLiteral("Dune 350"));
         window->apply([this] {
-            window->editor().StepLimiter(0, -1);
+            window->editor().run(
+                CurveCommands::stepLimiter(0, -1, window->editor().state().noneWord()));
             SetUpDocument(window->editor(), [&](Project& d) {
                 d.curves[0].points = {{0, 4}, {5000, 22}, {16000, 26}};
             });
@@ -161,7 +163,7 @@ TEST_F(StartFileTest, aProjectArgumentOpensTheProject)
     }
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Quorvel 1.0 - dune.tbp")))
         << window->windowTitle().toStdString();
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->editor().model().isModified());
     EXPECT_EQ(project().engine_name, QStringLiteral("Dune 350"));
     EXPECT_EQ(project().curve_count, saved.curve_count);
     for (int k = 0; k < saved.curve_count; ++k) {

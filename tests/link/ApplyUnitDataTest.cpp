@@ -373,9 +373,12 @@ TEST_F(Apply, shiftDelay)
         EXPECT_EQ(p.gear_time, c.gearTime) << id;
         // The menu follows: the commands ran.
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.gearing) << id;
-        EXPECT_EQ(editor->marks().retarded, c.spark) << id;
-        EXPECT_EQ(editor->marks().noSpark, !c.spark) << id;
+            EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice())
+                          .shiftDelayMode[std::size_t(mode)],
+                      mode == c.gearing)
+                << id;
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).retarded, c.spark) << id;
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).noSpark, !c.spark) << id;
     }
 }
 
@@ -398,7 +401,7 @@ TEST_F(Apply, curveCountFromTheCurvesInUse)
 {
     const int cases[][2] = {{1, 1}, {2, 2}, {6, 6}, {3, 2}, {0, 2}};
     for (const auto& c : cases) {
-        editor->SetCurveCount(2);
+        editor->run(OptionCommands::setCurveCount(2));
         ReadBackResult r = ReadBack();
         r.curvesInUse = c[0];
         r.curvesRead = c[0] > 2 ? 6 : c[0] == 2 ? 2 : 1;
@@ -544,8 +547,8 @@ TEST_F(Apply, unsupportedUnitsChangeNothing)
     noToothSettings.motorNotFound = true;
     noToothSettings.unitTooth = 0.0f;
 
-    editor->SelectEngineByMotorNr(80);
-    editor->SetCurveCount(6);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 80));
+    editor->run(OptionCommands::setCurveCount(6));
     markCurves();
     const Project before = project();
     const int refreshesBefore = refreshes;
@@ -617,22 +620,22 @@ TEST_F(Apply, settingsChangeTheCurveCountOnlyWhenItDiffers)
         {10, 6, 3}, // not a count a project can have
     };
     for (const auto& c : cases) {
-        editor->SetCurveCount(6);
-        editor->SelectActiveCurve(3);
-        ASSERT_EQ(editor->activeCurve(), 3);
+        editor->run(OptionCommands::setCurveCount(6));
+        editor->model().choose(ActivateCurve(3));
+        ASSERT_EQ(editor->model().activeCurve(), 3);
         SettingsResult s = Settings(0);
         s.graphCount = c[0];
         SetSettings(*editor, s);
         EXPECT_EQ(project().curve_count, c[1]) << c[0];
-        EXPECT_EQ(editor->activeCurve(), c[2]) << c[0];
+        EXPECT_EQ(editor->model().activeCurve(), c[2]) << c[0];
     }
 }
 
 TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
 {
     for (bool input : {true, false}) {
-        editor->SetShiftDelayMode(2);
-        editor->SetShiftDelaySpark(true);
+        editor->run(OptionCommands::setShiftDelayMode(2));
+        editor->run(OptionCommands::setShiftDelaySpark(true));
         SetUpDocument(*editor, [](Project& d) { d.gear_time = 120; });
         SettingsResult s = Settings(0);
         s.shiftDelayAvailable = input;
@@ -642,9 +645,11 @@ TEST_F(Apply, settingsStoreTheShiftDelayModeDirectly)
         EXPECT_EQ(project().gearing, input ? 1 : 0) << input;
         EXPECT_EQ(project().gear_time, input ? 120 : 0) << input;
         EXPECT_TRUE(project().spark) << input;
-        EXPECT_TRUE(editor->marks().retarded) << input;
+        EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).retarded) << input;
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == (input ? 1 : 0))
+            EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice())
+                          .shiftDelayMode[std::size_t(mode)],
+                      mode == (input ? 1 : 0))
                 << input;
     }
 }

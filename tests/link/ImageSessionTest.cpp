@@ -211,7 +211,7 @@ TEST_F(ImageSessionTest, aThirdTableOfServoPositionsIsImagedWhereASendLeavesOne)
 
 TEST_F(ImageSessionTest, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbIsImaged)
 {
-    editor->SelectEngineByMotorNr(190);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
     Project p = editor->project();
     ASSERT_TRUE(p.special_190);
     p.curves[2].points = {{0.0f, -12.0f}, {6000.0f, 30.0f}, {16000.0f, -5.0f}};

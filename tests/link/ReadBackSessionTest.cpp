@@ -112,8 +112,9 @@ class ReadBackRoundTrip : public ReadBack,
 TEST_P(ReadBackRoundTrip, reproducesEveryTableRpmWithinOneTimerCount)
 {
     const auto [curves, transport] = GetParam();
-    editor->SelectEngineByMotorNr(100); // tooth 35, offset 1.5, correction up to 2.5 degrees
-    editor->SetCurveCount(curves);
+    editor->run(EngineCommands::byNumber(
+        editor->engineSource(), 100)); // tooth 35, offset 1.5, correction up to 2.5 degrees
+    editor->run(OptionCommands::setCurveCount(curves));
     Project p = editor->project();
     for (int c = 0; c < kCurveCount; ++c)
         p.curves[std::size_t(c)].points = CurveShape(c);
@@ -166,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(CurvesAndTransports, ReadBackRoundTrip,
 
 TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
 {
-    editor->SelectEngineByMotorNr(190);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
     ASSERT_TRUE(editor->project().special_190);
-    editor->SetCurveCount(2);
+    editor->run(OptionCommands::setCurveCount(2));
     Project p = editor->project();
     p.curves[0].points = {{0.0f, 10.0f}, {16000.0f, 40.0f}};
     p.curves[1].points = {{0.0f, 20.0f}, {8000.0f, 45.0f}, {16000.0f, 30.0f}};
@@ -214,7 +215,7 @@ TEST_F(ReadBack, engine190OverUsbReadsItsServoTableAsPositions)
 TEST_F(ReadBack, theServoTableFollowsTheUnitsEngineNotTheProjects)
 {
     // The project is engine 190, the unit is not: no servo table.
-    editor->SelectEngineByMotorNr(190);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
     UnitConfig other;
     other.motorNr = 100;
     other.registers[105] = 2;
@@ -224,7 +225,7 @@ TEST_F(ReadBack, theServoTableFollowsTheUnitsEngineNotTheProjects)
     EXPECT_TRUE(editor->project().special_190);
 
     // The project is another engine, the unit is 190: three tables over USB.
-    editor->SelectEngineByMotorNr(100);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
     UnitConfig tri;
     tri.motorNr = 190;
     tri.registers[105] = 1;
@@ -237,8 +238,8 @@ TEST_F(ReadBack, theServoTableFollowsTheUnitsEngineNotTheProjects)
 // A servo position below zero comes back as its 16-bit two's complement.
 TEST_F(ReadBack, aNegativeServoPositionReadsBackNegative)
 {
-    editor->SelectEngineByMotorNr(190);
-    editor->SetCurveCount(2);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
+    editor->run(OptionCommands::setCurveCount(2));
     Project p = editor->project();
     p.curves[2].points = {{0.0f, -12.0f}, {16000.0f, 20.0f}};
     SetUpDocument(*editor, [&](Project& d) { d = p; });
@@ -262,8 +263,8 @@ TEST_F(ReadBack, aNegativeServoPositionReadsBackNegative)
 // third table then holds servo positions, and a read reads them as such.
 TEST_F(ReadBack, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbReadsItsServoTable)
 {
-    editor->SelectEngineByMotorNr(190);
-    editor->SetCurveCount(6);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
+    editor->run(OptionCommands::setCurveCount(6));
     Project p = editor->project();
     for (int c = 0; c < kCurveCount; ++c)
         p.curves[std::size_t(c)].points = CurveShape(c);
@@ -277,7 +278,7 @@ TEST_F(ReadBack, aUnitWithoutAnEngineSentAnEngine190ProjectOverUsbReadsItsServoT
     send(unit, LinkTransport::Usb);
 
     // The read decodes a unit without an engine with the project's values.
-    editor->SelectEngineByMotorNr(100);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
     SetUpDocument(*editor, [&](Project& d) { d.expert.offset_angle = 0.0f; });
     SetUpDocument(*editor, [&](Project& d) {
         d.correction.points = {{0.0f, 0.0f}, {16000.0f, 0.0f}};
@@ -818,12 +819,12 @@ TEST_F(ReadBack, answersNoUnitGivesAreNamedAndNeverDone)
 TEST_F(ReadBack, aSentProjectReadsBackPlausible)
 {
     // A project without an engine is sent only with values of its own.
-    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::setData, .change = [](Project& p) {
-                                          ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
-                                          SetCurveCount(p, 6);
-                                          for (int c = 0; c < 6; ++c)
-                                              p.curves[std::size_t(c)].points = CurveShape(c);
-                                      }});
+    editor->run(EditCommand{.name = &UndoTexts::setData, .change = [](Project& p) {
+                                ApplyUnitEngineSettings(p, 30.0f, 1000, 0);
+                                SetCurveCount(p, 6);
+                                for (int c = 0; c < 6; ++c)
+                                    p.curves[std::size_t(c)].points = CurveShape(c);
+                            }});
     UnitConfig config = UnitWithoutEngine();
     config.curveCount = 6;
     UnitSimulator unit(config);
@@ -845,9 +846,9 @@ TEST_F(ReadBack, aUnitWithoutEngineReadSavedAndSentBackIsLeftAsItWas)
     // a correction, with which the unit's tables are decoded and sent again.
     for (int readInto : {0, 100}) {
         makeEditor();
-        editor->InitialProject();
+        editor->files().newProject();
         if (readInto != 0)
-            editor->SelectEngineByMotorNr(readInto);
+            editor->run(EngineCommands::byNumber(editor->engineSource(), readInto));
         UnitConfig config = UnitWithoutEngine();
         config.toothHundredths = 4250;
         config.digitalRpm = 2400;
@@ -870,14 +871,14 @@ TEST_F(ReadBack, aUnitWithoutEngineReadSavedAndSentBackIsLeftAsItWas)
         ASSERT_EQ(first.session->outcome(), ReadBackSession::Outcome::Done) << readInto;
         SetData(*editor, first.session->result());
         const QString path = dir.filePath(QStringLiteral("m0.tbp"));
-        ASSERT_TRUE(editor->SaveProject(path)) << readInto;
+        ASSERT_TRUE(editor->files().save(path)) << readInto;
         EXPECT_TRUE(
             ReadFile(path).contains("tooth_angle = 42.5\r\ndigital_start = 2400\r\nprogram = 1"))
             << readInto;
 
         makeEditor();
-        editor->InitialProject();
-        ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened) << readInto;
+        editor->files().newProject();
+        ASSERT_EQ(editor->files().open(path), OpenResult::Opened) << readInto;
         const std::map<int, int> before{{Reg::kDigitalStart, unit.reg(Reg::kDigitalStart)},
                                         {Reg::kToothAngle, unit.reg(Reg::kToothAngle)},
                                         {Reg::kProgram, unit.reg(Reg::kProgram)}};

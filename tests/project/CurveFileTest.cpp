@@ -16,14 +16,14 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        editor->SetCurveCount(6);
+        editor->run(OptionCommands::setCurveCount(6));
     }
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     const IgnitionCurve& curve(int k) const { return editor->project().curves[std::size_t(k)]; }
     bool openText(const QByteArray& text)
     {
         WriteFile(path("in.cuv"), text);
-        return editor->OpenCurve(path("in.cuv"));
+        return editor->files().openCurve(path("in.cuv"));
     }
 };
 
@@ -36,25 +36,25 @@ TEST_F(CurveFileTest, savesTheActiveCurveAndOpensItIntoAnother)
     });
     SetUpDocument(*editor,
                   [&](Project& d) { d.curves[std::size_t(2)].limiter = QStringLiteral("9900"); });
-    editor->SelectActiveCurve(2);
-    ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
+    editor->model().choose(ActivateCurve(2));
+    ASSERT_TRUE(editor->files().saveCurve(path("c.cuv")));
     EXPECT_EQ(ReadFile(path("c.cuv")),
               QByteArray("count = 3 9900\r\n0 1.00\r\n7000 22.12\r\n16000 30.00\r\n"));
-    const QString caption = editor->caption();
+    const QString caption = editor->state().caption();
 
-    editor->SelectActiveCurve(4);
-    ASSERT_TRUE(editor->OpenCurve(path("c.cuv")));
+    editor->model().choose(ActivateCurve(4));
+    ASSERT_TRUE(editor->files().openCurve(path("c.cuv")));
     EXPECT_EQ(curve(4).points, (std::vector<CurvePoint>{{0, 1}, {7000, 22.12f}, {16000, 30}}));
     EXPECT_EQ(curve(4).limiter, QStringLiteral("9900"));
     EXPECT_EQ(sink.texts(), QStringList{kImportant});
-    EXPECT_EQ(editor->caption(), caption);
+    EXPECT_EQ(editor->state().caption(), caption);
 }
 
 TEST_F(CurveFileTest, aLimiterOf16000IsSavedAsTheNoneWord)
 {
     SetUpDocument(*editor,
                   [&](Project& d) { d.curves[std::size_t(0)].limiter = QStringLiteral("16000"); });
-    ASSERT_TRUE(editor->SaveCurve(path("c.cuv")));
+    ASSERT_TRUE(editor->files().saveCurve(path("c.cuv")));
     EXPECT_TRUE(ReadFile(path("c.cuv")).startsWith("count = 2 none\r\n"));
 }
 
@@ -124,10 +124,10 @@ TEST_F(CurveFileTest, aCurveAtTheEdgesOfTheGraphOpensUnchangedAndSilent)
     SetUpDocument(*editor, [&](Project& d) {
         d.curves[std::size_t(0)].points = {{0, -90}, {8000, 90}, {16000, -12.5f}};
     });
-    ASSERT_TRUE(editor->SaveCurve(path("edge.cuv")));
-    editor->SelectActiveCurve(1);
+    ASSERT_TRUE(editor->files().saveCurve(path("edge.cuv")));
+    editor->model().choose(ActivateCurve(1));
     sink.clear();
-    ASSERT_TRUE(editor->OpenCurve(path("edge.cuv")));
+    ASSERT_TRUE(editor->files().openCurve(path("edge.cuv")));
     EXPECT_EQ(curve(1).points, curve(0).points);
     EXPECT_EQ(sink.texts(), QStringList{kImportant});
 }

@@ -9,8 +9,8 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        editor->InitialProject();
-        editor->SetCurveCount(6);
+        editor->files().newProject();
+        editor->run(OptionCommands::setCurveCount(6));
     }
     const IgnitionCurve& curve(int k) const { return editor->project().curves[std::size_t(k)]; }
 };
@@ -24,13 +24,13 @@ TEST_F(CurveRowsTest, copyMakesAnExactActiveCopyAndNeverCopiesOntoItself)
     });
     SetUpDocument(*editor,
                   [&](Project& d) { d.curves[std::size_t(0)].limiter = QStringLiteral("9900"); });
-    editor->CopyActiveCurveTo(0);
-    EXPECT_EQ(editor->activeCurve(), 0);
-    editor->CopyActiveCurveTo(3);
+    editor->run(CurveCommands::copy(editor->model().activeCurve(), 0));
+    EXPECT_EQ(editor->model().activeCurve(), 0);
+    editor->run(CurveCommands::copy(editor->model().activeCurve(), 3));
     EXPECT_EQ(curve(3).points, curve(0).points);
     EXPECT_EQ(curve(3).limiter, QStringLiteral("9900"));
-    EXPECT_EQ(editor->activeCurve(), 3);
-    EXPECT_TRUE(editor->projectView().isVisible(3));
+    EXPECT_EQ(editor->model().activeCurve(), 3);
+    EXPECT_TRUE(editor->model().view().isVisible(3));
 }
 
 TEST_F(CurveRowsTest, resetGivesAFlatCurveWithoutLimiterAndSelectsTheRow)
@@ -40,10 +40,10 @@ TEST_F(CurveRowsTest, resetGivesAFlatCurveWithoutLimiterAndSelectsTheRow)
     });
     SetUpDocument(*editor,
                   [&](Project& d) { d.curves[std::size_t(2)].limiter = QStringLiteral("5000"); });
-    editor->ResetCurve(2);
+    editor->run(CurveCommands::reset(2, editor->state().noneWord()));
     EXPECT_EQ(curve(2).points, IgnitionCurve::StraightPoints());
     EXPECT_EQ(curve(2).limiter, QStringLiteral("none"));
-    EXPECT_EQ(editor->activeCurve(), 2);
+    EXPECT_EQ(editor->model().activeCurve(), 2);
 }
 
 TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
@@ -68,7 +68,7 @@ TEST_F(CurveRowsTest, theLimiterStepsBetween3300AndNone)
         SetUpDocument(*editor, [&](Project& d) {
             d.curves[std::size_t(1)].limiter = QString::fromLatin1(c.label);
         });
-        editor->StepLimiter(1, c.delta);
+        editor->run(CurveCommands::stepLimiter(1, c.delta, editor->state().noneWord()));
         EXPECT_EQ(curve(1).limiter, QString::fromLatin1(c.result)) << c.label << " " << c.delta;
     }
 }
@@ -78,30 +78,30 @@ TEST_F(CurveRowsTest, adjustMovesEveryPointOfTheActiveCurveWithinPlusMinusNinety
     SetUpDocument(*editor, [&](Project& d) {
         d.curves[std::size_t(0)].points = {{0, 1}, {16000, 34}};
     });
-    editor->AdjustActiveCurve(+1, 2.5);
+    editor->run(CurveCommands::adjust(editor->model().activeCurve(), (+1) * (2.5)));
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 3.5f}, {16000, 36.5f}}));
-    editor->AdjustActiveCurve(-1, 5);
+    editor->run(CurveCommands::adjust(editor->model().activeCurve(), (-1) * (5)));
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, -1.5f}, {16000, 31.5f}}));
     EXPECT_EQ(curve(1).points, IgnitionCurve::StraightPoints());
     // Held as a file's points are: what is saved opens unchanged.
-    editor->AdjustActiveCurve(+1, 80);
+    editor->run(CurveCommands::adjust(editor->model().activeCurve(), (+1) * (80)));
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 78.5f}, {16000, 90}}));
-    editor->AdjustActiveCurve(-1, 1e30);
+    editor->run(CurveCommands::adjust(editor->model().activeCurve(), (-1) * (1e30)));
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, -90}, {16000, -90}}));
 }
 
 TEST_F(CurveRowsTest, undoBringsBackOptionsAndCurvesButNotTheFileName)
 {
-    ASSERT_TRUE(editor->SaveProject(dir.filePath(QStringLiteral("kept.tbp"))));
-    editor->SetCurveCount(1);
-    editor->TogglePowerJet();
-    editor->MovePoint(1, 5.0f, 0);
+    ASSERT_TRUE(editor->files().save(dir.filePath(QStringLiteral("kept.tbp"))));
+    editor->run(OptionCommands::setCurveCount(1));
+    editor->run(OptionCommands::togglePowerJet());
+    editor->run(CurveCommands::movePoint(editor->model().activeCurve(), 1, 5.0f, 0));
     ASSERT_EQ(curve(0).points.back().advance, 5.0f);
     for (int step = 0; step < 3; ++step)
-        editor->undoStack().undo();
+        editor->model().undoStack().undo();
     EXPECT_EQ(editor->project().curve_count, 6);
-    EXPECT_TRUE(editor->marks().curveCount[2]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2]);
     EXPECT_FALSE(editor->project().power_jet_available);
     EXPECT_EQ(curve(0).points, IgnitionCurve::StraightPoints());
-    EXPECT_EQ(editor->fileName(), QStringLiteral("kept.tbp"));
+    EXPECT_EQ(editor->state().fileName(), QStringLiteral("kept.tbp"));
 }

@@ -33,11 +33,17 @@ void EditorFixture::SetUp()
 void EditorFixture::makeEditor(bool testMode)
 {
     installation.testMode = testMode;
-    editor = std::make_unique<ProjectEditor>(installation, catalogue, sink);
-    QObject::connect(editor.get(), &ProjectEditor::controlsChanged, [this] { ++refreshes; });
-    QObject::connect(editor.get(), &ProjectEditor::graphChanged, [this] { ++repaints; });
-    QObject::connect(editor.get(), &ProjectEditor::editingStateReset, [this] { ++editingResets; });
-    editor->FillBrandList();
+    editor.reset();
+    model = std::make_unique<DocumentModel>();
+    state = std::make_unique<AppState>(installation);
+    editor = std::make_unique<ProjectEditor>(*model, *state, catalogue, sink);
+    QObject::connect(state.get(), &AppState::changed, [this] { ++refreshes; });
+    QObject::connect(model.get(), &DocumentModel::shownChanged, [this] {
+        ++refreshes;
+        ++repaints;
+    });
+    QObject::connect(model.get(), &DocumentModel::editingReset, [this] { ++editingResets; });
+    editor->lists().fillBrands();
 }
 
 void EditorFixture::writeStandardOptions(const QByteArray& text)
@@ -54,11 +60,12 @@ std::array<bool, kCurveCount> EditorFixture::visibleCurves() const
 {
     std::array<bool, kCurveCount> visible{};
     for (std::size_t k = 0; k < visible.size(); ++k)
-        visible[k] = editor->projectView().isVisible(int(k));
+        visible[k] = editor->model().view().isVisible(int(k));
     return visible;
 }
 
 void EditorFixture::expectRowControlsEnabled(int enabledRows) const
 {
-    EXPECT_EQ(editor->marks().usableCurveRows, enabledRows);
+    EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).usableCurveRows,
+              enabledRows);
 }

@@ -41,6 +41,8 @@ protected:
     Installation installation;
     EngineCatalogue catalogue;
     RecordingSink sink;
+    std::unique_ptr<DocumentModel> model;
+    std::unique_ptr<AppState> state;
     std::unique_ptr<ProjectEditor> editor;
     int refreshes = 0;
     int repaints = 0;

@@ -15,9 +15,9 @@ protected:
 
     void selectEngine(const QString& brand, const QString& name)
     {
-        editor->SelectBrand(brand);
+        editor->lists().offerBrand(brand);
         ASSERT_TRUE(editor->SelectEngineByName(name));
-        ASSERT_EQ(editor->engineList().selectedText(), name);
+        ASSERT_EQ(editor->lists().engines().selectedText(), name);
     }
 
     // Values the dialog could return: none of them equal to A-100's.
@@ -53,22 +53,22 @@ TEST_F(ExpertSettingsTest, cancelLeavesTheProjectAsItWas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.engine.toStdString());
-        editor->InitialProject();
+        editor->files().newProject();
         if (!c.engine.isEmpty())
             selectEngine(c.brand, c.engine);
-        editor->undoStack().clear();
-        editor->undoStack().setClean();
+        editor->model().undoStack().clear();
+        editor->model().undoStack().setClean();
         const Project before = p();
-        const QString listed = editor->engineList().selectedText();
+        const QString listed = editor->lists().engines().selectedText();
 
-        const ExpertValues opening = editor->expertValues();
+        const ExpertValues opening = ExpertValuesOf(editor->project());
         EXPECT_FALSE(opening.correction);
         EXPECT_TRUE(opening.correctionPath.isEmpty());
-        editor->ApplyExpertSettings(opening, false);
+        editor->run(EngineCommands::expertValues(opening, false));
         ExpertValues entered = Entered();
         entered.correction = kChosenPoints;
         entered.correctionPath = u"/elsewhere/c.cor"_s;
-        editor->ApplyExpertSettings(entered, false);
+        editor->run(EngineCommands::expertValues(entered, false));
 
         EXPECT_TRUE(p().expert == before.expert);
         EXPECT_FALSE(p().expert.own_values);
@@ -76,10 +76,10 @@ TEST_F(ExpertSettingsTest, cancelLeavesTheProjectAsItWas)
         EXPECT_EQ(p().angle_scale.latency_factor, before.angle_scale.latency_factor);
         EXPECT_EQ(p().engine_name, before.engine_name);
         EXPECT_EQ(p().motornr, before.motornr);
-        EXPECT_EQ(editor->engineList().selectedText(), listed);
+        EXPECT_EQ(editor->lists().engines().selectedText(), listed);
         EXPECT_EQ(p().correction.points, before.correction.points);
-        EXPECT_EQ(editor->undoStack().count(), 0);
-        EXPECT_FALSE(editor->isModified());
+        EXPECT_EQ(editor->model().undoStack().count(), 0);
+        EXPECT_FALSE(editor->model().isModified());
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(ExpertSettingsTest, okDetachesTheProjectFromItsEngineAndKeepsItsCorrectio
     const int refreshesBefore = refreshes;
     const int repaintsBefore = repaints;
 
-    editor->ApplyExpertSettings(Entered(), true);
+    editor->run(EngineCommands::expertValues(Entered(), true));
 
     EXPECT_EQ(p().expert.offset_angle, -10.0f);
     EXPECT_EQ(p().expert.tooth_angle, 45.0f);
@@ -100,12 +100,12 @@ TEST_F(ExpertSettingsTest, okDetachesTheProjectFromItsEngineAndKeepsItsCorrectio
     // Detached: "none" without the blank of "no engine", the motor number stays.
     EXPECT_EQ(p().engine_name, u"none"_s);
     EXPECT_EQ(p().motornr, 100);
-    EXPECT_EQ(editor->engineList().selected, 0);
-    EXPECT_EQ(editor->engineList().selectedText(), u" none"_s);
+    EXPECT_EQ(editor->lists().engines().selected, 0);
+    EXPECT_EQ(editor->lists().engines().selectedText(), u" none"_s);
     EXPECT_EQ(p().expert.correction_name, u"corr-a.cor"_s);
     EXPECT_EQ(p().correction.points, enginePoints);
 
-    const QString info = editor->projectInfoText();
+    const QString info = ProjectInfoText(editor->project(), editor->state().texts());
     EXPECT_TRUE(info.contains(u"Tooth:  45.00\u00b0"_s)) << info.toStdString();
     EXPECT_TRUE(info.contains(u"Start Digital 2500 RPM"_s)) << info.toStdString();
     EXPECT_TRUE(info.contains(u"Offset Value: -10.00\u00b0"_s)) << info.toStdString();
@@ -119,18 +119,20 @@ TEST_F(ExpertSettingsTest, aChosenCorrectionFileBecomesTheProjectsOnlyOnOk)
     const QString path = installation.correctionsFolder() + u"chosen.cor"_s;
     for (const bool accepted : {true, false}) {
         SCOPED_TRACE(accepted ? "OK" : "Cancel");
-        editor->InitialProject();
+        editor->files().newProject();
         selectEngine(u"Alpha"_s, u"A-100"_s);
         const auto enginePoints = p().correction.points;
         ExpertValues values = Entered();
         values.correction = kChosenPoints;
         values.correctionPath = path;
 
-        editor->ApplyExpertSettings(values, accepted);
+        editor->run(EngineCommands::expertValues(values, accepted));
 
         EXPECT_EQ(p().expert.correction_name, accepted ? path : u"corr-a.cor"_s);
         EXPECT_EQ(p().correction.points, accepted ? kChosenPoints : enginePoints);
-        EXPECT_EQ(editor->projectInfoText().contains(u"Correction Curve:\t"_s + path), accepted);
+        EXPECT_EQ(ProjectInfoText(editor->project(), editor->state().texts())
+                      .contains(u"Correction Curve:\t"_s + path),
+                  accepted);
         // The conversion and the graph look the correction up through the project.
         EXPECT_EQ(p().EvaluateCurve(kCurveCount, 4000), accepted ? 2.0f : 1.0f);
     }
@@ -157,13 +159,13 @@ TEST_F(ExpertSettingsTest, theAngleScaleFollowsTheNewToothAngleAndProgram)
     };
     for (const ScaleCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "tooth " << c.tooth);
-        editor->InitialProject();
+        editor->files().newProject();
         selectEngine(u"Alpha"_s, u"Twin 120"_s); // tooth 62: step 10, top 70
-        ExpertValues values = editor->expertValues();
+        ExpertValues values = ExpertValuesOf(editor->project());
         values.tooth = c.tooth;
         values.alternativeProgram = c.alternative;
 
-        editor->ApplyExpertSettings(values, true);
+        editor->run(EngineCommands::expertValues(values, true));
 
         const AngleScale& scale = p().angle_scale;
         EXPECT_EQ(scale.grid_step, c.gridStep);

@@ -21,17 +21,17 @@ protected:
     // everything a new project or a new engine has to undo.
     void editAProject()
     {
-        editor->InitialProject();
-        editor->SelectBrand(u"Alpha"_s);
+        editor->files().newProject();
+        editor->lists().offerBrand(u"Alpha"_s);
         ASSERT_TRUE(editor->SelectEngineByName(u"Twin 120"_s));
-        editor->ToggleJet1();
-        editor->StepJetValue(1, 0, 1);
-        editor->StepJetValue(2, 1, 1);
-        editor->StepGearTime(40);
-        editor->SetShiftDelaySpark(true);
-        editor->SetCurveCount(6);
-        editor->SelectActiveCurve(4);
-        editor->ToggleCurveVisible(2);
+        editor->run(OptionCommands::toggleJet(1));
+        editor->run(OptionCommands::stepJetValue(1, 0, 1));
+        editor->run(OptionCommands::stepJetValue(2, 1, 1));
+        editor->run(OptionCommands::stepGearTime(40));
+        editor->run(OptionCommands::setShiftDelaySpark(true));
+        editor->run(OptionCommands::setCurveCount(6));
+        editor->model().choose(ActivateCurve(4));
+        editor->model().choose(ToggleVisible(2));
         SetUpDocument(*editor, [&](Project& d) { d.curves[3].limiter = u"5000"_s; });
         SetUpDocument(*editor, [&](Project& d) {
             d.curves[3].points.insert(p().curves[3].points.begin() + 1, CurvePoint{8000.0f, 12.5f});
@@ -56,7 +56,7 @@ protected:
         EXPECT_EQ(p().correction.points, CorrectionCurve::FlatPoints());
         for (const IgnitionCurve& curve : p().curves)
             EXPECT_EQ(curve.points, IgnitionCurve::StraightPoints());
-        EXPECT_EQ(editor->engineList().selectedText(), kNoEngine);
+        EXPECT_EQ(editor->lists().engines().selectedText(), kNoEngine);
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(ProjectEditorTest, newProjectWithoutStandardOptionsReturnsToTheBuiltInDef
     editAProject();
     const int resetsBefore = editingResets;
 
-    editor->InitialProject();
+    editor->files().newProject();
 
     expectNoEngine();
     EXPECT_EQ(p().gearing, 0);
@@ -86,15 +86,16 @@ TEST_F(ProjectEditorTest, newProjectWithoutStandardOptionsReturnsToTheBuiltInDef
     for (const IgnitionCurve& curve : p().curves)
         EXPECT_EQ(curve.limiter, u"none"_s);
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
-    EXPECT_EQ(editor->activeCurve(), 0);
+    EXPECT_EQ(editor->model().activeCurve(), 0);
     EXPECT_GT(editingResets, resetsBefore);
 
     // The menu shows the built-in two curves, no power jets and the shift delay "off".
-    EXPECT_EQ(editor->marks().curveCount, (std::array<bool, 3>{false, true, false}));
-    EXPECT_FALSE(editor->marks().dorodOra);
-    EXPECT_TRUE(editor->marks().shiftDelayMode[0]);
-    EXPECT_FALSE(editor->marks().shiftDelayMode[1]);
-    EXPECT_FALSE(editor->marks().shiftDelayMode[2]);
+    EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).curveCount,
+              (std::array<bool, 3>{false, true, false}));
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).dorodOra);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[0]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[1]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[2]);
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -104,61 +105,62 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     writeStandardOptions("motornr = 120\r\ncurve_count = 6\r\nvalve_control = 1\r\n"
                          "comm_port = 3\r\ngearing = 2\r\nspark = 1");
     makeEditor();
-    editor->InitialProject();
+    editor->files().newProject();
 
     EXPECT_EQ(p().motornr, 120);
     EXPECT_EQ(p().engine_name, u"Twin 120"_s);
-    EXPECT_EQ(editor->standardMotorNr(), 120);
-    EXPECT_EQ(editor->standardCurveCount(), 6);
-    EXPECT_EQ(editor->portChoice(), 3);
+    EXPECT_EQ(editor->files().standardOptions().motorNr, 120);
+    EXPECT_EQ(editor->files().standardOptions().curveCount, 6);
+    EXPECT_EQ(editor->state().portChoice(), 3);
 
     EXPECT_EQ(p().curve_count, 6);
-    EXPECT_FALSE(editor->marks().curveCount[0]);
-    EXPECT_FALSE(editor->marks().curveCount[1]);
-    EXPECT_TRUE(editor->marks().curveCount[2]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[0]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[1]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2]);
     expectRowControlsEnabled(6);
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
-    EXPECT_EQ(editor->activeCurve(), 0);
+    EXPECT_EQ(editor->model().activeCurve(), 0);
 
     EXPECT_EQ(p().valve_control, 1);
     EXPECT_TRUE(p().power_jet_available);
     EXPECT_EQ(p().jet1_on, 1);
     EXPECT_EQ(p().jet2_on, 0);
-    EXPECT_TRUE(editor->marks().dorodOra);
-    EXPECT_EQ(editor->marks().jetControls, (std::array<bool, 2>{true, false}));
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).dorodOra);
+    EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).jetControls,
+              (std::array<bool, 2>{true, false}));
 
     EXPECT_EQ(p().gearing, 2);
-    EXPECT_FALSE(editor->marks().shiftDelayMode[0]);
-    EXPECT_FALSE(editor->marks().shiftDelayMode[1]);
-    EXPECT_TRUE(editor->marks().shiftDelayMode[2]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[0]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[1]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[2]);
     EXPECT_TRUE(p().spark);
-    EXPECT_TRUE(editor->marks().retarded);
-    EXPECT_FALSE(editor->marks().noSpark);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).retarded);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).noSpark);
 
-    EXPECT_EQ(editor->fileName(), u"Untitled"_s);
-    EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
-    EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
-    EXPECT_EQ(editor->engineList().items,
+    EXPECT_EQ(editor->state().fileName(), u"Untitled"_s);
+    EXPECT_EQ(editor->state().caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
+    EXPECT_EQ(editor->lists().brands().selectedText(), u"Alpha"_s);
+    EXPECT_EQ(editor->lists().engines().items,
               (QStringList{kNoEngine, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
-    EXPECT_EQ(editor->engineList().selectedText(), u"Twin 120"_s);
+    EXPECT_EQ(editor->lists().engines().selectedText(), u"Twin 120"_s);
 }
 
 TEST_F(ProjectEditorTest, standardOptionsOutsideTheMenuAreHeldToIt)
 {
-    editor->InitialProject();
-    editor->SetCurveCount(1);
-    editor->SetShiftDelayMode(1);
+    editor->files().newProject();
+    editor->run(OptionCommands::setCurveCount(1));
+    editor->run(OptionCommands::setShiftDelayMode(1));
     writeStandardOptions("curve_count = 4\r\ngearing = 7\r\n");
-    editor->InitialProject();
+    editor->files().newProject();
 
     // No unit takes 4 curves: 6, so that no curve is lost, with its mark.
     EXPECT_EQ(p().curve_count, 6);
-    EXPECT_EQ(editor->standardCurveCount(), 6);
-    EXPECT_FALSE(editor->marks().curveCount[0]);
-    EXPECT_FALSE(editor->marks().curveCount[1]);
-    EXPECT_TRUE(editor->marks().curveCount[2]);
+    EXPECT_EQ(editor->files().standardOptions().curveCount, 6);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[0]);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[1]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2]);
     EXPECT_EQ(p().gearing, 0);
-    EXPECT_TRUE(editor->marks().shiftDelayMode[0]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[0]);
 }
 
 // ---------------------------------------------------------------- selecting an engine
@@ -206,12 +208,12 @@ TEST_F(ProjectEditorTest, selectingByNameAppliesTheRecordOfThatName)
     };
     for (const EngineCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        editor->InitialProject();
+        editor->files().newProject();
         // State the engine must replace: another shift delay, set thresholds.
-        editor->SetShiftDelayMode(2);
-        editor->StepGearTime(30);
-        editor->StepJetValue(1, 0, 1);
-        editor->StepJetValue(2, 0, 1);
+        editor->run(OptionCommands::setShiftDelayMode(2));
+        editor->run(OptionCommands::stepGearTime(30));
+        editor->run(OptionCommands::stepJetValue(1, 0, 1));
+        editor->run(OptionCommands::stepJetValue(2, 0, 1));
 
         EXPECT_TRUE(editor->SelectEngineByName(c.name));
 
@@ -233,10 +235,13 @@ TEST_F(ProjectEditorTest, selectingByNameAppliesTheRecordOfThatName)
         // The shift-delay time survives only while the engine has the input.
         EXPECT_EQ(p().gear_time, c.gearing != 0 ? 30 : 0);
         for (int mode = 0; mode < 3; ++mode)
-            EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.gearing);
-        EXPECT_EQ(editor->marks().shiftDelay, c.gearing != 0);
-        EXPECT_EQ(editor->marks().dorodOra, c.powerJets);
-        EXPECT_EQ(editor->marks().jetGroup, c.powerJets);
+            EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice())
+                          .shiftDelayMode[std::size_t(mode)],
+                      mode == c.gearing);
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).shiftDelay,
+                  c.gearing != 0);
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).dorodOra, c.powerJets);
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).jetGroup, c.powerJets);
     }
 }
 
@@ -244,9 +249,9 @@ TEST_F(ProjectEditorTest, engineWithAShiftInputEnablesJetTwoOnlyWhenItIsInUse)
 {
     for (int jet2InUse : {0, 1}) {
         SCOPED_TRACE(jet2InUse);
-        editor->InitialProject();
+        editor->files().newProject();
         if (jet2InUse != p().jet2_on)
-            editor->ToggleJet2();
+            editor->run(OptionCommands::toggleJet(2));
 
         ASSERT_TRUE(editor->SelectEngineByName(u"Twin 120"_s)); // catalogue flags 12
 
@@ -254,10 +259,11 @@ TEST_F(ProjectEditorTest, engineWithAShiftInputEnablesJetTwoOnlyWhenItIsInUse)
         EXPECT_EQ(p().gearing, 1);
         EXPECT_TRUE(p().power_jet_available);
         EXPECT_EQ(p().jet2_on, jet2InUse); // kept through the engine change
-        EXPECT_TRUE(editor->marks().dorodOra);
-        EXPECT_TRUE(editor->marks().shiftDelayMode[1]);
-        EXPECT_EQ(editor->marks().jetControls, (std::array<bool, 2>{false, jet2InUse == 1}));
-        EXPECT_TRUE(editor->marks().jetGroup);
+        EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).dorodOra);
+        EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[1]);
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).jetControls,
+                  (std::array<bool, 2>{false, jet2InUse == 1}));
+        EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).jetGroup);
     }
 }
 
@@ -282,11 +288,11 @@ TEST_F(ProjectEditorTest, theBrandFilterKeepsEnginesOfOtherCategoriesOut)
 {
     installation.brandFilter = 1; // category 0 only
     makeEditor();
-    editor->InitialProject();
+    editor->files().newProject();
 
     EXPECT_FALSE(editor->SelectEngineByName(u"B-150"_s));
     EXPECT_FALSE(editor->SelectEngineByName(u"Same Name"_s));
-    editor->SelectEngineByMotorNr(190);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
     EXPECT_EQ(p().engine_name, kNoEngine);
     EXPECT_FALSE(p().special_190);
     EXPECT_TRUE(editor->SelectEngineByName(u"A-100"_s));
@@ -316,7 +322,7 @@ TEST_F(ProjectEditorTest, correctionIsLoadedOrFlatAndOnlySelectionByNameComplain
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         writeCorrection(u"corr-a.cor"_s, c.correctionFile);
-        editor->InitialProject();
+        editor->files().newProject();
         SetUpDocument(*editor, [&](Project& d) {
             d.correction.points = {{0.0f, 1.0f}, {16000.0f, 1.0f}};
         });
@@ -326,7 +332,7 @@ TEST_F(ProjectEditorTest, correctionIsLoadedOrFlatAndOnlySelectionByNameComplain
             ASSERT_TRUE(
                 editor->SelectEngineByName(catalogue.findByMotorNr(c.motorNr)->engine_name));
         } else {
-            editor->SelectEngineByMotorNr(c.motorNr);
+            editor->run(EngineCommands::byNumber(editor->engineSource(), c.motorNr));
         }
 
         ASSERT_EQ(p().motornr, c.motorNr);
@@ -347,15 +353,15 @@ TEST_F(ProjectEditorTest, correctionIsLoadedOrFlatAndOnlySelectionByNameComplain
 
 TEST_F(ProjectEditorTest, selectingByNameShowsTheEngineInTheListsAsTheyAre)
 {
-    editor->InitialProject();
-    editor->SelectBrand(u"Alpha"_s);
-    const QStringList alphaEngines = editor->engineList().items;
+    editor->files().newProject();
+    editor->lists().offerBrand(u"Alpha"_s);
+    const QStringList alphaEngines = editor->lists().engines().items;
     ASSERT_EQ(alphaEngines, (QStringList{kNoEngine, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
 
     ASSERT_TRUE(editor->SelectEngineByName(u"Twin 80"_s));
-    EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
-    EXPECT_EQ(editor->engineList().items, alphaEngines);
-    EXPECT_EQ(editor->engineList().selectedText(), u"Twin 80"_s);
+    EXPECT_EQ(editor->lists().brands().selectedText(), u"Alpha"_s);
+    EXPECT_EQ(editor->lists().engines().items, alphaEngines);
+    EXPECT_EQ(editor->lists().engines().selectedText(), u"Twin 80"_s);
 }
 
 TEST_F(ProjectEditorTest, selectingByMotorNrListsEveryEngineOfTheBrand)
@@ -369,18 +375,18 @@ TEST_F(ProjectEditorTest, selectingByMotorNrListsEveryEngineOfTheBrand)
     catalogue.Insert(race);
     installation.brandFilter = 2; // category 1: the Beta engines but not the race one
     makeEditor();
-    editor->InitialProject();
-    editor->SelectBrand(u"Beta"_s);
-    ASSERT_FALSE(editor->engineList().items.contains(u"B-160 Race"_s));
+    editor->files().newProject();
+    editor->lists().offerBrand(u"Beta"_s);
+    ASSERT_FALSE(editor->lists().engines().items.contains(u"B-160 Race"_s));
     sink.clear();
 
-    editor->SelectEngineByMotorNr(150);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 150));
 
     EXPECT_EQ(p().engine_name, u"B-150"_s);
-    EXPECT_EQ(editor->brandList().selectedText(), u"Beta"_s);
-    EXPECT_EQ(editor->engineList().items, (QStringList{kNoEngine, u"B-150"_s, u"B-160 Race"_s,
-                                                       u"Same Name"_s, u"Same Name"_s}));
-    EXPECT_EQ(editor->engineList().selectedText(), u"B-150"_s);
+    EXPECT_EQ(editor->lists().brands().selectedText(), u"Beta"_s);
+    EXPECT_EQ(editor->lists().engines().items, (QStringList{kNoEngine, u"B-150"_s, u"B-160 Race"_s,
+                                                            u"Same Name"_s, u"Same Name"_s}));
+    EXPECT_EQ(editor->lists().engines().selectedText(), u"B-150"_s);
     EXPECT_TRUE(sink.messages.empty()); // missing.cor falls back silently
 }
 
@@ -391,43 +397,46 @@ TEST_F(ProjectEditorTest, anEngineChosenByNumberIsShownAfterBrowsingAnotherBrand
     const QString path = dir.filePath(u"twin.tbp"_s);
     WriteFile(path, "motornr = 120\r\ncurve_count = 1\r\n");
     const std::function<void()> choices[] = {
-        [&] { ASSERT_EQ(editor->OpenProject(path), ProjectEditor::OpenResult::Opened); },
+        [&] { ASSERT_EQ(editor->files().open(path), OpenResult::Opened); },
         [&] {
-            editor->ApplyUnitData(
-                EditCommand{.name = &UndoTexts::engine, .change = [&](Project& project) {
-                                SelectEngineByMotorNr(project, editor->engineSource(), 120);
-                            }});
+            editor->run(EditCommand{.name = &UndoTexts::engine,
+                                    .change =
+                                        [&](Project& project) {
+                                            SelectEngineByMotorNr(project, editor->engineSource(),
+                                                                  120);
+                                        },
+                                    .showsEngine = true}); // as a unit's data names it
         },
-        [&] { editor->SelectEngineByMotorNr(120); },
+        [&] { editor->run(EngineCommands::byNumber(editor->engineSource(), 120)); },
     };
     for (const auto& choose : choices) {
-        editor->InitialProject();
-        editor->SelectBrand(u"Alpha"_s);
+        editor->files().newProject();
+        editor->lists().offerBrand(u"Alpha"_s);
         ASSERT_TRUE(editor->SelectEngineByName(u"Twin 120"_s));
-        editor->SelectBrand(u"Gamma"_s);
-        ASSERT_EQ(editor->engineList().selectedText(), kNoEngine);
+        editor->lists().offerBrand(u"Gamma"_s);
+        ASSERT_EQ(editor->lists().engines().selectedText(), kNoEngine);
 
         choose();
 
         EXPECT_EQ(p().engine_name, u"Twin 120"_s);
-        EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
-        EXPECT_EQ(editor->engineList().selectedText(), u"Twin 120"_s);
+        EXPECT_EQ(editor->lists().brands().selectedText(), u"Alpha"_s);
+        EXPECT_EQ(editor->lists().engines().selectedText(), u"Twin 120"_s);
     }
 }
 
 TEST_F(ProjectEditorTest, anUnknownMotorNrClearsTheEngineButKeepsTheShiftDelay)
 {
     editAProject();
-    editor->SelectEngineByMotorNr(999);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 999));
 
     expectNoEngine();
     EXPECT_EQ(p().v, (JetThresholds{}));
     EXPECT_EQ(p().w, (JetThresholds{}));
-    EXPECT_FALSE(editor->marks().dorodOra);
-    EXPECT_FALSE(editor->marks().jetGroup);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).dorodOra);
+    EXPECT_FALSE(MarksOf(editor->project(), editor->state().portChoice()).jetGroup);
     EXPECT_EQ(p().gearing, 1);
     EXPECT_EQ(p().gear_time, 40);
-    EXPECT_TRUE(editor->marks().shiftDelayMode[1]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).shiftDelayMode[1]);
 }
 
 TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
@@ -435,8 +444,8 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
     editAProject();
     const Visible visibleBefore = visibleCurves();
 
-    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::engine,
-                                      .change = [](Project& project) { ClearEngine(project); }});
+    editor->run(EditCommand{.name = &UndoTexts::engine,
+                            .change = [](Project& project) { ClearEngine(project); }});
 
     expectNoEngine();
     EXPECT_EQ(p().curves[3].limiter, u"5000"_s);
@@ -450,7 +459,8 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
     EXPECT_EQ(p().angle_scale.grid_step, 10.0f);
     EXPECT_EQ(p().angle_scale.step_count, 7);
     EXPECT_EQ(p().angle_scale.axis_top, 70.0f);
-    EXPECT_TRUE(editor->projectInfoText().contains(u"Dorod Ora Disabled"_s));
+    EXPECT_TRUE(ProjectInfoText(editor->project(), editor->state().texts())
+                    .contains(u"Dorod Ora Disabled"_s));
 }
 
 // ---------------------------------------------------------------- advance scale
@@ -553,16 +563,17 @@ TEST_F(ProjectEditorTest, projectInfoSummarisesTheProjectInTheInterfaceLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engine.toStdString());
         makeEditor();
-        editor->InitialProject();
+        editor->files().newProject();
         if (!c.engine.isEmpty()) {
             ASSERT_TRUE(editor->SelectEngineByName(c.engine));
         }
         // The switch itself must rebuild the text.
         editor->ApplyLanguage(c.language);
-        EXPECT_EQ(editor->projectInfoText().toStdString(), c.text.toStdString());
+        EXPECT_EQ(ProjectInfoText(editor->project(), editor->state().texts()).toStdString(),
+                  c.text.toStdString());
         // The window's columns hold the same words, line by line.
         const QStringList lines = c.text.split(u'\n');
-        const QList<QStringList> rows = editor->projectInfoRows();
+        const QList<QStringList> rows = ProjectInfoRows(editor->project(), editor->state().texts());
         ASSERT_EQ(rows.size(), lines.size());
         for (qsizetype i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].join(u' ').simplified().toStdString(),
@@ -572,10 +583,10 @@ TEST_F(ProjectEditorTest, projectInfoSummarisesTheProjectInTheInterfaceLanguage)
 
 TEST_F(ProjectEditorTest, projectInfoTakesTheCorrectionNameAsPlainText)
 {
-    editor->InitialProject();
-    editor->SetCurveCount(6);
+    editor->files().newProject();
+    editor->run(OptionCommands::setCurveCount(6));
     SetUpDocument(*editor, [&](Project& d) { d.expert.correction_name = u"50%d %1.cor"_s; });
-    const QString text = editor->projectInfoText();
+    const QString text = ProjectInfoText(editor->project(), editor->state().texts());
     EXPECT_TRUE(text.startsWith(u"# Curves6\t\t"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"\nCorrection Curve:\t50%d %1.cor\n"_s)) << text.toStdString();
 }
@@ -585,12 +596,14 @@ TEST_F(ProjectEditorTest, projectInfoCaptionShowsTheMotorNrOnlyInTestMode)
     for (bool testMode : {false, true}) {
         SCOPED_TRACE(testMode);
         makeEditor(testMode);
-        editor->InitialProject();
+        editor->files().newProject();
         ASSERT_TRUE(editor->SelectEngineByName(u"Bench"_s));
-        EXPECT_EQ(editor->projectInfoCaption(),
+        EXPECT_EQ(ProjectInfoCaption(editor->project(), editor->state().installation().testMode,
+                                     editor->state().texts()),
                   testMode ? u"Project Info - Norta - 200"_s : u"Project Info"_s);
         editor->ApplyLanguage(1);
-        EXPECT_EQ(editor->projectInfoCaption(),
+        EXPECT_EQ(ProjectInfoCaption(editor->project(), editor->state().installation().testMode,
+                                     editor->state().texts()),
                   testMode ? u"Project Info - Norta - 200"_s : u"Project Informatie"_s);
     }
 }
@@ -599,19 +612,19 @@ TEST_F(ProjectEditorTest, projectInfoCaptionShowsTheMotorNrOnlyInTestMode)
 
 TEST_F(ProjectEditorTest, choosingTheActiveRowShowsItsCurveWithinTheCurveCount)
 {
-    editor->InitialProject(); // two curves, only curve 1 shown
-    editor->SelectActiveCurve(1);
-    EXPECT_EQ(editor->activeCurve(), 1);
+    editor->files().newProject(); // two curves, only curve 1 shown
+    editor->model().choose(ActivateCurve(1));
+    EXPECT_EQ(editor->model().activeCurve(), 1);
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
 
-    editor->SelectActiveCurve(0); // a visible curve is not hidden again
-    EXPECT_EQ(editor->activeCurve(), 0);
+    editor->model().choose(ActivateCurve(0)); // a visible curve is not hidden again
+    EXPECT_EQ(editor->model().activeCurve(), 0);
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
 
-    editor->SelectActiveCurve(2); // beyond the curve count
-    EXPECT_EQ(editor->activeCurve(), 0);
-    EXPECT_TRUE(editor->activeMark(0));
-    EXPECT_FALSE(editor->activeMark(2));
+    editor->model().choose(ActivateCurve(2)); // beyond the curve count
+    EXPECT_EQ(editor->model().activeCurve(), 0);
+    EXPECT_TRUE((editor->model().activeCurve() == 0));
+    EXPECT_FALSE((editor->model().activeCurve() == 2));
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
 }
 
@@ -619,9 +632,9 @@ TEST_F(ProjectEditorTest, engine190ShowsCurvesOneAndTwoAndOnlyRowsOneToThree)
 {
     for (bool byName : {true, false}) {
         SCOPED_TRACE(byName);
-        editor->InitialProject();
-        editor->SetCurveCount(6);
-        editor->SelectActiveCurve(4);
+        editor->files().newProject();
+        editor->run(OptionCommands::setCurveCount(6));
+        editor->model().choose(ActivateCurve(4));
         SetUpDocument(*editor, [&](Project& d) {
             d.special_scale = SpecialScale{1.0f, 1.0f, 1, 1.0f};
         });
@@ -629,7 +642,7 @@ TEST_F(ProjectEditorTest, engine190ShowsCurvesOneAndTwoAndOnlyRowsOneToThree)
         if (byName) {
             ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
         } else {
-            editor->SelectEngineByMotorNr(190);
+            editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
         }
 
         EXPECT_TRUE(p().special_190);
@@ -637,12 +650,12 @@ TEST_F(ProjectEditorTest, engine190ShowsCurvesOneAndTwoAndOnlyRowsOneToThree)
         EXPECT_EQ(p().special_scale.special_step, 10.0f);
         EXPECT_EQ(p().special_scale.special_step_count, 6);
         EXPECT_EQ(p().special_scale.special_axis_top, 60.0f);
-        EXPECT_EQ(editor->activeCurve(), 0);
+        EXPECT_EQ(editor->model().activeCurve(), 0);
         EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
         expectRowControlsEnabled(3);
 
         // The curve count does not bring rows 4 to 6 back.
-        editor->SetCurveCount(6);
+        editor->run(OptionCommands::setCurveCount(6));
         EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
         expectRowControlsEnabled(3);
     }
@@ -650,9 +663,9 @@ TEST_F(ProjectEditorTest, engine190ShowsCurvesOneAndTwoAndOnlyRowsOneToThree)
 
 TEST_F(ProjectEditorTest, engine190PairsCurvesOneAndTwoAgainstCurveThree)
 {
-    editor->InitialProject(); // curve count 2: row 3 is beyond it
+    editor->files().newProject(); // curve count 2: row 3 is beyond it
     ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
-    editor->ToggleCurveVisible(4); // rows 4 to 6 are not touched
+    editor->model().choose(ToggleVisible(4)); // rows 4 to 6 are not touched
 
     struct Step
     {
@@ -667,41 +680,41 @@ TEST_F(ProjectEditorTest, engine190PairsCurvesOneAndTwoAgainstCurveThree)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
-        editor->SelectActiveCurve(s.row);
-        EXPECT_EQ(editor->activeCurve(), s.row);
+        editor->model().choose(ActivateCurve(s.row));
+        EXPECT_EQ(editor->model().activeCurve(), s.row);
         EXPECT_EQ(visibleCurves(), s.visible);
     }
 }
 
 TEST_F(ProjectEditorTest, engine190BlocksTheVisibleTogglesOfRowsOneToThree)
 {
-    editor->InitialProject();
+    editor->files().newProject();
     ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
     for (int k : {0, 1, 2})
-        editor->ToggleCurveVisible(k);
+        editor->model().choose(ToggleVisible(k));
     EXPECT_EQ(visibleCurves(), (Visible{true, true, false, false, false, false}));
 
     // Another engine ends the rule.
     ASSERT_TRUE(editor->SelectEngineByName(u"A-100"_s));
     EXPECT_FALSE(p().special_190);
-    editor->ToggleCurveVisible(1);
+    editor->model().choose(ToggleVisible(1));
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
 }
 
 TEST_F(ProjectEditorTest, losingTheEngineEndsTheThreeCurveRule)
 {
-    editor->InitialProject();
-    editor->SetCurveCount(6);
+    editor->files().newProject();
+    editor->run(OptionCommands::setCurveCount(6));
     ASSERT_TRUE(editor->SelectEngineByName(u"Tri 190"_s));
     expectRowControlsEnabled(3);
 
     // An engine the catalogue does not have leaves no engine, and no engine 190.
-    editor->SelectEngineByMotorNr(999);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 999));
     EXPECT_FALSE(p().special_190);
     expectRowControlsEnabled(6);
-    const bool shown = editor->projectView().isVisible(2);
-    editor->ToggleCurveVisible(2);
-    EXPECT_NE(editor->projectView().isVisible(2), shown);
+    const bool shown = editor->model().view().isVisible(2);
+    editor->model().choose(ToggleVisible(2));
+    EXPECT_NE(editor->model().view().isVisible(2), shown);
 }
 
 // ---------------------------------------------------------------- engine list, language
@@ -709,15 +722,15 @@ TEST_F(ProjectEditorTest, losingTheEngineEndsTheThreeCurveRule)
 TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
 {
     editAProject();
-    ASSERT_TRUE(editor->SaveProject(dir.filePath(u"bike.tbp"_s)));
+    ASSERT_TRUE(editor->files().save(dir.filePath(u"bike.tbp"_s)));
     const int resetsBefore = editingResets;
 
-    editor->OnEngineListSelection(u"Twin 80"_s);
+    editor->files().newProjectFor(u"Twin 80"_s);
 
     EXPECT_EQ(p().motornr, 80);
     EXPECT_EQ(p().engine_name, u"Twin 80"_s);
-    EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
-    EXPECT_EQ(editor->fileName(), u"bike.tbp"_s);
+    EXPECT_EQ(editor->state().caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
+    EXPECT_EQ(editor->state().fileName(), u"bike.tbp"_s);
     EXPECT_EQ(p().v, (JetThresholds{}));
     EXPECT_EQ(p().w, (JetThresholds{}));
     for (const IgnitionCurve& curve : p().curves) {
@@ -725,11 +738,11 @@ TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
         EXPECT_EQ(curve.limiter, u"none"_s);
     }
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, false, false, false}));
-    EXPECT_EQ(editor->activeCurve(), 0);
+    EXPECT_EQ(editor->model().activeCurve(), 0);
     EXPECT_GT(editingResets, resetsBefore);
 
     // The list's own " none" entry selects no engine.
-    editor->OnEngineListSelection(kNoEngine);
+    editor->files().newProjectFor(kNoEngine);
     EXPECT_EQ(p().motornr, 0);
     EXPECT_EQ(p().engine_name, kNoEngine);
 }
@@ -738,43 +751,43 @@ TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)
 {
     writeStandardOptions("curve_count = 6\r\n");
     makeEditor();
-    editor->InitialProject();
+    editor->files().newProject();
     SetUpDocument(*editor, [&](Project& d) { d.curves[1].limiter = u"5000"_s; });
     SetUpDocument(*editor, [&](Project& d) {
         d.curves[2].limiter = u"Kein"_s;
     }); // another language's word is left as it is
-    editor->SelectActiveCurve(3);
-    ASSERT_EQ(editor->fileName(), u"Untitled"_s);
+    editor->model().choose(ActivateCurve(3));
+    ASSERT_EQ(editor->state().fileName(), u"Untitled"_s);
 
     editor->ApplyLanguage(1);
     EXPECT_EQ(p().curves[0].limiter, u"geen"_s);
     EXPECT_EQ(p().curves[1].limiter, u"5000"_s);
     EXPECT_EQ(p().curves[2].limiter, u"Kein"_s);
     EXPECT_EQ(p().curves[5].limiter, u"geen"_s);
-    EXPECT_EQ(editor->noneWord(), u"geen"_s);
-    EXPECT_EQ(editor->fileName(), u"Nieuw Project"_s);
-    EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Nieuw Project.tbp"_s);
+    EXPECT_EQ(editor->state().noneWord(), u"geen"_s);
+    EXPECT_EQ(editor->state().fileName(), u"Nieuw Project"_s);
+    EXPECT_EQ(editor->state().caption(), u"Quorvel 1.0 - Nieuw Project.tbp"_s);
     // The switch keeps what the curve rows and the menu show.
     EXPECT_EQ(visibleCurves(), (Visible{true, false, false, true, false, false}));
-    EXPECT_EQ(editor->activeCurve(), 3);
-    EXPECT_TRUE(editor->marks().curveCount[2]);
+    EXPECT_EQ(editor->model().activeCurve(), 3);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2]);
 
     // An unknown language index shows English.
     editor->ApplyLanguage(7);
     EXPECT_EQ(p().curves[0].limiter, u"none"_s);
-    EXPECT_EQ(editor->fileName(), u"Untitled"_s);
-    EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
+    EXPECT_EQ(editor->state().fileName(), u"Untitled"_s);
+    EXPECT_EQ(editor->state().caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
 }
 
 TEST_F(ProjectEditorTest, languageSwitchKeepsTheNameOfASavedProject)
 {
-    editor->InitialProject();
-    ASSERT_TRUE(editor->SaveProject(dir.filePath(u"bike.tbp"_s)));
-    const QString caption = editor->caption();
+    editor->files().newProject();
+    ASSERT_TRUE(editor->files().save(dir.filePath(u"bike.tbp"_s)));
+    const QString caption = editor->state().caption();
     ASSERT_EQ(caption, u"Quorvel 1.0 - bike.tbp"_s);
     editor->ApplyLanguage(3);
-    EXPECT_EQ(editor->fileName(), u"bike.tbp"_s);
-    EXPECT_EQ(editor->caption(), caption);
+    EXPECT_EQ(editor->state().fileName(), u"bike.tbp"_s);
+    EXPECT_EQ(editor->state().caption(), caption);
     EXPECT_EQ(p().curves[0].limiter, u"Non"_s);
 }
 

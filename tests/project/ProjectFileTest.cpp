@@ -20,14 +20,14 @@ protected:
     // Saves, checks it worked, and returns the bytes on disk.
     QByteArray save(const char* name = "p.tbp")
     {
-        EXPECT_TRUE(editor->SaveProject(path(name)));
+        EXPECT_TRUE(editor->files().save(path(name)));
         return ReadFile(path(name));
     }
 
-    ProjectEditor::OpenResult open(const QByteArray& text, const char* name = "in.tbp")
+    OpenResult open(const QByteArray& text, const char* name = "in.tbp")
     {
         WriteFile(path(name), text);
-        return editor->OpenProject(path(name));
+        return editor->files().open(path(name));
     }
 
     const Project& p() const { return editor->project(); }
@@ -55,22 +55,22 @@ protected:
 
 TEST_F(ProjectFileTest, writesTheExactLayoutWithCrLf)
 {
-    editor->SelectEngineByMotorNr(100); // jet 1 engine
-    editor->SetCurveCount(1);
-    editor->ToggleJet1();
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100)); // jet 1 engine
+    editor->run(OptionCommands::setCurveCount(1));
+    editor->run(OptionCommands::toggleJet(1));
     SetUpDocument(*editor, [&](Project& d) { d.v = {3000, 4000, 0, 0}; });
     EXPECT_EQ(save(),
               QByteArray("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
                          "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\n"
                          "v4 = 0\r\n\r\nactive = curve1\r\ncount = 2 none\r\n0 0.00\r\n"
                          "16000 0.00\r\n\r\n"));
-    EXPECT_EQ(editor->fileName(), QStringLiteral("p.tbp"));
-    EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - p.tbp"));
+    EXPECT_EQ(editor->state().fileName(), QStringLiteral("p.tbp"));
+    EXPECT_EQ(editor->state().caption(), QStringLiteral("Quorvel 1.0 - p.tbp"));
 }
 
 TEST_F(ProjectFileTest, pointsAreTruncatedAndRoundedAndLabelsOf16000SavedAsNone)
 {
-    editor->SelectEngineByMotorNr(100);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
     drawSomething();
     const QByteArray text = save();
     EXPECT_TRUE(
@@ -82,31 +82,31 @@ TEST_F(ProjectFileTest, pointsAreTruncatedAndRoundedAndLabelsOf16000SavedAsNone)
 
 TEST_F(ProjectFileTest, powerJetsAvailableWithoutAJetReadBackAsJetOne)
 {
-    editor->SelectEngineByMotorNr(100);
-    editor->ToggleJet1(); // on
-    editor->ToggleJet1(); // off again: jets available, none in use
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
+    editor->run(OptionCommands::toggleJet(1)); // on
+    editor->run(OptionCommands::toggleJet(1)); // off again: jets available, none in use
     ASSERT_TRUE(p().power_jet_available);
     ASSERT_EQ(p().valve_control, 0);
     SetUpDocument(*editor, [&](Project& d) { d.v = {3000, 4000, 0, 0}; });
     const QByteArray text = save();
     EXPECT_TRUE(text.contains("valve_control = 1\r\n"));
     EXPECT_TRUE(text.contains("v1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"));
-    ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(editor->files().open(path("p.tbp")), OpenResult::Opened);
     EXPECT_EQ(p().jet1_on, 1);
     EXPECT_EQ(p().valve_control, 1);
 }
 
 TEST_F(ProjectFileTest, jetTwoOnlyIsSavedAsThreeWithItsThresholds)
 {
-    editor->SelectEngineByMotorNr(100);
-    editor->ToggleJet2();
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
+    editor->run(OptionCommands::toggleJet(2));
     SetUpDocument(*editor, [&](Project& d) { d.v = {3000, 4000, 0, 0}; });
     SetUpDocument(*editor, [&](Project& d) { d.w = {5000, 6000, 7000, 8000}; });
     const QByteArray text = save();
     EXPECT_TRUE(text.contains("valve_control = 3\r\n"));
     EXPECT_TRUE(text.contains("v1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\nw1 = 5000\r\nw2 = 6000\r\n"
                               "w3 = 7000\r\nw4 = 8000\r\n\r\nactive = curve1"));
-    ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(editor->files().open(path("p.tbp")), OpenResult::Opened);
     EXPECT_EQ(p().jet1_on, 1);
     EXPECT_EQ(p().jet2_on, 1);
     EXPECT_EQ(p().w, (JetThresholds{5000, 6000, 7000, 8000}));
@@ -124,17 +124,17 @@ TEST_F(ProjectFileTest, savingOpeningAndSavingAgainWritesTheSameBytes)
         {"plain", [](ProjectEditor&) {}},
         {"jets and shift delay",
          [](ProjectEditor& e) {
-             e.ToggleJet1();
-             e.ToggleJet2();
+             e.run(OptionCommands::toggleJet(1));
+             e.run(OptionCommands::toggleJet(2));
              SetUpDocument(e, [&](Project& d) { d.v = {600, 900, 1200, 1500}; });
              SetUpDocument(e, [&](Project& d) { d.w = {2000, 2500, 0, 0}; });
-             e.SetShiftDelayMode(2);
-             e.SetShiftDelaySpark(true);
+             e.run(OptionCommands::setShiftDelayMode(2));
+             e.run(OptionCommands::setShiftDelaySpark(true));
              SetUpDocument(e, [&](Project& d) { d.gear_time = 75; });
          }},
         {"six curves with labels",
          [](ProjectEditor& e) {
-             e.SetCurveCount(6);
+             e.run(OptionCommands::setCurveCount(6));
              SetUpDocument(e, [](Project& d) {
                  for (std::size_t k = 0; k < 6; ++k) {
                      d.curves[k].points = {
@@ -150,26 +150,26 @@ TEST_F(ProjectFileTest, savingOpeningAndSavingAgainWritesTheSameBytes)
     for (const Setup& setup : setups) {
         SCOPED_TRACE(setup.what);
         makeEditor();
-        editor->InitialProject();
-        editor->SelectEngineByMotorNr(150);
+        editor->files().newProject();
+        editor->run(EngineCommands::byNumber(editor->engineSource(), 150));
         setup.apply(*editor);
         const QByteArray first = save("first.tbp");
-        ASSERT_EQ(editor->OpenProject(path("first.tbp")), ProjectEditor::OpenResult::Opened);
+        ASSERT_EQ(editor->files().open(path("first.tbp")), OpenResult::Opened);
         EXPECT_EQ(save("second.tbp"), first);
     }
 }
 
 TEST_F(ProjectFileTest, openingTakesTheEngineOptionsAndCurvesAndShowsTheUsedCurves)
 {
-    editor->SelectEngineByMotorNr(150);
-    editor->ToggleJet1();
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 150));
+    editor->run(OptionCommands::toggleJet(1));
     const QByteArray text =
         "motornr = 120\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 1\r\n"
         "gear_time = 35\r\nspark = 1\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
         "active = curve1\r\ncount = 3 8800\r\n0 1.00\r\n5000 20.25\r\n16000 25.00\r\n\r\n"
         "active = curve2\r\ncount = 2\r\n0 0.00\r\n16000 5.00\r\n\r\n"
         "active = curve3\r\ncount = 2 none\r\n0 3.00\r\n16000 3.00\r\n\r\n";
-    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(open(text), OpenResult::Opened);
     EXPECT_EQ(p().motornr, 120);
     EXPECT_EQ(p().engine_name, QStringLiteral("Twin 120"));
     EXPECT_EQ(p().gearing, 1);
@@ -180,13 +180,13 @@ TEST_F(ProjectFileTest, openingTakesTheEngineOptionsAndCurvesAndShowsTheUsedCurv
     EXPECT_EQ(curve(0).limiter, QStringLiteral("8800"));
     EXPECT_EQ(curve(1).limiter, QStringLiteral("none")); // count without label
     EXPECT_EQ(curve(2).points[0].advance, 3.0f);         // read although beyond the count
-    EXPECT_TRUE(editor->projectView().isVisible(0));
-    EXPECT_TRUE(editor->projectView().isVisible(1));
-    EXPECT_FALSE(editor->projectView().isVisible(2));
-    EXPECT_EQ(editor->activeCurve(), 0);
-    EXPECT_TRUE(editor->marks().curveCount[1]);
-    EXPECT_EQ(editor->fileName(), QStringLiteral("in.tbp"));
-    EXPECT_EQ(editor->caption(), QStringLiteral("Quorvel 1.0 - in.tbp"));
+    EXPECT_TRUE(editor->model().view().isVisible(0));
+    EXPECT_TRUE(editor->model().view().isVisible(1));
+    EXPECT_FALSE(editor->model().view().isVisible(2));
+    EXPECT_EQ(editor->model().activeCurve(), 0);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[1]);
+    EXPECT_EQ(editor->state().fileName(), QStringLiteral("in.tbp"));
+    EXPECT_EQ(editor->state().caption(), QStringLiteral("Quorvel 1.0 - in.tbp"));
     EXPECT_TRUE(sink.messages.empty()) << sink.texts().join(QLatin1Char('|')).toStdString();
 }
 
@@ -196,7 +196,7 @@ TEST_F(ProjectFileTest, valuesOnlyActInTheContextOfTheLinesBeforeThem)
     // gear_time line ends with none; a bare LF file reads as well.
     ASSERT_EQ(
         open("v1 = 700\nv2 = 800\nvalve_control = 1\nmotornr = 100\ngearing = 1\nspark = 0\n"),
-        ProjectEditor::OpenResult::Opened);
+        OpenResult::Opened);
     EXPECT_EQ(p().v, (JetThresholds{0, 0, 0, 0}));
     EXPECT_EQ(p().gear_time, 0);
     EXPECT_EQ(p().gearing, 1);
@@ -208,7 +208,7 @@ TEST_F(ProjectFileTest, latin1LabelsSurviveOpeningAndSavingByteForByte)
         "motornr = 100\r\ncurve_count = 1\r\nvalve_control = 1\r\ngearing = 0\r\n"
         "gear_time = 0\r\nspark = 0\r\nv1 = 0\r\nv2 = 0\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
         "active = curve1\r\ncount = 2 Arr\xeat \xe0 9000\r\n0 0.00\r\n16000 0.00\r\n\r\n";
-    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(open(text), OpenResult::Opened);
     EXPECT_EQ(curve(0).limiter, QStringLiteral("Arr\u00eat \u00e0 9000"));
     EXPECT_EQ(save(), text);
 }
@@ -217,18 +217,18 @@ TEST_F(ProjectFileTest, aLimiterLabelInAnotherLanguageStaysAsText)
 {
     ASSERT_EQ(open("motornr = 100\r\ncurve_count = 1\r\nactive = curve1\r\ncount = 2 geen\r\n0 "
                    "0\r\n16000 0\r\n"),
-              ProjectEditor::OpenResult::Opened);
+              OpenResult::Opened);
     EXPECT_EQ(curve(0).limiter, QStringLiteral("geen"));
 }
 
 TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
 {
-    editor->SelectEngineByMotorNr(100);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
     drawSomething();
     const QByteArray text =
         "curve_count = 6\r\ngearing = 2\r\nmotornr = 999\r\nvalve_control = 3\r\n"
         "active = curve1\r\ncount = 2 none\r\n0 9\r\n16000 9\r\n";
-    EXPECT_EQ(open(text, "foreign.tbp"), ProjectEditor::OpenResult::Unsupported);
+    EXPECT_EQ(open(text, "foreign.tbp"), OpenResult::Unsupported);
     EXPECT_EQ(sink.texts(),
               QStringList{QStringLiteral(
                   "The brand associated with this project-file isn't supported by this program.")});
@@ -239,18 +239,18 @@ TEST_F(ProjectFileTest, anUnsupportedEngineBringsThePreviousOneBack)
     EXPECT_EQ(p().valve_control, 1); // the line after was not read
     for (const IgnitionCurve& c : p().curves)
         EXPECT_EQ(c.points, IgnitionCurve::StraightPoints());
-    EXPECT_EQ(editor->fileName(), QStringLiteral("foreign.tbp"));
+    EXPECT_EQ(editor->state().fileName(), QStringLiteral("foreign.tbp"));
 }
 
 TEST_F(ProjectFileTest, engineZeroOpensWithoutAnEngineAndKeepsCurvesAndOptions)
 {
-    editor->SelectEngineByMotorNr(100);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
     const QByteArray text =
         "motornr = 0\r\ncurve_count = 2\r\nvalve_control = 1\r\ngearing = 0\r\n"
         "gear_time = 0\r\nspark = 0\r\nv1 = 3000\r\nv2 = 4000\r\nv3 = 0\r\nv4 = 0\r\n\r\n"
         "active = curve1\r\ncount = 3 12000\r\n0 5.00\r\n8000 30.25\r\n16000 28.00\r\n\r\n"
         "active = curve2\r\ncount = 2 none\r\n0 1.50\r\n16000 1.50\r\n\r\n";
-    EXPECT_EQ(open(text, "engine0.tbp"), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(open(text, "engine0.tbp"), OpenResult::Opened);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(p().motornr, 0);
     EXPECT_EQ(p().engine_name, kNoEngine);
@@ -273,7 +273,7 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
                               "16000 1.50\r\n\r\n";
     const QByteArray own = "\r\ntooth_angle = 42.5\r\ndigital_start = 2400\r\nprogram = 1\r\n"
                            "offset_angle = 0.3\r\ncorrection = corr-a.cor";
-    EXPECT_EQ(open(options + own + curves), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(open(options + own + curves), OpenResult::Opened);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(p().expert.own_values);
     EXPECT_FLOAT_EQ(p().expert.tooth_angle, 42.5f);
@@ -285,8 +285,8 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     EXPECT_EQ(save("again.tbp"), options + own + curves);
 
     // Without values of its own (the defaults of no engine) nothing is written.
-    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::engine,
-                                      .change = [](Project& project) { ClearEngine(project); }});
+    editor->run(EditCommand{.name = &UndoTexts::engine,
+                            .change = [](Project& project) { ClearEngine(project); }});
     SetUpDocument(*editor, [&](Project& d) {
         d.curves[std::size_t(0)].points = {{0, 1.5f}, {16000, 1.5f}};
     });
@@ -296,11 +296,11 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     // and a correction is only ever a file of the corrections folder.
     sink.messages.clear();
     const QByteArray engine = QByteArray(options).replace("motornr = 0", "motornr = 100");
-    EXPECT_EQ(open(engine + own + curves), ProjectEditor::OpenResult::Opened);
+    EXPECT_EQ(open(engine + own + curves), OpenResult::Opened);
     EXPECT_FLOAT_EQ(p().expert.tooth_angle, 35.0f);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(open(options + "\r\ntooth_angle = 30\r\ncorrection = ../x.cor" + curves),
-              ProjectEditor::OpenResult::Opened);
+              OpenResult::Opened);
     EXPECT_EQ(p().expert.correction_name, QStringLiteral("none"));
     EXPECT_TRUE(sink.texts()
                     .join(QLatin1Char('|'))
@@ -350,7 +350,7 @@ TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
     };
     for (const auto& c : cases) {
         sink.messages.clear();
-        ASSERT_EQ(open(c.text), ProjectEditor::OpenResult::Opened) << c.told;
+        ASSERT_EQ(open(c.text), OpenResult::Opened) << c.told;
         ASSERT_EQ(sink.texts().size(), 1)
             << c.told << sink.texts().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(sink.texts()[0],
@@ -363,7 +363,7 @@ TEST_F(ProjectFileTest, valuesOutsideTheirControlsRangeAreHeldAndToldOnce)
     EXPECT_EQ(p().gear_time, 1000);
     open("motornr = 100\r\ncurve_count = 7\r\n" + flat);
     EXPECT_EQ(p().curve_count, 6);
-    EXPECT_TRUE(editor->marks().curveCount[2]);
+    EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2]);
     open("motornr = 100\r\ncurve_count = 1\r\nvalve_control = 7\r\n" + flat);
     EXPECT_EQ(p().valve_control, 3);
     open("motornr = 0\r\nprogram = 42\r\ndigital_start = 0\r\n" + flat);
@@ -379,7 +379,7 @@ TEST_F(ProjectFileTest, theServoCurveOfEngine190KeepsItsPositionsBeyondAnyAdvanc
                             "active = curve3\r\ncount = 3 none\r\n0 -150.00\r\n"
                             "8000 139.00\r\n16000 327.66\r\n"
                             "active = curve1\r\ncount = 2 none\r\n0 5.00\r\n16000 139.00\r\n";
-    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(open(text), OpenResult::Opened);
     EXPECT_EQ(curve(2).points,
               (std::vector<CurvePoint>{{0, -150.0f}, {8000, 139.0f}, {16000, 327.66f}}));
     EXPECT_EQ(curve(0).points, (std::vector<CurvePoint>{{0, 5.0f}, {16000, 90.0f}}));
@@ -398,8 +398,8 @@ TEST_F(ProjectFileTest, theServoCurveOfEngine190KeepsItsPositionsBeyondAnyAdvanc
 
 TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)
 {
-    editor->SelectEngineByMotorNr(100);
-    editor->SetCurveCount(6);
+    editor->run(EngineCommands::byNumber(editor->engineSource(), 100));
+    editor->run(OptionCommands::setCurveCount(6));
     drawSomething();
     SetUpDocument(*editor, [&](Project& d) { d.curves[std::size_t(0)].points.front() = {0, -90}; });
     SetUpDocument(*editor, [&](Project& d) {
@@ -407,7 +407,7 @@ TEST_F(ProjectFileTest, aFileThisProgramWritesOpensUnchangedAndSilent)
     });
     const QByteArray saved = save();
     sink.messages.clear();
-    ASSERT_EQ(editor->OpenProject(path("p.tbp")), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(editor->files().open(path("p.tbp")), OpenResult::Opened);
     EXPECT_TRUE(sink.texts().isEmpty()) << sink.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(save("again.tbp"), saved);
 }
@@ -420,7 +420,7 @@ TEST_F(ProjectFileTest, surplusPointsAndUnknownCurvesAreIgnoredAndTold)
     text += "active = curve0\r\ncount = 2 4000\r\n0 1\r\n16000 1\r\n";
     text += "active = curve99\r\ncount = 2 4000\r\n0 1\r\n16000 1\r\n";
     text += "active = curve2\r\ncount = 2 5000\r\n0 7\r\n16000 7\r\n";
-    ASSERT_EQ(open(text), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(open(text), OpenResult::Opened);
     EXPECT_EQ(curve(0).point_count(), kMaxCurvePoints);
     EXPECT_EQ(curve(0).points.back().rpm, 499 * 20);
     EXPECT_EQ(curve(1).limiter, QStringLiteral("5000"));
@@ -448,8 +448,7 @@ TEST_F(ProjectFileTest, aCountThatDisagreesWithThePointsNeverMakesACurveOfGarbag
     };
     for (const Case& c : cases) {
         sink.clear();
-        ASSERT_EQ(open("motornr = 100\r\nactive = curve1\r\n" + c.block),
-                  ProjectEditor::OpenResult::Opened);
+        ASSERT_EQ(open("motornr = 100\r\nactive = curve1\r\n" + c.block), OpenResult::Opened);
         EXPECT_EQ(curve(0).points, c.expected) << c.block.constData();
         EXPECT_EQ(sink.messages.size(), 1u);
     }
@@ -457,15 +456,15 @@ TEST_F(ProjectFileTest, aCountThatDisagreesWithThePointsNeverMakesACurveOfGarbag
 
 TEST_F(ProjectFileTest, cancelledOrUnreadableOpenOnlyResetsTheView)
 {
-    editor->SetCurveCount(6);
-    editor->SelectActiveCurve(3);
+    editor->run(OptionCommands::setCurveCount(6));
+    editor->model().choose(ActivateCurve(3));
     drawSomething();
     const auto before = curve(0).points;
-    EXPECT_EQ(editor->OpenProject(QString()), ProjectEditor::OpenResult::NotOpened);
-    EXPECT_EQ(editor->activeCurve(), 0);
+    EXPECT_EQ(editor->files().open(QString()), OpenResult::NotOpened);
+    EXPECT_EQ(editor->model().activeCurve(), 0);
     EXPECT_EQ(curve(0).points, before);
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(editor->OpenProject(path("missing.tbp")), ProjectEditor::OpenResult::NotOpened);
+    EXPECT_EQ(editor->files().open(path("missing.tbp")), OpenResult::NotOpened);
     EXPECT_EQ(curve(0).points, before);
     EXPECT_EQ(sink.messages.size(), 1u);
 }
@@ -475,7 +474,7 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
     const QString target = path("keep.tbp");
     WriteFile(target, "the user's earlier project\r\n");
     drawSomething();
-    const QString captionBefore = editor->caption();
+    const QString captionBefore = editor->state().caption();
 
     // A file-size limit makes the write fail part-way, as a full disk would.
     bool saved = true;
@@ -483,7 +482,7 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
         const FileSizeLimit limit(64);
         if (!limit.active())
             GTEST_SKIP() << kNoFileSizeLimit;
-        saved = editor->SaveProject(target);
+        saved = editor->files().save(target);
     }
 
     EXPECT_FALSE(saved);
@@ -491,12 +490,12 @@ TEST_F(ProjectFileTest, aFailedSaveLeavesThePreviousFileAndNameAsTheyWere)
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("keep.tbp")));
     EXPECT_EQ(sink.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(editor->caption(), captionBefore);
+    EXPECT_EQ(editor->state().caption(), captionBefore);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("keep.tbp*")}, QDir::Files),
               QStringList{QStringLiteral("keep.tbp")});
 
     sink.clear();
-    EXPECT_FALSE(editor->SaveProject(path("no/such/folder/x.tbp")));
+    EXPECT_FALSE(editor->files().save(path("no/such/folder/x.tbp")));
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 
@@ -508,9 +507,9 @@ TEST_F(ProjectFileTest, aPipeOrADeviceIsNeverSavedTo)
     if (!MakeNamedPipe(fifo))
         GTEST_SKIP() << kNoNamedPipes;
     for (const QString& target : {fifo, QStringLiteral("/dev/null")}) {
-        for (const auto& save : {&ProjectEditor::SaveProject, &ProjectEditor::SaveCurve}) {
+        for (const auto& save : {&ProjectFiles::save, &ProjectFiles::saveCurve}) {
             sink.clear();
-            EXPECT_FALSE((editor.get()->*save)(target)) << target.toStdString();
+            EXPECT_FALSE((editor->files().*save)(target)) << target.toStdString();
             ASSERT_EQ(sink.messages.size(), 1u);
             EXPECT_TRUE(sink.messages[0].text.contains(QStringLiteral("it is not a regular file")))
                 << sink.messages[0].text.toStdString();
@@ -538,8 +537,8 @@ TEST_F(ProjectFileTest, randomFilesNeverBreakTheProject)
             EXPECT_GE(c.point_count(), 2);
             EXPECT_LE(c.point_count(), kMaxCurvePoints);
         }
-        EXPECT_GE(editor->activeCurve(), 0);
-        EXPECT_LT(editor->activeCurve(), kCurveCount);
+        EXPECT_GE(editor->model().activeCurve(), 0);
+        EXPECT_LT(editor->model().activeCurve(), kCurveCount);
 
         // The same bytes as a curve file.
         const auto curve = ParseCurveFile(text, QStringLiteral("none"));

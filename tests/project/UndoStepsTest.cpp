@@ -16,14 +16,14 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        editor->InitialProject();
-        editor->SetCurveCount(6);
-        editor->undoStack().clear();
+        editor->files().newProject();
+        editor->run(OptionCommands::setCurveCount(6));
+        editor->model().undoStack().clear();
     }
-    QUndoStack& undo() { return editor->undoStack(); }
+    QUndoStack& undo() { return editor->model().undoStack(); }
     const std::vector<CurvePoint>& active() const
     {
-        return editor->project().curves[std::size_t(editor->activeCurve())].points;
+        return editor->project().curves[std::size_t(editor->model().activeCurve())].points;
     }
 };
 
@@ -38,50 +38,60 @@ struct Case
 
 TEST_F(UndoStepsTest, aNewProjectStartsWithoutHistoryAndUnmodified)
 {
-    editor->StepLimiter(0, -1);
-    ASSERT_TRUE(editor->isModified());
-    editor->InitialProject();
+    editor->run(CurveCommands::stepLimiter(0, -1, editor->state().noneWord()));
+    ASSERT_TRUE(editor->model().isModified());
+    editor->files().newProject();
     EXPECT_EQ(undo().count(), 0);
-    EXPECT_FALSE(editor->isModified());
+    EXPECT_FALSE(editor->model().isModified());
 }
 
 TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
 {
     const Case cases[] = {
-        {"Rev limiter", [](ProjectEditor& e) { e.StepLimiter(1, -1); }},
-        {"Number of curves", [](ProjectEditor& e) { e.SetCurveCount(2); }},
-        {"Adjust curve", [](ProjectEditor& e) { e.AdjustActiveCurve(+1, 2.5); }},
-        {"Reset curve", [](ProjectEditor& e) { e.ResetCurve(0); }},
-        {"Shift delay", [](ProjectEditor& e) { e.SetShiftDelayMode(1); }},
-        {"Dorod Ora", [](ProjectEditor& e) { e.TogglePowerJet(); }},
-        {"Delete point", [](ProjectEditor& e) { e.DeletePoint(1); }},
+        {"Rev limiter",
+         [](ProjectEditor& e) { e.run(CurveCommands::stepLimiter(1, -1, e.state().noneWord())); }},
+        {"Number of curves", [](ProjectEditor& e) { e.run(OptionCommands::setCurveCount(2)); }},
+        {"Adjust curve",
+         [](ProjectEditor& e) {
+             e.run(CurveCommands::adjust(e.model().activeCurve(), (+1) * (2.5)));
+         }},
+        {"Reset curve",
+         [](ProjectEditor& e) { e.run(CurveCommands::reset(0, e.state().noneWord())); }},
+        {"Shift delay", [](ProjectEditor& e) { e.run(OptionCommands::setShiftDelayMode(1)); }},
+        {"Dorod Ora", [](ProjectEditor& e) { e.run(OptionCommands::togglePowerJet()); }},
+        {"Delete point",
+         [](ProjectEditor& e) { e.run(CurveCommands::deletePoint(e.model().activeCurve(), 1)); }},
         {"Shift delay lowered for the unit",
-         [](ProjectEditor& e) { e.ApplySentShiftDelayTime(5); }},
-        {"Move point", [](ProjectEditor& e) { e.NudgePoint(1, 50, 0, -1); }},
-        {"Insert point", [](ProjectEditor& e) { e.InsertHalfway(0); }},
+         [](ProjectEditor& e) { e.run(OptionCommands::lowerGearTime(5)); }},
+        {"Move point",
+         [](ProjectEditor& e) {
+             e.run(PointCommands::nudge(e.model().activeCurve(), 1, 50, 0, -1));
+         }},
+        {"Insert point", [](ProjectEditor& e) { InsertHalfwayInActive(e, 0); }},
         {"Edit point",
          [](ProjectEditor& e) {
-             e.SetPoint(1, {6000, 21});
+             SetActivePoint(e, 1, {6000, 21});
          }},
         {"Add 2.00\u00b0",
          [](ProjectEditor& e) {
-             e.AddDegrees({0, 2}, 2);
+             e.run(RangeCommands::addDegrees(e.model().activeCurve(), {0, 2}, 2));
          }},
         {"Scale by 110%",
          [](ProjectEditor& e) {
-             e.ScaleAdvance({0, 2}, 110);
+             e.run(RangeCommands::scaleAdvance(e.model().activeCurve(), {0, 2}, 110));
          }},
         {"Straight line",
          [](ProjectEditor& e) {
-             e.StraightenRange({0, 2});
+             e.run(RangeCommands::straighten(e.model().activeCurve(), {0, 2}));
          }},
         {"Smooth",
          [](ProjectEditor& e) {
-             e.SmoothRange({0, 2});
+             e.run(RangeCommands::smooth(e.model().activeCurve(), {0, 2}));
          }},
         {"Generate curve",
          [](ProjectEditor& e) {
-             e.ReplaceActivePoints(&UndoTexts::generateCurve, {{0, 0}, {16000, 30}});
+             e.run(CurveCommands::replacePoints(&UndoTexts::generateCurve, e.model().activeCurve(),
+                                                {{0, 0}, {16000, 30}}));
          }},
     };
     for (const Case& c : cases) {
@@ -92,7 +102,8 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
         const Project before = editor->project();
         c.command(*editor);
         ASSERT_EQ(undo().count(), 1) << c.text;
-        EXPECT_EQ(editor->undoName(), QString::fromUtf8(c.text));
+        EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
+                  QString::fromUtf8(c.text));
         const Project after = editor->project();
         EXPECT_NE(after, before) << c.text;
         // The document comes back; which curve is active stays the user's choice.
@@ -105,29 +116,32 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
 
 TEST_F(UndoStepsTest, commandsThatChangeNothingAndViewChoicesAreNoSteps)
 {
-    editor->StepLimiter(0, +1); // none stays none
-    editor->ResetJet(1);        // nothing to reset
-    editor->SelectActiveCurve(3);
-    editor->ToggleCurveVisible(4);
-    editor->SelectBrand(QStringLiteral("Alpha"));
+    editor->run(CurveCommands::stepLimiter(0, +1, editor->state().noneWord())); // none stays none
+    editor->run(OptionCommands::resetJet(1));                                   // nothing to reset
+    editor->model().choose(ActivateCurve(3));
+    editor->model().choose(ToggleVisible(4));
+    editor->lists().offerBrand(QStringLiteral("Alpha"));
     EXPECT_EQ(undo().count(), 0);
-    EXPECT_FALSE(editor->isModified());
+    EXPECT_FALSE(editor->model().isModified());
 }
 
 TEST_F(UndoStepsTest, theEditsOfOneGestureAreOneStep)
 {
-    editor->InsertPoint(1, {5000, 10}, 7);
-    editor->MovePoint(1, 12, 7);
-    editor->MovePoint(1, 14, 7);
-    editor->MovePoint(1, 0, 7);
-    editor->MovePoint(1, 15, 7);
+    editor->run(CurveCommands::insertPoint(editor->model().activeCurve(), 1, {5000, 10}, 7));
+    editor->run(CurveCommands::movePoint(editor->model().activeCurve(), 1, 12, 7));
+    editor->run(CurveCommands::movePoint(editor->model().activeCurve(), 1, 14, 7));
+    editor->run(CurveCommands::movePoint(editor->model().activeCurve(), 1, 0, 7));
+    editor->run(CurveCommands::movePoint(editor->model().activeCurve(), 1, 15, 7));
     ASSERT_EQ(undo().count(), 1);
-    EXPECT_EQ(editor->undoName(), QStringLiteral("Insert point"));
+    EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
+              QStringLiteral("Insert point"));
     EXPECT_EQ(active(), (std::vector<CurvePoint>{{0, 0}, {5000, 15}, {16000, 0}}));
 
-    editor->MovePoint(1, 20, 8); // the next press
+    editor->run(
+        CurveCommands::movePoint(editor->model().activeCurve(), 1, 20, 8)); // the next press
     ASSERT_EQ(undo().count(), 2);
-    EXPECT_EQ(editor->undoName(), QStringLiteral("Move point"));
+    EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
+              QStringLiteral("Move point"));
     undo().undo();
     EXPECT_EQ(active()[1].advance, 15.0f);
     undo().undo();
@@ -140,8 +154,8 @@ TEST_F(UndoStepsTest, aHeldKeyIsOneStepAndEachPressAnother)
         d.curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
     });
     for (int repeat = 0; repeat < 4; ++repeat)
-        editor->NudgePoint(1, 0, 0.25f, -1);
-    editor->NudgePoint(1, 50, 0, -2);
+        editor->run(PointCommands::nudge(editor->model().activeCurve(), 1, 0, 0.25f, -1));
+    editor->run(PointCommands::nudge(editor->model().activeCurve(), 1, 50, 0, -2));
     ASSERT_EQ(undo().count(), 2);
     EXPECT_EQ(active()[1], (CurvePoint{5050, 11}));
     undo().undo();
@@ -155,7 +169,7 @@ TEST_F(UndoStepsTest, aRefusedCellEditIsNoStep)
     SetUpDocument(*editor, [&](Project& d) {
         d.curves[0].points = {{0, 0}, {5000, 10}, {16000, 0}};
     });
-    EXPECT_EQ(editor->SetPoint(1, {17000, 10}), PointProblem::RpmOutOfRange);
+    EXPECT_EQ(SetActivePoint(*editor, 1, {17000, 10}), PointProblem::RpmOutOfRange);
     EXPECT_EQ(undo().count(), 0);
     EXPECT_EQ(active()[1], (CurvePoint{5000, 10}));
 }
@@ -163,28 +177,28 @@ TEST_F(UndoStepsTest, aRefusedCellEditIsNoStep)
 TEST_F(UndoStepsTest, pointEditsKeepTheCurvesShape)
 {
     // The end points stay, and a full curve takes no further point.
-    editor->DeletePoint(0);
-    editor->DeletePoint(1);
+    editor->run(CurveCommands::deletePoint(editor->model().activeCurve(), 0));
+    editor->run(CurveCommands::deletePoint(editor->model().activeCurve(), 1));
     EXPECT_EQ(active().size(), 2u);
     std::vector<CurvePoint> full;
     for (int i = 0; i < kMaxCurvePoints; ++i)
         full.push_back({float(i * 32), 0});
     SetUpDocument(*editor, [&](Project& d) { d.curves[0].points = full; });
-    editor->InsertPoint(1, {1, 1}, 1);
+    editor->run(CurveCommands::insertPoint(editor->model().activeCurve(), 1, {1, 1}, 1));
     EXPECT_EQ(active().size(), std::size_t(kMaxCurvePoints));
     EXPECT_EQ(undo().count(), 0);
 }
 
 TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
 {
-    editor->ApplyUnitData(EditCommand{.name = &UndoTexts::setData, .change = [](Project& p) {
-                                          SetCurveCount(p, 1);
-                                          p.curves[0].limiter = QStringLiteral("9000");
-                                          p.gearing = 1;
-                                          p.gear_time = 120;
-                                      }});
+    editor->run(EditCommand{.name = &UndoTexts::setData, .change = [](Project& p) {
+                                SetCurveCount(p, 1);
+                                p.curves[0].limiter = QStringLiteral("9000");
+                                p.gearing = 1;
+                                p.gear_time = 120;
+                            }});
     ASSERT_EQ(undo().count(), 1);
-    EXPECT_EQ(editor->undoName(), QStringLiteral("Set Data"));
+    EXPECT_EQ(editor->model().undoName(editor->state().texts().steps), QStringLiteral("Set Data"));
     undo().undo();
     EXPECT_EQ(editor->project().curve_count, 6);
     EXPECT_EQ(editor->project().curves[0].limiter, QStringLiteral("none"));
@@ -193,24 +207,27 @@ TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
 
 TEST_F(UndoStepsTest, savingMarksTheProjectUnmodifiedUntilTheNextStep)
 {
-    editor->StepLimiter(0, -1);
-    ASSERT_TRUE(editor->SaveProject(dir.filePath(QStringLiteral("p.tbp"))));
-    EXPECT_FALSE(editor->isModified());
+    editor->run(CurveCommands::stepLimiter(0, -1, editor->state().noneWord()));
+    ASSERT_TRUE(editor->files().save(dir.filePath(QStringLiteral("p.tbp"))));
+    EXPECT_FALSE(editor->model().isModified());
     undo().undo();
-    EXPECT_TRUE(editor->isModified());
+    EXPECT_TRUE(editor->model().isModified());
     undo().redo();
-    EXPECT_FALSE(editor->isModified());
+    EXPECT_FALSE(editor->model().isModified());
 }
 
 TEST_F(UndoStepsTest, stepsTakenBeforeALanguageSwitchAreNamedInTheNewLanguage)
 {
-    editor->TogglePowerJet();
-    editor->SetCurveCount(2);
+    editor->run(OptionCommands::togglePowerJet());
+    editor->run(OptionCommands::setCurveCount(2));
     editor->ApplyLanguage(4);
-    EXPECT_EQ(editor->undoName(), SnippetsFor(4).steps.curveCount);
+    EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
+              SnippetsFor(4).steps.curveCount);
     undo().undo();
-    EXPECT_EQ(editor->redoName(), SnippetsFor(4).steps.curveCount);
-    EXPECT_EQ(editor->undoName(), SnippetsFor(4).steps.dorodOra);
+    EXPECT_EQ(editor->model().redoName(editor->state().texts().steps),
+              SnippetsFor(4).steps.curveCount);
+    EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
+              SnippetsFor(4).steps.dorodOra);
 }
 
 TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
@@ -221,21 +238,21 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
     const Case cases[] = {
         {"scale by 0%",
          [](ProjectEditor& e) {
-             e.ScaleAdvance({0, 2}, 0);
+             e.run(RangeCommands::scaleAdvance(e.model().activeCurve(), {0, 2}, 0));
          }},
         {"a cell",
          [](ProjectEditor& e) {
-             e.SetPoint(1, {5000, -0.0f});
+             SetActivePoint(e, 1, {5000, -0.0f});
          }},
         {"generated",
          [](ProjectEditor& e) {
-             e.ReplaceActivePoints(&UndoTexts::generateCurve,
-                                   GenerateCurve({-0.0, 1500, 0, 7000, 0}));
+             e.run(CurveCommands::replacePoints(&UndoTexts::generateCurve, e.model().activeCurve(),
+                                                GenerateCurve({-0.0, 1500, 0, 7000, 0})));
          }},
         {"pasted",
          [](ProjectEditor& e) {
-             e.ReplaceActivePoints(&UndoTexts::pastePoints,
-                                   ReadPointsText("0 -0\n16000 -0.0\n").points);
+             e.run(CurveCommands::replacePoints(&UndoTexts::pastePoints, e.model().activeCurve(),
+                                                ReadPointsText("0 -0\n16000 -0.0\n").points));
          }},
     };
     for (const Case& c : cases) {
@@ -250,14 +267,15 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
     }
 
     SetUpDocument(*editor, [&](Project& d) { d.curves[0].points = negative; });
-    editor->ScaleAdvance({0, 2}, 0);
+    editor->run(RangeCommands::scaleAdvance(editor->model().activeCurve(), {0, 2}, 0));
     const QString saved = dir.filePath(QStringLiteral("saved.tbp"));
-    ASSERT_TRUE(editor->SaveProject(saved));
+    ASSERT_TRUE(editor->files().save(saved));
     EXPECT_FALSE(ReadFile(saved).contains("-0.00"));
-    editor->NudgePoint(0, 50, 0, -1); // the first point's rpm stays: nothing moves
-    EXPECT_FALSE(editor->isModified());
+    editor->run(PointCommands::nudge(editor->model().activeCurve(), 0, 50, 0,
+                                     -1)); // the first point's rpm stays: nothing moves
+    EXPECT_FALSE(editor->model().isModified());
     const QString again = dir.filePath(QStringLiteral("again.tbp"));
-    ASSERT_TRUE(editor->SaveProject(again));
+    ASSERT_TRUE(editor->files().save(again));
     EXPECT_EQ(ReadFile(again), ReadFile(saved));
 }
 
@@ -268,19 +286,19 @@ TEST_F(UndoStepsTest, keysCellsAndToolsStayUnderTheLimitLineAsTheMouseDoes)
         {"40 times Shift+Up",
          [](ProjectEditor& e) {
              for (int press = 0; press < 40; ++press)
-                 e.NudgePoint(1, 0, 1, -1 - press);
+                 e.run(PointCommands::nudge(e.model().activeCurve(), 1, 0, 1, -1 - press));
          }},
         {"scale by 1000%",
          [](ProjectEditor& e) {
-             e.ScaleAdvance({0, 2}, 1000);
+             e.run(RangeCommands::scaleAdvance(e.model().activeCurve(), {0, 2}, 1000));
          }},
         {"add 90",
          [](ProjectEditor& e) {
-             e.AddDegrees({0, 2}, 90);
+             e.run(RangeCommands::addDegrees(e.model().activeCurve(), {0, 2}, 90));
          }},
         {"a cell",
          [](ProjectEditor& e) {
-             e.SetPoint(1, {5000, 80});
+             SetActivePoint(e, 1, {5000, 80});
          }},
     };
     for (const Case& c : cases) {
@@ -291,5 +309,5 @@ TEST_F(UndoStepsTest, keysCellsAndToolsStayUnderTheLimitLineAsTheMouseDoes)
         EXPECT_TRUE(PointsAboveLimit(editor->project()).isEmpty()) << c.text;
         EXPECT_EQ(active()[0].advance, 1.0f) << c.text; // below the digital start
     }
-    EXPECT_EQ(editor->SetPoint(1, {5000, 80}), PointProblem::AboveLimit);
+    EXPECT_EQ(SetActivePoint(*editor, 1, {5000, 80}), PointProblem::AboveLimit);
 }

@@ -32,14 +32,14 @@ protected:
     void SetUp() override
     {
         EditorFixture::SetUp();
-        editor->InitialProject(); // no engine, no power jets, shift delay off, two curves
+        editor->files().newProject(); // no engine, no power jets, shift delay off, two curves
     }
 
     const Project& p() const { return editor->project(); }
 
     JetView jetView() const
     {
-        const WindowMarks marks = editor->marks();
+        const WindowMarks marks = MarksOf(editor->project(), editor->state().portChoice());
         return {editor->project().valve_control, marks.dorodOra, marks.jetGroup,
                 marks.jetControls[0], marks.jetControls[1]};
     }
@@ -57,25 +57,26 @@ TEST_F(UnitOptionsTest, curveCountShowsAndEnablesExactlyTheFirstCurves)
     for (const auto& [n, visible] : cases) {
         SCOPED_TRACE(n);
         // A mixed start: every curve count, curve 1 hidden, another active.
-        editor->SetCurveCount(6);
-        editor->SelectActiveCurve(4);
-        editor->ToggleCurveVisible(0);
-        editor->ToggleCurveVisible(2);
+        editor->run(OptionCommands::setCurveCount(6));
+        editor->model().choose(ActivateCurve(4));
+        editor->model().choose(ToggleVisible(0));
+        editor->model().choose(ToggleVisible(2));
 
-        editor->SetCurveCount(n);
+        editor->run(OptionCommands::setCurveCount(n));
 
         EXPECT_EQ(p().curve_count, n);
         EXPECT_EQ(visibleCurves(), visible);
         for (int k = 0; k < kCurveCount; ++k)
-            EXPECT_EQ(editor->visibleMark(k), visible[std::size_t(k)]) << k;
-        EXPECT_EQ(editor->activeCurve(), 0);
-        EXPECT_TRUE(editor->activeMark(0));
-        EXPECT_FALSE(editor->activeMark(4));
+            EXPECT_EQ(editor->model().view().isVisible(k), visible[std::size_t(k)]) << k;
+        EXPECT_EQ(editor->model().activeCurve(), 0);
+        EXPECT_TRUE((editor->model().activeCurve() == 0));
+        EXPECT_FALSE((editor->model().activeCurve() == 4));
         expectRowControlsEnabled(n);
-        EXPECT_EQ(editor->marks().curveCount[0], n == 1);
-        EXPECT_EQ(editor->marks().curveCount[1], n == 2);
-        EXPECT_EQ(editor->marks().curveCount[2], n == 6);
-        EXPECT_TRUE(editor->projectInfoText().startsWith(u"# Curves%1\t\t"_s.arg(n)));
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).curveCount[0], n == 1);
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).curveCount[1], n == 2);
+        EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2], n == 6);
+        EXPECT_TRUE(ProjectInfoText(editor->project(), editor->state().texts())
+                        .startsWith(u"# Curves%1\t\t"_s.arg(n)));
     }
 }
 
@@ -83,19 +84,21 @@ TEST_F(UnitOptionsTest, curveCountShowsAndEnablesExactlyTheFirstCurves)
 
 TEST_F(UnitOptionsTest, powerJetOptionToggledTwiceRestoresFlagsAndControls)
 {
-    editor->ToggleJet1();
-    editor->TogglePowerJet();
-    editor->StepJetValue(1, 0, 1);
-    editor->StepJetValue(2, 1, 1);
+    editor->run(OptionCommands::toggleJet(1));
+    editor->run(OptionCommands::togglePowerJet());
+    editor->run(OptionCommands::stepJetValue(1, 0, 1));
+    editor->run(OptionCommands::stepJetValue(2, 1, 1));
     const JetView on = jetView();
     EXPECT_EQ(on, (JetView{1, true, true, true, false}));
-    EXPECT_TRUE(editor->projectInfoText().contains(u"Dorod Ora Enabled"_s));
+    EXPECT_TRUE(ProjectInfoText(editor->project(), editor->state().texts())
+                    .contains(u"Dorod Ora Enabled"_s));
 
-    editor->TogglePowerJet();
+    editor->run(OptionCommands::togglePowerJet());
     EXPECT_EQ(jetView(), (JetView{0, false, false, false, false}));
-    EXPECT_TRUE(editor->projectInfoText().contains(u"Dorod Ora Disabled"_s));
+    EXPECT_TRUE(ProjectInfoText(editor->project(), editor->state().texts())
+                    .contains(u"Dorod Ora Disabled"_s));
 
-    editor->TogglePowerJet();
+    editor->run(OptionCommands::togglePowerJet());
     EXPECT_EQ(jetView(), on);
     // The thresholds are never touched by the option.
     EXPECT_EQ(p().v, (JetThresholds{550, 600, 0, 0}));
@@ -121,25 +124,25 @@ TEST_F(UnitOptionsTest, jetCheckBoxesSetTheFlagsAndEnableTheirControls)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.powerJets << c.jet1 << c.jet2);
-        editor->InitialProject();
+        editor->files().newProject();
         if (p().power_jet_available != c.powerJets)
-            editor->TogglePowerJet();
+            editor->run(OptionCommands::togglePowerJet());
         if (p().jet1_on != c.jet1)
-            editor->ToggleJet1();
+            editor->run(OptionCommands::toggleJet(1));
         if (p().jet2_on != c.jet2)
-            editor->ToggleJet2();
+            editor->run(OptionCommands::toggleJet(2));
         EXPECT_EQ(jetView(), c.view);
     }
 }
 
 TEST_F(UnitOptionsTest, jetCheckBoxToggledTwiceRestoresTheFlags)
 {
-    editor->TogglePowerJet();
-    editor->ToggleJet2();
+    editor->run(OptionCommands::togglePowerJet());
+    editor->run(OptionCommands::toggleJet(2));
     ASSERT_EQ(p().valve_control, 2);
-    editor->ToggleJet1();
+    editor->run(OptionCommands::toggleJet(1));
     EXPECT_EQ(jetView(), (JetView{3, true, true, true, true}));
-    editor->ToggleJet1();
+    editor->run(OptionCommands::toggleJet(1));
     EXPECT_EQ(p().jet1_on, 0);
     EXPECT_EQ(jetView(), (JetView{2, true, true, false, true}));
 }
@@ -162,41 +165,48 @@ TEST_F(UnitOptionsTest, shiftDelayModeAndSparkSetMarksTextAndControls)
         for (bool sparkFirst : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.mode << c.retarded << sparkFirst);
             // A running shift delay with a time, to see what the command keeps.
-            editor->SetShiftDelayMode(1);
-            editor->SetShiftDelaySpark(!c.retarded);
+            editor->run(OptionCommands::setShiftDelayMode(1));
+            editor->run(OptionCommands::setShiftDelaySpark(!c.retarded));
             SetUpDocument(*editor, [&](Project& d) { d.gear_time = 250; });
 
             if (sparkFirst) {
-                editor->SetShiftDelaySpark(c.retarded);
-                editor->SetShiftDelayMode(c.mode);
+                editor->run(OptionCommands::setShiftDelaySpark(c.retarded));
+                editor->run(OptionCommands::setShiftDelayMode(c.mode));
             } else {
-                editor->SetShiftDelayMode(c.mode);
-                editor->SetShiftDelaySpark(c.retarded);
+                editor->run(OptionCommands::setShiftDelayMode(c.mode));
+                editor->run(OptionCommands::setShiftDelaySpark(c.retarded));
             }
 
             EXPECT_EQ(p().gearing, c.mode);
             EXPECT_EQ(p().spark, c.retarded);
             EXPECT_EQ(p().gear_time, c.mode == 0 ? 0 : 250);
-            EXPECT_EQ(editor->shiftDelayText(), QString::fromLatin1(c.text));
+            EXPECT_EQ(ShiftDelayText(editor->project(), editor->state().texts()),
+                      QString::fromLatin1(c.text));
             for (int mode = 0; mode < 3; ++mode)
-                EXPECT_EQ(editor->marks().shiftDelayMode[std::size_t(mode)], mode == c.mode);
-            EXPECT_EQ(editor->marks().retarded, c.retarded);
-            EXPECT_EQ(editor->marks().noSpark, !c.retarded);
-            EXPECT_EQ(editor->marks().shiftDelay, c.mode != 0);
-            EXPECT_TRUE(editor->projectInfoText().endsWith(
-                c.mode != 0 ? u"Shift Delay Enabled"_s : u"Shift Delay Disabled"_s));
+                EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice())
+                              .shiftDelayMode[std::size_t(mode)],
+                          mode == c.mode);
+            EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).retarded,
+                      c.retarded);
+            EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).noSpark,
+                      !c.retarded);
+            EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()).shiftDelay,
+                      c.mode != 0);
+            EXPECT_TRUE(
+                ProjectInfoText(editor->project(), editor->state().texts())
+                    .endsWith(c.mode != 0 ? u"Shift Delay Enabled"_s : u"Shift Delay Disabled"_s));
         }
     }
 }
 
 TEST_F(UnitOptionsTest, shiftDelayTextFollowsTheLanguage)
 {
-    editor->SetShiftDelayMode(2);
-    editor->SetShiftDelaySpark(true);
+    editor->run(OptionCommands::setShiftDelayMode(2));
+    editor->run(OptionCommands::setShiftDelaySpark(true));
     editor->ApplyLanguage(1);
-    EXPECT_EQ(editor->shiftDelayText(), u"breek-vertr"_s);
-    editor->SetShiftDelayMode(0);
-    EXPECT_EQ(editor->shiftDelayText(), u"UIT"_s);
+    EXPECT_EQ(ShiftDelayText(editor->project(), editor->state().texts()), u"breek-vertr"_s);
+    editor->run(OptionCommands::setShiftDelayMode(0));
+    EXPECT_EQ(ShiftDelayText(editor->project(), editor->state().texts()), u"UIT"_s);
 }
 
 TEST_F(UnitOptionsTest, gearTimeStepsWrapAroundBetweenZeroAndThousand)
@@ -222,11 +232,11 @@ TEST_F(UnitOptionsTest, gearTimeStepsWrapAroundBetweenZeroAndThousand)
         {1500, -1, 1000},
         {-5, 1, 1000},
     };
-    editor->SetShiftDelayMode(1);
+    editor->run(OptionCommands::setShiftDelayMode(1));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.delta);
         SetUpDocument(*editor, [&](Project& d) { d.gear_time = c.start; });
-        editor->StepGearTime(c.delta);
+        editor->run(OptionCommands::stepGearTime(c.delta));
         EXPECT_EQ(p().gear_time, c.expected);
     }
 }
@@ -237,18 +247,18 @@ TEST_F(UnitOptionsTest, jetStepsMoveOnlyTheThresholdsOfTheirJet)
 {
     SetUpDocument(*editor, [&](Project& d) { d.v = {550, 1000, 2000, 3000}; });
     SetUpDocument(*editor, [&](Project& d) { d.w = {600, 1100, 2100, 3100}; });
-    editor->StepJetValue(2, 3, 1);
+    editor->run(OptionCommands::stepJetValue(2, 3, 1));
     EXPECT_EQ(p().w, (JetThresholds{600, 1100, 2100, 3150}));
     EXPECT_EQ(p().v, (JetThresholds{550, 1000, 2000, 3000}));
 
-    editor->StepJetValue(1, 2, -1);
+    editor->run(OptionCommands::stepJetValue(1, 2, -1));
     EXPECT_EQ(p().v, (JetThresholds{550, 1000, 1950, 3000}));
     EXPECT_EQ(p().w, (JetThresholds{600, 1100, 2100, 3150}));
 
     // The chain ends at the project's top rpm.
     SetUpDocument(*editor, [&](Project& d) { d.max_rpm = 12000; });
     SetUpDocument(*editor, [&](Project& d) { d.v = {11900, 11950, 0, 0}; });
-    editor->StepJetValue(1, 0, 1);
+    editor->run(OptionCommands::stepJetValue(1, 0, 1));
     EXPECT_EQ(p().v, (JetThresholds{11950, 12000, 0, 0}));
 }
 
@@ -259,19 +269,19 @@ TEST_F(UnitOptionsTest, resetButtonsClearOneJetOrItsWindowB)
     SetUpDocument(*editor, [&](Project& d) { d.v = v; });
     SetUpDocument(*editor, [&](Project& d) { d.w = w; });
 
-    editor->ResetJetWindowB(1);
+    editor->run(OptionCommands::resetJetWindowB(1));
     EXPECT_EQ(p().v, (JetThresholds{550, 1000, 0, 0}));
     EXPECT_EQ(p().w, w);
 
-    editor->ResetJetWindowB(2);
+    editor->run(OptionCommands::resetJetWindowB(2));
     EXPECT_EQ(p().w, (JetThresholds{600, 1100, 0, 0}));
 
     SetUpDocument(*editor, [&](Project& d) { d.v = v; });
     SetUpDocument(*editor, [&](Project& d) { d.w = w; });
-    editor->ResetJet(2);
+    editor->run(OptionCommands::resetJet(2));
     EXPECT_EQ(p().w, (JetThresholds{}));
     EXPECT_EQ(p().v, v);
-    editor->ResetJet(1);
+    editor->run(OptionCommands::resetJet(1));
     EXPECT_EQ(p().v, (JetThresholds{}));
 }
 

@@ -243,7 +243,7 @@ TEST_F(ChangesSendTest, theWindowSaysWhetherTheUnitHoldsTheProject)
         << window->unitStateText().toStdString();
     // Shown whole beside the menus: the menu bar gave it the room of its
     // empty text before, and cut it off at the window's edge.
-    window->refreshControls();
+    window->apply([] {});
     const auto* shown = window->menuBar()->cornerWidget(Qt::TopRightCorner);
     ASSERT_NE(shown, nullptr);
     EXPECT_GE(shown->width(), shown->sizeHint().width());
@@ -331,7 +331,7 @@ TEST_F(ChangesSendTest, aUnitKnownOnlyInPartIsNotAskedAbout)
 TEST_F(ChangesSendTest, aCutSendOffersToFinishItOrToPutTheUnitBack)
 {
     QDir().mkpath(docs());
-    OpenSettings(SettingsScope::User, window->editor().installation().keyName)
+    OpenSettings(SettingsScope::User, window->editor().state().installation().keyName)
         ->setValue(QStringLiteral("LinkReplyTimeout"), 200);
     const UnitSimulator fresh = workshop->simulated();
     for (const bool finish : {true, false}) {

@@ -76,8 +76,8 @@ TEST_F(CompareGraphTest, aDifferenceBelowTheDigitalStartIsDrawn)
     const QImage image = dialog.graph()->grab().toImage();
     image.save(TestImagePath(QStringLiteral("compare-below-digital-start.png")));
     // The project's curve 2 stays below 9 degrees there; the unit's is far above.
-    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm,
-                                           ScaleTop(project(), window->editor().activeCurve()));
+    const PlotMapping m = PlotMapping::For(
+        image.rect(), kMaxRpm, ScaleTop(project(), window->editor().model().activeCurve()));
     const int above = m.toClient(0, m.y(12.0)).y();
     int unitPixels = 0;
     for (int x = m.toClient(m.x(600), 0).x(); x < m.toClient(m.x(digitalStart - 100), 0).x(); ++x) {

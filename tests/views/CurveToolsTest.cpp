@@ -25,7 +25,7 @@ protected:
         SetUpDocument(window->editor(), [](Project& d) {
             d.curves[0].points = {{0, 0}, {1000, 10}, {2000, 4}, {3000, 16}, {16000, 20}};
         });
-        window->undoStack().clear();
+        window->editor().model().undoStack().clear();
     }
     const std::vector<CurvePoint>& points() { return project().curves[0].points; }
     std::vector<float> advances()
@@ -59,13 +59,16 @@ TEST_F(CurveToolsTest, aRangeToolStartsOnTheChosenPointsAndIsOneNamedStep)
     });
     tools().rangeTool(RangeTool::AddDegrees);
     EXPECT_EQ(advances(), (std::vector<float>{0, 12, 6, 18, 20}));
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Add 2.00\u00b0"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Add 2.00\u00b0"));
 
     tools().applyRangeTool(RangeTool::Smooth, {0, 0, 3000});
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Smooth"));
-    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Smooth"));
+    EXPECT_EQ(window->editor().model().undoStack().count(), 2);
     window->setLanguage(2);
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Glätten"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Glätten"));
 }
 
 TEST_F(CurveToolsTest, theGeneratorShowsItsCurveBeforeItIsTaken)
@@ -93,12 +96,13 @@ TEST_F(CurveToolsTest, theGeneratorShowsItsCurveBeforeItIsTaken)
     EXPECT_EQ(previewed, expected);
     EXPECT_EQ(points(), expected);
     EXPECT_TRUE(window->view().preview.empty());
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Generate curve"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Generate curve"));
 
     // Called off: the preview goes and the curve stays.
     QTimer::singleShot(0,
                        [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
-    window->undoStack().undo();
+    window->editor().model().undoStack().undo();
     tools().generate();
     EXPECT_EQ(points(), before);
     EXPECT_TRUE(window->view().preview.empty());
@@ -110,7 +114,8 @@ TEST_F(CurveToolsTest, pastedAndImportedPointsOrARefusalWithTheLine)
         QStringLiteral("rpm\tadvance\n0\t5\n7000\t18,25\n16000\t20\n"));
     tools().paste();
     EXPECT_EQ(points(), (std::vector<CurvePoint>{{0, 5}, {7000, 18.25f}, {16000, 20}}));
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Paste points"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Paste points"));
 
     window->setLanguage(3);
     EXPECT_FALSE(tools().pasteText("0 1\n9000 2\n8000 3\n"));
@@ -124,7 +129,8 @@ TEST_F(CurveToolsTest, pastedAndImportedPointsOrARefusalWithTheLine)
     WriteFile(dir.filePath(QStringLiteral("curve.csv")), "0,1\r\n16000,2\r\n");
     EXPECT_TRUE(tools().importCurve(dir.filePath(QStringLiteral("curve.csv"))));
     EXPECT_EQ(points(), (std::vector<CurvePoint>{{0, 1}, {16000, 2}}));
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Import curve"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Import curve"));
     WriteFile(dir.filePath(QStringLiteral("bad.csv")), "0,1\r\n16000,abc\r\n");
     EXPECT_FALSE(tools().importCurve(dir.filePath(QStringLiteral("bad.csv"))));
     EXPECT_EQ(

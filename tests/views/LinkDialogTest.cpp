@@ -238,8 +238,8 @@ TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
     const auto& points = project().curves[0].points;
     EXPECT_GE(points.size(), 4u);
     EXPECT_NEAR(EvaluateCurve(points, 9000), 28.0f, 0.3f);
-    EXPECT_TRUE(window->isModified());
-    window->undoStack().undo();
+    EXPECT_TRUE(window->editor().model().isModified());
+    window->editor().model().undoStack().undo();
     EXPECT_EQ(project().curves[0].points, IgnitionCurve::StraightPoints());
 }
 
@@ -368,7 +368,7 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
                      dir.filePath(QStringLiteral("unit.json"))});
     ASSERT_TRUE(simulator.waitForReadyRead(10000));
     const QString device = QString::fromUtf8(simulator.readLine().trimmed());
-    window->selectDevice(device);
+    window->selectPort(kPortDevice, device);
 
     int programmed = 0;
     CProgDlg send(window->linkContext(), sink, &programmed);
@@ -447,7 +447,7 @@ TEST_F(LinkDialogTest, verifyAfterSendingIsOnByDefaultAndRememberedPerUser)
     verify->trigger();
     EXPECT_FALSE(window->linkContext().verifyAfterSending);
     // The next start of the program finds it off.
-    window = std::make_unique<CQuorvelDlg>(settings, catalogue, *workshop, sink);
+    restart();
     ASSERT_TRUE(VerifyItem(window->optionsMenu()));
     EXPECT_FALSE(VerifyItem(window->optionsMenu())->isChecked());
     EXPECT_FALSE(window->linkContext().verifyAfterSending);
@@ -565,8 +565,8 @@ TEST_F(LinkDialogTest, compareDrawsTheProjectsAndTheUnitsCurveWhereTheyDiffer)
     const QImage image = dialog.graph()->grab().toImage();
     image.save(TestImagePath(QStringLiteral("compare-graph.png"))); // for a person to look at
     // The project's curve stays below 20 degrees; the unit's rises far above it at 4050 rpm.
-    const PlotMapping m = PlotMapping::For(image.rect(), kMaxRpm,
-                                           ScaleTop(project(), window->editor().activeCurve()));
+    const PlotMapping m = PlotMapping::For(
+        image.rect(), kMaxRpm, ScaleTop(project(), window->editor().model().activeCurve()));
     const int aboveProject = m.toClient(0, m.y(21.0)).y();
     int projectPixels = 0;
     int unitPixels = 0;

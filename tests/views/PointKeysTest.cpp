@@ -69,17 +69,17 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
     SetUpDocument(window->editor(), [](Project& d) {
         d.curves[0].points = {{0, 0}, {5000, 10}, {7000, 12}, {16000, 12}};
     });
-    window->undoStack().clear();
+    window->editor().model().undoStack().clear();
     clickPoint(1);
     ASSERT_EQ(window->view().currentIndex, 1);
     const float clicked = points()[1].advance;
-    window->undoStack().clear();
+    window->editor().model().undoStack().clear();
 
     press(Qt::Key_Right);
     press(Qt::Key_Up, Qt::ShiftModifier);
     press(Qt::Key_Up, Qt::ShiftModifier, true); // held: the same step
     EXPECT_EQ(points()[1], (CurvePoint{5050, clicked + 2}));
-    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->editor().model().undoStack().count(), 2);
     EXPECT_EQ(window->view().pointerRpm, 5050.0f); // the read-out shows the point
     EXPECT_EQ(graph()->accessibleDescription(),
               QStringLiteral("Curve 1, point 2 of 4: 5050 rpm, %1 degrees")
@@ -97,14 +97,15 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
     ASSERT_EQ(points().size(), 5u);
     EXPECT_EQ(points()[3].rpm, 11500.0f);
     EXPECT_EQ(window->view().currentIndex, 3);
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Insert point"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Insert point"));
     press(Qt::Key_Delete);
     EXPECT_EQ(points().size(), 4u);
     EXPECT_EQ(window->view().currentIndex, 2);
 
     // Undo keeps the choice where it still fits.
-    window->undoStack().undo();
-    window->undoStack().undo();
+    window->editor().model().undoStack().undo();
+    window->editor().model().undoStack().undo();
     EXPECT_EQ(points().size(), 4u);
     EXPECT_EQ(window->view().currentIndex, 2);
 }

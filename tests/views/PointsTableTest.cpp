@@ -24,8 +24,8 @@ protected:
     {
         SetUpDocument(window->editor(),
                       [&](Project& d) { d.curves[0].points = std::move(points); });
-        window->editor().SelectActiveCurve(0);
-        window->undoStack().clear();
+        window->editor().model().choose(ActivateCurve(0));
+        window->editor().model().undoStack().clear();
     }
     PointsTable* panel() { return window->pointsPanel()->table(); }
     QTableWidget* table() { return panel()->table(); }
@@ -44,12 +44,13 @@ TEST_F(PointsTableTest, theRowsFollowTheActiveCurveAndUndo)
     ASSERT_EQ(table()->rowCount(), 4);
     EXPECT_EQ(cell(1, 0), QStringLiteral("2000"));
     EXPECT_EQ(cell(1, 1), QStringLiteral("10.00"));
-    window->editor().NudgePoint(1, 0, 0.25f, -1);
+    window->editor().run(
+        PointCommands::nudge(window->editor().model().activeCurve(), 1, 0, 0.25f, -1));
     EXPECT_EQ(cell(1, 1), QStringLiteral("10.25"));
-    window->undoStack().undo();
+    window->editor().model().undoStack().undo();
     EXPECT_EQ(cell(1, 1), QStringLiteral("10.00"));
-    window->editor().SetCurveCount(2);
-    window->editor().SelectActiveCurve(1);
+    window->editor().run(OptionCommands::setCurveCount(2));
+    window->editor().model().choose(ActivateCurve(1));
     EXPECT_EQ(table()->rowCount(), 2);
 }
 
@@ -58,8 +59,9 @@ TEST_F(PointsTableTest, aCellEditMovesThePointOrIsRefusedWithItsReason)
     edit(1, 0, QStringLiteral("2500"));
     edit(1, 1, QStringLiteral("12,5"));
     EXPECT_EQ(points()[1], (CurvePoint{2500, 12.5f}));
-    EXPECT_EQ(window->undoStack().count(), 2);
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Edit point"));
+    EXPECT_EQ(window->editor().model().undoStack().count(), 2);
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Edit point"));
     EXPECT_TRUE(panel()->refusal().isEmpty());
 
     window->setLanguage(2);
@@ -89,7 +91,7 @@ TEST_F(PointsTableTest, aCellEditMovesThePointOrIsRefusedWithItsReason)
         EXPECT_EQ(panel()->refusal(), QString::fromUtf8(c.reason)) << c.text;
         EXPECT_EQ(cell(c.row, c.column), c.shown) << c.text;
     }
-    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->editor().model().undoStack().count(), 2);
 }
 
 TEST_F(PointsTableTest, rowsAreAddedAndDeletedAndTheChoiceIsTheGraphs)
@@ -111,7 +113,7 @@ TEST_F(PointsTableTest, rowsAreAddedAndDeletedAndTheChoiceIsTheGraphs)
     EXPECT_EQ(window->view().selected, (std::vector<int>{1, 2, 3}));
     panel()->findChildren<QPushButton*>().at(1)->click(); // Delete points
     EXPECT_EQ(points(), (std::vector<CurvePoint>{{0, 0}, {16000, 30}}));
-    EXPECT_EQ(window->undoStack().count(), 2);
+    EXPECT_EQ(window->editor().model().undoStack().count(), 2);
 
     window->view().selectOnly(0, 1);
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -125,15 +127,16 @@ TEST_F(PointsTableTest, rowsAreAddedAndDeletedAndTheChoiceIsTheGraphs)
 TEST_F(PointsTableTest, anOpenedProjectStartsWithNoPointChosenAndUndoKeepsTheChoice)
 {
     window->view().selectOnly(0, 2);
-    window->editor().StepLimiter(0, 1); // an undoable step
+    window->editor().run(
+        CurveCommands::stepLimiter(0, 1, window->editor().state().noneWord())); // an undoable step
     EXPECT_EQ(window->view().selected, std::vector<int>{2});
-    window->undoStack().undo();
+    window->editor().model().undoStack().undo();
     EXPECT_EQ(window->view().selected, std::vector<int>{2});
 
     const QString path = dir.filePath(QStringLiteral("other.tbp"));
     WriteFile(path, QByteArray("curve_count = 2\r\n\r\nactive = curve1\r\ncount = 3 none\r\n"
                                "0 5.00\r\n8000 20.00\r\n16000 25.00\r\n"));
-    ASSERT_EQ(window->editor().OpenProject(path), ProjectEditor::OpenResult::Opened);
+    ASSERT_EQ(window->editor().files().open(path), OpenResult::Opened);
     EXPECT_TRUE(window->view().selected.empty());
     EXPECT_EQ(window->view().currentIndex, -1);
 }
@@ -145,10 +148,11 @@ TEST_F(PointsTableTest, newPointsOfTheCurveStartWithNoPointChosen)
     WriteFile(curveFile, QByteArray("count = 3 none\r\n0 1.00\r\n9000 9.00\r\n16000 2.00\r\n"));
     const std::function<void()> replacements[] = {
         [&] {
-            window->editor().ReplaceActivePoints(&UndoTexts::pastePoints,
-                                                 {{0, 1}, {4000, 3}, {9000, 9}, {16000, 2}});
+            window->editor().run(CurveCommands::replacePoints(
+                &UndoTexts::pastePoints, window->editor().model().activeCurve(),
+                {{0, 1}, {4000, 3}, {9000, 9}, {16000, 2}}));
         },
-        [&] { ASSERT_TRUE(window->editor().OpenCurve(curveFile)); },
+        [&] { ASSERT_TRUE(window->editor().files().openCurve(curveFile)); },
     };
     for (const auto& replace : replacements) {
         window->view().selectOnly(0, 2);
@@ -165,7 +169,7 @@ TEST_F(PointsTableTest, thePanelIsShownByItsMenuItemAndRemembered)
     EXPECT_TRUE(window->pointsPanel()->isVisible());
     EXPECT_TRUE(ReadFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")))
                     .contains("PointsTableShown=true"));
-    window = std::make_unique<CQuorvelDlg>(settings, catalogue, *workshop, sink);
+    restart();
     window->show();
     EXPECT_TRUE(window->pointsPanel()->isVisible());
     EXPECT_EQ(table()->accessibleName(), QStringLiteral("Points of the active curve"));
@@ -205,7 +209,7 @@ TEST_F(PointsTableTest, aReferenceProjectIsDrawnAndTabulated)
 
     ASSERT_EQ(table()->columnCount(), 3);
     EXPECT_EQ(table()->horizontalHeaderItem(2)->text(), QStringLiteral("other.tbp (\u00b0)"));
-    window->editor().InsertHalfway(0);
+    InsertHalfwayInActive(window->editor(), 0);
     EXPECT_EQ(cell(1, 2), QStringLiteral("30.00")); // the reference at 8000 rpm
 
     window->curveTools().stopComparing();

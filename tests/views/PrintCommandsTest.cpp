@@ -52,16 +52,16 @@ protected:
             points.push_back({float(i * 32), 10.0f + 0.01f * float(i)});
         SetUpDocument(window->editor(), [&](Project& d) {
             d.curves[1].points = points;
-            d.curves[1].limiter = window->editor().noneWord();
+            d.curves[1].limiter = window->editor().state().noneWord();
         });
         ASSERT_TRUE(window->saveProject(dir.filePath(QStringLiteral("p.tbp"))));
-        window->editor().SelectActiveCurve(1);
+        window->editor().model().choose(ActivateCurve(1));
     }
 
     PrintedProject printed() const
     {
         const ProjectEditor& e = window->editor();
-        return {e.project(), e.projectView(), e.projectName()};
+        return {e.project(), e.model().view(), e.state().projectName()};
     }
 
     QAction* fileAction(const QString& text) const
@@ -169,7 +169,7 @@ TEST_F(PrintCommandsTest, anUntitledProjectsSheetCarriesTheUntitledName)
     if (!PdfReaderAvailable())
         GTEST_SKIP() << kNoPdfReader;
     window->newProject(); // never saved
-    window->editor().SelectActiveCurve(1);
+    window->editor().model().choose(ActivateCurve(1));
     const QString path = dir.filePath(QStringLiteral("untitled.pdf"));
     ExportSheetPdf(window.get(), window->editor(), sink, PrintSheet::Curve, path);
     const QString text = PdfText(path);

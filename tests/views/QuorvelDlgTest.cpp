@@ -45,8 +45,8 @@ TEST_F(MainWindowTest, startsWithTheBrandsAndANewProject)
                                   QStringLiteral("Santerra"), QStringLiteral("Valmora")}));
     EXPECT_EQ(combo(1)->currentText(), QStringLiteral(" none"));
     EXPECT_TRUE(window->view().showLogo);
-    EXPECT_TRUE(window->editor().projectView().isVisible(0));
-    EXPECT_FALSE(window->isModified());
+    EXPECT_TRUE(window->editor().model().view().isVisible(0));
+    EXPECT_FALSE(window->editor().model().isModified());
 }
 
 TEST_F(MainWindowTest, qtsOwnButtonsSpeakTheWindowsLanguage)
@@ -111,16 +111,18 @@ TEST_F(MainWindowTest, theMouseInsertsDragsCapsAndDeletesPoints)
     QTest::mouseRelease(graph(), Qt::LeftButton, {}, pixel(points[1].rpm, 34));
     EXPECT_LE(points[1].advance, UnclampedLimitAt(project(), points[1].rpm) + 1e-4);
     EXPECT_GT(points[1].advance, 20);
-    EXPECT_TRUE(window->isModified());
+    EXPECT_TRUE(window->editor().model().isModified());
     // The insert and the whole drag are one step.
-    EXPECT_EQ(window->undoStack().count(), 1);
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Insert point"));
+    EXPECT_EQ(window->editor().model().undoStack().count(), 1);
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Insert point"));
 
     // A right click on the point removes it again.
     QTest::mouseMove(graph(), pixel(points[1].rpm, points[1].advance));
     QTest::mouseClick(graph(), Qt::RightButton, {}, pixel(points[1].rpm, points[1].advance));
     EXPECT_EQ(points.size(), 2u);
-    EXPECT_EQ(window->editor().undoName(), QStringLiteral("Delete point"));
+    EXPECT_EQ(window->editor().model().undoName(window->editor().state().texts().steps),
+              QStringLiteral("Delete point"));
 
     // Below the digital start the ignition point is fixed: a click changes nothing.
     QTest::mouseMove(graph(), pixel(400, 10));
@@ -128,9 +130,9 @@ TEST_F(MainWindowTest, theMouseInsertsDragsCapsAndDeletesPoints)
     EXPECT_EQ(points.size(), 2u);
 
     // Undo brings the point back, redo removes it again.
-    window->undoStack().undo();
+    window->editor().model().undoStack().undo();
     EXPECT_EQ(project().curves[0].points.size(), 3u);
-    window->undoStack().redo();
+    window->editor().model().undoStack().redo();
     EXPECT_EQ(project().curves[0].points.size(), 2u);
 }
 
@@ -151,11 +153,11 @@ TEST_F(MainWindowTest, ctrlSSavesAProjectWithAFileInPlace)
 {
     const QString path = dir.filePath(QStringLiteral("trail.tbp"));
     WriteFile(path, "motornr = 215\r\ncurve_count = 1\r\n");
-    ASSERT_EQ(window->editor().OpenProject(path), ProjectEditor::OpenResult::Opened);
-    window->editor().SetCurveCount(2);
-    ASSERT_TRUE(window->isModified());
+    ASSERT_EQ(window->editor().files().open(path), OpenResult::Opened);
+    window->editor().run(OptionCommands::setCurveCount(2));
+    ASSERT_TRUE(window->editor().model().isModified());
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->editor().model().isModified());
     EXPECT_TRUE(ReadFile(path).contains("curve_count = 2")) << ReadFile(path).constData();
 }
 
@@ -179,7 +181,7 @@ TEST_F(MainWindowTest, portsAndDisplayOptionsAreCheckedByPosition)
     ASSERT_TRUE(ports && display);
     ports->actions().at(4)->trigger(); // COM 3
     ports->actions().at(7)->trigger(); // USB
-    EXPECT_EQ(window->editor().portChoice(), 10);
+    EXPECT_EQ(window->editor().state().portChoice(), 10);
     for (int position : {2, 3, 4, 5})
         EXPECT_FALSE(ports->actions().at(position)->isChecked()) << position;
     EXPECT_TRUE(ports->actions().at(7)->isChecked());
@@ -188,7 +190,7 @@ TEST_F(MainWindowTest, portsAndDisplayOptionsAreCheckedByPosition)
     QAction* simulated = ports->actions().at(9);
     EXPECT_EQ(simulated->text(), QStringLiteral("Simulated unit"));
     simulated->trigger();
-    EXPECT_EQ(window->editor().portChoice(), kPortSimulated);
+    EXPECT_EQ(window->editor().state().portChoice(), kPortSimulated);
     EXPECT_TRUE(simulated->isChecked());
     EXPECT_FALSE(ports->actions().at(7)->isChecked());
     EXPECT_EQ(ports->actions().at(10)->text(), QStringLiteral("Simulated unit file..."));
@@ -206,8 +208,8 @@ TEST_F(MainWindowTest, portsAndDisplayOptionsAreCheckedByPosition)
 TEST_F(MainWindowTest, unsavedChangesAreAskedAboutBeforeTheyAreLost)
 {
     chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-    window->apply([this] { window->editor().SetCurveCount(6); });
-    ASSERT_TRUE(window->isModified());
+    window->apply([this] { window->editor().run(OptionCommands::setCurveCount(6)); });
+    ASSERT_TRUE(window->editor().model().isModified());
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" *")));
 
     sink.threeWayAnswer = MessageSink::Answer::Cancel;
@@ -218,16 +220,19 @@ TEST_F(MainWindowTest, unsavedChangesAreAskedAboutBeforeTheyAreLost)
     sink.threeWayAnswer = MessageSink::Answer::No;
     window->newProject();
     EXPECT_EQ(project().curve_count, 2);
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->editor().model().isModified());
 }
 
 TEST_F(MainWindowTest, savingAndOpeningAProjectKeepsItAndClearsTheMark)
 {
     chooseEngine(QStringLiteral("Santerra"), QStringLiteral("Dune 350"));
-    window->apply([this] { window->editor().StepLimiter(0, -1); });
+    window->apply([this] {
+        window->editor().run(
+            CurveCommands::stepLimiter(0, -1, window->editor().state().noneWord()));
+    });
     const QString path = docs() + QStringLiteral("dune.tbp");
     ASSERT_TRUE(window->saveProject(path));
-    EXPECT_FALSE(window->isModified());
+    EXPECT_FALSE(window->editor().model().isModified());
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Quorvel 1.0 - dune.tbp")));
     window->newProject();
     window->openProject(path);
@@ -255,7 +260,7 @@ TEST_F(MainWindowTest, aScreenshotOfADemoProject)
     chooseEngine(QStringLiteral("Valmora"), QStringLiteral("R\u00e9gate 300"));
     window->apply([this] {
         ProjectEditor& e = window->editor();
-        e.SetCurveCount(2);
+        e.run(OptionCommands::setCurveCount(2));
         SetUpDocument(window->editor(), [&](Project& d) {
             d.curves[0].points = {{0, 8}, {2400, 8}, {5000, 22}, {9000, 31}, {16000, 29}};
         });
@@ -264,7 +269,7 @@ TEST_F(MainWindowTest, aScreenshotOfADemoProject)
         SetUpDocument(window->editor(), [&](Project& d) {
             d.curves[1].points = {{0, 6}, {2400, 6}, {6000, 18}, {16000, 20}};
         });
-        e.SelectActiveCurve(0);
+        e.model().choose(ActivateCurve(0));
     });
     endLogo();
     QTest::mouseMove(graph(), pixel(7000, 20));
@@ -364,7 +369,7 @@ TEST_F(MainWindowTest, theLinkItemsOfTheOptionsMenuSpeakEachLanguage)
 TEST_F(MainWindowTest, cancellingAnEngineChangeShowsTheProjectsEngineAgain)
 {
     chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
-    window->apply([this] { window->editor().SetCurveCount(6); });
+    window->apply([this] { window->editor().run(OptionCommands::setCurveCount(6)); });
     sink.threeWayAnswer = MessageSink::Answer::Cancel;
     chooseEngine(QStringLiteral("Valmora"), QStringLiteral("Sprint 125"));
     EXPECT_EQ(project().curve_count, 6);
@@ -396,8 +401,9 @@ TEST_F(MainWindowTest, resizingGivesTheGraphTheSpaceAndKeepsTheBand)
         QCoreApplication::processEvents();
         EXPECT_EQ(adjust->geometry(), bandControl);
         const GraphLayout& layout = graph()->layout();
-        const PlotMapping m = PlotMapping::For(layout.graphFrame, project().max_rpm,
-                                               ScaleTop(project(), window->editor().activeCurve()));
+        const PlotMapping m =
+            PlotMapping::For(layout.graphFrame, project().max_rpm,
+                             ScaleTop(project(), window->editor().model().activeCurve()));
         EXPECT_FALSE(m.tooSmall()) << m.plotWidth << " x " << m.plotHeight;
         EXPECT_GE(layout.readoutArea.top(), graph()->graphTop() - 3);
         EXPECT_EQ(layout.graphFrame.right() + 1, graph()->width() - 5);
@@ -533,14 +539,16 @@ TEST_F(MainWindowTest, aFileThatCannotBeSavedIsToldInTheWindowsLanguage)
         SCOPED_TRACE(c.language);
         window->setLanguage(c.language);
         sink.messages.clear();
-        EXPECT_FALSE(window->editor().SaveProject(nowhere));
+        EXPECT_FALSE(window->editor().files().save(nowhere));
         ASSERT_EQ(sink.messages.size(), 1u);
         EXPECT_EQ(sink.messages[0].text, named + QString::fromUtf8(c.said));
     }
-    ProjectEditor own(settings.installation, catalogue, sink);
+    AppState ownState(settings.installation);
+    DocumentModel ownModel;
+    ProjectEditor own(ownModel, ownState, catalogue, sink);
     own.ApplyLanguage(2);
     sink.messages.clear();
-    EXPECT_FALSE(own.SaveProject(nowhere));
+    EXPECT_FALSE(own.files().save(nowhere));
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0].text, named + QString::fromUtf8(cases[0].said));
 }
@@ -589,9 +597,9 @@ TEST_F(MainWindowTest, whatAFileLeftOutOrHeldIsToldInTheWindowsLanguage)
     const QString missing = QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing.tbp")));
     auto told = [&](ProjectEditor& editor) {
         sink.messages.clear();
-        editor.OpenProject(project);
-        editor.OpenCurve(curveFile);
-        editor.OpenProject(missing);
+        editor.files().open(project);
+        editor.files().openCurve(curveFile);
+        editor.files().open(missing);
         return sink.texts();
     };
     auto expected = [&](const Case& c) {
@@ -605,7 +613,9 @@ TEST_F(MainWindowTest, whatAFileLeftOutOrHeldIsToldInTheWindowsLanguage)
         window->setLanguage(c.language);
         EXPECT_EQ(told(window->editor()), expected(c));
     }
-    ProjectEditor own(settings.installation, catalogue, sink);
+    AppState ownState(settings.installation);
+    DocumentModel ownModel;
+    ProjectEditor own(ownModel, ownState, catalogue, sink);
     own.ApplyLanguage(2);
     EXPECT_EQ(told(own), expected(cases[0]));
 }
@@ -635,13 +645,14 @@ TEST_F(MainWindowTest, undoAndRedoNameTheStepInTheWindowsLanguage)
         SCOPED_TRACE(c.language);
         window->setLanguage(c.language);
         const MenuTexts& menu = MenuTextsFor(c.language);
-        window->editor().StepLimiter(0, -1);
-        window->editor().SetCurveCount(6);
-        window->editor().SetCurveCount(2);
-        window->undoStack().undo();
+        window->editor().run(
+            CurveCommands::stepLimiter(0, -1, window->editor().state().noneWord()));
+        window->editor().run(OptionCommands::setCurveCount(6));
+        window->editor().run(OptionCommands::setCurveCount(2));
+        window->editor().model().undoStack().undo();
         EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.curveCount));
         EXPECT_EQ(item(menu.redo), menu.redo + u' ' + QString::fromUtf8(c.curveCount));
-        window->undoStack().undo();
+        window->editor().model().undoStack().undo();
         EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.limiter));
     }
 }
@@ -662,8 +673,9 @@ TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
         SCOPED_TRACE(c.options ? c.options : "none");
         if (c.options)
             WriteFile(settings.installation.standardOptionsFile(), c.options);
-        CQuorvelDlg started(demo, catalogue, *workshop, sink);
-        EXPECT_EQ(started.editor().portChoice(), c.port);
+        AppModel startedApp(demo, catalogue, sink);
+        CQuorvelDlg started(demo, startedApp.editor(), startedApp.workshop(), sink);
+        EXPECT_EQ(started.editor().state().portChoice(), c.port);
     }
 }
 

@@ -2,17 +2,17 @@
 // and read-only edit of the windows and the message boxes shows its whole
 // text, and every menu item has one, in every language.
 #include "CompareDialog.h"
-#include "GetDataDialog.h"
-#include "GetSettingsDialog.h"
 #include "DialogSink.h"
 #include "ExpertDialogs.h"
 #include "FileSaving.h"
+#include "GetDataDialog.h"
+#include "GetSettingsDialog.h"
 #include "GridDialog.h"
-#include "LinkDialogs.h"
-#include "SendDialog.h"
-#include "Ports.h"
-#include "SessionTexts.h"
 #include "ImageTexts.h"
+#include "LinkDialogs.h"
+#include "Ports.h"
+#include "SendDialog.h"
+#include "SessionTexts.h"
 #include "WindowFixture.h"
 #include "WindowTexts.h"
 
@@ -171,8 +171,8 @@ TEST_F(TextFitTest, everyTextFitsItsBoxInEveryLanguage)
     }
     const CWarningDlg warning(window.get());
     expectFits(warning, "expert warning");
-    const COffsetDlg expert(window->editor().expertValues(),
-                            window->editor().installation().correctionsFolder(), sink,
+    const COffsetDlg expert(ExpertValuesOf(window->editor().project()),
+                            window->editor().state().installation().correctionsFolder(), sink,
                             window.get());
     expectFits(expert, "expert");
 }
@@ -237,8 +237,8 @@ TEST_F(TextFitTest, theSendSummaryFitsTheSendDialogsStatusInEveryLanguage)
                 expectFits(send, "changes summary");
                 // For a person to look at.
                 if (!every && written > 0)
-                    send.grab().save(TestImagePath(
-                        QStringLiteral("send-changes-summary-%1.png").arg(language)));
+                    send.grab().save(
+                        TestImagePath(QStringLiteral("send-changes-summary-%1.png").arg(language)));
             }
         }
         status->setText(LineTextsFor(language).notDonePartlyWritten.arg(1881).arg(1882));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppModel.h"
 #include "CatalogueFile.h"
 #include "DocumentSetUp.h"
 #include "GraphGeometry.h"
@@ -40,16 +41,24 @@ protected:
         auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink);
         ASSERT_TRUE(text);
         ParseCatalogue(*text, catalogue, sink);
-        workshop = std::make_unique<Workshop>(settings.installation.docsFolder, catalogue);
-        window = std::make_unique<CQuorvelDlg>(settings, catalogue, *workshop, sink);
+        restart();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     void TearDown() override
     {
         window.reset();
-        workshop.reset();
+        app.reset();
         qunsetenv("QUORVEL_SETTINGS_DIR");
+    }
+
+    // A start of the program (again): a new program and window.
+    void restart()
+    {
+        window.reset();
+        app = std::make_unique<AppModel>(settings, catalogue, sink);
+        workshop = &app->workshop();
+        window = std::make_unique<CQuorvelDlg>(settings, app->editor(), *workshop, sink);
     }
 
     QString docs() const { return dir.filePath(QStringLiteral("docs")) + QLatin1Char('/'); }
@@ -73,8 +82,9 @@ protected:
     QPoint pixel(double rpm, double advance)
     {
         const GraphLayout& layout = graph()->layout();
-        const PlotMapping m = PlotMapping::For(layout.graphFrame, project().max_rpm,
-                                               ScaleTop(project(), window->editor().activeCurve()));
+        const PlotMapping m =
+            PlotMapping::For(layout.graphFrame, project().max_rpm,
+                             ScaleTop(project(), window->editor().model().activeCurve()));
         return m.toClient(m.x(rpm), m.y(advance));
     }
 
@@ -124,6 +134,8 @@ protected:
     RecordingSink sink;
     StartupSettings settings;
     EngineCatalogue catalogue;
-    std::unique_ptr<Workshop> workshop;
+    // The program and its window, as a start makes them.
+    std::unique_ptr<AppModel> app;
+    Workshop* workshop = nullptr;
     std::unique_ptr<CQuorvelDlg> window;
 };
