@@ -1,7 +1,7 @@
 #include "NumberSettings.h"
 
-#include "InstallationSettings.h"
 #include "ProblemList.h"
+#include "SettingsStore.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "PanelSetting.h"
 
-#include "InstallationSettings.h"
+#include "SettingsStore.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #include "PortSettings.h"
 
-#include "InstallationSettings.h"
+#include "SettingsStore.h"
 #include "NumberSettings.h"
 #include "PortChoice.h"
 #include "SerialLine.h"

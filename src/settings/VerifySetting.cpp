@@ -1,6 +1,6 @@
 #include "VerifySetting.h"
 
-#include "InstallationSettings.h"
+#include "SettingsStore.h"
 
 #include <QSettings>
 
