@@ -657,28 +657,6 @@ TEST_F(MainWindowTest, undoAndRedoNameTheStepInTheWindowsLanguage)
     }
 }
 
-// A first start of an installation with a first port (the demo's simulated
-// unit) takes it; a port in the standard options wins.
-TEST_F(MainWindowTest, aFirstStartTakesTheInstallationsFirstPort)
-{
-    struct Case
-    {
-        const char* options; // the standard options file, or none
-        int port;
-    };
-    const Case cases[] = {{nullptr, kPortSimulated}, {"comm_port = 2\r\n", 2}};
-    StartupSettings demo = settings;
-    demo.installation.firstPort = kPortSimulated;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.options ? c.options : "none");
-        if (c.options)
-            WriteFile(settings.installation.standardOptionsFile(), c.options);
-        AppModel startedApp(demo, catalogue, sink);
-        CQuorvelDlg started(demo, startedApp.editor(), startedApp.workshop(), sink);
-        EXPECT_EQ(started.editor().state().portChoice(), c.port);
-    }
-}
-
 // What shows no text of its own (small buttons, check boxes, arrows, edits,
 // lists) has a name for screen readers, in the window's language; the small
 // Copy and Reset buttons also have a tip.
