@@ -1,6 +1,6 @@
 #include "HistoryCommand.h"
 
-#include "ImageCommands.h"
+#include "ImageFiles.h"
 #include "UnitHistory.h"
 
 #include <QDir>

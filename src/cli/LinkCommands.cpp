@@ -3,7 +3,7 @@
 #include "ApplyUnitData.h"
 #include "ChangeSummary.h"
 #include "FileSaving.h"
-#include "ImageCommands.h"
+#include "ImageFiles.h"
 #include "LimitLine.h"
 #include "ProjectFile.h"
 #include "Protocol.h"

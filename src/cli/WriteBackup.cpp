@@ -1,6 +1,6 @@
 #include "WriteBackup.h"
 
-#include "ImageCommands.h"
+#include "ImageFiles.h"
 #include "PartlyWritten.h"
 
 #include <QDir>
