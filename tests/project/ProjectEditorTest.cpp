@@ -10,7 +10,7 @@ namespace {
 
 using Visible = std::array<bool, kCurveCount>;
 
-const QString kNoEngine = u" none"_s;
+const QString kNoEngineName = u" none"_s;
 
 class ProjectEditorTest : public EditorFixture
 {
@@ -40,7 +40,7 @@ protected:
     void expectNoEngine()
     {
         EXPECT_EQ(p().motornr, 0);
-        EXPECT_EQ(p().engine_name, kNoEngine);
+        EXPECT_EQ(p().engine_name, kNoEngineName);
         EXPECT_EQ(p().expert.correction_name, u"none"_s);
         EXPECT_EQ(p().expert.offset_angle, 0.0f);
         EXPECT_EQ(p().expert.program_variant, 0);
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(p().correction.points, CorrectionCurve::FlatPoints());
         for (const IgnitionCurve& curve : p().curves)
             EXPECT_EQ(curve.points, IgnitionCurve::StraightPoints());
-        EXPECT_EQ(editor->engineList().selectedText(), kNoEngine);
+        EXPECT_EQ(editor->engineList().selectedText(), kNoEngineName);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_EQ(editor->caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
     EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
     EXPECT_EQ(editor->engineList().items,
-              (QStringList{kNoEngine, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
+              (QStringList{kNoEngineName, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
     EXPECT_EQ(editor->engineList().selectedText(), u"Twin 120"_s);
 }
 
@@ -259,7 +259,7 @@ TEST_F(ProjectEditorTest, engineWithAShiftInputEnablesJetTwoOnlyWhenItIsInUse)
 
 TEST_F(ProjectEditorTest, aNameWithoutAnAdmittedRecordLeavesTheNoEngineState)
 {
-    const QString names[] = {u"Nonexistent"_s, u"a-100"_s, u"Zero tooth"_s, u""_s, kNoEngine};
+    const QString names[] = {u"Nonexistent"_s, u"a-100"_s, u"Zero tooth"_s, u""_s, kNoEngineName};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         editAProject();
@@ -283,7 +283,7 @@ TEST_F(ProjectEditorTest, theBrandFilterKeepsEnginesOfOtherCategoriesOut)
     EXPECT_FALSE(editor->SelectEngineByName(u"B-150"_s));
     EXPECT_FALSE(editor->SelectEngineByName(u"Same Name"_s));
     editor->SelectEngineByMotorNr(190);
-    EXPECT_EQ(p().engine_name, kNoEngine);
+    EXPECT_EQ(p().engine_name, kNoEngineName);
     EXPECT_FALSE(p().special_190);
     EXPECT_TRUE(editor->SelectEngineByName(u"A-100"_s));
 }
@@ -344,7 +344,7 @@ TEST_F(ProjectEditorTest, selectingByNameShowsTheEngineInTheListsAsTheyAre)
     editor->InitialProject();
     editor->SelectBrand(u"Alpha"_s);
     const QStringList alphaEngines = editor->engineList().items;
-    ASSERT_EQ(alphaEngines, (QStringList{kNoEngine, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
+    ASSERT_EQ(alphaEngines, (QStringList{kNoEngineName, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
 
     ASSERT_TRUE(editor->SelectEngineByName(u"Twin 80"_s));
     EXPECT_EQ(editor->brandList().selectedText(), u"Alpha"_s);
@@ -372,7 +372,7 @@ TEST_F(ProjectEditorTest, selectingByMotorNrListsEveryEngineOfTheBrand)
 
     EXPECT_EQ(p().engine_name, u"B-150"_s);
     EXPECT_EQ(editor->brandList().selectedText(), u"Beta"_s);
-    EXPECT_EQ(editor->engineList().items, (QStringList{kNoEngine, u"B-150"_s, u"B-160 Race"_s,
+    EXPECT_EQ(editor->engineList().items, (QStringList{kNoEngineName, u"B-150"_s, u"B-160 Race"_s,
                                                        u"Same Name"_s, u"Same Name"_s}));
     EXPECT_EQ(editor->engineList().selectedText(), u"B-150"_s);
     EXPECT_TRUE(sink.messages.empty()); // missing.cor falls back silently
@@ -398,7 +398,7 @@ TEST_F(ProjectEditorTest, anEngineChosenByNumberIsShownAfterBrowsingAnotherBrand
         editor->SelectBrand(u"Alpha"_s);
         ASSERT_TRUE(editor->SelectEngineByName(u"Twin 120"_s));
         editor->SelectBrand(u"Gamma"_s);
-        ASSERT_EQ(editor->engineList().selectedText(), kNoEngine);
+        ASSERT_EQ(editor->engineList().selectedText(), kNoEngineName);
 
         choose();
 
@@ -714,9 +714,9 @@ TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
     EXPECT_GT(editingResets, resetsBefore);
 
     // The list's own " none" entry selects no engine.
-    editor->OnEngineListSelection(kNoEngine);
+    editor->OnEngineListSelection(kNoEngineName);
     EXPECT_EQ(p().motornr, 0);
-    EXPECT_EQ(p().engine_name, kNoEngine);
+    EXPECT_EQ(p().engine_name, kNoEngineName);
 }
 
 TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)
