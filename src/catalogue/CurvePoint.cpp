@@ -2,6 +2,7 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
 #include <bit>
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -22,10 +23,15 @@ int FourAbove(const float* at, __m128 c)
 
 // The first point from `from` on whose rpm lies above c. A lookup is mostly
 // this search, so on x86-64 eight points are compared a round with one
-// branch; the last few go one by one.
+// branch. A walk's next neighbour is mostly one of the next few points, so
+// those go one by one first, as do the last few.
 std::size_t FirstAbove(std::span<const CurvePoint> points, std::size_t from, float c)
 {
     static_assert(sizeof(CurvePoint) == 2 * sizeof(float));
+    for (const std::size_t near = std::min(from + 4, points.size()); from < near; ++from) {
+        if (points[from].rpm > c)
+            return from;
+    }
 #if defined(__SSE2__)
     const __m128 limit = _mm_set1_ps(c);
     const auto* const rpms = reinterpret_cast<const float*>(points.data());
