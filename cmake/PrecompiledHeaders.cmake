@@ -98,6 +98,12 @@ function(quorvel_precompile_noted_headers)
   endif()
   get_property(targets GLOBAL PROPERTY QUORVEL_PCH_TARGETS)
   foreach(target IN LISTS targets)
+    # A Windows program's own main() is built with Qt's entry point macros,
+    # which no shared header has; it is a single source anyway.
+    get_target_property(windowsProgram ${target} WIN32_EXECUTABLE)
+    if(WIN32 AND windowsProgram)
+      continue()
+    endif()
     _quorvel_reaches(${target} Qt6::Widgets widgets)
     _quorvel_reaches(${target} GTest::gtest tests)
     set(kind core)
