@@ -54,7 +54,12 @@ void BM_LoadAndParseCatalogue(benchmark::State& state)
     for (auto _ : state) {
         const double before = HeapBytes();
         EngineCatalogue catalogue;
-        ParseCatalogue(*LoadCatalogueFile(path, sink), catalogue, sink);
+        const auto text = LoadCatalogueFile(path, sink);
+        if (!text) {
+            state.SkipWithError("the catalogue was not read");
+            break;
+        }
+        ParseCatalogue(*text, catalogue, sink);
         held = HeapBytes() - before;
         benchmark::DoNotOptimize(catalogue.size());
     }
@@ -63,7 +68,8 @@ void BM_LoadAndParseCatalogue(benchmark::State& state)
     state.counters["held_MB"] = held / 1e6;
     state.counters["held_per_file_byte"] = held / fileBytes;
 }
-BENCHMARK(BM_LoadAndParseCatalogue)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// The larger one is about as large as a catalogue file may be (kMaxCatalogueBytes).
+BENCHMARK(BM_LoadAndParseCatalogue)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // A file without a single line end, read as the file readers do (298 bytes
 // a read): the time must grow with the size, not with its square.

@@ -2,11 +2,47 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
-// The first point from `from` on whose rpm lies above c.
+#if defined(__SSE2__)
+// Bit k set where point `at` + k lies above c, for four points: their rpms
+// gathered from two loads, compared as "above" is (false for NaN).
+int FourAbove(const float* at, __m128 c)
+{
+    const __m128 rpms =
+        _mm_shuffle_ps(_mm_loadu_ps(at), _mm_loadu_ps(at + 4), _MM_SHUFFLE(2, 0, 2, 0));
+    return _mm_movemask_ps(_mm_cmpgt_ps(rpms, c));
+}
+#endif
+
+// The first point from `from` on whose rpm lies above c. A lookup is mostly
+// this search, so on x86-64 eight points are compared a round with one
+// branch. A walk's next neighbour is mostly one of the next few points, so
+// those go one by one first, as do the last few.
 std::size_t FirstAbove(std::span<const CurvePoint> points, std::size_t from, float c)
 {
+    static_assert(sizeof(CurvePoint) == 2 * sizeof(float));
+    for (const std::size_t near = std::min(from + 4, points.size()); from < near; ++from) {
+        if (points[from].rpm > c)
+            return from;
+    }
+#if defined(__SSE2__)
+    const __m128 limit = _mm_set1_ps(c);
+    const auto* const rpms = reinterpret_cast<const float*>(points.data());
+    while (from + 8 <= points.size()) {
+        const int above =
+            FourAbove(rpms + 2 * from, limit) | (FourAbove(rpms + 2 * from + 8, limit) << 4);
+        if (above != 0)
+            return from + std::size_t(std::countr_zero(unsigned(above)));
+        from += 8;
+    }
+#endif
     while (from < points.size() && !(points[from].rpm > c))
         ++from;
     return from;

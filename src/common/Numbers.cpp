@@ -175,20 +175,3 @@ QByteArray ShortestText(float value)
     auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return QByteArray(buffer.data(), error == std::errc() ? qsizetype(end - buffer.data()) : 0);
 }
-
-float ToFloat(double value)
-{
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (std::isnan(value))
-        return 0.0f;
-    return static_cast<float>(std::clamp(value, -kMax, kMax));
-}
-
-int TruncToInt(double value)
-{
-    constexpr double kMin = std::numeric_limits<int>::min();
-    constexpr double kMax = std::numeric_limits<int>::max();
-    if (std::isnan(value))
-        return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), kMin, kMax));
-}

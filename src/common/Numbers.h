@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <QByteArray>
 #include <QString>
@@ -42,5 +45,20 @@ QByteArray ShortestText(float value);
 
 // Conversions that hold an out-of-range value to the target's range instead
 // of leaving the result undefined: catalogue and files may hold anything.
-float ToFloat(double value);
-int TruncToInt(double value);
+// Inline: the table conversion calls them for every value it works out.
+inline float ToFloat(double value)
+{
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(value))
+        return 0.0f;
+    return static_cast<float>(std::clamp(value, -kMax, kMax));
+}
+
+inline int TruncToInt(double value)
+{
+    constexpr double kMin = std::numeric_limits<int>::min();
+    constexpr double kMax = std::numeric_limits<int>::max();
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(value), kMin, kMax));
+}

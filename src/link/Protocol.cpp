@@ -1,17 +1,55 @@
 #include "Protocol.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
-template <typename... Args> QByteArray Format(const char* format, Args... args)
+// A command frame put together as printf's "%4d" and "%04d" would: a send
+// makes thousands, and printf's format parsing costs more than the frame.
+class Frame
 {
-    // printf's %d is locale-independent; 40 bytes hold any two ints.
-    std::array<char, 40> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), format, args...);
-    return QByteArray(buffer.data(), qBound(0, length, int(buffer.size()) - 1));
-}
+public:
+    explicit Frame(std::string_view start) { append(start); }
+
+    // The value right-aligned in at least `width` characters, padded with
+    // `fill`; zeros go after a minus sign.
+    Frame& field(int value, int width, char fill = ' ')
+    {
+        std::array<char, 12> digits{};
+        const auto written = std::to_chars(digits.begin(), digits.end(), value).ptr;
+        std::string_view number(digits.data(), std::size_t(written - digits.data()));
+        if (fill == '0' && value < 0) {
+            append("-");
+            number.remove_prefix(1);
+            --width;
+        }
+        for (int i = int(number.size()); i < width; ++i)
+            m_text[m_size++] = fill;
+        append(number);
+        return *this;
+    }
+
+    QByteArray end(std::string_view last)
+    {
+        append(last);
+        return QByteArray(m_text.data(), qsizetype(m_size));
+    }
+
+private:
+    void append(std::string_view text)
+    {
+        std::copy(text.begin(), text.end(), m_text.begin() + m_size);
+        m_size += text.size();
+    }
+
+    // Two ints of at most eleven characters in fields of at most five, and
+    // three characters around them.
+    std::array<char, 32> m_text{};
+    std::size_t m_size = 0;
+};
 
 int HexDigit(char c)
 {
@@ -33,27 +71,27 @@ QByteArray ResyncFrame()
 
 QByteArray ReadCommand(int reg)
 {
-    return Format("#l%4d;", reg);
+    return Frame("#l").field(reg, 4).end(";");
 }
 
 QByteArray ReadCommandZeroPadded(int reg)
 {
-    return Format("#l%04d;", reg);
+    return Frame("#l").field(reg, 4, '0').end(";");
 }
 
 QByteArray WriteCommand(int reg, int value)
 {
-    return Format("#s%4d%5d;", reg, value);
+    return Frame("#s").field(reg, 4).field(value, 5).end(";");
 }
 
 QByteArray OldReadCommand(int reg)
 {
-    return Format("#r%4d;", reg);
+    return Frame("#r").field(reg, 4).end(";");
 }
 
 QByteArray OldWriteCommand(int reg, int value)
 {
-    return Format("#w%4d%5d;", reg, value);
+    return Frame("#w").field(reg, 4).field(value, 5).end(";");
 }
 
 std::optional<QByteArray> CompleteReply(const QByteArray& text)

@@ -152,8 +152,12 @@ void SendSession::issue(const Exchange& exchange, StepResult& result)
 void SendSession::showProgress(int place)
 {
     const int percent = int(double(place) / (double(m_totalSteps) / 100.0));
-    m_status =
-        m_texts.progress + QStringLiteral(": ") + QString::number(percent) + QLatin1Char('%');
+    if (percent != m_progressPercent) {
+        m_progressPercent = percent;
+        m_progressText =
+            m_texts.progress + QStringLiteral(": ") + QString::number(percent) + QLatin1Char('%');
+    }
+    m_status = m_progressText;
     m_progress = m_sharedRange ? ScaledProgress(place, m_progressMaximum, m_totalSteps) : place;
 }
 

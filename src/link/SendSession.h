@@ -182,6 +182,10 @@ private:
     bool m_aborted = false;
     Outcome m_outcome = Outcome::Running;
     QString m_status;
+    // The progress text of the last percent shown: a send has thousands of
+    // steps but only a hundred percents to write out.
+    int m_progressPercent = -1;
+    QString m_progressText;
 
     int m_motorNr = 0;
     int m_graphCount = 0;

@@ -14,9 +14,15 @@ namespace {
 
 QByteArray ValueReply(int value)
 {
-    std::array<char, 16> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "#%04x;", unsigned(value) & 0xffffu);
-    return QByteArray(buffer.data(), 6);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const unsigned bits = unsigned(value) & 0xffffu;
+    const char reply[] = {'#',
+                          kDigits[bits >> 12],
+                          kDigits[(bits >> 8) & 0xf],
+                          kDigits[(bits >> 4) & 0xf],
+                          kDigits[bits & 0xf],
+                          ';'};
+    return QByteArray(reply, 6);
 }
 
 const QByteArray kWriteReply = QByteArrayLiteral("#00;");
@@ -28,21 +34,24 @@ struct Parsed
     std::optional<int> value;
 };
 
-// "#l 100;", "#l0100;", "#s 103 2000;", "#r  97;", "#w  97    0;"
+// "#l 100;", "#l0100;", "#s 103 2000;", "#r  97;", "#w  97    0;". Read
+// through views: the simulator answers every command of a whole send.
 std::optional<Parsed> ParseCommand(const QByteArray& command)
 {
     if (command.size() < 4 || command.front() != '#' || command.back() != ';')
         return std::nullopt;
-    const QByteArray body = command.mid(2, command.size() - 3);
+    const QByteArrayView body = QByteArrayView(command).sliced(2, command.size() - 3);
     Parsed parsed;
     parsed.kind = command[1];
     bool ok = false;
     const bool writes = parsed.kind == 's' || parsed.kind == 'w';
-    parsed.reg = body.left(writes ? 4 : body.size()).trimmed().toInt(&ok);
+    parsed.reg =
+        body.first(writes ? std::min<qsizetype>(4, body.size()) : body.size()).trimmed().toInt(&ok);
     if (!ok)
         return std::nullopt;
     if (writes) {
-        const int value = body.mid(4).trimmed().toInt(&ok);
+        const int value =
+            (body.size() > 4 ? body.sliced(4) : QByteArrayView()).trimmed().toInt(&ok);
         if (!ok)
             return std::nullopt;
         parsed.value = value;

@@ -1,6 +1,9 @@
 #include "CurvePoint.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <span>
 #include <vector>
 
 TEST(EvaluateCurve, interpolatesLinearlyAndHitsPointsExactly)
@@ -63,5 +66,62 @@ TEST(CurveWalk, givesEveryValueEvaluateCurveGives)
             ASSERT_EQ(walk.at(rpm), EvaluateCurve(table, rpm)) << table.size() << " at " << rpm;
         for (const int rpm : {9000, 100, 12000, 3000})
             ASSERT_EQ(walk.at(rpm), EvaluateCurve(table, rpm)) << table.size() << " at " << rpm;
+    }
+}
+
+namespace {
+
+// What a lookup must give, its upper neighbour found by a plain walk over the
+// points as written; the value between two neighbours is a two-point table's.
+float LookupByWalk(std::span<const CurvePoint> table, int rpm)
+{
+    const auto c = float(rpm);
+    if (table.empty())
+        return 0.0f;
+    if (table.front().rpm > c)
+        return table.front().advance;
+    std::size_t above = 1;
+    while (above < table.size() && !(table[above].rpm > c))
+        ++above;
+    if (above == table.size())
+        return table.back().advance;
+    return EvaluateCurve(table.subspan(above - 1, 2), rpm);
+}
+
+// Tables of every length up to 40, so the upper neighbour falls at every
+// place of the search's rounds of points and in the points after the last
+// whole round; rpms rising, falling, in a saw, with steps and with NaN
+// (which no rpm lies below).
+std::vector<std::vector<CurvePoint>> LongTables()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::vector<CurvePoint>> tables;
+    for (int n = 1; n <= 40; ++n) {
+        std::vector<CurvePoint> rising, falling, saw, steps, withNan;
+        for (int i = 0; i < n; ++i) {
+            const float advance = 1.0f + 0.5f * float(i);
+            rising.push_back({400.0f * float(i), advance});
+            falling.push_back({400.0f * float(n - i), advance});
+            saw.push_back({3000.0f * float(i % 5), advance});
+            steps.push_back({2000.0f * float(i / 3), advance});
+            withNan.push_back({i % 7 == 3 ? nan : 400.0f * float(i), advance});
+        }
+        for (auto* table : {&rising, &falling, &saw, &steps, &withNan})
+            tables.push_back(std::move(*table));
+    }
+    return tables;
+}
+
+} // namespace
+
+TEST(EvaluateCurve, findsTheFirstPointAboveAnywhereInALongTable)
+{
+    for (const auto& table : LongTables()) {
+        CurveWalk walk(table);
+        for (int rpm = -100; rpm <= 16500; rpm += 50) {
+            const float expected = LookupByWalk(table, rpm);
+            ASSERT_EQ(EvaluateCurve(table, rpm), expected) << table.size() << " at " << rpm;
+            ASSERT_EQ(walk.at(rpm), expected) << table.size() << " walked to " << rpm;
+        }
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Visible = std::array<bool, kCurveCount>;
 
-const QString kNoEngine = u" none"_s;
+const QString kNoEngineName = u" none"_s;
 
 class ProjectEditorTest : public EditorFixture
 {
@@ -44,7 +44,7 @@ protected:
     void expectNoEngine()
     {
         EXPECT_EQ(p().motornr, 0);
-        EXPECT_EQ(p().engine_name, kNoEngine);
+        EXPECT_EQ(p().engine_name, kNoEngineName);
         EXPECT_EQ(p().expert.correction_name, u"none"_s);
         EXPECT_EQ(p().expert.offset_angle, 0.0f);
         EXPECT_EQ(p().expert.program_variant, 0);
@@ -56,7 +56,7 @@ protected:
         EXPECT_EQ(p().correction.points, CorrectionCurve::FlatPoints());
         for (const IgnitionCurve& curve : p().curves)
             EXPECT_EQ(curve.points, IgnitionCurve::StraightPoints());
-        EXPECT_EQ(editor->lists().engines().selectedText(), kNoEngine);
+        EXPECT_EQ(editor->lists().engines().selectedText(), kNoEngineName);
     }
 };
 
@@ -141,7 +141,7 @@ TEST_F(ProjectEditorTest, newProjectAppliesTheStandardOptionsOverTheEngine)
     EXPECT_EQ(editor->state().caption(), u"Quorvel 1.0 - Untitled.tbp"_s);
     EXPECT_EQ(editor->lists().brands().selectedText(), u"Alpha"_s);
     EXPECT_EQ(editor->lists().engines().items,
-              (QStringList{kNoEngine, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
+              (QStringList{kNoEngineName, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
     EXPECT_EQ(editor->lists().engines().selectedText(), u"Twin 120"_s);
 }
 
@@ -269,7 +269,7 @@ TEST_F(ProjectEditorTest, engineWithAShiftInputEnablesJetTwoOnlyWhenItIsInUse)
 
 TEST_F(ProjectEditorTest, aNameWithoutAnAdmittedRecordLeavesTheNoEngineState)
 {
-    const QString names[] = {u"Nonexistent"_s, u"a-100"_s, u"Zero tooth"_s, u""_s, kNoEngine};
+    const QString names[] = {u"Nonexistent"_s, u"a-100"_s, u"Zero tooth"_s, u""_s, kNoEngineName};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         editAProject();
@@ -293,7 +293,7 @@ TEST_F(ProjectEditorTest, theBrandFilterKeepsEnginesOfOtherCategoriesOut)
     EXPECT_FALSE(editor->SelectEngineByName(u"B-150"_s));
     EXPECT_FALSE(editor->SelectEngineByName(u"Same Name"_s));
     editor->run(EngineCommands::byNumber(editor->engineSource(), 190));
-    EXPECT_EQ(p().engine_name, kNoEngine);
+    EXPECT_EQ(p().engine_name, kNoEngineName);
     EXPECT_FALSE(p().special_190);
     EXPECT_TRUE(editor->SelectEngineByName(u"A-100"_s));
 }
@@ -356,7 +356,7 @@ TEST_F(ProjectEditorTest, selectingByNameShowsTheEngineInTheListsAsTheyAre)
     editor->files().newProject();
     editor->lists().offerBrand(u"Alpha"_s);
     const QStringList alphaEngines = editor->lists().engines().items;
-    ASSERT_EQ(alphaEngines, (QStringList{kNoEngine, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
+    ASSERT_EQ(alphaEngines, (QStringList{kNoEngineName, u"A-100"_s, u"Twin 120"_s, u"Twin 80"_s}));
 
     ASSERT_TRUE(editor->SelectEngineByName(u"Twin 80"_s));
     EXPECT_EQ(editor->lists().brands().selectedText(), u"Alpha"_s);
@@ -384,7 +384,7 @@ TEST_F(ProjectEditorTest, selectingByMotorNrListsEveryEngineOfTheBrand)
 
     EXPECT_EQ(p().engine_name, u"B-150"_s);
     EXPECT_EQ(editor->lists().brands().selectedText(), u"Beta"_s);
-    EXPECT_EQ(editor->lists().engines().items, (QStringList{kNoEngine, u"B-150"_s, u"B-160 Race"_s,
+    EXPECT_EQ(editor->lists().engines().items, (QStringList{kNoEngineName, u"B-150"_s, u"B-160 Race"_s,
                                                             u"Same Name"_s, u"Same Name"_s}));
     EXPECT_EQ(editor->lists().engines().selectedText(), u"B-150"_s);
     EXPECT_TRUE(sink.messages.empty()); // missing.cor falls back silently
@@ -414,7 +414,7 @@ TEST_F(ProjectEditorTest, anEngineChosenByNumberIsShownAfterBrowsingAnotherBrand
         editor->lists().offerBrand(u"Alpha"_s);
         ASSERT_TRUE(editor->SelectEngineByName(u"Twin 120"_s));
         editor->lists().offerBrand(u"Gamma"_s);
-        ASSERT_EQ(editor->lists().engines().selectedText(), kNoEngine);
+        ASSERT_EQ(editor->lists().engines().selectedText(), kNoEngineName);
 
         choose();
 
@@ -742,9 +742,9 @@ TEST_F(ProjectEditorTest, pickingAnEngineInTheListStartsAFreshProjectForIt)
     EXPECT_GT(editingResets, resetsBefore);
 
     // The list's own " none" entry selects no engine.
-    editor->files().newProjectFor(kNoEngine);
+    editor->files().newProjectFor(kNoEngineName);
     EXPECT_EQ(p().motornr, 0);
-    EXPECT_EQ(p().engine_name, kNoEngine);
+    EXPECT_EQ(p().engine_name, kNoEngineName);
 }
 
 TEST_F(ProjectEditorTest, languageSwitchRenamesNoneLabelsAndAnUntitledProject)

@@ -1,6 +1,9 @@
 #include "Protocol.h"
 
+#include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(CommandFrames, haveTheirFixedLayout)
 {
@@ -26,6 +29,30 @@ TEST(CommandFrames, haveTheirFixedLayout)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.frame, QByteArray(c.expected));
+}
+
+// Frames are what printf made of them, for every number down to the ints'
+// extremes: a negative register zero-padded keeps its sign in front.
+TEST(CommandFrames, areWhatPrintfMakesOfAnyNumber)
+{
+    const auto printed = [](const char* format, auto... numbers) {
+        std::array<char, 64> text{};
+        const int length = std::snprintf(text.data(), text.size(), format, numbers...);
+        return QByteArray(text.data(), length);
+    };
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const int numbers[] = {0,     5,    -5,    99,    -99,    100,   16383,  999,   -999,  1000,
+                           -1000, 9999, -9999, 10000, -12345, 65535, 123456, kMost, kLeast};
+    for (const int reg : numbers) {
+        EXPECT_EQ(ReadCommand(reg), printed("#l%4d;", reg));
+        EXPECT_EQ(ReadCommandZeroPadded(reg), printed("#l%04d;", reg));
+        EXPECT_EQ(OldReadCommand(reg), printed("#r%4d;", reg));
+        for (const int value : numbers) {
+            EXPECT_EQ(WriteCommand(reg, value), printed("#s%4d%5d;", reg, value));
+            EXPECT_EQ(OldWriteCommand(reg, value), printed("#w%4d%5d;", reg, value));
+        }
+    }
 }
 
 TEST(DecodeReplyValue, readsFourHexDigitsAndCountsAnythingElseAsZero)

@@ -13,7 +13,7 @@
 namespace {
 
 // Two curves of engine 150 and both power jets in use.
-Project TwoCurves()
+Project TwoCurvesWithJets()
 {
     Project p = SprintProject();
     p.valve_control = 3;
@@ -22,7 +22,7 @@ Project TwoCurves()
     return p;
 }
 
-UnitConfig Unit()
+UnitConfig UnitOf150()
 {
     UnitConfig unit;
     unit.motorNr = 150;
@@ -87,8 +87,8 @@ constexpr int kWholeSend = 18 + 4 + 2 * 310;
 // value is 0, as the unused curves' advances are.
 TEST_F(SendChanges, everyRegisterTheImageDoesNotHoldIsWrittenAlsoAZero)
 {
-    const Project p = TwoCurves();
-    UnitSimulator unit(Unit());
+    const Project p = TwoCurvesWithJets();
+    UnitSimulator unit(UnitOf150());
     UnitImage image = sentImage(p, unit);
     const std::set<int> unknown{98, 114, 115, 116, 117, 118, 119};
     std::map<int, int> sent;
@@ -110,10 +110,10 @@ TEST_F(SendChanges, everyRegisterTheImageDoesNotHoldIsWrittenAlsoAZero)
 
 TEST_F(SendChanges, anIdentityRegisterOtherThanTheImagesSendsEverything)
 {
-    const Project p = TwoCurves();
+    const Project p = TwoCurvesWithJets();
     for (const auto& [reg, value] : {std::pair{100, 0}, {101, 6}, {102, 2}}) {
         SCOPED_TRACE(reg);
-        UnitSimulator unit(Unit());
+        UnitSimulator unit(UnitOf150());
         UnitImage image = sentImage(p, unit);
         image.registers[reg] = value;
         const Run run = sendChanges(p, image, unit);
@@ -128,8 +128,8 @@ TEST_F(SendChanges, anIdentityRegisterOtherThanTheImagesSendsEverything)
 // known of it: only what the run itself wrote and read.
 TEST_F(SendChanges, afterSendingEverythingNothingOfTheOldImageCountsAsKnown)
 {
-    const Project p = TwoCurves();
-    UnitSimulator unit(Unit());
+    const Project p = TwoCurvesWithJets();
+    UnitSimulator unit(UnitOf150());
     UnitImage image = sentImage(p, unit);
     const int sixthTable = Reg::kTableFirst + 5 * Reg::kTableLength;
     image.registers[sixthTable] = 40;
@@ -143,8 +143,8 @@ TEST_F(SendChanges, afterSendingEverythingNothingOfTheOldImageCountsAsKnown)
 
 TEST_F(SendChanges, anImpossibleAnswerToTheSpotCheckWritesNothing)
 {
-    const Project p = TwoCurves();
-    UnitSimulator unit(Unit());
+    const Project p = TwoCurvesWithJets();
+    UnitSimulator unit(UnitOf150());
     const UnitImage image = sentImage(p, unit);
     unit.setRegister(Reg::kJet1First + 1, 0xffff);
     Project changed = p; // a change the run would write
@@ -158,8 +158,8 @@ TEST_F(SendChanges, anImpossibleAnswerToTheSpotCheckWritesNothing)
 // The window calls the unit up to date while it holds what a send would write.
 TEST_F(SendChanges, theUnitIsUpToDateOnlyWhileItHoldsEveryValueASendWrites)
 {
-    const Project sent = TwoCurves();
-    UnitSimulator unit(Unit());
+    const Project sent = TwoCurvesWithJets();
+    UnitSimulator unit(UnitOf150());
     const UnitImage image = sentImage(sent, unit);
     EXPECT_TRUE(HoldsProject(image, sent, LinkTransport::Serial));
     Project jet2 = sent;
@@ -175,8 +175,8 @@ TEST_F(SendChanges, theUnitIsUpToDateOnlyWhileItHoldsEveryValueASendWrites)
 // changes, and found when it reads back every register.
 TEST_F(SendChanges, readingBackEveryRegisterFindsWhatTheSpotCheckCannotSee)
 {
-    const Project p = TwoCurves();
-    UnitSimulator unit(Unit());
+    const Project p = TwoCurvesWithJets();
+    UnitSimulator unit(UnitOf150());
     const UnitImage image = sentImage(p, unit);
     const int unseen = Reg::kTableFirst + 40;
     unit.setRegister(unseen, unit.reg(unseen) + 25);

@@ -168,8 +168,8 @@ TEST(UnitSimulator, aStuckRegisterKeepsItsValueWhateverIsWritten)
 TEST(UnitSimulator, staysSilentForWhatIsNoCommandAndLogsEverything)
 {
     UnitSimulator unit;
-    const QByteArray frames[] = {"#;",      "#l 100",  "l 100;", "#lxyz;",
-                                 "#s 103;", "#x 100;", "#r 100;"};
+    const QByteArray frames[] = {"#;",    "#l 100", "l 100;",  "#lxyz;",     "#s 103;",
+                                 "#s10;", "#s;",    "#x 100;", "#s 103 x1;", "#r 100;"};
     for (const QByteArray& frame : frames)
         EXPECT_FALSE(unit.respond(frame)) << frame.constData();
     ASSERT_EQ(unit.received().size(), std::size(frames));

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct NamedText
+struct NamedSnippet
 {
     std::string name;
     QString text;
 };
 
-std::vector<NamedText> AddedTexts(int language)
+std::vector<NamedSnippet> AddedTexts(int language)
 {
     const std::vector<QString ReadTexts::*> readFields = {
         &ReadTexts::notOpened,          &ReadTexts::notReadCompletely, &ReadTexts::noCurve,
@@ -55,7 +55,7 @@ std::vector<NamedText> AddedTexts(int language)
         &UndoTexts::setSettings,
     };
     const TextSnippets& t = SnippetsFor(language);
-    std::vector<NamedText> all;
+    std::vector<NamedSnippet> all;
     for (std::size_t i = 0; i < readFields.size(); ++i)
         all.push_back({"read field " + std::to_string(i), t.reading.*readFields[i]});
     for (std::size_t i = 0; i < fileFields.size(); ++i)
@@ -72,9 +72,9 @@ std::vector<NamedText> AddedTexts(int language)
 // A text in every language, naming every value the English one names.
 TEST(TextSnippets, theAddedTextsOfEveryLanguageNameWhatTheEnglishOnesName)
 {
-    const std::vector<NamedText> english = AddedTexts(0);
+    const std::vector<NamedSnippet> english = AddedTexts(0);
     for (int language = 1; language < kLanguageCount; ++language) {
-        const std::vector<NamedText> own = AddedTexts(language);
+        const std::vector<NamedSnippet> own = AddedTexts(language);
         ASSERT_EQ(own.size(), english.size());
         for (std::size_t i = 0; i < own.size(); ++i) {
             SCOPED_TRACE(own[i].name + " language " + std::to_string(language));

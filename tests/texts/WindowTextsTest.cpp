@@ -139,23 +139,23 @@ const std::vector<QString CompareTexts::*> kCompareTextsFields = {
     &CompareTexts::oneDiffers,     &CompareTexts::manyDiffer,
 };
 
-struct NamedText
+struct NamedWindowText
 {
     std::string name;
     QString text;
 };
 
 template <typename Texts>
-void AddTexts(std::vector<NamedText>& all, const char* table, const Texts& texts,
+void AddTexts(std::vector<NamedWindowText>& all, const char* table, const Texts& texts,
               const std::vector<QString Texts::*>& fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i)
         all.push_back({std::string(table) + " field " + std::to_string(i), texts.*fields[i]});
 }
 
-std::vector<NamedText> WindowTexts(int language)
+std::vector<NamedWindowText> WindowTexts(int language)
 {
-    std::vector<NamedText> all;
+    std::vector<NamedWindowText> all;
     AddTexts(all, "captions", WindowCaptionsFor(language), kWindowCaptionsFields);
     AddTexts(all, "menus", MenuTextsFor(language), kMenuTextsFields);
     AddTexts(all, "print", PrintTextsFor(language), kPrintTextsFields);
@@ -169,9 +169,9 @@ std::vector<NamedText> WindowTexts(int language)
 
 TEST(WindowTexts, everyFieldOfEveryLanguageHasATextNamingWhatTheEnglishOneNames)
 {
-    const std::vector<NamedText> english = WindowTexts(0);
+    const std::vector<NamedWindowText> english = WindowTexts(0);
     for (int language = 0; language < kLanguageCount; ++language) {
-        const std::vector<NamedText> own = WindowTexts(language);
+        const std::vector<NamedWindowText> own = WindowTexts(language);
         ASSERT_EQ(own.size(), english.size());
         for (std::size_t i = 0; i < own.size(); ++i) {
             SCOPED_TRACE(own[i].name + " language " + std::to_string(language));
