@@ -2,7 +2,7 @@
 // after a spot check, unless the user asks for everything.
 #include "CompareDialog.h"
 #include "GetDataDialog.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "Ports.h"
 #include "Protocol.h"
 #include "SendDialog.h"

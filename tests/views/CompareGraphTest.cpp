@@ -5,7 +5,7 @@
 #include "CurveColours.h"
 #include "GetDataDialog.h"
 #include "GraphGeometry.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "Ports.h"
 #include "Protocol.h"
 #include "SendDialog.h"

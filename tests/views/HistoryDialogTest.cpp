@@ -4,7 +4,7 @@
 // what was last written to it.
 #include "HistoryDialog.h"
 #include "HistoryTexts.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "Ports.h"
 #include "PowerCheckDialog.h"
 #include "RestoreDialog.h"

@@ -1,13 +1,13 @@
 // The three link dialogs with the simulated unit of the Ports menu: whole
 // runs, their texts and button states, applying results to the window's
 // model, and closing under a run.
+#include "LinkDialog.h"
 #include "CompareDialog.h"
 #include "CurveColours.h"
 #include "DialogSink.h"
 #include "GetDataDialog.h"
 #include "GetSettingsDialog.h"
 #include "GraphGeometry.h"
-#include "LinkDialogs.h"
 #include "Ports.h"
 #include "PseudoTerminal.h"
 #include "SendDialog.h"

@@ -2,10 +2,10 @@
 // holds it, or refused untouched, told in the window's language.
 #include "RestoreDialog.h"
 #include "GetDataDialog.h"
-#include "UnitHistory.h"
-#include "LinkDialogs.h"
-#include "SendDialog.h"
+#include "LinkDialog.h"
 #include "Ports.h"
+#include "SendDialog.h"
+#include "UnitHistory.h"
 #include "WindowFixture.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "GetSettingsDialog.h"
 #include "GridDialog.h"
 #include "ImageTexts.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "Ports.h"
 #include "SendDialog.h"
 #include "SessionTexts.h"

@@ -7,7 +7,7 @@
 #include "GraphWidget.h"
 #include "ImageSession.h"
 #include "InstallationSettings.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "QuorvelDlg.h"
 #include "SendDialog.h"
 #include "SimulatedRun.h"

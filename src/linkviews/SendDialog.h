@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "WriteGuard.h"
 
 // "Send Data": programs the unit with the project. With backups on, what

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ImageSession.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "WriteGuard.h"
 
 #include <memory>

@@ -5,9 +5,7 @@
 #include "GraphView.h"
 #include "InstallationSettings.h"
 #include "LinkAction.h"
-#include "LinkDialogs.h"
-#include "MenuLists.h"
-#include "MenuTable.h"
+#include "LinkContext.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "UnitLink.h"
@@ -22,10 +20,10 @@
 #include <QUndoStack>
 #include <vector>
 
-struct MenuTexts;
-
 class QLabel;
 class ControlBand;
+class MainMenus;
+struct MenuCommands;
 class PointsPanel;
 class GraphWidget;
 class QMenu;
@@ -65,7 +63,7 @@ public:
     // "Sent and verified 17:02", "Changed since 17:02" or nothing: what the
     // window knows of the unit on the chosen port against the project.
     QString unitStateText() const;
-    QMenu* optionsMenu() const { return m_optionsMenu; }
+    QMenu* optionsMenu() const;
     CurveTools& curveTools() { return *m_tools; }
     PointsPanel* pointsPanel() const { return m_points; }
 
@@ -97,22 +95,10 @@ private:
     void connectBand();
     // The size of the band and a usable graph at least, at most the screen's.
     void openFittingTheScreen();
-    void buildMenus();
-    // The menus, as one table: each command's text, handler and check rule.
-    std::vector<MenuEntry> menuTable(const MenuTexts& t);
-    std::vector<MenuEntry> fileMenu(const MenuTexts& t);
-    std::vector<MenuEntry> curveMenu();
-    MenuEntry linkCommand(QString WindowCaptions::*caption, LinkAction action, Qt::Key key);
+    // What the menus run: the window's own commands.
+    MenuCommands menuCommands();
     void setUpPointsPanel();
-    std::vector<MenuEntry> portsMenu(const MenuTexts& t);
-    std::vector<MenuEntry> displayMenu(const MenuTexts& t);
-    std::vector<MenuEntry> cdiMenu(const MenuTexts& t);
-    std::vector<MenuEntry> languageMenu();
-    void addUndoItems(QMenu* menu, const MenuTexts& t);
-    void addVerifyItem(QMenu* menu, const MenuTexts& t);
     void buildShortcuts();
-    void refreshMenuChecks();
-    void addRecentProject(const QString& path);
     void adjustActiveCurve(int sign);
     void onEngineChosen(const QString& name);
     QString chooseFile(bool save, const FileDialogSetup& setup);
@@ -130,8 +116,5 @@ private:
     std::unique_ptr<CurveTools> m_tools;
     PointsPanel* m_points = nullptr;
     ControlBand* m_band = nullptr;
-    CheckRules m_checkRules;
-    RecentProjects* m_recent = nullptr;
-    SerialDeviceItems* m_devices = nullptr;
-    QMenu* m_optionsMenu = nullptr;
+    std::unique_ptr<MainMenus> m_menus;
 };

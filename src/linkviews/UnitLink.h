@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LinkAction.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "MessageSink.h"
 #include "ProjectEditor.h"
 #include "UnitImage.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 
 // A dialog that asks the unit what it holds and can apply the answer to the
 // project: Get, Set and OK in a row. Set is offered once a run brought a

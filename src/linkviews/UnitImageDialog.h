@@ -2,7 +2,7 @@
 
 #include "HistoryTexts.h"
 #include "ImageSession.h"
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 
 #include <memory>
 #include <optional>

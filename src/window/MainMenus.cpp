@@ -1,33 +1,62 @@
-#include "QuorvelDlg.h"
+#include "MainMenus.h"
 
-#include "ControlBand.h"
+#include "CurveTools.h"
 #include "FixedTexts.h"
-#include "GraphWidget.h"
 #include "HistoryTexts.h"
 #include "ImageTexts.h"
-#include "LinkDialogs.h"
-#include "MenuTable.h"
+#include "MenuLists.h"
 #include "PointsTable.h"
+#include "PortChoice.h"
 #include "PrintCommands.h"
+#include "ProjectEditor.h"
 #include "VerifySetting.h"
-#include "WindowTexts.h"
+#include "WindowMarks.h"
 
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QUndoStack>
 
-// The main window's menus: a table of entries, each with its command and the
-// rule for its check mark.
-
-void CQuorvelDlg::buildMenus()
+MainMenus::MainMenus(QMainWindow* window, ProjectEditor& editor, const GraphViewState& view,
+                     CurveTools& tools, PointsPanel& points, MessageSink& sink, QString keyName,
+                     MenuCommands commands)
+    : m_window(window), m_editor(editor), m_view(view), m_tools(tools), m_points(points),
+      m_sink(sink), m_keyName(std::move(keyName)), m_commands(std::move(commands)),
+      m_recent(new RecentProjects(m_keyName, m_commands.openProject, window)),
+      m_devices(new SerialDeviceItems(
+          // The window's children, deleted after these menus: they keep no pointer to them.
+          [select = m_commands.selectPort](const QString& device) { select(kPortDevice, device); },
+          [&editor](const QString& device) {
+              return editor.state().portChoice() == kPortDevice &&
+                     device == editor.state().portDevice();
+          },
+          window))
 {
-    menuBar()->clear();
+}
+
+void MainMenus::build()
+{
+    QMenuBar* bar = m_window->menuBar();
+    bar->clear();
     m_checkRules.clear();
     const MenuTexts& t = MenuTextsFor(m_editor.state().language());
     for (const MenuEntry& menu : menuTable(t))
-        AddMenuEntries(menuBar()->addMenu(menu.text), menu.entries, t.grayedTitles, m_checkRules);
-    refreshMenuChecks();
+        AddMenuEntries(bar->addMenu(menu.text), menu.entries, t.grayedTitles, m_checkRules);
+    refreshChecks();
 }
 
-std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
+void MainMenus::refreshChecks()
+{
+    for (const auto& [action, checked] : m_checkRules)
+        action->setChecked(checked());
+    m_devices->refreshChecks();
+}
+
+void MainMenus::addRecentProject(const QString& path)
+{
+    m_recent->add(path);
+}
+
+std::vector<MenuEntry> MainMenus::menuTable(const MenuTexts& t)
 {
     using E = MenuEntry;
     return {
@@ -42,13 +71,13 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
                 E::submenu(t.languageMenu, languageMenu()),
                 E::line(),
                 E::added([this, t](QMenu* menu) { addVerifyItem(menu, t); }),
-                E::command(t.compareUnit, [this] { requestLink(LinkAction::Compare); }),
+                E::command(t.compareUnit, [this] { m_commands.requestLink(LinkAction::Compare); }),
                 E::command(ImageTextsFor(m_editor.state().language()).restoreMenu,
-                           [this] { requestLink(LinkAction::Restore); }),
+                           [this] { m_commands.requestLink(LinkAction::Restore); }),
                 E::command(HistoryTextsFor(m_editor.state().language()).historyMenu,
-                           [this] { requestLink(LinkAction::History); }),
+                           [this] { m_commands.requestLink(LinkAction::History); }),
                 E::command(HistoryTextsFor(m_editor.state().language()).powerCheckMenu,
-                           [this] { requestLink(LinkAction::PowerCheck); }),
+                           [this] { m_commands.requestLink(LinkAction::PowerCheck); }),
                 E::line(),
                 linkCommand(&WindowCaptions::sendData, LinkAction::Send, Qt::Key_F5),
                 linkCommand(&WindowCaptions::getData, LinkAction::ReadBack, Qt::Key_F6),
@@ -59,67 +88,58 @@ std::vector<MenuEntry> CQuorvelDlg::menuTable(const MenuTexts& t)
         E::submenu(CurveEditTextsFor(m_editor.state().language()).curveMenu, curveMenu()),
         E::submenu(t.helpMenu,
                    {
-                       E::command(t.tutorial, [this] { showTutorial(); }),
+                       E::command(t.tutorial, m_commands.showTutorial),
                        E::line(),
-                       E::command(t.help, [this] { openHtmlHelp(); }),
+                       E::command(t.help, m_commands.openHtmlHelp),
                        E::line(),
-                       E::command(t.info, [this] { showInfo(); }),
+                       E::command(t.info, m_commands.showInfo),
                    }),
     };
 }
 
-void CQuorvelDlg::setUpPointsPanel()
-{
-    m_points = new PointsPanel(m_editor, m_view, m_settings.installation.keyName, this);
-    addDockWidget(Qt::RightDockWidgetArea, m_points);
-    PointsTable* table = m_points->table();
-    connect(&m_editor.model(), &DocumentModel::shownChanged, table, &PointsTable::refresh);
-    connect(m_graph, &GraphWidget::selectionEdited, table, &PointsTable::showSelection);
-    connect(table, &PointsTable::selectionEdited, m_graph, &GraphWidget::selectionChanged);
-}
-
 // A button's link command in the menu too, with a key: the keyboard
 // reaches the unit as the mouse does.
-MenuEntry CQuorvelDlg::linkCommand(QString WindowCaptions::*caption, LinkAction action, Qt::Key key)
+MenuEntry MainMenus::linkCommand(QString WindowCaptions::*caption, LinkAction action, Qt::Key key)
 {
     QString text = WindowCaptionsFor(m_editor.state().language()).*caption;
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return MenuEntry::command(
-        text, [this, action] { requestLink(action); }, {}, QKeySequence(key));
+        text, [this, action] { m_commands.requestLink(action); }, {}, QKeySequence(key));
 }
 
-std::vector<MenuEntry> CQuorvelDlg::curveMenu()
+std::vector<MenuEntry> MainMenus::curveMenu()
 {
-    std::vector<MenuEntry> entries = m_tools->menuEntries();
+    std::vector<MenuEntry> entries = m_tools.menuEntries();
     entries.push_back(MenuEntry::line());
     entries.push_back(MenuEntry::command(
         CurveEditTextsFor(m_editor.state().language()).pointsTable,
-        [this] { m_points->setShown(!m_points->isVisibleTo(this)); },
-        [this] { return m_points->isVisibleTo(this); }));
+        [this] { m_points.setShown(!m_points.isVisibleTo(m_window)); },
+        [this] { return m_points.isVisibleTo(m_window); }));
     return entries;
 }
 
-std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
+std::vector<MenuEntry> MainMenus::fileMenu(const MenuTexts& t)
 {
     using E = MenuEntry;
     const auto print = [this](PrintSheet sheet) {
-        return [this, sheet] { PrintSheetFromWindow(this, m_editor, sheet); };
+        return [this, sheet] { PrintSheetFromWindow(m_window, m_editor, sheet); };
     };
     const auto exportPdf = [this](PrintSheet sheet) {
-        return E::added(
-            [this, sheet](QMenu* menu) { AddExportPdfItem(menu, this, m_editor, m_sink, sheet); });
+        return E::added([this, sheet](QMenu* menu) {
+            AddExportPdfItem(menu, m_window, m_editor, m_sink, sheet);
+        });
     };
     std::vector<MenuEntry> entries = {
-        E::command(t.newProject, [this] { newProject(); }),
-        E::command(t.openProject, [this] { openProject(); }),
-        E::command(t.saveProject, [this] { saveProject(); }),
+        E::command(t.newProject, m_commands.newProject),
+        E::command(t.openProject, [this] { m_commands.openProject(QString()); }),
+        E::command(t.saveProject, m_commands.saveProject),
         E::line(),
         E::command(t.printProject, print(PrintSheet::Project)),
         E::line(),
-        E::command(t.openCurve, [this] { openCurve(); }),
-        E::command(t.saveCurve, [this] { saveCurve(); }),
+        E::command(t.openCurve, m_commands.openCurve),
+        E::command(t.saveCurve, m_commands.saveCurve),
         E::command(CurveEditTextsFor(m_editor.state().language()).importCurve,
-                   [this] { m_tools->importCurve(); }),
+                   [this] { m_tools.importCurve(); }),
         E::line(),
         E::command(t.printCurve, print(PrintSheet::Curve)),
         exportPdf(PrintSheet::Curve),
@@ -129,14 +149,11 @@ std::vector<MenuEntry> CQuorvelDlg::fileMenu(const MenuTexts& t)
     };
     if (t.separatorBeforeExit)
         entries.push_back(E::line());
-    entries.push_back(E::command(t.exit, [this] {
-        if (readControls())
-            close();
-    }));
+    entries.push_back(E::command(t.exit, m_commands.exit));
     return entries;
 }
 
-void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
+void MainMenus::addUndoItems(QMenu* menu, const MenuTexts& t)
 {
     QUndoStack& stack = m_editor.model().undoStack();
     QAction* undo = menu->addAction(t.undo, &stack, &QUndoStack::undo);
@@ -144,26 +161,26 @@ void CQuorvelDlg::addUndoItems(QMenu* menu, const MenuTexts& t)
     QAction* redo = menu->addAction(t.redo, &stack, &QUndoStack::redo);
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     // The steps keep their names as keys: the items name them in the language shown.
-    const auto name = [this, undo, redo, undoWord = t.undo, redoWord = t.redo] {
+    const auto name = [&editor = m_editor, undo, redo, undoWord = t.undo, redoWord = t.redo] {
         const auto item = [](QAction* action, const QString& word, const QString& step) {
             action->setEnabled(!step.isEmpty());
             action->setText(step.isEmpty() ? word : word + QLatin1Char(' ') + step);
         };
-        item(undo, undoWord, m_editor.model().undoName(m_editor.state().texts().steps));
-        item(redo, redoWord, m_editor.model().redoName(m_editor.state().texts().steps));
+        item(undo, undoWord, editor.model().undoName(editor.state().texts().steps));
+        item(redo, redoWord, editor.model().redoName(editor.state().texts().steps));
     };
-    connect(&stack, &QUndoStack::indexChanged, undo, name);
-    connect(&stack, &QUndoStack::cleanChanged, undo, name);
+    QObject::connect(&stack, &QUndoStack::indexChanged, undo, name);
+    QObject::connect(&stack, &QUndoStack::cleanChanged, undo, name);
     name();
     m_recent->attach(menu->addMenu(t.recentProjects));
 }
 
-std::vector<MenuEntry> CQuorvelDlg::portsMenu(const MenuTexts& t)
+std::vector<MenuEntry> MainMenus::portsMenu(const MenuTexts& t)
 {
     using E = MenuEntry;
     const auto port = [this](QString text, int choice) {
         return E::command(
-            std::move(text), [this, choice] { selectPort(choice); },
+            std::move(text), [this, choice] { m_commands.selectPort(choice, QString()); },
             [this, choice] { return m_editor.state().portChoice() == choice; });
     };
     std::vector<MenuEntry> entries = {E::title(t.selectPort)};
@@ -174,17 +191,17 @@ std::vector<MenuEntry> CQuorvelDlg::portsMenu(const MenuTexts& t)
     entries.insert(entries.end(),
                    {E::line(), port(t.usb, kPortUsb), E::line(),
                     port(t.simulatedUnit, kPortSimulated),
-                    E::command(t.simulatedUnitFile, [this] { chooseSimulatedUnitFile(); }),
+                    E::command(t.simulatedUnitFile, m_commands.chooseSimulatedUnitFile),
                     E::added([this](QMenu* menu) { m_devices->attach(menu); })});
     return entries;
 }
 
-std::vector<MenuEntry> CQuorvelDlg::displayMenu(const MenuTexts& t)
+std::vector<MenuEntry> MainMenus::displayMenu(const MenuTexts& t)
 {
     using E = MenuEntry;
     const auto option = [this](QString text, bool GraphViewState::*flag) {
         return E::command(
-            std::move(text), [this, flag] { toggleDisplayOption(flag); },
+            std::move(text), [this, flag] { m_commands.toggleDisplayOption(flag); },
             [this, flag] { return m_view.*flag; });
     };
     return {
@@ -193,18 +210,18 @@ std::vector<MenuEntry> CQuorvelDlg::displayMenu(const MenuTexts& t)
         option(t.pointerValues, &GraphViewState::showPointerValues),
         option(t.curveValues, &GraphViewState::showCurveValues),
         E::line(),
-        E::command(t.viewDataGrid, [this] { ShowDataGrid(this, m_editor); }),
+        E::command(t.viewDataGrid, [this] { ShowDataGrid(m_window, m_editor); }),
     };
 }
 
-std::vector<MenuEntry> CQuorvelDlg::cdiMenu(const MenuTexts& t)
+std::vector<MenuEntry> MainMenus::cdiMenu(const MenuTexts& t)
 {
     using E = MenuEntry;
     // A command of the editor, checked as the document's marks say.
     const auto option = [this](QString text, std::function<void()> command,
                                std::function<bool(const WindowMarks&)> mark) {
         return E::command(
-            std::move(text), [this, command] { apply(command); },
+            std::move(text), [this, command] { m_commands.apply(command); },
             [this, mark] {
                 return mark(MarksOf(m_editor.project(), m_editor.state().portChoice()));
             });
@@ -239,33 +256,33 @@ std::vector<MenuEntry> CQuorvelDlg::cdiMenu(const MenuTexts& t)
     };
 }
 
-std::vector<MenuEntry> CQuorvelDlg::languageMenu()
+std::vector<MenuEntry> MainMenus::languageMenu()
 {
     std::vector<MenuEntry> entries;
     for (int l = 0; l < kLanguageCount; ++l)
         entries.push_back(MenuEntry::command(
-            Fixed().languageNames[std::size_t(l)], [this, l] { setLanguage(l); },
+            Fixed().languageNames[std::size_t(l)], [this, l] { m_commands.setLanguage(l); },
             [this, l] { return m_editor.state().language() == l; }));
     return entries;
 }
 
-void CQuorvelDlg::addVerifyItem(QMenu* menu, const MenuTexts& t)
+void MainMenus::addVerifyItem(QMenu* menu, const MenuTexts& t)
 {
     QAction* verify = menu->addAction(t.verifyAfterSending);
     verify->setCheckable(true);
-    verify->setChecked(ReadVerifyAfterSending(m_settings.installation.keyName));
-    connect(verify, &QAction::toggled, this,
-            [this](bool on) { WriteVerifyAfterSending(m_settings.installation.keyName, on); });
+    verify->setChecked(ReadVerifyAfterSending(m_keyName));
+    QObject::connect(verify, &QAction::toggled, m_window,
+                     [this](bool on) { WriteVerifyAfterSending(m_keyName, on); });
     QAction* every = menu->addAction(t.verifyEveryRegister);
     every->setCheckable(true);
-    every->setChecked(ReadVerifyEveryRegister(m_settings.installation.keyName));
+    every->setChecked(ReadVerifyEveryRegister(m_keyName));
     every->setEnabled(verify->isChecked());
-    connect(every, &QAction::toggled, this,
-            [this](bool on) { WriteVerifyEveryRegister(m_settings.installation.keyName, on); });
-    connect(verify, &QAction::toggled, every, &QAction::setEnabled);
+    QObject::connect(every, &QAction::toggled, m_window,
+                     [this](bool on) { WriteVerifyEveryRegister(m_keyName, on); });
+    QObject::connect(verify, &QAction::toggled, every, &QAction::setEnabled);
     QAction* backup = menu->addAction(t.backupBeforeWriting);
     backup->setCheckable(true);
-    backup->setChecked(ReadBackupBeforeWriting(m_settings.installation.keyName));
-    connect(backup, &QAction::toggled, this,
-            [this](bool on) { WriteBackupBeforeWriting(m_settings.installation.keyName, on); });
+    backup->setChecked(ReadBackupBeforeWriting(m_keyName));
+    QObject::connect(backup, &QAction::toggled, m_window,
+                     [this](bool on) { WriteBackupBeforeWriting(m_keyName, on); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 #include "RegisterDifference.h"
 #include "UnitCurve.h"
 

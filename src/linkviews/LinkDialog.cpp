@@ -1,4 +1,4 @@
-#include "LinkDialogs.h"
+#include "LinkDialog.h"
 
 #include "ImageTexts.h"
 #include "NumberSettings.h"

@@ -9,8 +9,9 @@
 #include "Icons.h"
 #include "ImageTexts.h"
 #include "InstallationSettings.h"
-#include "LinkDialogs.h"
-#include "MenuTable.h"
+#include "LinkContext.h"
+#include "MainMenus.h"
+#include "MenuLists.h"
 #include "PointsTable.h"
 #include "PrintCommands.h"
 #include "QtTranslations.h"
@@ -35,16 +36,7 @@
 CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, ProjectEditor& editor, Workshop& workshop,
                          MessageSink& sink, QWidget* parent)
     : QMainWindow(parent), m_sink(sink), m_settings(settings), m_editor(editor),
-      m_link(m_editor, workshop, sink, this, DialogFont(), [this] { refreshControls(); }),
-      m_recent(new RecentProjects(
-          settings.installation.keyName, [this](const QString& path) { openProject(path); }, this)),
-      m_devices(
-          new SerialDeviceItems([this](const QString& device) { selectPort(kPortDevice, device); },
-                                [this](const QString& device) {
-                                    return m_editor.state().portChoice() == kPortDevice &&
-                                           device == m_editor.state().portDevice();
-                                },
-                                this))
+      m_link(m_editor, workshop, sink, this, DialogFont(), [this] { refreshControls(); })
 {
     m_editor.files().speakFailuresInLanguage();
     setWindowIcon(QuorvelIcon(128));
@@ -61,7 +53,9 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, ProjectEditor& editor,
     m_graph->setGraphTop(m_band->graphTop());
     connect(m_band, &ControlBand::graphTopChanged, m_graph, &GraphWidget::setGraphTop);
     connectBand();
-    buildMenus();
+    m_menus = std::make_unique<MainMenus>(this, m_editor, m_view, *m_tools, *m_points, m_sink,
+                                          m_settings.installation.keyName, menuCommands());
+    m_menus->build();
     buildShortcuts();
     // Beside the menus, where it takes nothing from the graph.
     m_unitState = new QLabel(this);
@@ -97,6 +91,40 @@ CQuorvelDlg::~CQuorvelDlg()
     m_editor.model().undoStack().disconnect(this);
     m_editor.model().disconnect(this);
     m_editor.state().disconnect(this);
+}
+
+void CQuorvelDlg::setUpPointsPanel()
+{
+    m_points = new PointsPanel(m_editor, m_view, m_settings.installation.keyName, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_points);
+    PointsTable* table = m_points->table();
+    connect(&m_editor.model(), &DocumentModel::shownChanged, table, &PointsTable::refresh);
+    connect(m_graph, &GraphWidget::selectionEdited, table, &PointsTable::showSelection);
+    connect(table, &PointsTable::selectionEdited, m_graph, &GraphWidget::selectionChanged);
+}
+
+MenuCommands CQuorvelDlg::menuCommands()
+{
+    MenuCommands c;
+    c.newProject = [this] { newProject(); };
+    c.openProject = [this](const QString& path) { openProject(path); };
+    c.saveProject = [this] { saveProject(); };
+    c.openCurve = [this] { openCurve(); };
+    c.saveCurve = [this] { saveCurve(); };
+    c.exit = [this] {
+        if (readControls())
+            close();
+    };
+    c.selectPort = [this](int port, const QString& device) { selectPort(port, device); };
+    c.chooseSimulatedUnitFile = [this] { chooseSimulatedUnitFile(); };
+    c.setLanguage = [this](int language) { setLanguage(language); };
+    c.requestLink = [this](LinkAction action) { requestLink(action); };
+    c.toggleDisplayOption = [this](bool GraphViewState::*option) { toggleDisplayOption(option); };
+    c.apply = [this](const std::function<void()>& command) { apply(command); };
+    c.showTutorial = [this] { showTutorial(); };
+    c.openHtmlHelp = [this] { openHtmlHelp(); };
+    c.showInfo = [this] { showInfo(); };
+    return c;
 }
 
 void CQuorvelDlg::openFittingTheScreen()
@@ -148,7 +176,7 @@ void CQuorvelDlg::refreshControls()
         return;
     m_refreshing = true;
     m_band->refresh();
-    refreshMenuChecks();
+    m_menus->refreshChecks();
     setWindowTitle(m_editor.state().caption() +
                    (m_editor.model().isModified() ? QStringLiteral(" *") : QString()));
     showUnitState();
@@ -166,6 +194,11 @@ void CQuorvelDlg::showUnitState()
     // The menu bar sizes its corner widget only when it is set: a longer text
     // would be cut off at the window's edge.
     menuBar()->setCornerWidget(m_unitState, Qt::TopRightCorner);
+}
+
+QMenu* CQuorvelDlg::optionsMenu() const
+{
+    return m_menus->optionsMenu();
 }
 
 QString CQuorvelDlg::unitStateText() const
@@ -272,13 +305,6 @@ void CQuorvelDlg::showExpertSettings()
     apply([&] { m_editor.run(EngineCommands::expertValues(values, dialog.isAccepted())); });
 }
 
-void CQuorvelDlg::refreshMenuChecks()
-{
-    for (const auto& [action, checked] : m_checkRules)
-        action->setChecked(checked());
-    m_devices->refreshChecks();
-}
-
 // ---------------------------------------------------------------- files
 
 QString CQuorvelDlg::chooseFile(bool save, const FileDialogSetup& setup)
@@ -313,7 +339,7 @@ void CQuorvelDlg::openProject(const QString& given)
                              : given;
     const auto result = m_editor.files().open(path);
     if (result == OpenResult::Opened)
-        addRecentProject(path);
+        m_menus->addRecentProject(path);
     refreshControls();
 }
 
@@ -326,7 +352,7 @@ bool CQuorvelDlg::saveProject(const QString& given)
     const QString path = given.isEmpty() ? chooseFile(true, setup) : given;
     if (path.isEmpty() || !m_editor.files().save(path))
         return false;
-    addRecentProject(path);
+    m_menus->addRecentProject(path);
     refreshControls();
     return true;
 }
@@ -346,24 +372,19 @@ void CQuorvelDlg::saveCurve(const QString& given)
     m_editor.files().saveCurve(path);
 }
 
-void CQuorvelDlg::addRecentProject(const QString& path)
-{
-    m_recent->add(path);
-}
-
 // ---------------------------------------------------------------- options
 
 void CQuorvelDlg::selectPort(int port, const QString& device)
 {
     m_editor.state().selectPort(port, device);
-    refreshMenuChecks();
+    m_menus->refreshChecks();
 }
 
 void CQuorvelDlg::toggleDisplayOption(bool GraphViewState::*option)
 {
     bool& flag = m_view.*option;
     flag = !flag;
-    refreshMenuChecks();
+    m_menus->refreshChecks();
     m_graph->update();
 }
 
@@ -371,7 +392,7 @@ void CQuorvelDlg::setLanguage(int language)
 {
     UseQtTranslations(language);
     m_editor.ApplyLanguage(language);
-    buildMenus();
+    m_menus->build();
     m_band->applyCaptions();
     m_graph->applyCaptions();
     m_points->applyCaptions();

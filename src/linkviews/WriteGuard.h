@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ImageSession.h"
-#include "LinkDialogs.h"
+#include "LinkContext.h"
 #include "WriteRecord.h"
 
 #include <memory>
