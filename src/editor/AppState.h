@@ -38,9 +38,10 @@ public:
     const QString& fileName() const { return m_fileName; }
     // The file's name, or the language's word for an untitled project with ".tbp".
     QString projectName() const;
-    // `path` empty: a new, untitled project; `keepName` keeps the name a
-    // project had (one picked in the engine list keeps it, untitled).
+    // The project was opened from or saved to `path`, a file called `name`.
     void setFile(const QString& path, const QString& name);
+    // A new project: no path, the untitled caption and, unless `keepName`
+    // (one picked in the engine list keeps the name it had), the untitled name.
     void setUntitled(bool keepName = false);
     const QString& caption() const { return m_caption; }
 
