@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AppModel.h"
-#include "CatalogueFile.h"
+#include "DemoInstallation.h"
 #include "DocumentSetUp.h"
 #include "GraphGeometry.h"
 #include "GraphWidget.h"
@@ -22,25 +22,14 @@
 
 // The main window over the demo installation, with documents and settings of
 // the test's own and every message recorded.
-class WindowFixture : public ::testing::Test
+class WindowFixture : public DemoInstallation
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        qputenv("QUORVEL_SETTINGS_DIR", dir.filePath(QStringLiteral("settings")).toLocal8Bit());
-        WriteFile(dir.filePath(QStringLiteral("settings/machine/quorvel.conf")),
-                  "[General]\nApplicationDocs=" + docs().toUtf8() +
-                      "\nApplicationPath=" QUORVEL_DEMO_ROOT
-                      "/program/\nApplicationName=Quorvel\nApplicationVersion=\" 1.0\"\n");
-        WriteFile(dir.filePath(QStringLiteral("settings/user/quorvel.conf")),
-                  "[General]\nApplicationLang=0\n");
-        settings =
-            ReadStartupSettings(QStringLiteral("quorvel"), QStringLiteral("https://example"), sink);
-        ASSERT_FALSE(settings.endRequested);
-        auto text = LoadCatalogueFile(settings.installation.catalogueFile(), sink);
-        ASSERT_TRUE(text);
-        ParseCatalogue(*text, catalogue, sink);
+        install();
+        if (HasFatalFailure())
+            return;
         restart();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -49,7 +38,7 @@ protected:
     {
         window.reset();
         app.reset();
-        qunsetenv("QUORVEL_SETTINGS_DIR");
+        DemoInstallation::TearDown();
     }
 
     // A start of the program (again): a new program and window.
@@ -61,7 +50,6 @@ protected:
         window = std::make_unique<CQuorvelDlg>(settings, app->editor(), *workshop, sink);
     }
 
-    QString docs() const { return dir.filePath(QStringLiteral("docs")) + QLatin1Char('/'); }
     const Project& project() { return window->editor().project(); }
     GraphWidget* graph() { return window->graph(); }
     QComboBox* combo(int index) { return window->findChildren<QComboBox*>().at(index); }
@@ -130,10 +118,6 @@ protected:
         QTest::mouseMove(graph(), pixel(8000, 1));
     }
 
-    QTemporaryDir dir;
-    RecordingSink sink;
-    StartupSettings settings;
-    EngineCatalogue catalogue;
     // The program and its window, as a start makes them.
     std::unique_ptr<AppModel> app;
     Workshop* workshop = nullptr;
