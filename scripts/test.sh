@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-# A fresh checkout in another folder still hits the compiler cache.
+# The compiler cache keys on paths within the checkout; the precompiled
+# headers are a build folder's own, so a checkout in another folder misses.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$(nproc)"
