@@ -15,12 +15,6 @@ struct DocumentChange
     // The lists show the project's engine, also the one it had: a new or
     // opened project, an engine named by its number.
     bool engineShown = false;
-
-    bool any() const { return curves.any() || engine || options; }
-    bool onlyCurve(int k) const
-    {
-        return !engine && !options && curves.count() == 1 && curves.test(std::size_t(k));
-    }
 };
 
 DocumentChange ChangeBetween(const Project& before, const Project& after);

@@ -384,8 +384,9 @@ TEST_F(ProjectEditorTest, selectingByMotorNrListsEveryEngineOfTheBrand)
 
     EXPECT_EQ(p().engine_name, u"B-150"_s);
     EXPECT_EQ(editor->lists().brands().selectedText(), u"Beta"_s);
-    EXPECT_EQ(editor->lists().engines().items, (QStringList{kNoEngineName, u"B-150"_s, u"B-160 Race"_s,
-                                                            u"Same Name"_s, u"Same Name"_s}));
+    EXPECT_EQ(
+        editor->lists().engines().items,
+        (QStringList{kNoEngineName, u"B-150"_s, u"B-160 Race"_s, u"Same Name"_s, u"Same Name"_s}));
     EXPECT_EQ(editor->lists().engines().selectedText(), u"B-150"_s);
     EXPECT_TRUE(sink.messages.empty()); // missing.cor falls back silently
 }
@@ -444,8 +445,7 @@ TEST_F(ProjectEditorTest, clearingTheEngineKeepsLimitersVisibilityAndShiftDelay)
     editAProject();
     const Visible visibleBefore = visibleCurves();
 
-    editor->run(EditCommand{.name = &UndoTexts::engine,
-                            .change = [](Project& project) { ClearEngine(project); }});
+    editor->run(EngineCommands::clear());
 
     expectNoEngine();
     EXPECT_EQ(p().curves[3].limiter, u"5000"_s);

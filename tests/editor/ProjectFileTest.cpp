@@ -285,8 +285,7 @@ TEST_F(ProjectFileTest, aProjectWithoutAnEngineKeepsTheValuesOfItsOwn)
     EXPECT_EQ(save("again.tbp"), options + own + curves);
 
     // Without values of its own (the defaults of no engine) nothing is written.
-    editor->run(EditCommand{.name = &UndoTexts::engine,
-                            .change = [](Project& project) { ClearEngine(project); }});
+    editor->run(EngineCommands::clear());
     SetUpDocument(*editor, [&](Project& d) {
         d.curves[std::size_t(0)].points = {{0, 1.5f}, {16000, 1.5f}};
     });
