@@ -16,7 +16,9 @@ namespace {
 const QByteArray kHeading = "date and time,action,outcome,port,unit engine number,unit engine,"
                             "project engine number,project engine,fingerprint before,"
                             "fingerprint after,file,unsaved changes,registers written,verified,"
-                            "seconds";
+                            "seconds,unit id";
+// The columns of before the unit id are read too: their lines stay in a log.
+constexpr qsizetype kColumns = 16;
 
 QString CsvField(const QString& text)
 {
@@ -26,6 +28,25 @@ QString CsvField(const QString& text)
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// The fields of a CSV line as CsvField quotes them.
+QStringList CsvFields(const QString& line)
+{
+    QStringList fields(1);
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == c)
+            fields.last() += line[++i];
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(',') && !quoted)
+            fields << QString();
+        else
+            fields.last() += c;
+    }
+    return fields;
 }
 
 QString OutcomeWord(ProgrammingLogEntry::Outcome outcome)
@@ -79,13 +100,13 @@ QByteArray BeforeTheLine(const QByteArray& tail)
     if (tail.isEmpty())
         return kHeading + "\r\n";
     QByteArray before = tail.endsWith('\n') ? QByteArray() : QByteArray("\r\n");
-    const QByteArray last = LastLine(tail);
-    // A line of these columns has a field the old ones had not: the outcome
-    // after the action. Dates have no comma; an action is one word.
-    const QList<QByteArray> fields = last.split(',');
-    static const QList<QByteArray> kOutcomes = {"outcome", "done",    "refused",
-                                                "failed",  "stopped", "partly written"};
-    if (fields.size() < 3 || !kOutcomes.contains(fields[2]))
+    // A line of these columns has as many fields as the heading, the outcome
+    // after the action (the oldest columns had none) and the unit id last.
+    const QStringList fields = CsvFields(QString::fromUtf8(LastLine(tail)));
+    static const QStringList kOutcomes = {
+        QStringLiteral("outcome"), QStringLiteral("done"),    QStringLiteral("refused"),
+        QStringLiteral("failed"),  QStringLiteral("stopped"), QStringLiteral("partly written")};
+    if (fields.size() != kColumns || !kOutcomes.contains(fields[2]))
         before += kHeading + "\r\n";
     return before;
 }
@@ -118,7 +139,8 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
                              e.unsavedChanges ? QStringLiteral("yes") : QStringLiteral("no"),
                              QString::number(e.registersWritten),
                              VerifiedWord(e.verified),
-                             QString::number(e.seconds, 'f', 1)};
+                             QString::number(e.seconds, 'f', 1),
+                             e.unitId};
     QStringList quoted;
     for (const QString& field : fields)
         quoted << CsvField(field);
@@ -167,25 +189,6 @@ ProgrammingLogEntry CompletedLogEntry(ProgrammingLogEntry entry, const EngineCat
 
 namespace {
 
-// The fields of a CSV line as CsvField quotes them.
-QStringList CsvFields(const QString& line)
-{
-    QStringList fields(1);
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == c)
-            fields.last() += line[++i];
-        else if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (c == QLatin1Char(',') && !quoted)
-            fields << QString();
-        else
-            fields.last() += c;
-    }
-    return fields;
-}
-
 template <typename Enum>
 std::optional<Enum> WordOf(const QString& word, QString (*wordOf)(Enum),
                            std::initializer_list<Enum> values)
@@ -209,7 +212,7 @@ std::optional<ProgrammingLogEntry> ParseProgrammingLogLine(const QString& line)
     using Outcome = ProgrammingLogEntry::Outcome;
     using Verified = ProgrammingLogEntry::Verified;
     const QStringList f = CsvFields(line);
-    if (f.size() != 15)
+    if (f.size() != kColumns && f.size() != kColumns - 1)
         return std::nullopt;
     const auto outcome = WordOf<Outcome>(f[2], OutcomeWord,
                                          {Outcome::Done, Outcome::Refused, Outcome::Failed,
@@ -236,5 +239,6 @@ std::optional<ProgrammingLogEntry> ParseProgrammingLogLine(const QString& line)
     e.registersWritten = f[12].toInt();
     e.verified = *verified;
     e.seconds = f[14].toDouble();
+    e.unitId = f.value(15);
     return e;
 }

@@ -2,9 +2,9 @@
 
 #include "EngineCatalogue.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QDateTime>
-#include <optional>
 #include <QString>
 
 // One run that wrote to a unit or looked at what it holds, as the workshop's
@@ -46,6 +46,9 @@ struct ProgrammingLogEntry
     int registersWritten = 0;
     Verified verified = Verified::None;
     double seconds = 0.0; // time on the line, not waiting for the user
+    // The unit's own number, as the bench typed, scanned or read it from a
+    // list; empty where none was given.
+    QString unitId;
 };
 
 // The log's file in the documents folder (which ends with its separator).

@@ -241,5 +241,6 @@ void UnitRun::completeLog(RunReport& report, const LineEnd& line) const
     entry.port = m_request.port;
     entry.file = m_request.file;
     entry.unsavedChanges = m_request.unsavedChanges;
+    entry.unitId = m_request.unitId;
     entry.seconds = double(line.lineTimeMs) / 1000.0;
 }

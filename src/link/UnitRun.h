@@ -52,6 +52,8 @@ struct RunRequest
     QString port;
     QString file;
     bool unsavedChanges = false;
+    // The unit's own number on a bench; empty where none was given.
+    QString unitId;
 };
 
 // How the line ended a run.

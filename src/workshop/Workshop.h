@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchTally.h"
 #include "EngineCatalogue.h"
 #include "KnownUnit.h"
 #include "PortChoice.h"
@@ -50,6 +51,8 @@ public:
 
     // The units programmed since the count was last reset (the test mode's counter).
     int* programmedCount() { return &m_programmed; }
+    // The bench's pass and fail totals since they were last reset.
+    BenchTally& benchTally() { return m_tally; }
 
     // What is known of the unit on `port`; none when nothing is, or what is
     // was of another port, or of a device that has since been replaced.
@@ -74,6 +77,7 @@ private:
     UnitSimulator m_simulated;
     UsbChannel::CableFactory m_cableFactory = MakeUsbCable;
     int m_programmed = 0;
+    BenchTally m_tally;
     std::optional<KnownUnit> m_known;
     UnitPort m_knownPort;
     QTimer m_deviceCheck;

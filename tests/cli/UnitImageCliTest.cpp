@@ -559,7 +559,7 @@ TEST_F(UnitImageCliTest, everyRunThatReachesAUnitIsOneLineOfTheLog)
             QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S*,") +
             QRegularExpression::escape(fields).replace(QStringLiteral("FP"),
                                                        QStringLiteral("[0-9a-f]{8}")) +
-            QStringLiteral(",\\d+\\.\\d$"));
+            QStringLiteral(",\\d+\\.\\d,$"));
         EXPECT_TRUE(expected.match(written.last()).hasMatch()) << written.last().toStdString();
     }
     EXPECT_TRUE(ReadFile(log).startsWith(ProgrammingLogHeading() + "\r\n"));

@@ -52,7 +52,7 @@ TEST(ProgrammingLog, fieldsThatHoldASeparatorAreQuoted)
     for (const auto& c : cases) {
         EXPECT_EQ(ProgrammingLogLine(Entry(QString::fromUtf8(c.project))),
                   QStringLiteral("2026-05-04T09:30:00+00:00,send,done,COM1,0,,310,Valmora Régate "
-                                 "300,1a2b3c4d,,%1,yes,12,the written ones,0.2")
+                                 "300,1a2b3c4d,,%1,yes,12,the written ones,0.2,")
                       .arg(QString::fromUtf8(c.field)));
         // And read back as it was written: a unit's history lists its runs so.
         const auto read =
@@ -90,8 +90,8 @@ TEST(ProgrammingLog, everyOutcomeHasItsWord)
         e.unitMotorNr = -1;
         const QString line = ProgrammingLogLine(e);
         EXPECT_TRUE(line.contains(QLatin1String(c.words))) << line.toStdString();
-        EXPECT_TRUE(line.endsWith(c.verified == Verified::All ? QStringLiteral(",all,0.2")
-                                                              : QStringLiteral(",none,0.2")))
+        EXPECT_TRUE(line.endsWith(c.verified == Verified::All ? QStringLiteral(",all,0.2,")
+                                                              : QStringLiteral(",none,0.2,")))
             << line.toStdString();
     }
 }
@@ -111,7 +111,7 @@ TEST(ProgrammingLog, eachRunAddsOneWholeLineUnderTheHeading)
     // A log someone ended without a line end still gets whole lines.
     WriteFile(path, ReadFile(path).chopped(2));
     ASSERT_TRUE(AppendToProgrammingLog(path, Entry(QStringLiteral("c.tbp")), &reason));
-    EXPECT_TRUE(ReadFile(path).endsWith(",c.tbp,yes,12,the written ones,0.2\r\n"));
+    EXPECT_TRUE(ReadFile(path).endsWith(",c.tbp,yes,12,the written ones,0.2,\r\n"));
     EXPECT_EQ(ReadFile(path).count('\n'), 4);
 
     EXPECT_FALSE(AppendToProgrammingLog(dir.filePath(QStringLiteral("none/log.csv")),
@@ -139,6 +139,36 @@ TEST(ProgrammingLog, aLogOfTheColumnsOfBeforeIsContinuedUnderTheNewHeading)
     ASSERT_EQ(added.size(), 4) << log.constData(); // heading, two runs, the last line's end
     EXPECT_EQ(added[0], ProgrammingLogHeading() + '\r');
     EXPECT_TRUE(added[2].contains(",c.tbp,"));
+}
+
+// The unit id came last: a log whose lines have none is continued under the
+// heading that names it, and its lines still read, without an id.
+TEST(ProgrammingLog, aLogWithoutUnitIdsIsContinuedUnderTheHeadingThatHasThem)
+{
+    QTemporaryDir dir;
+    const QString path = ProgrammingLogPath(dir.path() + QLatin1Char('/'));
+    const QByteArray line = "2026-05-04T09:30:00+00:00,send,done,COM1,0,,310,Valmora,1a2b3c4d,,"
+                            "\"/p/a,b.tbp\",yes,12,all,0.2";
+    const QByteArray old =
+        ProgrammingLogHeading().chopped(int(sizeof ",unit id") - 1) + "\r\n" + line + "\r\n";
+    WriteFile(path, old);
+    const auto read = ParseProgrammingLogLine(QString::fromLatin1(line));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->file, QStringLiteral("/p/a,b.tbp"));
+    EXPECT_TRUE(read->unitId.isEmpty());
+
+    ProgrammingLogEntry entry = Entry(QStringLiteral("b.tbp"));
+    entry.unitId = QStringLiteral("SN 0042, rack 3");
+    QString reason;
+    ASSERT_TRUE(AppendToProgrammingLog(path, entry, &reason));
+    ASSERT_TRUE(AppendToProgrammingLog(path, entry, &reason));
+    const QList<QByteArray> added = ReadFile(path).mid(old.size()).split('\n');
+    ASSERT_EQ(added.size(), 4); // heading, two runs, the last line's end
+    EXPECT_EQ(added[0], ProgrammingLogHeading() + '\r');
+    EXPECT_TRUE(added[2].endsWith(",\"SN 0042, rack 3\"\r"));
+    const auto again = ParseProgrammingLogLine(QString::fromUtf8(added[2].chopped(1)));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->unitId, entry.unitId);
 }
 
 // Opening a pipe to read it would wait for ever, after the unit was
@@ -191,5 +221,5 @@ TEST(ProgrammingLog, runsLoggingAtOnceKeepEveryLine)
     ASSERT_EQ(lines.size(), 1 + kWriters * kRunsEach + 1); // heading, runs, the last line's end
     EXPECT_TRUE(lines[0].startsWith("date and time,"));
     for (qsizetype i = 1; i + 1 < lines.size(); ++i)
-        EXPECT_TRUE(lines[i].endsWith(",12,the written ones,0.2\r")) << lines[i].constData();
+        EXPECT_TRUE(lines[i].endsWith(",12,the written ones,0.2,\r")) << lines[i].constData();
 }

@@ -293,3 +293,29 @@ TEST_F(WorkshopTest, theLastWriteIsTheNewerOfTheHistorysAndTheWindowsWholeKnownU
                   (c.ofTheHistory ? run.when : newer.since).toSecsSinceEpoch());
     }
 }
+
+// Only a unit that holds the project is programmed; any other end fails it.
+TEST(BenchTally, onlyAUnitThatHoldsTheProjectCountsAsProgrammed)
+{
+    using Outcome = ProgrammingLogEntry::Outcome;
+    using Verified = ProgrammingLogEntry::Verified;
+    const struct
+    {
+        Outcome outcome;
+        Verified verified;
+    } runs[] = {{Outcome::Done, Verified::All},     {Outcome::Done, Verified::None},
+                {Outcome::Done, Verified::Written}, {Outcome::Refused, Verified::None},
+                {Outcome::Failed, Verified::None},  {Outcome::PartlyWritten, Verified::None},
+                {Outcome::Stopped, Verified::None}};
+    BenchTally tally;
+    for (const auto& run : runs) {
+        RunReport report;
+        report.outcome = run.outcome;
+        report.verified = run.verified;
+        tally.count(report);
+    }
+    EXPECT_EQ(tally.programmed, 3);
+    EXPECT_EQ(tally.verified, 2);
+    EXPECT_EQ(tally.failed, 4);
+    EXPECT_EQ(tally.units(), 7);
+}
