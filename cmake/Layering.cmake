@@ -30,12 +30,13 @@ quorvel_layer(transport  LIBRARIES quorvel_transport     USES platform common ca
 quorvel_layer(settings   LIBRARIES quorvel_settings      USES platform common catalogue texts document)
 quorvel_layer(editor     LIBRARIES quorvel_editor        USES platform common catalogue texts document settings)
 quorvel_layer(workshop   LIBRARIES quorvel_workshop      USES platform common catalogue texts document link transport settings)
+quorvel_layer(production LIBRARIES quorvel_production  USES platform common catalogue texts document link transport settings workshop)
 quorvel_layer(paint      LIBRARIES quorvel_paint         USES platform common catalogue texts document)
 quorvel_layer(widgets    LIBRARIES quorvel_widgets       USES platform common texts)
 quorvel_layer(graph      LIBRARIES quorvel_graph         USES platform common catalogue texts document editor settings paint widgets)
 quorvel_layer(linkviews  LIBRARIES quorvel_linkviews     USES platform common catalogue texts document editor link transport settings workshop paint widgets)
 quorvel_layer(window     LIBRARIES quorvel_window        USES platform common catalogue texts document editor link transport settings workshop paint widgets graph linkviews)
-quorvel_layer(cli        LIBRARIES quorvel_cli_commands  USES platform common catalogue texts document editor link transport settings workshop paint)
+quorvel_layer(cli        LIBRARIES quorvel_cli_commands  USES platform common catalogue texts document editor link transport settings workshop production paint)
 quorvel_layer(gui        LIBRARIES quorvel_gui           USES platform common catalogue texts document editor link transport settings workshop paint widgets graph linkviews window)
 
 # What a library links that its folder may not use; libraries from outside

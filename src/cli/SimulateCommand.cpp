@@ -28,7 +28,10 @@ const char kUsage[] =
     "  --vanish-after N     answer N commands, then close the device and end\n"
     "  --pace BAUD          take and give bytes at BAUD, 10 bits a byte (a real line's speed)\n"
     "  --stale TEXT         leave TEXT waiting on the line before the first client, as the\n"
-    "                       late replies of an interrupted exchange would be\n";
+    "                       late replies of an interrupted exchange would be\n"
+    "  --plugged-while FILE the unit is in its socket while FILE exists: it answers nothing\n"
+    "                       while FILE is away, and when FILE is back another unit is in\n"
+    "                       place, from the unit file FILE names, else from UNIT.json\n";
 
 struct Faults
 {
@@ -41,6 +44,7 @@ struct Faults
     int vanishAfter = -1;
     int baud = 0;
     QByteArray stale;
+    QString pluggedWhile;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -134,6 +138,8 @@ std::optional<Faults> ParseFaults(const QStringList& args, QString& unitFile)
             unitFile = args[++i];
         else if (a == QLatin1String("--stale") && i + 1 < args.size())
             f.stale = args[++i].toLatin1();
+        else if (a == QLatin1String("--plugged-while") && i + 1 < args.size())
+            f.pluggedWhile = args[++i];
         else if (a == QLatin1String("--split"))
             f.split = true;
         else if (a == QLatin1String("--stray"))
@@ -176,8 +182,9 @@ std::optional<UnitSimulator> ReadUnit(const QString& unitFile)
 class UnitServer
 {
 public:
-    UnitServer(PseudoTerminal& pty, UnitSimulator& unit, const Faults& faults)
-        : m_pty(pty), m_unit(unit), m_faults(faults), m_line(faults.baud)
+    UnitServer(PseudoTerminal& pty, UnitSimulator& unit, const Faults& faults, QString unitFile)
+        : m_pty(pty), m_unit(unit), m_faults(faults), m_line(faults.baud),
+          m_unitFile(std::move(unitFile))
     {
     }
 
@@ -214,7 +221,7 @@ private:
         const Faults& f = m_faults;
         // The unit takes the command at the line's speed before it answers.
         m_line.pass(command.size());
-        if (inOutage())
+        if (inOutage() || !inSocket())
             return true; // the line is down: nothing reaches the unit
         const auto reply = m_unit.respond(command);
         if (!reply)
@@ -233,6 +240,29 @@ private:
             Send(m_pty, "x", f, m_line);
         const bool garbage = f.garbageEvery > 0 && m_answered % f.garbageEvery == 0;
         Send(m_pty, garbage ? QByteArray("@@zz") : *reply, f, m_line);
+        return true;
+    }
+
+    // Whether a unit is in the socket (--plugged-while); one put in after the
+    // socket was empty is another unit, as its file describes it.
+    bool inSocket()
+    {
+        const QString& plug = m_faults.pluggedWhile;
+        if (plug.isEmpty())
+            return true;
+        if (!QFile::exists(plug)) {
+            m_unplugged = true;
+            return false;
+        }
+        if (m_unplugged) {
+            m_unplugged = false;
+            QFile named(plug);
+            const QString file = named.open(QIODevice::ReadOnly)
+                                     ? QString::fromLocal8Bit(named.readAll()).trimmed()
+                                     : QString();
+            if (auto next = ReadUnit(file.isEmpty() ? m_unitFile : file))
+                m_unit = std::move(*next);
+        }
         return true;
     }
 
@@ -256,6 +286,8 @@ private:
     int m_answered = 0;
     QElapsedTimer m_outage;
     bool m_outageOver = false;
+    QString m_unitFile;
+    bool m_unplugged = false;
 };
 
 } // namespace
@@ -284,6 +316,6 @@ int RunSimulateCommand(const QStringList& args)
     std::printf("%s\n", pty.device().toLocal8Bit().constData());
     std::fflush(stdout);
     CatchStopRequests();
-    UnitServer(pty, *unit, *faults).run();
+    UnitServer(pty, *unit, *faults, unitFile).run();
     return kExitOk;
 }

@@ -1,4 +1,5 @@
 // quorvel-cli: the program's work without its window, for benches and scripts.
+#include "BenchCommand.h"
 #include "CatalogueCommands.h"
 #include "CliApplication.h"
 #include "CliCommon.h"
@@ -21,6 +22,7 @@ const char kUsage[] =
     "commands:\n"
     "  frames      the commands a send writes to a unit\n"
     "  send        program a unit with a project\n"
+    "  bench       program unit after unit, on several ports at once\n"
     "  compare     show where a unit differs from a project\n"
     "  diff        show where two project files differ\n"
     "  read        read back what a unit holds\n"
@@ -52,7 +54,7 @@ int Run(const QStringList& args)
         {"compare", RunCompareCommand},   {"diff", RunDiffCommand},
         {"read", RunReadCommand},         {"settings", RunSettingsCommand},
         {"simulate", RunSimulateCommand}, {"restore", RunRestoreCommand},
-        {"history", RunHistoryCommand}};
+        {"history", RunHistoryCommand},   {"bench", RunBenchCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

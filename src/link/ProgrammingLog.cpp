@@ -20,6 +20,8 @@ const QByteArray kHeading = "date and time,action,outcome,port,unit engine numbe
 // The columns of before the unit id are read too: their lines stay in a log.
 constexpr qsizetype kColumns = 16;
 
+} // namespace
+
 QString CsvField(const QString& text)
 {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
@@ -29,6 +31,8 @@ QString CsvField(const QString& text)
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
+
+namespace {
 
 // The fields of a CSV line as CsvField quotes them.
 QStringList CsvFields(const QString& line)
@@ -49,7 +53,9 @@ QStringList CsvFields(const QString& line)
     return fields;
 }
 
-QString OutcomeWord(ProgrammingLogEntry::Outcome outcome)
+} // namespace
+
+QString LogOutcomeWord(ProgrammingLogEntry::Outcome outcome)
 {
     using Outcome = ProgrammingLogEntry::Outcome;
     switch (outcome) {
@@ -67,7 +73,7 @@ QString OutcomeWord(ProgrammingLogEntry::Outcome outcome)
     return QStringLiteral("partly written");
 }
 
-QString VerifiedWord(ProgrammingLogEntry::Verified verified)
+QString LogVerifiedWord(ProgrammingLogEntry::Verified verified)
 {
     switch (verified) {
     case ProgrammingLogEntry::Verified::All:
@@ -79,6 +85,8 @@ QString VerifiedWord(ProgrammingLogEntry::Verified verified)
     }
     return QStringLiteral("none");
 }
+
+namespace {
 
 QString MotorNrField(int motorNr)
 {
@@ -127,7 +135,7 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
 {
     const QStringList fields{e.when.toString(Qt::ISODate),
                              e.action,
-                             OutcomeWord(e.outcome),
+                             LogOutcomeWord(e.outcome),
                              e.port,
                              MotorNrField(e.unitMotorNr),
                              e.unitEngine,
@@ -138,7 +146,7 @@ QString ProgrammingLogLine(const ProgrammingLogEntry& e)
                              e.file,
                              e.unsavedChanges ? QStringLiteral("yes") : QStringLiteral("no"),
                              QString::number(e.registersWritten),
-                             VerifiedWord(e.verified),
+                             LogVerifiedWord(e.verified),
                              QString::number(e.seconds, 'f', 1),
                              e.unitId};
     QStringList quoted;
@@ -214,11 +222,11 @@ std::optional<ProgrammingLogEntry> ParseProgrammingLogLine(const QString& line)
     const QStringList f = CsvFields(line);
     if (f.size() != kColumns && f.size() != kColumns - 1)
         return std::nullopt;
-    const auto outcome = WordOf<Outcome>(f[2], OutcomeWord,
+    const auto outcome = WordOf<Outcome>(f[2], LogOutcomeWord,
                                          {Outcome::Done, Outcome::Refused, Outcome::Failed,
                                           Outcome::Stopped, Outcome::PartlyWritten});
-    const auto verified =
-        WordOf<Verified>(f[13], VerifiedWord, {Verified::None, Verified::Written, Verified::All});
+    const auto verified = WordOf<Verified>(f[13], LogVerifiedWord,
+                                           {Verified::None, Verified::Written, Verified::All});
     const QDateTime when = QDateTime::fromString(f[0], Qt::ISODate);
     if (!outcome || !verified || !when.isValid())
         return std::nullopt;

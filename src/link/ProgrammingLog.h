@@ -58,6 +58,13 @@ QString ProgrammingLogPath(const QString& docsFolder);
 // comma, a quote or a line break are quoted.
 QString ProgrammingLogLine(const ProgrammingLogEntry& entry);
 
+// The words the log gives an outcome and what was verified.
+QString LogOutcomeWord(ProgrammingLogEntry::Outcome outcome);
+QString LogVerifiedWord(ProgrammingLogEntry::Verified verified);
+
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+QString CsvField(const QString& text);
+
 // The log's heading line, without its line end.
 QByteArray ProgrammingLogHeading();
 

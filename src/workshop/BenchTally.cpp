@@ -2,11 +2,16 @@
 
 void BenchTally::count(const RunReport& report)
 {
-    if (!report.done()) {
+    count(report.outcome, report.verified);
+}
+
+void BenchTally::count(ProgrammingLogEntry::Outcome outcome, ProgrammingLogEntry::Verified readBack)
+{
+    if (outcome != ProgrammingLogEntry::Outcome::Done) {
         ++failed;
         return;
     }
     ++programmed;
-    if (report.verified != ProgrammingLogEntry::Verified::None)
+    if (readBack != ProgrammingLogEntry::Verified::None)
         ++verified;
 }

@@ -14,4 +14,5 @@ struct BenchTally
 
     int units() const { return programmed + failed; }
     void count(const RunReport& report);
+    void count(ProgrammingLogEntry::Outcome outcome, ProgrammingLogEntry::Verified readBack);
 };

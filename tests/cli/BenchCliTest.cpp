@@ -1,0 +1,139 @@
+// The production bench against several simulated units on pseudo-terminals,
+// each on a line of its own, over the real serial code.
+#include "BenchRecord.h"
+#include "CliRunner.h"
+#include "ProgrammingLog.h"
+#include "PseudoTerminal.h"
+#include "SimulatedUnits.h"
+#include "TestSupport.h"
+#include "UnitHistory.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+class BenchCliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!PseudoTerminal::available())
+            GTEST_SKIP() << "this system has no pseudo-terminal for the simulated units' lines";
+        WriteTestInstallation(dir.path());
+        QDir(dir.path()).mkpath(QStringLiteral("docs"));
+        WriteFile(file(QStringLiteral("p.tbp")), ProjectFile("8000 30.25"));
+    }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QString settings() const { return file(QStringLiteral("settings")); }
+    // A simulated unit on a line of its own, with the simulator's options.
+    std::unique_ptr<SimulatedLine> unit(const QString& name, const QByteArray& json,
+                                        const QStringList& options = {})
+    {
+        WriteFile(file(name), json);
+        return std::make_unique<SimulatedLine>(
+            QStringList{QStringLiteral("--unit-file"), file(name)} + options);
+    }
+    QStringList logLines() const
+    {
+        return QString::fromUtf8(ReadFile(file(QStringLiteral("docs/ProgrammingLog.csv"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir;
+};
+
+// Each unit's JSON object by its port.
+std::map<QString, QJsonObject> UnitsByPort(const QByteArray& out)
+{
+    std::map<QString, QJsonObject> units;
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject unit = QJsonDocument::fromJson(line).object();
+        EXPECT_FALSE(unit.isEmpty()) << line.constData();
+        units[unit.value(QStringLiteral("port")).toString()] = unit;
+    }
+    return units;
+}
+
+} // namespace
+
+// Three sockets at once: one unit is programmed and verified while one
+// fails part-way and one of another engine is refused before any write.
+// Each unit is counted, reported, logged and kept, and the unit that went
+// through holds the project.
+TEST_F(BenchCliTest, aFailedSocketStopsNoOtherAndEveryUnitHasItsRecord)
+{
+    const auto good = unit(QStringLiteral("good.json"), UnitFile(310, 6, 2, true, RandomUnit(1)));
+    const auto cut = unit(QStringLiteral("cut.json"), UnitFile(310, 6, 2, true, RandomUnit(2)),
+                          {QStringLiteral("--silent-after"), QStringLiteral("2100")});
+    const auto other = unit(QStringLiteral("other.json"), UnitFile(215, 6, 2, true, RandomUnit(3)));
+    WriteFile(file(QStringLiteral("ids.txt")), "SN-1\n\nSN-2\nSN-3\nSN-4\n");
+    const QString report = file(QStringLiteral("report.csv"));
+    const CliRun run =
+        RunCli({QStringLiteral("bench"), file(QStringLiteral("p.tbp")), QStringLiteral("--port"),
+                good->device(), QStringLiteral("--port"), cut->device(), QStringLiteral("--port"),
+                other->device(), QStringLiteral("--verify"), QStringLiteral("--count"),
+                QStringLiteral("3"), QStringLiteral("--unit-id-from"),
+                file(QStringLiteral("ids.txt")), QStringLiteral("--report"), report,
+                QStringLiteral("--json"), QStringLiteral("--reply-timeout"), QStringLiteral("300")},
+               settings());
+    EXPECT_EQ(run.status, 3) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("programmed 1, verified 1, failed 2")) << run.err.constData();
+
+    auto units = UnitsByPort(run.out);
+    ASSERT_EQ(units.size(), 3u) << run.out.constData();
+    const QJsonObject done = units[good->device()];
+    EXPECT_EQ(done[QStringLiteral("outcome")].toString(), QStringLiteral("done"));
+    EXPECT_EQ(done[QStringLiteral("verified")].toString(), QStringLiteral("all"));
+    EXPECT_EQ(done[QStringLiteral("unit_engine_number")].toInt(), 310);
+    EXPECT_EQ(done[QStringLiteral("status")].toInt(), 0);
+    EXPECT_FALSE(done[QStringLiteral("fingerprint_after")].toString().isEmpty());
+    EXPECT_NE(done[QStringLiteral("fingerprint_before")],
+              done[QStringLiteral("fingerprint_after")]);
+    const QJsonObject partly = units[cut->device()];
+    EXPECT_EQ(partly[QStringLiteral("outcome")].toString(), QStringLiteral("partly written"));
+    EXPECT_GT(partly[QStringLiteral("registers_written")].toInt(), 0);
+    EXPECT_EQ(partly[QStringLiteral("status")].toInt(), 3);
+    const QJsonObject refused = units[other->device()];
+    EXPECT_EQ(refused[QStringLiteral("outcome")].toString(), QStringLiteral("refused"));
+    EXPECT_EQ(refused[QStringLiteral("registers_written")].toInt(), 0);
+    EXPECT_EQ(refused[QStringLiteral("unit_engine_number")].toInt(), 215);
+    EXPECT_FALSE(refused[QStringLiteral("reason")].toString().isEmpty());
+    // Three units took the first three ids, in the order they began.
+    QStringList ids;
+    for (const auto& [port, unit] : units)
+        ids << unit[QStringLiteral("unit_id")].toString();
+    ids.sort();
+    EXPECT_EQ(
+        ids, (QStringList{QStringLiteral("SN-1"), QStringLiteral("SN-2"), QStringLiteral("SN-3")}));
+
+    // The report: its heading, then a line a unit; the log: a line a unit.
+    const QStringList lines =
+        QString::fromUtf8(ReadFile(report)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << ReadFile(report).constData();
+    EXPECT_EQ(lines[0].toUtf8(), BenchReportHeading());
+    const QStringList log = logLines();
+    ASSERT_EQ(log.size(), 4);
+    for (const QString& line : log.mid(1)) {
+        const auto entry = ParseProgrammingLogLine(line);
+        ASSERT_TRUE(entry) << line.toStdString();
+        EXPECT_TRUE(entry->unitId.startsWith(QLatin1String("SN-")));
+    }
+    // The programmed and the cut unit each have a history entry.
+    for (const QString& port : {good->device(), cut->device()}) {
+        const QString history = units[port][QStringLiteral("history")].toString();
+        EXPECT_TRUE(QFile::exists(history + QStringLiteral("/before.json")))
+            << history.toStdString();
+    }
+    const CliRun compare = RunCli({QStringLiteral("compare"), file(QStringLiteral("p.tbp")),
+                                   QStringLiteral("--port"), good->device()},
+                                  settings());
+    EXPECT_EQ(compare.status, 0) << compare.out.constData();
+}
