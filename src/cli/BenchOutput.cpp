@@ -36,11 +36,16 @@ void StatusBoard::changed(const BenchStation& station)
             m_redraw.start();
         return;
     }
-    const int state = int(station.state());
+    // Keeping what the unit holds and writing it are one step to the operator.
+    const BenchStation::State state = station.state() == BenchStation::State::Writing
+                                          ? BenchStation::State::Reading
+                                          : station.state();
     if (m_lastState.count(&station) && m_lastState[&station] == state)
         return;
     m_lastState[&station] = state;
-    Err(QStringLiteral("%1: %2\n").arg(station.portName(), m_bench.statusText(station)));
+    const QString text = state == BenchStation::State::Reading ? QStringLiteral("programming")
+                                                               : m_bench.statusText(station);
+    Err(QStringLiteral("%1: %2\n").arg(station.portName(), text));
 }
 
 void StatusBoard::erase()

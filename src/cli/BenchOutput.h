@@ -31,7 +31,7 @@ private:
     bool m_terminal;
     int m_drawn = 0;
     QTimer m_redraw;
-    std::map<const BenchStation*, int> m_lastState;
+    std::map<const BenchStation*, BenchStation::State> m_lastState;
 };
 
 // The bench's report: a CSV file of a heading line, then a line a unit,

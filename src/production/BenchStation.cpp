@@ -399,5 +399,9 @@ QString BenchStation::statusText() const
 QString BenchStation::failureText(LinkFailure failure, const QString& detail,
                                   SessionKind kind) const
 {
-    return LinkFailureText(kind, m_transport, failure, detail, 0).simplified();
+    QString text = LinkFailureText(kind, m_transport, failure, detail, 0).simplified();
+    // It goes on in a sentence of the bench's.
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -136,4 +137,63 @@ TEST_F(BenchCliTest, aFailedSocketStopsNoOtherAndEveryUnitHasItsRecord)
                                    QStringLiteral("--port"), good->device()},
                                   settings());
     EXPECT_EQ(compare.status, 0) << compare.out.constData();
+}
+
+// One socket takes unit after unit: the next begins once the one before
+// has gone and another answers in its place, never on the standard input
+// a script feeds (its lines are the units' ids). A port that never opens
+// is told once, however long the bench waits, and reaches no log.
+TEST_F(BenchCliTest, theNextUnitBeginsWhenAnotherIsInTheSocket)
+{
+    const QString plug = file(QStringLiteral("plugged"));
+    WriteFile(plug, "");
+    WriteFile(file(QStringLiteral("second.json")), UnitFile(310, 6, 2, true, RandomUnit(5)));
+    const auto socket = unit(QStringLiteral("first.json"), UnitFile(310, 6, 2, true, RandomUnit(4)),
+                             {QStringLiteral("--plugged-while"), plug});
+    QProcess bench;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings());
+    bench.setProcessEnvironment(environment);
+    bench.start(QStringLiteral(QUORVEL_CLI),
+                {QStringLiteral("bench"), file(QStringLiteral("p.tbp")), QStringLiteral("--port"),
+                 socket->device(), QStringLiteral("--port"), file(QStringLiteral("no-such-tty")),
+                 QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--unit-id-from"),
+                 QStringLiteral("-"), QStringLiteral("--json"), QStringLiteral("--reply-timeout"),
+                 QStringLiteral("300")});
+    ASSERT_TRUE(bench.waitForStarted());
+    bench.write("A\nB\n");
+    bench.closeWriteChannel();
+    QByteArray out;
+    const auto waitForUnits = [&](int units) {
+        while (out.count('\n') < units && bench.waitForReadyRead(30000))
+            out += bench.readAllStandardOutput();
+        return out.count('\n') >= units;
+    };
+    ASSERT_TRUE(waitForUnits(1)) << bench.readAllStandardError().constData();
+    // The same unit still answering is no next unit, however long it stays.
+    QThread::msleep(2500);
+    EXPECT_FALSE(bench.waitForReadyRead(0));
+    QFile::remove(plug);
+    QThread::msleep(2500);
+    WriteFile(plug, file(QStringLiteral("second.json")).toUtf8());
+    ASSERT_TRUE(waitForUnits(2)) << bench.readAllStandardError().constData();
+    ASSERT_TRUE(bench.waitForFinished(30000));
+    out += bench.readAllStandardOutput();
+    const QByteArray err = bench.readAllStandardError();
+    EXPECT_EQ(bench.exitCode(), 0) << err.constData();
+
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << out.constData();
+    const QJsonObject first = QJsonDocument::fromJson(lines[0]).object();
+    const QJsonObject second = QJsonDocument::fromJson(lines[1]).object();
+    EXPECT_EQ(first[QStringLiteral("unit_id")].toString(), QStringLiteral("A"));
+    EXPECT_EQ(second[QStringLiteral("unit_id")].toString(), QStringLiteral("B"));
+    for (const QJsonObject& u : {first, second})
+        EXPECT_EQ(u[QStringLiteral("outcome")].toString(), QStringLiteral("done"));
+    // The second unit is another one: it held what its own file gave.
+    EXPECT_NE(first[QStringLiteral("fingerprint_before")],
+              second[QStringLiteral("fingerprint_before")]);
+    EXPECT_EQ(err.count("could not be opened: there is no such device; waiting for it"), 1)
+        << err.constData();
+    EXPECT_EQ(logLines().size(), 3); // the heading and the two units
 }
