@@ -12,6 +12,7 @@
 // read is what a write costs first on a unit not known: its whole image. The
 // finish of a cut send writes, and reads back, what a send of another six
 // curves cut after half its writes left missing ("Try again").
+#include "Bench.h"
 #include "BenchApp.h"
 #include "ImageSession.h"
 #include "PartlyWritten.h"
@@ -331,5 +332,94 @@ void BM_SixCurveFinishOfACutSendOverPty(benchmark::State& state)
     RunOverPty(state, Run::FinishOfACutSend);
 }
 BENCHMARK(BM_SixCurveFinishOfACutSendOverPty)->Iterations(3)->Unit(benchmark::kSecond);
+
+} // namespace
+
+// ---------------------------------------------------------------- a bench of several ports
+
+namespace {
+
+// A bench of one unit a port over `devices`, from the first look to the
+// last unit's record: every unit kept, programmed, verified and logged. The
+// seconds it took; negative when a unit did not go through.
+double RunBenchOver(const std::vector<QString>& devices, const Project& project,
+                    const EngineCatalogue& catalogue, const QString& folder)
+{
+    BenchJob job;
+    job.project = &project;
+    job.catalogue = &catalogue;
+    job.brandFilter = 7;
+    job.file = folder + QStringLiteral("/p.tbp");
+    job.verify = true;
+    job.historyRoot = folder + QStringLiteral("/Units/");
+    job.docsFolder = folder + QLatin1Char('/');
+    job.replyTimeoutMs = 2000;
+    Bench bench(job, int(devices.size()), false);
+    for (const QString& device : devices)
+        bench.addPort(device, LinkTransport::Serial,
+                      [device] { return std::make_unique<SerialChannel>(device); });
+    bool allDone = true;
+    QObject::connect(&bench, &Bench::unitEnded,
+                     [&](const BenchRecord& record) { allDone = allDone && record.programmed(); });
+    QEventLoop loop;
+    QObject::connect(&bench, &Bench::over, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
+    bench.start();
+    if (!bench.isOver())
+        loop.exec();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    return allDone ? seconds : -1.0;
+}
+
+// Ports are lines of their own: eight units at once take as long as one.
+// Argument: the simulated units' line speed in baud. Reported: the seconds
+// of one unit alone and of eight at once, and their ratio, in one run.
+void BM_BenchOfEightPortsOverPty(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    constexpr int kPorts = 8;
+    QTemporaryDir dir;
+    const QString unitFile = dir.filePath(QStringLiteral("unit.json"));
+    QFile file(unitFile);
+    file.open(QIODevice::WriteOnly);
+    file.write(R"({"motor": 150, "curves": 6, "power_jets": 2, "registers": {"105": 6}})");
+    file.close();
+    std::vector<std::unique_ptr<QProcess>> simulators;
+    std::vector<QString> devices;
+    for (int i = 0; i < kPorts; ++i) {
+        auto& simulator = simulators.emplace_back(std::make_unique<QProcess>());
+        simulator->start(QStringLiteral(QUORVEL_CLI),
+                         {QStringLiteral("simulate"), QStringLiteral("--unit-file"), unitFile,
+                          QStringLiteral("--pace"), QString::number(state.range(0))});
+        if (!simulator->waitForReadyRead(10000)) {
+            state.SkipWithError("a simulator did not start");
+            return;
+        }
+        devices.push_back(QString::fromUtf8(simulator->readLine().trimmed()));
+    }
+    const EngineCatalogue catalogue = BenchCatalogue();
+    const Project project = SixCurves();
+    for (auto _ : state) {
+        const double one = RunBenchOver({devices.front()}, project, catalogue, dir.path());
+        const double eight = RunBenchOver(devices, project, catalogue, dir.path());
+        if (one < 0 || eight < 0) {
+            state.SkipWithError("a unit did not go through");
+            break;
+        }
+        state.counters["one_s"] = one;
+        state.counters["eight_s"] = eight;
+        state.counters["eight/one"] = eight / one;
+    }
+    for (auto& simulator : simulators) {
+        simulator->terminate();
+        simulator->waitForFinished(5000);
+    }
+}
+BENCHMARK(BM_BenchOfEightPortsOverPty)
+    ->Arg(19200)
+    ->Arg(115200)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -145,12 +145,14 @@ bool AddPorts(Bench& bench, const BenchOptions& o, Lines& lines)
         PortChoiceOptions choice;
         choice.port = port;
         choice.unitFile = o.link.unitFile;
-        std::unique_ptr<Channel> channel = MakeChannel(choice, lines.simulated.emplace_back());
-        if (!channel)
+        std::optional<UnitSimulator>& unit = lines.simulated.emplace_back();
+        // Said wrong here, before any port starts; made again on the port's thread.
+        if (!MakeChannel(choice, unit))
             return false;
         const bool cable = port.compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0;
         const bool usb = cable || (o.link.usb && port == QLatin1String("sim"));
-        bench.addPort(port, usb ? LinkTransport::Usb : LinkTransport::Serial, std::move(channel));
+        bench.addPort(port, usb ? LinkTransport::Usb : LinkTransport::Serial,
+                      [choice, &unit] { return MakeChannel(choice, unit); });
     }
     return true;
 }
@@ -228,7 +230,7 @@ int RunBenchCommand(const QStringList& args)
             // A unit without its record is no unit a quality manager can trust.
             reportFailed = true;
             board.say(QStringLiteral("quorvel-cli: no more units begin"));
-            bench.idsEnded();
+            bench.endIntake();
         }
         board.say(TotalsText(bench.tally()));
     });

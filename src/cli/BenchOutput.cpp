@@ -29,7 +29,7 @@ StatusBoard::StatusBoard(const Bench& bench, QObject* parent)
 
 StatusBoard::~StatusBoard() = default;
 
-void StatusBoard::changed(const BenchStation& station)
+void StatusBoard::changed(int port)
 {
     if (m_terminal) {
         if (!m_redraw.isActive())
@@ -37,15 +37,15 @@ void StatusBoard::changed(const BenchStation& station)
         return;
     }
     // Keeping what the unit holds and writing it are one step to the operator.
-    const BenchStation::State state = station.state() == BenchStation::State::Writing
+    const BenchStation::State state = m_bench.state(port) == BenchStation::State::Writing
                                           ? BenchStation::State::Reading
-                                          : station.state();
-    if (m_lastState.count(&station) && m_lastState[&station] == state)
+                                          : m_bench.state(port);
+    if (m_lastState.count(port) && m_lastState[port] == state)
         return;
-    m_lastState[&station] = state;
+    m_lastState[port] = state;
     const QString text = state == BenchStation::State::Reading ? QStringLiteral("programming")
-                                                               : m_bench.statusText(station);
-    Err(QStringLiteral("%1: %2\n").arg(station.portName(), text));
+                                                               : m_bench.statusText(port);
+    Err(QStringLiteral("%1: %2\n").arg(m_bench.portName(port), text));
 }
 
 void StatusBoard::erase()
@@ -61,11 +61,11 @@ void StatusBoard::draw()
         return;
     erase();
     QString block;
-    for (const auto& station : m_bench.stations())
-        block += QStringLiteral("%1: %2\n").arg(station->portName(), m_bench.statusText(*station));
+    for (int port = 0; port < m_bench.ports(); ++port)
+        block += QStringLiteral("%1: %2\n").arg(m_bench.portName(port), m_bench.statusText(port));
     block += TotalsText(m_bench.tally()) + QLatin1Char('\n');
     Err(block);
-    m_drawn = int(m_bench.stations().size()) + 1;
+    m_drawn = m_bench.ports() + 1;
     std::fflush(stderr);
 }
 

@@ -17,7 +17,7 @@ public:
     explicit StatusBoard(const Bench& bench, QObject* parent = nullptr);
     ~StatusBoard() override;
 
-    void changed(const BenchStation& station);
+    void changed(int port);
     // A line above the ports' lines.
     void say(const QString& text);
     // The board as it is now, for the last time.
@@ -31,7 +31,7 @@ private:
     bool m_terminal;
     int m_drawn = 0;
     QTimer m_redraw;
-    std::map<const BenchStation*, BenchStation::State> m_lastState;
+    std::map<int, BenchStation::State> m_lastState;
 };
 
 // The bench's report: a CSV file of a heading line, then a line a unit,

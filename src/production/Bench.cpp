@@ -9,14 +9,14 @@ namespace {
 int Rank(int status)
 {
     switch (status) {
-    case 4:
-        return 3;
-    case 3:
-        return 2;
+    case 0:
+        return 0;
     case 1:
         return 1;
+    case 4:
+        return 3;
     default:
-        return status == 0 ? 0 : 2;
+        return 2;
     }
 }
 
@@ -25,50 +25,84 @@ int Rank(int status)
 Bench::Bench(BenchJob job, std::optional<int> count, bool withIds, QObject* parent)
     : QObject(parent), m_job(std::move(job)), m_count(count), m_withIds(withIds)
 {
+    qRegisterMetaType<StationStatus>();
+    qRegisterMetaType<BenchRecord>();
 }
 
-Bench::~Bench() = default;
-
-void Bench::addPort(const QString& portName, LinkTransport transport, std::unique_ptr<Channel> line)
+Bench::~Bench()
 {
-    auto station = std::make_unique<BenchStation>(m_job, portName, transport, std::move(line));
-    BenchStation* s = station.get();
-    connect(s, &BenchStation::changed, this, [this, s] { emit stationChanged(*s); });
-    connect(s, &BenchStation::unitInPlace, this, [this, s] { onUnitInPlace(s); });
-    connect(s, &BenchStation::unitEnded, this, &Bench::onUnitEnded);
-    connect(s, &BenchStation::told, this, &Bench::told);
-    m_stations.push_back(std::move(station));
+    for (const auto& port : m_ports) {
+        // The station and its line go on their own thread, which then ends.
+        QMetaObject::invokeMethod(
+            port->station, [station = port->station] { delete station; },
+            Qt::BlockingQueuedConnection);
+        port->thread.quit();
+        port->thread.wait();
+    }
+}
+
+void Bench::addPort(const QString& portName, LinkTransport transport, LineMaker makeLine)
+{
+    auto port = std::make_unique<Port>();
+    port->name = portName;
+    port->thread.setObjectName(portName);
+    port->thread.start();
+    QObject anchor;
+    anchor.moveToThread(&port->thread);
+    BenchStation* station = nullptr;
+    QMetaObject::invokeMethod(
+        &anchor, [&] { station = new BenchStation(m_job, portName, transport, makeLine()); },
+        Qt::BlockingQueuedConnection);
+    port->station = station;
+    port->status = station->status();
+    const int index = int(m_ports.size());
+    connect(station, &BenchStation::changed, this, [this, index](const StationStatus& status) {
+        m_ports[std::size_t(index)]->status = status;
+        emit stationChanged(index);
+    });
+    connect(station, &BenchStation::unitInPlace, this, [this, index] { onUnitInPlace(index); });
+    connect(station, &BenchStation::unitEnded, this, &Bench::onUnitEnded);
+    connect(station, &BenchStation::told, this, &Bench::told);
+    m_ports.push_back(std::move(port));
+}
+
+void Bench::onStation(int port, std::function<void(BenchStation&)> work)
+{
+    BenchStation* station = m_ports[std::size_t(port)]->station;
+    QMetaObject::invokeMethod(
+        station, [station, work = std::move(work)] { work(*station); }, Qt::QueuedConnection);
 }
 
 void Bench::start()
 {
     if (!mayBegin()) {
-        checkOver();
+        beginWaiting();
         return;
     }
-    for (const auto& station : m_stations)
-        station->look();
+    for (int port = 0; port < ports(); ++port)
+        onStation(port, [](BenchStation& station) { station.look(); });
 }
 
 bool Bench::mayBegin() const
 {
-    if (m_stopped || (m_count && m_begun >= *m_count))
+    if (m_stopped || m_intakeEnded || (m_count && m_begun >= *m_count))
         return false;
     return !m_withIds || !m_ids.empty() || !m_idsEnded;
 }
 
-void Bench::onUnitInPlace(BenchStation* station)
+void Bench::onUnitInPlace(int port)
 {
-    if (std::find(m_waiting.begin(), m_waiting.end(), station) == m_waiting.end())
-        m_waiting.push_back(station);
+    if (std::find(m_waiting.begin(), m_waiting.end(), port) == m_waiting.end())
+        m_waiting.push_back(port);
+    m_ports[std::size_t(port)]->status.state = int(BenchStation::State::Ready);
     beginWaiting();
-    emit stationChanged(*station);
+    emit stationChanged(port);
 }
 
 void Bench::beginWaiting()
 {
     while (!m_waiting.empty() && mayBegin() && (!m_withIds || !m_ids.empty())) {
-        BenchStation* station = m_waiting.front();
+        const int port = m_waiting.front();
         m_waiting.pop_front();
         QString id;
         if (m_withIds) {
@@ -76,13 +110,16 @@ void Bench::beginWaiting()
             m_ids.pop_front();
         }
         ++m_begun;
-        station->begin(id);
+        // Under way from now: the station says so once its thread runs it.
+        m_ports[std::size_t(port)]->status.state = int(BenchStation::State::Reading);
+        onStation(port, [id](BenchStation& station) { station.begin(id); });
     }
-    if (!mayBegin()) {
+    if (!mayBegin() && !m_closed) {
         // No more units: ports that wait close, those under way finish.
+        m_closed = true;
         m_waiting.clear();
-        for (const auto& station : m_stations)
-            station->close();
+        for (int port = 0; port < ports(); ++port)
+            onStation(port, [](BenchStation& station) { station.close(); });
     }
     checkOver();
 }
@@ -94,9 +131,9 @@ void Bench::giveId(const QString& id, bool inPlace)
     m_ids.push_back(id);
     // The scan of a unit whose socket's last unit ended also says it is new.
     if (inPlace && m_waiting.empty()) {
-        for (const auto& station : m_stations) {
-            if (station->state() == BenchStation::State::Finished) {
-                station->takeNext();
+        for (int port = 0; port < ports(); ++port) {
+            if (state(port) == BenchStation::State::Finished) {
+                onStation(port, [](BenchStation& station) { station.takeNext(); });
                 break;
             }
         }
@@ -110,23 +147,31 @@ void Bench::idsEnded()
     beginWaiting();
 }
 
+void Bench::endIntake()
+{
+    m_intakeEnded = true;
+    beginWaiting();
+}
+
 void Bench::nextUnitsInPlace()
 {
-    for (const auto& station : m_stations)
-        station->takeNext();
+    for (int port = 0; port < ports(); ++port)
+        onStation(port, [](BenchStation& station) { station.takeNext(); });
 }
 
 void Bench::stop()
 {
     m_stopped = true;
     m_waiting.clear();
-    for (const auto& station : m_stations)
-        station->stop();
+    m_closed = true;
+    for (int port = 0; port < ports(); ++port)
+        onStation(port, [](BenchStation& station) { station.stop(); });
     checkOver();
 }
 
 void Bench::onUnitEnded(const BenchRecord& record)
 {
+    ++m_ended;
     m_tally.count(record.run.outcome, record.run.verified);
     if (Rank(record.status) > Rank(m_status))
         m_status = record.status;
@@ -136,19 +181,21 @@ void Bench::onUnitEnded(const BenchRecord& record)
 
 void Bench::checkOver()
 {
-    if (m_over || mayBegin())
-        return;
-    const bool underWay = std::any_of(m_stations.begin(), m_stations.end(),
-                                      [](const auto& station) { return station->busy(); });
-    if (underWay)
+    if (m_over || mayBegin() || m_ended < m_begun)
         return;
     m_over = true;
     emit over();
 }
 
-QString Bench::statusText(const BenchStation& station) const
+BenchStation::State Bench::state(int port) const
 {
-    if (station.state() == BenchStation::State::Ready && m_withIds && m_ids.empty())
+    return BenchStation::State(m_ports[std::size_t(port)]->status.state);
+}
+
+QString Bench::statusText(int port) const
+{
+    const Port& p = *m_ports[std::size_t(port)];
+    if (state(port) == BenchStation::State::Ready && m_withIds && m_ids.empty())
         return QStringLiteral("unit in place, waiting for its unit id");
-    return station.statusText();
+    return p.status.text;
 }

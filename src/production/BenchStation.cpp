@@ -82,7 +82,7 @@ BenchStation::~BenchStation()
 void BenchStation::setState(State state)
 {
     m_state = state;
-    emit changed();
+    emit changed(status());
 }
 
 void BenchStation::look()
@@ -125,7 +125,7 @@ void BenchStation::lookNow()
         if (text != m_openFailure) {
             m_openFailure = text;
             emit told(QStringLiteral("%1: %2; waiting for it").arg(m_portName, text));
-            emit changed();
+            emit changed(status());
         }
         lookLater();
     }
@@ -138,7 +138,7 @@ void BenchStation::lookEnded(LinkFailure failure, const QString&)
     const bool here = failure == LinkFailure::None && m_presence && m_presence->answered();
     if (here && !m_openFailure.isEmpty()) {
         m_openFailure.clear();
-        emit changed();
+        emit changed(status());
     }
     if (!here) {
         m_gone = true;
@@ -187,7 +187,7 @@ void BenchStation::showProgress(int done, int total)
     const int percent = total > 0 ? qBound(0, done * 100 / total, 99) : 0;
     if (percent > m_percent) {
         m_percent = percent;
-        emit changed();
+        emit changed(status());
     }
 }
 

@@ -38,11 +38,19 @@ struct BenchJob
     int lookEveryMs = 1000;
 };
 
+// A port as a status line shows it.
+struct StationStatus
+{
+    int state = 0; // BenchStation::State
+    QString text;
+};
+
 // One port of a bench and the units that come to it, one after another:
 // it looks for a unit, keeps what the unit holds, programs it, records it,
 // then waits for the next unit (the unit gone and another in its place, or
 // the operator saying so). Everything runs on the event loop; waiting is a
-// timer, never a busy loop.
+// timer, never a busy loop. A station lives on a thread of its own: opening
+// a line waits for it to go quiet, which must hold up no other port.
 class BenchStation : public QObject
 {
     Q_OBJECT
@@ -75,6 +83,7 @@ public:
     void close();
 
     State state() const { return m_state; }
+    StationStatus status() const { return {int(m_state), statusText()}; }
     bool busy() const { return m_state == State::Reading || m_state == State::Writing; }
     const QString& portName() const { return m_portName; }
     // What the port is doing, for a status line: "waiting for a unit",
@@ -84,7 +93,7 @@ public:
 
 signals:
     // The state or the percent changed.
-    void changed();
+    void changed(const StationStatus& status);
     // A new unit is in place (Ready).
     void unitInPlace();
     // A unit ended, done or not: its record is logged and in its history.

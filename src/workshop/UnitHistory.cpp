@@ -88,12 +88,20 @@ std::optional<QString> UnitHistory::begin(const UnitImage& before, const QString
 {
     const QString unit = unitFolder(before);
     const QString stamp = NowWithUtcOffset().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    // Each write its own folder, even of two units alike begun at one moment
+    // (a bench's ports): making it is what claims the name.
     QString folder = unit + stamp + QLatin1Char('-') + action + QLatin1Char('/');
-    for (int n = 2; QFileInfo::exists(folder); ++n)
+    const bool madeUnit = QDir().mkpath(unit);
+    for (int n = 2; madeUnit && !QDir().mkdir(folder); ++n) {
+        if (!QFileInfo::exists(folder) || n > 1000) {
+            folder.clear();
+            break;
+        }
         folder = unit + stamp + QLatin1Char('-') + action + QString::number(n) + QLatin1Char('/');
-    if (!QDir().mkpath(folder)) {
-        *error =
-            QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    }
+    if (!madeUnit || folder.isEmpty()) {
+        *error = QStringLiteral("the folder %1 cannot be made")
+                     .arg(QDir::toNativeSeparators(madeUnit ? unit + stamp : unit));
         return std::nullopt;
     }
     if (!WriteFileAtomically(folder + QStringLiteral("before.json"), before.toJson(), error))
