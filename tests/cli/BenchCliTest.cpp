@@ -197,3 +197,34 @@ TEST_F(BenchCliTest, theNextUnitBeginsWhenAnotherIsInTheSocket)
         << err.constData();
     EXPECT_EQ(logLines().size(), 3); // the heading and the two units
 }
+
+// An interrupt under way stops the unit, which is recorded as what it is
+// (stopped, or partly written with its way back), counted as failed and
+// logged; the bench then ends at once.
+TEST_F(BenchCliTest, anInterruptStopsTheUnitUnderWayAndRecordsIt)
+{
+    const auto slow = unit(QStringLiteral("slow.json"), UnitFile(310, 6, 2, true, RandomUnit(6)),
+                           {QStringLiteral("--pace"), QStringLiteral("19200")});
+    QProcess bench;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings());
+    bench.setProcessEnvironment(environment);
+    bench.start(QStringLiteral(QUORVEL_CLI),
+                {QStringLiteral("bench"), file(QStringLiteral("p.tbp")), QStringLiteral("--port"),
+                 slow->device(), QStringLiteral("--json")});
+    bench.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    while (!err.contains(": programming") && bench.waitForReadyRead(10000))
+        err += bench.readAllStandardError();
+    ASSERT_TRUE(err.contains(": programming")) << err.constData();
+    QThread::msleep(500);
+    bench.terminate();
+    ASSERT_TRUE(bench.waitForFinished(10000));
+    err += bench.readAllStandardError();
+    EXPECT_EQ(bench.exitCode(), 3) << err.constData();
+    const QJsonObject unit = QJsonDocument::fromJson(bench.readAllStandardOutput()).object();
+    EXPECT_EQ(unit[QStringLiteral("outcome")].toString(), QStringLiteral("stopped"))
+        << err.constData();
+    EXPECT_TRUE(err.contains("programmed 0, verified 0, failed 1")) << err.constData();
+    EXPECT_EQ(logLines().size(), 2);
+}
