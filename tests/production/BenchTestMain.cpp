@@ -1,0 +1,10 @@
+// The bench's stations need event loops: a core application, no window.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
