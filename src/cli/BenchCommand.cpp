@@ -232,7 +232,8 @@ int RunBenchCommand(const QStringList& args)
             board.say(QStringLiteral("quorvel-cli: no more units begin"));
             bench.endIntake();
         }
-        board.say(TotalsText(bench.tally()));
+        if (!board.live())
+            board.say(TotalsText(bench.tally()));
     });
 
     const bool keys = StandardInputIsTerminal();

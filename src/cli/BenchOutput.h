@@ -18,6 +18,8 @@ public:
     ~StatusBoard() override;
 
     void changed(int port);
+    // Whether the board is redrawn in place (with the totals under the ports).
+    bool live() const { return m_terminal; }
     // A line above the ports' lines.
     void say(const QString& text);
     // The board as it is now, for the last time.
