@@ -6,7 +6,6 @@
 #include "UnitImage.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -227,7 +226,7 @@ void BenchStation::readEnded(LinkFailure failure, const QString& detail)
         TakenImage(m_read->registers(), m_portName, m_job.programVersion, *m_job.catalogue);
     QString error;
     m_record = WriteRecord::Begin(m_job.historyRoot, image, true, QStringLiteral("send"),
-                                  m_job.projectText, &error);
+                                  m_job.projectText, &error, m_unitId);
     if (!m_record) {
         endBeforeWriting(
             QStringLiteral("the unit's backup cannot be kept (%1); nothing was written").arg(error),
@@ -326,7 +325,7 @@ void BenchStation::endUnit(RunReport report, const QString& reason)
         if (!m_record->end(*m_run, report, record.run, &error))
             emit told(QStringLiteral("%1: the unit's history could not be written: %2")
                           .arg(m_portName, error));
-        record.history = QFileInfo(m_record->leftFile()).path();
+        record.history = QDir::cleanPath(m_record->folder());
         if (report.written > 0 && !report.done()) {
             emit told(QStringLiteral("%1: %2").arg(
                 m_portName, PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade())));

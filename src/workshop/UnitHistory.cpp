@@ -55,6 +55,22 @@ bool HoldsAtSomePoint(const QString& unitFolder, const QString& fingerprint)
     return false;
 }
 
+// A unit id as part of a folder's name: typed or scanned, it may hold
+// anything, so only letters, digits, '.', '_' and '-' stay (others become
+// '_'), never a leading dot, at most 64 of them.
+QString FolderWord(const QString& text)
+{
+    QString word;
+    for (const QChar c : text.left(64)) {
+        const bool plain = (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_') ||
+                           c == QLatin1Char('-') || c == QLatin1Char('.');
+        word += plain ? c : QLatin1Char('_');
+    }
+    while (word.startsWith(QLatin1Char('.')))
+        word[0] = QLatin1Char('_');
+    return word;
+}
+
 } // namespace
 
 UnitHistory::UnitHistory(QString root) : m_root(WithSeparator(root)) {}
@@ -71,10 +87,21 @@ QStringList UnitHistory::units() const
     return QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QString UnitHistory::unitFolder(const UnitImage& image) const
+QString UnitHistory::unitFolder(const UnitImage& image, const QString& unitId) const
 {
     const QString fingerprint = image.fingerprint();
     const QString motor = QString::number(image.value(100));
+    if (!unitId.isEmpty()) {
+        // "<engine>-<fingerprint>-<id>": the id is all after the fingerprint.
+        const QString id = FolderWord(unitId);
+        for (const QString& unit : units()) {
+            if (unit.section(QLatin1Char('-'), 0, 0) == motor &&
+                unit.mid(motor.size() + 10) == id && unit.size() > motor.size() + 10)
+                return m_root + unit + QLatin1Char('/');
+        }
+        return m_root + motor + QLatin1Char('-') + fingerprint + QLatin1Char('-') + id +
+               QLatin1Char('/');
+    }
     for (const QString& unit : units()) {
         if (unit.section(QLatin1Char('-'), 0, 0) == motor &&
             HoldsAtSomePoint(m_root + unit + QLatin1Char('/'), fingerprint))
@@ -84,9 +111,10 @@ QString UnitHistory::unitFolder(const UnitImage& image) const
 }
 
 std::optional<QString> UnitHistory::begin(const UnitImage& before, const QString& action,
-                                          const QByteArray& project, QString* error) const
+                                          const QByteArray& project, QString* error,
+                                          const QString& unitId) const
 {
-    const QString unit = unitFolder(before);
+    const QString unit = unitFolder(before, unitId);
     const QString stamp = NowWithUtcOffset().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     // Each write its own folder, even of two units alike begun at one moment
     // (a bench's ports): making it is what claims the name.

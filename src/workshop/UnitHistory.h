@@ -41,14 +41,17 @@ public:
     static QString InDocuments(const QString& docsFolder);
 
     // The folder of the unit that holds `image` now: the one whose writes
-    // left it so or found it so, else a new one named after the image.
-    QString unitFolder(const UnitImage& image) const;
+    // left it so or found it so, else a new one named after the image. A
+    // unit with an id of its own (a bench's) has a folder of its own, named
+    // after the image and the id: units alike as they come are still apart.
+    QString unitFolder(const UnitImage& image, const QString& unitId = QString()) const;
     // Begins the entry of a write of `action` ("send", "restore") to the
     // unit that holds `before`: keeps the before-image and, when given, the
     // project as sent. The entry's folder; none, and why, when it cannot be
     // kept.
     std::optional<QString> begin(const UnitImage& before, const QString& action,
-                                 const QByteArray& project, QString* error) const;
+                                 const QByteArray& project, QString* error,
+                                 const QString& unitId = QString()) const;
     // Ends an entry: the run's log line and, where the run read the unit
     // back whole, the image after it.
     static bool End(const QString& entryFolder, const ProgrammingLogEntry& run,

@@ -26,9 +26,10 @@ WriteRecord::WriteRecord(QString folder, UnitImage before, bool readNow)
 
 std::optional<WriteRecord> WriteRecord::Begin(const QString& root, const UnitImage& before,
                                               bool readNow, const QString& action,
-                                              const QByteArray& project, QString* error)
+                                              const QByteArray& project, QString* error,
+                                              const QString& unitId)
 {
-    const auto folder = UnitHistory(root).begin(before, action, project, error);
+    const auto folder = UnitHistory(root).begin(before, action, project, error, unitId);
     if (!folder)
         return std::nullopt;
     return WriteRecord(*folder, before, readNow);

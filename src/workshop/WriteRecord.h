@@ -15,9 +15,11 @@ public:
     // `action` to the unit that holds `before`: `readNow` when it was read
     // just before, not only known so. The project as sent is kept too when
     // given. None, and why, when it cannot be kept: nothing may be written.
+    // `unitId`: the unit's own number, which gives it a folder of its own.
     static std::optional<WriteRecord> Begin(const QString& root, const UnitImage& before,
                                             bool readNow, const QString& action,
-                                            const QByteArray& project, QString* error);
+                                            const QByteArray& project, QString* error,
+                                            const QString& unitId = QString());
 
     const UnitImage& before() const { return m_before; }
     bool readNow() const { return m_readNow; }
@@ -25,6 +27,8 @@ public:
     QString beforeFile() const;
     // What a write cut part-way left in the unit, once kept.
     const std::optional<UnitImage>& left() const { return m_left; }
+    // The write's folder in the unit's history, with its separator.
+    const QString& folder() const { return m_folder; }
     QString leftFile() const { return m_folder + QStringLiteral("partly-written.json"); }
 
     // Ends the record with the run's log line (`logLine`: as the log keeps

@@ -10,7 +10,9 @@
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -197,6 +199,33 @@ TEST_F(WorkshopTest, aUnitsWritesAreKeptInItsOwnFolderInOrder)
     const auto kept = UnitImage::fromJson(ReadFile(entries[1].beforeImage()), &readError);
     ASSERT_TRUE(kept) << readError.toStdString();
     EXPECT_EQ(kept->fingerprint(), second.fingerprint());
+}
+
+// Units alike as a bench takes them are apart by their ids: each has a
+// folder of its own, a later write of one goes to its folder, and an id
+// never names a folder outside the histories.
+TEST_F(WorkshopTest, unitsAlikeWithIdsOfTheirOwnHaveFoldersOfTheirOwn)
+{
+    const QString root = dir.filePath(QStringLiteral("Units"));
+    const UnitHistory history(root);
+    const UnitImage blank = Image(150, 1);
+    QString error;
+    QStringList folders;
+    for (const char* id : {"SN-1", "SN-2", "SN-1", "../../etc/passwd", ".hidden/x y"}) {
+        const auto entry =
+            history.begin(blank, QStringLiteral("send"), {}, &error, QString::fromLatin1(id));
+        ASSERT_TRUE(entry) << error.toStdString();
+        ASSERT_TRUE(UnitHistory::End(
+            *entry, WriteRun(blank, blank, ProgrammingLogEntry::Outcome::Done), blank, &error));
+        folders << QFileInfo(QDir::cleanPath(*entry)).dir().dirName();
+    }
+    const QString unit = QStringLiteral("150-") + blank.fingerprint();
+    EXPECT_EQ(folders, (QStringList{unit + QStringLiteral("-SN-1"), unit + QStringLiteral("-SN-2"),
+                                    unit + QStringLiteral("-SN-1"),
+                                    unit + QStringLiteral("-_._.._etc_passwd"),
+                                    unit + QStringLiteral("-_hidden_x_y")}));
+    EXPECT_EQ(history.units().size(), 4);
+    EXPECT_EQ(UnitHistory::Entries(root + QLatin1Char('/') + folders[0]).size(), 2u);
 }
 
 // A write whose program went away before it ended still shows, as failed.
