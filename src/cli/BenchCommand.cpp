@@ -106,9 +106,7 @@ std::optional<BenchOptions> ParseBenchOptions(const QStringList& args)
         {!o.link.unit.isEmpty(), "--unit"}};
     for (const auto& [given, name] : foreign) {
         if (given)
-            return Fail(QStringLiteral("%1 is no option of bench: every unit is kept before "
-                                       "it is written")
-                            .arg(QLatin1String(name))),
+            return Fail(QStringLiteral("%1 is no option of bench").arg(QLatin1String(name))),
                    std::nullopt;
     }
     if (o.link.rest.size() != 1 || o.ports.isEmpty())
