@@ -1,4 +1,5 @@
 // quorvel-cli: the program's work without its window, for benches and scripts.
+#include "BenchPasswordCommand.h"
 #include "CatalogueCommands.h"
 #include "CliApplication.h"
 #include "CliCommon.h"
@@ -28,6 +29,7 @@ const char kUsage[] =
     "  history     list the writes kept of a unit\n"
     "  settings    ask a unit what it was built for\n"
     "  simulate    serve a simulated unit on a pseudo-terminal\n"
+    "  bench-password  set the password that unlocks a project locked for the bench\n"
     "\n"
     "Exit status: 0 done, 1 refused by the unit, 2 bad usage or unreadable file,\n"
     "3 the link failed, 4 the unit holds other values than the project (send --verify,\n"
@@ -52,7 +54,7 @@ int Run(const QStringList& args)
         {"compare", RunCompareCommand},   {"diff", RunDiffCommand},
         {"read", RunReadCommand},         {"settings", RunSettingsCommand},
         {"simulate", RunSimulateCommand}, {"restore", RunRestoreCommand},
-        {"history", RunHistoryCommand}};
+        {"history", RunHistoryCommand},   {"bench-password", RunBenchPasswordCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));
