@@ -3,9 +3,15 @@
 #include "LinkDialog.h"
 #include "WriteGuard.h"
 
+#include <functional>
+#include <optional>
+
 // "Send Data": programs the unit with the project. With backups on, what
 // the unit holds is kept first (read when it is not known whole); a send cut
 // part-way offers to finish it, to put the unit back as it was, or to leave it.
+// In test mode it is a bench's: it counts the units and their totals, takes
+// each unit's own number (typed or scanned) for the log, is ready for the
+// next unit after each, and locks the project for the bench.
 class CProgDlg : public LinkDialog
 {
     Q_OBJECT
@@ -27,6 +33,16 @@ public:
     QPushButton* finishButton() const { return m_finish; }
     QPushButton* putBackButton() const { return m_putBack; }
     QPushButton* leaveButton() const { return m_leave; }
+    // The bench's rows in test mode (none otherwise): the unit's own number,
+    // whose Enter starts the send, the project's lock and the totals.
+    QLineEdit* unitIdEdit() const { return m_unitId; }
+    QCheckBox* lockBox() const { return m_lock; }
+    QString totalsText() const;
+    // Where the bench's password is asked for: a dialog unless set (tests).
+    void setPasswordPrompt(std::function<std::optional<QString>()> ask)
+    {
+        m_askPassword = std::move(ask);
+    }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -34,6 +50,7 @@ protected:
     bool writesToUnit() const override { return true; }
     void notStarted() override;
     void onStopped() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Phase
@@ -59,10 +76,20 @@ private:
     void showSummary();
     // The project takes the shift delay time the unit was sent, when lower.
     void takeLoweredShiftDelayTime();
+    void buildBench();
+    // A send that reached a unit is one of the bench's totals (test mode).
+    void countForBench(const RunReport& report);
+    void showTotals();
+    // Test mode: Start again for the next unit, whose number is asked for.
+    void readyForNextUnit();
+    // The lock switch was clicked: locks, or asks for the password to unlock.
+    void switchLock(bool lock);
 
     int* m_programmedCount;
     WriteGuard m_guard;
-    // In dialog units: a row more for "Send everything" when the unit was known.
+    // In dialog units: the bench's rows in test mode, and a row more for
+    // "Send everything" when the unit was known.
+    int m_benchHeight;
     int m_baseHeight;
     Phase m_phase = Phase::Send;
     std::unique_ptr<UnitRun> m_run;
@@ -77,5 +104,9 @@ private:
     QPushButton* m_finish = nullptr;
     QPushButton* m_putBack = nullptr;
     QPushButton* m_leave = nullptr;
+    QLineEdit* m_unitId = nullptr;
+    QCheckBox* m_lock = nullptr;
+    QLabel* m_totals = nullptr;
+    std::function<std::optional<QString>()> m_askPassword;
     QElapsedTimer m_runTime;
 };

@@ -116,6 +116,8 @@ LinkContext UnitLink::context()
         return CompletedLogEntry(std::move(entry), m_editor.engineSource().catalogue);
     };
     context.portName = PortName(m_editor.state().portChoice(), m_editor.state().portDevice());
+    context.benchTally = &m_workshop.benchTally();
+    context.benchLock = &m_editor.benchLock();
     context.chooseBackupPath = [this] {
         const ImageTexts& t = ImageTextsFor(m_editor.state().language());
         return QFileDialog::getSaveFileName(

@@ -74,3 +74,8 @@ const BenchTexts& BenchTextsFor(int language)
     return table[LanguageIndex(language)];
 }
 // clang-format on
+
+QString ControlName(const QString& label)
+{
+    return QString(label).remove(QLatin1Char(':')).trimmed();
+}

@@ -25,3 +25,6 @@ struct BenchTexts
 };
 
 const BenchTexts& BenchTextsFor(int language);
+
+// A label's text without its colon, as its control's name for screen readers.
+QString ControlName(const QString& label);

@@ -1,6 +1,8 @@
 // The guard against cut texts: every label, caption, check box, list entry
 // and read-only edit of the windows and the message boxes shows its whole
 // text, and every menu item has one, in every language.
+#include "BenchPasswordDialog.h"
+#include "BenchTexts.h"
 #include "CompareDialog.h"
 #include "DialogSink.h"
 #include "ExpertDialogs.h"
@@ -243,6 +245,34 @@ TEST_F(TextFitTest, theSendSummaryFitsTheSendDialogsStatusInEveryLanguage)
         }
         status->setText(LineTextsFor(language).notDonePartlyWritten.arg(1881).arg(1882));
         expectFits(send, "not done");
+    }
+}
+
+// The send dialog of a bench (test mode) with the widest totals a day
+// gives, the bench's password dialog and what the lock tells, in every language.
+TEST_F(TextFitTest, theBenchsRowsAndTheLocksTextsFitInEveryLanguage)
+{
+    settings.installation.testMode = true;
+    restart();
+    window->selectPort(kPortSimulated);
+    *workshop->programmedCount() = 9999;
+    workshop->benchTally() = {.programmed = 9999, .verified = 9999, .failed = 9999};
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        CProgDlg send(window->linkContext(), sink, workshop->programmedCount(), window.get());
+        expectFits(send, "bench send");
+        send.grab().save(TestImagePath(QStringLiteral("send-bench-%1.png").arg(language)));
+        const BenchPasswordDialog ask(language, window.get());
+        expectFits(ask, "bench password");
+        const BenchTexts& t = BenchTextsFor(language);
+        for (const QString& text : {t.projectLocked, t.noPassword, t.wrongPassword}) {
+            const auto box =
+                MakeMessageBox({text, MessageIcon::Information}, QMessageBox::Ok, window.get());
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+            expectFits(*box, "bench message");
+        }
     }
 }
 
