@@ -112,13 +112,13 @@ void CProgDlg::buildBench()
     auto* label = new QLabel(t.unitIdLabel, this);
     label->setGeometry(Dlu(7, 60, 56, 14));
     m_unitId = new QLineEdit(this);
-    m_unitId->setGeometry(Dlu(65, 60, 92, 14));
+    m_unitId->setGeometry(Dlu(65, 60, 86, 14));
     m_unitId->setAccessibleName(ControlName(t.unitIdLabel));
     label->setBuddy(m_unitId);
     // A scanner is a keyboard that ends with Enter: Enter starts the send.
     m_unitId->installEventFilter(this);
     m_lock = new QCheckBox(t.lockProject, this);
-    m_lock->setGeometry(Dlu(161, 60, 89, 14));
+    m_lock->setGeometry(Dlu(156, 60, 94, 14));
     m_lock->setAccessibleName(m_lock->text());
     m_lock->setVisible(m_context.benchLock != nullptr);
     m_lock->setChecked(m_context.benchLock && m_context.benchLock->isLocked());
