@@ -6,6 +6,7 @@
 #include "BenchPasswordDialog.h"
 #include "BenchTexts.h"
 #include "DialogUnits.h"
+#include "PointsTable.h"
 #include "PseudoTerminal.h"
 #include "SendDialog.h"
 #include "SettingsStore.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 namespace {
 
@@ -304,6 +306,18 @@ TEST_F(BenchModeTest, aLockedProjectRefusesTheWindowsEditsAndIsStillSent)
     window->openProject(dir.filePath(QStringLiteral("none.tbp")));
     EXPECT_EQ(project(), before);
     EXPECT_TRUE(sink.questions.empty());
+    EXPECT_EQ(sink.texts(), locked);
+
+    // A cell of the points table shows the point's own value again, and no
+    // reason of a value's.
+    sink.clear();
+    QApplication::processEvents();
+    PointsTable* points = window->pointsPanel()->table();
+    const QString shown = points->table()->item(0, 1)->text();
+    points->table()->item(0, 1)->setText(QStringLiteral("20"));
+    EXPECT_EQ(project(), before);
+    EXPECT_EQ(points->table()->item(0, 1)->text(), shown);
+    EXPECT_TRUE(points->refusal().isEmpty());
     EXPECT_EQ(sink.texts(), locked);
 
     sink.clear();
