@@ -1,8 +1,7 @@
 // "Send Data": the dialog that programs the unit with the project.
 #include "SendDialog.h"
 
-#include "BenchLock.h"
-#include "BenchPasswordDialog.h"
+#include "BenchRows.h"
 #include "BenchTexts.h"
 #include "ChangeSummary.h"
 #include "ChangeTexts.h"
@@ -16,28 +15,18 @@
 #include "TextSnippets.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 // ---------------------------------------------------------------- CProgDlg
-
-namespace {
-
-// In dialog units: the unit's number with the lock, and the totals below.
-constexpr int kBenchRows = 34;
-
-} // namespace
 
 CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent),
       m_programmedCount(programmedCount), m_guard(m_context),
-      m_benchHeight(m_context.installation.testMode ? kBenchRows : 0),
-      m_baseHeight(63 + m_benchHeight + (m_context.knownUnit ? 12 : 0)),
-      m_askPassword([this] { return BenchPasswordDialog::Ask(language(), this); })
+      m_benchHeight(m_context.installation.testMode ? BenchRows::kHeight : 0),
+      m_baseHeight(63 + m_benchHeight + (m_context.knownUnit ? 12 : 0))
 {
     const SendTexts& t = SendTextsFor(language());
     // A row more for the choice of sending everything, when the unit is known.
@@ -64,8 +53,13 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_counter->setVisible(testMode);
     m_reset->setVisible(testMode);
     m_counter->setText(QString::number(*m_programmedCount));
+    m_counter->setAccessibleName(BenchTextsFor(language()).programmedName);
+    m_reset->setAccessibleName(m_reset->text());
     if (testMode)
-        buildBench();
+        m_bench = new BenchRows(this, 60, m_context, [this] {
+            if (m_start->isEnabled())
+                start();
+        });
     m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
     m_everything->setAccessibleName(m_everything->text());
     m_everything->setGeometry(Dlu(7, 60 + m_benchHeight, 243, 10));
@@ -100,60 +94,15 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
         m_counter->setText(QStringLiteral("0"));
         if (m_context.benchTally)
             *m_context.benchTally = {};
-        showTotals();
+        if (m_bench)
+            m_bench->showTotals();
     });
-}
-
-void CProgDlg::buildBench()
-{
-    const BenchTexts& t = BenchTextsFor(language());
-    m_counter->setAccessibleName(t.programmedName);
-    m_reset->setAccessibleName(m_reset->text());
-    auto* label = new QLabel(t.unitIdLabel, this);
-    label->setGeometry(Dlu(7, 60, 56, 14));
-    m_unitId = new QLineEdit(this);
-    m_unitId->setGeometry(Dlu(65, 60, 86, 14));
-    m_unitId->setAccessibleName(ControlName(t.unitIdLabel));
-    label->setBuddy(m_unitId);
-    // A scanner is a keyboard that ends with Enter: Enter starts the send.
-    m_unitId->installEventFilter(this);
-    m_lock = new QCheckBox(t.lockProject, this);
-    m_lock->setGeometry(Dlu(156, 60, 94, 14));
-    m_lock->setAccessibleName(m_lock->text());
-    m_lock->setVisible(m_context.benchLock != nullptr);
-    m_lock->setChecked(m_context.benchLock && m_context.benchLock->isLocked());
-    connect(m_lock, &QCheckBox::clicked, this, &CProgDlg::switchLock);
-    m_totals = new QLabel(this);
-    m_totals->setGeometry(Dlu(7, 79, 243, 8));
-    m_totals->setVisible(m_context.benchTally != nullptr);
-    showTotals();
-    m_unitId->setFocus();
-}
-
-void CProgDlg::showTotals()
-{
-    if (!m_totals || !m_context.benchTally)
-        return;
-    const BenchTally& tally = *m_context.benchTally;
-    m_totals->setText(BenchTextsFor(language())
-                          .totals.arg(tally.programmed)
-                          .arg(tally.verified)
-                          .arg(tally.failed));
-    m_totals->setAccessibleName(m_totals->text());
-}
-
-QString CProgDlg::totalsText() const
-{
-    return m_totals ? m_totals->text() : QString();
 }
 
 void CProgDlg::countForBench(const RunReport& report)
 {
-    // A run whose port never opened has no log line: it reached no unit.
-    if (!m_context.installation.testMode || !m_context.benchTally || !report.log)
-        return;
-    m_context.benchTally->count(report);
-    showTotals();
+    if (m_bench)
+        m_bench->count(report);
 }
 
 void CProgDlg::readyForNextUnit()
@@ -162,34 +111,7 @@ void CProgDlg::readyForNextUnit()
     // of it, so its send is whole and its backup its own.
     m_context.knownUnit.reset();
     m_start->setEnabled(true);
-    m_unitId->clear();
-    m_unitId->setFocus();
-}
-
-void CProgDlg::switchLock(bool lock)
-{
-    BenchLock& bench = *m_context.benchLock;
-    if (lock) {
-        bench.lock();
-    } else if (const std::optional<QString> password = m_askPassword()) {
-        bench.unlock(*password);
-    }
-    const QSignalBlocker quiet(m_lock);
-    m_lock->setChecked(bench.isLocked());
-}
-
-bool CProgDlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_unitId && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Not OK, the default button: the dialog stays for the next unit.
-            if (m_start->isEnabled())
-                start();
-            return true;
-        }
-    }
-    return LinkDialog::eventFilter(watched, event);
+    m_bench->askNextUnit();
 }
 
 void CProgDlg::start()
@@ -213,8 +135,8 @@ RunRequest CProgDlg::sendRequest() const
     RunRequest request = runRequest(RunRequest::Kind::Send);
     request.everything = m_everything->isChecked();
     request.before = m_guard.readBefore();
-    if (m_unitId)
-        request.unitId = m_unitId->text().trimmed();
+    if (m_bench)
+        request.unitId = m_bench->unitId();
     return request;
 }
 
@@ -394,15 +316,15 @@ void CProgDlg::sendEnded(LinkFailure failure)
         m_sink.showMessage(
             {VerifyFailureText(session().differences(), UnitCheckTextsFor(language())),
              MessageIcon::Error});
-    const bool bench = m_context.installation.testMode;
-    // Outside test mode only the cable's dialog counts, and it takes one unit.
-    if (m_transport != LinkTransport::Usb && !bench)
+    // Outside test mode only a send over the cable counts, and the dialog
+    // takes one unit.
+    if (m_transport != LinkTransport::Usb && !m_bench)
         return;
     // Only a unit that was really programmed counts.
     if (report.done())
         ++*m_programmedCount;
     m_counter->setText(QString::number(*m_programmedCount));
-    if (bench)
+    if (m_bench)
         readyForNextUnit();
 }
 

@@ -3,8 +3,7 @@
 #include "LinkDialog.h"
 #include "WriteGuard.h"
 
-#include <functional>
-#include <optional>
+class BenchRows;
 
 // "Send Data": programs the unit with the project. With backups on, what
 // the unit holds is kept first (read when it is not known whole); a send cut
@@ -33,16 +32,8 @@ public:
     QPushButton* finishButton() const { return m_finish; }
     QPushButton* putBackButton() const { return m_putBack; }
     QPushButton* leaveButton() const { return m_leave; }
-    // The bench's rows in test mode (none otherwise): the unit's own number,
-    // whose Enter starts the send, the project's lock and the totals.
-    QLineEdit* unitIdEdit() const { return m_unitId; }
-    QCheckBox* lockBox() const { return m_lock; }
-    QString totalsText() const;
-    // Where the bench's password is asked for: a dialog unless set (tests).
-    void setPasswordPrompt(std::function<std::optional<QString>()> ask)
-    {
-        m_askPassword = std::move(ask);
-    }
+    // The bench's rows in test mode; none otherwise.
+    BenchRows* bench() const { return m_bench; }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -50,7 +41,6 @@ protected:
     bool writesToUnit() const override { return true; }
     void notStarted() override;
     void onStopped() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Phase
@@ -76,14 +66,10 @@ private:
     void showSummary();
     // The project takes the shift delay time the unit was sent, when lower.
     void takeLoweredShiftDelayTime();
-    void buildBench();
     // A send that reached a unit is one of the bench's totals (test mode).
     void countForBench(const RunReport& report);
-    void showTotals();
     // Test mode: Start again for the next unit, whose number is asked for.
     void readyForNextUnit();
-    // The lock switch was clicked: locks, or asks for the password to unlock.
-    void switchLock(bool lock);
 
     int* m_programmedCount;
     WriteGuard m_guard;
@@ -104,9 +90,6 @@ private:
     QPushButton* m_finish = nullptr;
     QPushButton* m_putBack = nullptr;
     QPushButton* m_leave = nullptr;
-    QLineEdit* m_unitId = nullptr;
-    QCheckBox* m_lock = nullptr;
-    QLabel* m_totals = nullptr;
-    std::function<std::optional<QString>()> m_askPassword;
+    BenchRows* m_bench = nullptr;
     QElapsedTimer m_runTime;
 };

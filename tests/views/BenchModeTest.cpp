@@ -4,6 +4,7 @@
 // locked for the bench, unlocked only with the bench's password.
 #include "BenchPassword.h"
 #include "BenchPasswordDialog.h"
+#include "BenchRows.h"
 #include "BenchTexts.h"
 #include "DialogUnits.h"
 #include "PointsTable.h"
@@ -82,8 +83,8 @@ protected:
     // A unit's number scanned: its characters, then Enter.
     static void scan(CProgDlg& dialog, const QString& unitId)
     {
-        QTest::keyClicks(dialog.unitIdEdit(), unitId);
-        QTest::keyClick(dialog.unitIdEdit(), Qt::Key_Return);
+        QTest::keyClicks(dialog.bench()->unitIdEdit(), unitId);
+        QTest::keyClick(dialog.bench()->unitIdEdit(), Qt::Key_Return);
     }
 
     std::vector<ProgrammingLogEntry> logLines() const
@@ -124,38 +125,36 @@ protected:
 
 TEST_F(BenchModeTest, theBenchRowsAreTestModesOnlyAndEachControlHasAName)
 {
-    auto bench = openSend();
-    ASSERT_TRUE(bench->unitIdEdit());
-    EXPECT_TRUE(bench->unitIdEdit()->isVisible());
-    EXPECT_TRUE(bench->lockBox()->isVisible());
-    EXPECT_EQ(bench->totalsText(), totals(0, 0, 0));
+    auto send = openSend();
+    ASSERT_TRUE(send->bench());
+    EXPECT_TRUE(send->bench()->unitIdEdit()->isVisible());
+    EXPECT_TRUE(send->bench()->lockBox()->isVisible());
+    EXPECT_EQ(send->bench()->totalsText(), totals(0, 0, 0));
     // Ready for the first unit's number.
-    EXPECT_EQ(bench->focusWidget(), bench->unitIdEdit());
+    EXPECT_EQ(send->focusWidget(), send->bench()->unitIdEdit());
     // The unit's number, the count and the lock; the totals and Reset.
-    for (const QWidget* control : bench->findChildren<QWidget*>()) {
+    for (const QWidget* control : send->findChildren<QWidget*>()) {
         if ((qobject_cast<const QLineEdit*>(control) || qobject_cast<const QCheckBox*>(control)) &&
             control->isVisible()) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
         }
     }
-    for (const QLabel* label : bench->findChildren<QLabel*>()) {
+    for (const QLabel* label : send->findChildren<QLabel*>()) {
         if (label->text() == totals(0, 0, 0)) {
             EXPECT_EQ(label->accessibleName(), label->text());
         }
     }
-    for (const QPushButton* button : bench->findChildren<QPushButton*>()) {
+    for (const QPushButton* button : send->findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("Reset")) {
             EXPECT_EQ(button->accessibleName(), QStringLiteral("Reset"));
         }
     }
 
     // The window the dialog belongs to goes with the program.
-    bench.reset();
+    send.reset();
     startIn(false);
     const auto plain = openSend();
-    EXPECT_FALSE(plain->unitIdEdit());
-    EXPECT_FALSE(plain->lockBox());
-    EXPECT_EQ(plain->totalsText(), QString());
+    EXPECT_FALSE(plain->bench());
     EXPECT_EQ(plain->size(), Dlu(0, 0, 257, 63).size());
 }
 
@@ -166,23 +165,23 @@ TEST_F(BenchModeTest, theBenchRowsAreTestModesOnlyAndEachControlHasAName)
 TEST_F(BenchModeTest, eachUnitsNumberAndOutcomeReachTheLogTheHistoryAndTheTotals)
 {
     const auto dialog = openSend();
-    QTest::keyClicks(dialog->unitIdEdit(), QStringLiteral(" SN-0001 "));
+    QTest::keyClicks(dialog->bench()->unitIdEdit(), QStringLiteral(" SN-0001 "));
     dialog->start();
     ASSERT_TRUE(waitForRun(*dialog));
     EXPECT_TRUE(dialog->statusText().contains(QStringLiteral("written and verified")))
         << dialog->statusText().toStdString();
-    EXPECT_EQ(dialog->totalsText(), totals(1, 1, 0));
+    EXPECT_EQ(dialog->bench()->totalsText(), totals(1, 1, 0));
     EXPECT_EQ(*workshop->programmedCount(), 1);
     // Ready for the next unit: Start again, the number asked for afresh.
     EXPECT_TRUE(dialog->startButton()->isEnabled());
-    EXPECT_TRUE(dialog->unitIdEdit()->text().isEmpty());
-    EXPECT_EQ(dialog->focusWidget(), dialog->unitIdEdit());
+    EXPECT_TRUE(dialog->bench()->unitIdEdit()->text().isEmpty());
+    EXPECT_EQ(dialog->focusWidget(), dialog->bench()->unitIdEdit());
 
     workshop->simulated() = Unit(120);
     scan(*dialog, QStringLiteral("SN-0002"));
     ASSERT_TRUE(waitForRun(*dialog));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->totalsText(), totals(1, 1, 1));
+    EXPECT_EQ(dialog->bench()->totalsText(), totals(1, 1, 1));
     EXPECT_EQ(*workshop->programmedCount(), 1);
     EXPECT_EQ(workshop->benchTally().units(), 2);
 
@@ -203,7 +202,7 @@ TEST_F(BenchModeTest, eachUnitsNumberAndOutcomeReachTheLogTheHistoryAndTheTotals
         if (button->text() == QStringLiteral("Reset"))
             button->click();
     }
-    EXPECT_EQ(dialog->totalsText(), totals(0, 0, 0));
+    EXPECT_EQ(dialog->bench()->totalsText(), totals(0, 0, 0));
     EXPECT_EQ(*workshop->programmedCount(), 0);
     EXPECT_EQ(workshop->benchTally().units(), 0);
 }
@@ -213,10 +212,10 @@ TEST_F(BenchModeTest, aSendWhosePortNeverOpenedCountsNothing)
 {
     window->selectPort(kPortDevice, dir.filePath(QStringLiteral("no-such-tty")));
     const auto dialog = openSend();
-    QTest::keyClicks(dialog->unitIdEdit(), QStringLiteral("SN-0009"));
+    QTest::keyClicks(dialog->bench()->unitIdEdit(), QStringLiteral("SN-0009"));
     dialog->start();
     EXPECT_FALSE(sink.messages.empty());
-    EXPECT_EQ(dialog->totalsText(), totals(0, 0, 0));
+    EXPECT_EQ(dialog->bench()->totalsText(), totals(0, 0, 0));
     EXPECT_EQ(*workshop->programmedCount(), 0);
     EXPECT_TRUE(logLines().empty());
     EXPECT_TRUE(dialog->startButton()->isEnabled());
@@ -257,7 +256,7 @@ TEST_F(BenchModeTest, overASerialLineTestModeGoesOnToTheNextUnit)
             << dialog->statusText().toStdString();
         EXPECT_EQ(dialog->progressValue(), dialog->progressMaximum());
         EXPECT_EQ(*workshop->programmedCount(), 2);
-        EXPECT_EQ(dialog->totalsText(), totals(2, 2, 0));
+        EXPECT_EQ(dialog->bench()->totalsText(), totals(2, 2, 0));
         const std::vector<ProgrammingLogEntry> log = logLines();
         ASSERT_EQ(log.size(), 3u);
         EXPECT_EQ(log[2].unitId, QStringLiteral("B-2"));
@@ -270,8 +269,8 @@ TEST_F(BenchModeTest, overASerialLineTestModeGoesOnToTheNextUnit)
 TEST_F(BenchModeTest, withoutABenchPasswordTheSwitchCannotLockAndSaysHowOneIsSet)
 {
     const auto dialog = openSend();
-    dialog->lockBox()->click();
-    EXPECT_FALSE(dialog->lockBox()->isChecked());
+    dialog->bench()->lockBox()->click();
+    EXPECT_FALSE(dialog->bench()->lockBox()->isChecked());
     EXPECT_FALSE(window->editor().benchLock().isLocked());
     EXPECT_EQ(sink.texts(), QStringList{BenchTextsFor(0).noPassword});
 }
@@ -283,8 +282,8 @@ TEST_F(BenchModeTest, aLockedProjectRefusesTheWindowsEditsAndIsStillSent)
 {
     setPassword(QStringLiteral("bench 7"));
     const auto dialog = openSend();
-    dialog->lockBox()->click();
-    ASSERT_TRUE(dialog->lockBox()->isChecked());
+    dialog->bench()->lockBox()->click();
+    ASSERT_TRUE(dialog->bench()->lockBox()->isChecked());
     QApplication::processEvents();
     EXPECT_TRUE(window->windowTitle().endsWith(BenchTextsFor(0).lockedMark))
         << window->windowTitle().toStdString();
@@ -333,7 +332,7 @@ TEST_F(BenchModeTest, onlyTheBenchsPasswordUnlocksTheProject)
 {
     setPassword(QStringLiteral("bench 7"));
     const auto dialog = openSend();
-    dialog->lockBox()->click();
+    dialog->bench()->lockBox()->click();
     ASSERT_TRUE(window->editor().benchLock().isLocked());
     const QStringList wrong{BenchTextsFor(0).wrongPassword};
     struct Case
@@ -352,13 +351,13 @@ TEST_F(BenchModeTest, onlyTheBenchsPasswordUnlocksTheProject)
         SCOPED_TRACE(c.typed.value_or(QStringLiteral("cancelled")).toStdString());
         sink.clear();
         int asked = 0;
-        dialog->setPasswordPrompt([&] {
+        dialog->bench()->setPasswordPrompt([&] {
             ++asked;
             return c.typed;
         });
-        dialog->lockBox()->click();
+        dialog->bench()->lockBox()->click();
         EXPECT_EQ(asked, 1);
-        EXPECT_EQ(dialog->lockBox()->isChecked(), !c.unlocks);
+        EXPECT_EQ(dialog->bench()->lockBox()->isChecked(), !c.unlocks);
         EXPECT_EQ(window->editor().benchLock().isLocked(), !c.unlocks);
         EXPECT_EQ(sink.texts(), c.told);
     }
