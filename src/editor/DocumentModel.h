@@ -28,7 +28,7 @@ public:
 
     // The command as one step; inside another command it simply runs.
     void run(const EditCommand& command);
-    // The step before and the one after (an undone one again).
+    // Takes back the last change, and makes an undone one again.
     void undo();
     void redo();
     // A choice of the view (active and visible curves); no step.

@@ -32,8 +32,8 @@ std::optional<StoredHash> ParseStored(const QString& stored)
     bool ok = false;
     StoredHash h;
     h.iterations = parts[1].toInt(&ok);
-    const auto decode = [](const QString& part) {
-        return QByteArray::fromBase64Encoding(part.toLatin1(),
+    const auto decode = [](const QString& field) {
+        return QByteArray::fromBase64Encoding(field.toLatin1(),
                                               QByteArray::AbortOnBase64DecodingErrors);
     };
     const auto salt = decode(parts[2]);

@@ -119,7 +119,7 @@ TEST_F(BenchPasswordSettingsTest, aSetPasswordIsKeptAsASaltedHashBesideTheOtherS
     const QByteArray file = ReadFile(machineFile());
     EXPECT_TRUE(file.contains("ApplicationName=Quorvel"));
     EXPECT_TRUE(file.contains("BenchPassword=\"pbkdf2-sha256$5$")) << file.constData();
-    // Not even part of it, in any spelling QSettings might give it.
+    // Not even a piece of it, in any spelling QSettings might give it.
     EXPECT_FALSE(file.contains("ndung")) << file.constData();
     // A new password has a salt of its own: the same password hashes anew.
     const QByteArray first = file;
