@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the main window in the five languages, with a demo project
-# of six curves open, on a virtual X screen.
+# of six curves open, and of Send Data as a bench has it (test mode, a unit's
+# number typed), on a virtual X screen.
 #   scripts/screenshots.sh [folder]     (default: a new temporary folder)
 # SCREEN=1920x1080 picks another screen size, DPI=144 another resolution,
 # FULL=1 a window as large as the screen (as maximised; there is no window
@@ -50,20 +51,33 @@ printf '%s\r\n' "motornr = 215" "curve_count = 6" "valve_control = 3" "gearing =
   "active = curve6" "count = 2 none" "0 0.00" "16000 6.00" >"$project"
 
 names=(en nl de fr it)
-for language in 0 1 2 3 4; do
-  settings="$work/settings-$language"
+# One screenshot: the program started on the project in `language`, in test
+# mode when `bench` is set (then F5 opens Send Data and a unit's number is typed).
+shoot() {
+  local language="$1" bench="$2" shot="$3"
+  local settings="$work/settings-$language${bench:+-bench}"
   mkdir -p "$settings/machine" "$settings/user" "$work/docs"
-  sed "s|^ApplicationDocs=.*|ApplicationDocs=$work/docs/|" "$demo/settings/machine/quorvel.conf" \
-    >"$settings/machine/quorvel.conf"
+  sed -e "s|^ApplicationDocs=.*|ApplicationDocs=$work/docs/|" \
+    -e "s|^ApplicationTest=.*|ApplicationTest=${bench:-0}|" \
+    "$demo/settings/machine/quorvel.conf" >"$settings/machine/quorvel.conf"
   printf '[General]\nApplicationLang=%s\n' "$language" >"$settings/user/quorvel.conf"
-  shot="$out/main-window-${names[$language]}-$screen-${dpi}dpi${full:+-full}.png"
   QUORVEL_SETTINGS_DIR="$settings" QT_FONT_DPI="$dpi" xvfb-run -a -s "-screen 0 ${screen}x24" \
-    bash -c '${@:6} "$1" "$2" & pid=$!; sleep "${WAIT:-5}"
+    bash -c '${@:7} "$1" "$2" & pid=$!; sleep "${WAIT:-5}"
       if [ -n "$4" ]; then
         xdotool search --sync --onlyvisible --name Quorvel windowmove 0 0 \
           windowsize "${5%x*}" "${5#*x}"
       fi
+      if [ -n "$6" ]; then
+        xdotool search --sync --onlyvisible --name Quorvel windowfocus --sync key F5
+        sleep 2; xdotool type --delay 50 SN-0001
+      fi
       sleep 1; import -window root "$3"; '"$stop" _ \
-    "$program" "$project" "$shot" "$full" "$screen" "${run[@]}"
+    "$program" "$project" "$shot" "$full" "$screen" "$bench" "${run[@]}"
   echo "$shot"
+}
+
+for language in 0 1 2 3 4; do
+  suffix="${names[$language]}-$screen-${dpi}dpi${full:+-full}.png"
+  shoot "$language" "" "$out/main-window-$suffix"
+  shoot "$language" 1 "$out/send-bench-$suffix"
 done

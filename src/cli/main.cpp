@@ -1,5 +1,6 @@
 // quorvel-cli: the program's work without its window, for benches and scripts.
 #include "BenchCommand.h"
+#include "BenchPasswordCommand.h"
 #include "CatalogueCommands.h"
 #include "CliApplication.h"
 #include "CliCommon.h"
@@ -23,6 +24,7 @@ const char kUsage[] =
     "  frames      the commands a send writes to a unit\n"
     "  send        program a unit with a project\n"
     "  bench       program unit after unit, on several ports at once\n"
+    "  bench-password  set the password that unlocks a project locked for the bench\n"
     "  compare     show where a unit differs from a project\n"
     "  diff        show where two project files differ\n"
     "  read        read back what a unit holds\n"
@@ -50,11 +52,17 @@ int Run(const QStringList& args)
         return RunProjectCommand(args.mid(1));
     using Command = int (*)(const QStringList&);
     const std::pair<const char*, Command> commands[] = {
-        {"frames", RunFramesCommand},     {"send", RunSendCommand},
-        {"compare", RunCompareCommand},   {"diff", RunDiffCommand},
-        {"read", RunReadCommand},         {"settings", RunSettingsCommand},
-        {"simulate", RunSimulateCommand}, {"restore", RunRestoreCommand},
-        {"history", RunHistoryCommand},   {"bench", RunBenchCommand}};
+        {"frames", RunFramesCommand},
+        {"send", RunSendCommand},
+        {"compare", RunCompareCommand},
+        {"diff", RunDiffCommand},
+        {"read", RunReadCommand},
+        {"settings", RunSettingsCommand},
+        {"simulate", RunSimulateCommand},
+        {"restore", RunRestoreCommand},
+        {"history", RunHistoryCommand},
+        {"bench", RunBenchCommand},
+        {"bench-password", RunBenchPasswordCommand}};
     for (const auto& [name, run] : commands) {
         if (args[0] == QLatin1String(name))
             return run(args.mid(1));

@@ -23,9 +23,42 @@ void DocumentModel::run(const EditCommand& command)
         runNow(command);
         return;
     }
+    if (!mayChange())
+        return;
     DocumentStep::Door door{[this](const EditCommand& c) -> const Project& { return runNow(c); },
                             [this](const Project& document) { restore(document); }};
     m_undo.push(new DocumentStep(m_document, command, std::move(door)));
+}
+
+void DocumentModel::undo()
+{
+    if (m_undo.canUndo() && mayChange())
+        m_undo.undo();
+}
+
+void DocumentModel::redo()
+{
+    if (m_undo.canRedo() && mayChange())
+        m_undo.redo();
+}
+
+void DocumentModel::setLocked(bool locked)
+{
+    if (locked == m_locked)
+        return;
+    m_locked = locked;
+    emit lockChanged();
+}
+
+bool DocumentModel::mayChange()
+{
+    if (!m_locked)
+        return true;
+    // A drag ends, and a control that shows what was refused shows the document again.
+    emit editingReset(false);
+    emit shownChanged();
+    emit changeRefused();
+    return false;
 }
 
 const Project& DocumentModel::runNow(const EditCommand& command)
@@ -78,6 +111,8 @@ void DocumentModel::amend(const std::function<void(Project&)>& change)
 
 void DocumentModel::startWith(const Project& document, const ProjectView& view)
 {
+    if (!m_inCommand && !mayChange())
+        return;
     const Project before = m_document;
     m_document = document;
     DropNegativeZeros(m_document);

@@ -17,3 +17,8 @@ void ActiveCurveEdits::DeletePoint(int index)
 {
     m_model.run(CurveCommands::deletePoint(m_model.activeCurve(), index));
 }
+
+bool ActiveCurveEdits::mayEdit()
+{
+    return m_model.mayChange();
+}

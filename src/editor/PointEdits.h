@@ -16,6 +16,8 @@ public:
     virtual void MovePoint(int index, float advance, int gesture) = 0;
     // Leaves the first and the last point.
     virtual void DeletePoint(int index) = 0;
+    // Whether a drag may start: false, the user told why, where no edit is taken.
+    virtual bool mayEdit() { return true; }
 };
 
 // The mouse's edits as commands of the model on its active curve.
@@ -27,6 +29,8 @@ public:
     void InsertPoint(int index, CurvePoint point, int gesture) override;
     void MovePoint(int index, float advance, int gesture) override;
     void DeletePoint(int index) override;
+    // Not while the project is locked.
+    bool mayEdit() override;
 
 private:
     DocumentModel& m_model;

@@ -4,7 +4,7 @@ ProjectEditor::ProjectEditor(DocumentModel& model, AppState& state,
                              const EngineCatalogue& catalogue, MessageSink& sink, QObject* parent)
     : QObject(parent), m_model(model), m_state(state), m_catalogue(catalogue), m_sink(sink),
       m_lists(catalogue, state.installation().brandFilter, state.installation().testMode),
-      m_files(model, state, engineSource(), sink)
+      m_files(model, state, engineSource(), sink), m_benchLock(model, state, sink)
 {
     connect(&m_model, &DocumentModel::documentChanged, this, &ProjectEditor::follow);
 }
@@ -38,6 +38,14 @@ bool ProjectEditor::SelectEngineByName(const QString& name)
     run(EngineCommands::byName(engineSource(), name, m_sink, &matched));
     m_pickedInList = false;
     return matched;
+}
+
+bool ProjectEditor::offerBrand(const QString& brand)
+{
+    if (!m_model.mayChange())
+        return false;
+    m_lists.offerBrand(brand);
+    return true;
 }
 
 void ProjectEditor::ApplyLanguage(int language)

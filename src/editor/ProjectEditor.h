@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppState.h"
+#include "BenchLock.h"
 #include "Commands.h"
 #include "DocumentModel.h"
 #include "EditCommand.h"
@@ -35,6 +36,9 @@ public:
     EngineChoice& lists() { return m_lists; }
     const EngineChoice& lists() const { return m_lists; }
     EngineSource engineSource() const;
+    // The bench's lock of the project: locked, nothing changes it.
+    BenchLock& benchLock() { return m_benchLock; }
+    const BenchLock& benchLock() const { return m_benchLock; }
 
     // The command as one step.
     void run(const EditCommand& command);
@@ -43,6 +47,9 @@ public:
     bool SelectEngineByName(const QString& name);
     // The interface language: the limiters' none word follows it, no step.
     void ApplyLanguage(int language);
+    // The user chose a brand in the list, to pick one of its engines; false
+    // (refused) while the project is locked, when no engine may be picked.
+    bool offerBrand(const QString& brand);
 
 private:
     void follow(const DocumentChange& change);
@@ -53,5 +60,6 @@ private:
     MessageSink& m_sink;
     EngineChoice m_lists;
     ProjectFiles m_files;
+    BenchLock m_benchLock;
     bool m_pickedInList = false;
 };

@@ -43,6 +43,8 @@ void ProjectFiles::start(const Project& document)
 
 void ProjectFiles::newProject()
 {
+    if (!m_model.mayChange())
+        return;
     Project p = m_model.document();
     // A new project is untitled whether or not the standard options could
     // be read: keeping the last file's name would let Save overwrite that
@@ -64,6 +66,8 @@ void ProjectFiles::newProject()
 
 void ProjectFiles::newProjectFor(const QString& engineName)
 {
+    if (!m_model.mayChange())
+        return;
     Project p = m_model.document();
     freshen(p);
     p.engine_name = engineName;
@@ -74,6 +78,10 @@ void ProjectFiles::newProjectFor(const QString& engineName)
 
 OpenResult ProjectFiles::open(const QString& path)
 {
+    // Refused before reading: not even what a file of another engine holds
+    // before its engine line is taken in.
+    if (!m_model.mayChange())
+        return OpenResult::NotOpened;
     Project p = m_model.document();
     const OpenResult result = reader(p).readProject(path);
     const QString name = QFileInfo(path).fileName();
@@ -105,12 +113,14 @@ bool ProjectFiles::save(const QString& path)
     if (!SaveFileAtomically(path, text, m_sink, fileTexts()))
         return false;
     m_state.setFile(QFileInfo(path).absoluteFilePath(), QFileInfo(path).fileName());
-    m_model.undoStack().setClean();
+    m_model.markSaved();
     return true;
 }
 
 bool ProjectFiles::openCurve(const QString& path)
 {
+    if (!m_model.mayChange())
+        return false;
     bool opened = false;
     const int k = m_model.view().active_curve;
     m_model.run({.name = &UndoTexts::openCurve,
@@ -164,6 +174,9 @@ bool ProjectFiles::writeStandardOptions(std::optional<int> language)
 
 bool ProjectFiles::setAsStandardOptions()
 {
+    // Asked nothing: the options a locked project stands for stay as they are.
+    if (!m_model.mayChange())
+        return false;
     const Installation& installation = m_state.installation();
     const Message question{m_state.texts().standardQuestion + installation.applicationName +
                                installation.applicationVersion + QStringLiteral("?"),

@@ -64,6 +64,9 @@ RangeToolValues CurveTools::startValues(RangeTool tool) const
 
 void CurveTools::rangeTool(RangeTool tool)
 {
+    // A locked project is refused before the tool asks for anything.
+    if (!m_editor.model().mayChange())
+        return;
     if (const auto values =
             AskRangeTool(m_window, tool, startValues(tool), m_editor.state().language()))
         applyRangeTool(tool, *values);
@@ -96,6 +99,8 @@ void CurveTools::applyRangeTool(RangeTool tool, const RangeToolValues& values)
 
 void CurveTools::generate()
 {
+    if (!m_editor.model().mayChange())
+        return;
     const auto preview = [this](const std::vector<CurvePoint>& points) {
         m_view.preview = points;
         m_repaint();
@@ -129,6 +134,8 @@ bool CurveTools::pasteText(const QByteArray& text)
 
 bool CurveTools::importCurve(const QString& given)
 {
+    if (!m_editor.model().mayChange())
+        return false;
     const CurveEditTexts& t = CurveEditTextsFor(m_editor.state().language());
     const QString path = given.isEmpty()
                              ? QFileDialog::getOpenFileName(

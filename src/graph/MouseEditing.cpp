@@ -187,6 +187,9 @@ MouseEditResult MouseEditor::leftButtonDown(QPoint pos)
     // Below the digital start the unit fires at a fixed point: nothing to edit.
     if (m_state.pointerRpm < float(m_project.expert.digital_start_rpm) || m_state.dragging)
         return result;
+    // Refused as a whole: a drag would try again at every move.
+    if (!m_edits.mayEdit())
+        return result;
     ++m_gesture;
     if (!startDrag())
         return result;

@@ -173,6 +173,12 @@ void PointsTable::cellEdited(int row, int column)
     const std::vector<CurvePoint>& points = ActivePoints(m_editor);
     if (row >= int(points.size()))
         return;
+    // Refused for the lock, not for the value: the point's own again, no reason.
+    if (!m_editor.model().mayChange()) {
+        m_refusal->clear();
+        refresh();
+        return;
+    }
     CurvePoint point = points[std::size_t(row)];
     const std::optional<double> value = CellNumber(m_table->item(row, column)->text());
     PointProblem problem = PointProblem::NotANumber;

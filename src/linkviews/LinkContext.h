@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BenchTally.h"
 #include "Installation.h"
 #include "KnownUnit.h"
 #include "PortChoice.h"
@@ -15,6 +16,7 @@
 #include <QFont>
 #include <QString>
 
+class BenchLock;
 class EngineCatalogue;
 class UnitSimulator;
 struct Project;
@@ -66,4 +68,8 @@ struct LinkContext
     // backup saved (empty: not saved).
     QString portName;
     std::function<QString()> chooseBackupPath;
+    // The bench (test mode): its pass and fail totals, which every send that
+    // reaches a unit counts, and the lock of the project; none without.
+    BenchTally* benchTally = nullptr;
+    BenchLock* benchLock = nullptr;
 };

@@ -1,6 +1,8 @@
 // "Send Data": the dialog that programs the unit with the project.
 #include "SendDialog.h"
 
+#include "BenchRows.h"
+#include "BenchTexts.h"
 #include "ChangeSummary.h"
 #include "ChangeTexts.h"
 #include "DialogUnits.h"
@@ -23,7 +25,8 @@
 CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount, QWidget* parent)
     : LinkDialog(std::move(context), sink, SessionKind::Send, parent),
       m_programmedCount(programmedCount), m_guard(m_context),
-      m_baseHeight(m_context.knownUnit ? 75 : 63)
+      m_benchHeight(m_context.installation.testMode ? BenchRows::kHeight : 0),
+      m_baseHeight(63 + m_benchHeight + (m_context.knownUnit ? 12 : 0))
 {
     const SendTexts& t = SendTextsFor(language());
     // A row more for the choice of sending everything, when the unit is known.
@@ -50,9 +53,16 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     m_counter->setVisible(testMode);
     m_reset->setVisible(testMode);
     m_counter->setText(QString::number(*m_programmedCount));
+    m_counter->setAccessibleName(BenchTextsFor(language()).programmedName);
+    m_reset->setAccessibleName(m_reset->text());
+    if (testMode)
+        m_bench = new BenchRows(this, 60, m_context, [this] {
+            if (m_start->isEnabled())
+                start();
+        });
     m_everything = new QCheckBox(ImageTextsFor(language()).sendEverything, this);
     m_everything->setAccessibleName(m_everything->text());
-    m_everything->setGeometry(Dlu(7, 60, 243, 10));
+    m_everything->setGeometry(Dlu(7, 60 + m_benchHeight, 243, 10));
     m_everything->setVisible(m_context.knownUnit.has_value());
     // The ways back from a send cut part-way, in a row of their own.
     const ImageTexts& it = ImageTextsFor(language());
@@ -82,7 +92,26 @@ CProgDlg::CProgDlg(LinkContext context, MessageSink& sink, int* programmedCount,
     connect(m_reset, &QPushButton::clicked, this, [this] {
         *m_programmedCount = 0;
         m_counter->setText(QStringLiteral("0"));
+        if (m_context.benchTally)
+            *m_context.benchTally = {};
+        if (m_bench)
+            m_bench->showTotals();
     });
+}
+
+void CProgDlg::countForBench(const RunReport& report)
+{
+    if (m_bench)
+        m_bench->count(report);
+}
+
+void CProgDlg::readyForNextUnit()
+{
+    // The next unit is another one: what was known of this one says nothing
+    // of it, so its send is whole and its backup its own.
+    m_context.knownUnit.reset();
+    m_start->setEnabled(true);
+    m_bench->askNextUnit();
 }
 
 void CProgDlg::start()
@@ -106,6 +135,8 @@ RunRequest CProgDlg::sendRequest() const
     RunRequest request = runRequest(RunRequest::Kind::Send);
     request.everything = m_everything->isChecked();
     request.before = m_guard.readBefore();
+    if (m_bench)
+        request.unitId = m_bench->unitId();
     return request;
 }
 
@@ -225,6 +256,8 @@ void CProgDlg::onStopped()
     takeLoweredShiftDelayTime();
     const RunReport report = m_run->finish(lineEnd(LinkFailure::None, true));
     reportRun(report);
+    if (m_phase == Phase::Send)
+        countForBench(report);
     QString error;
     m_guard.ended(*m_run, report, &error);
     tellStopped(m_run->writesSent(), m_run->writesPlanned());
@@ -265,6 +298,7 @@ void CProgDlg::sendEnded(LinkFailure failure)
     takeLoweredShiftDelayTime();
     const RunReport report = m_run->finish(lineEnd(failure, false));
     reportRun(report);
+    countForBench(report);
     QString error;
     m_guard.ended(*m_run, report, &error);
     if (!error.isEmpty())
@@ -282,14 +316,16 @@ void CProgDlg::sendEnded(LinkFailure failure)
         m_sink.showMessage(
             {VerifyFailureText(session().differences(), UnitCheckTextsFor(language())),
              MessageIcon::Error});
-    if (m_transport != LinkTransport::Usb)
+    // Outside test mode only a send over the cable counts, and the dialog
+    // takes one unit.
+    if (m_transport != LinkTransport::Usb && !m_bench)
         return;
     // Only a unit that was really programmed counts.
     if (report.done())
         ++*m_programmedCount;
     m_counter->setText(QString::number(*m_programmedCount));
-    if (m_context.installation.testMode)
-        m_start->setEnabled(true);
+    if (m_bench)
+        readyForNextUnit();
 }
 
 void CProgDlg::showSummary()

@@ -3,9 +3,14 @@
 #include "LinkDialog.h"
 #include "WriteGuard.h"
 
+class BenchRows;
+
 // "Send Data": programs the unit with the project. With backups on, what
 // the unit holds is kept first (read when it is not known whole); a send cut
 // part-way offers to finish it, to put the unit back as it was, or to leave it.
+// In test mode it is a bench's: it counts the units and their totals, takes
+// each unit's own number (typed or scanned) for the log, is ready for the
+// next unit after each, and locks the project for the bench.
 class CProgDlg : public LinkDialog
 {
     Q_OBJECT
@@ -27,6 +32,8 @@ public:
     QPushButton* finishButton() const { return m_finish; }
     QPushButton* putBackButton() const { return m_putBack; }
     QPushButton* leaveButton() const { return m_leave; }
+    // The bench's rows in test mode; none otherwise.
+    BenchRows* bench() const { return m_bench; }
 
 protected:
     void onStep(const StepResult& step) override;
@@ -59,10 +66,16 @@ private:
     void showSummary();
     // The project takes the shift delay time the unit was sent, when lower.
     void takeLoweredShiftDelayTime();
+    // A send that reached a unit is one of the bench's totals (test mode).
+    void countForBench(const RunReport& report);
+    // Test mode: Start again for the next unit, whose number is asked for.
+    void readyForNextUnit();
 
     int* m_programmedCount;
     WriteGuard m_guard;
-    // In dialog units: a row more for "Send everything" when the unit was known.
+    // In dialog units: the bench's rows in test mode, and a row more for
+    // "Send everything" when the unit was known.
+    int m_benchHeight;
     int m_baseHeight;
     Phase m_phase = Phase::Send;
     std::unique_ptr<UnitRun> m_run;
@@ -77,5 +90,6 @@ private:
     QPushButton* m_finish = nullptr;
     QPushButton* m_putBack = nullptr;
     QPushButton* m_leave = nullptr;
+    BenchRows* m_bench = nullptr;
     QElapsedTimer m_runTime;
 };

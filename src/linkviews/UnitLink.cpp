@@ -80,6 +80,10 @@ LinkContext UnitLink::context()
     context.verifyAfterSending = ReadVerifyAfterSending(m_editor.state().installation().keyName);
     context.verifyEveryRegister = ReadVerifyEveryRegister(m_editor.state().installation().keyName);
     context.shiftDelayLowered = [this](int ms) {
+        // A locked project stays as it is: every send of it lowers the time
+        // again, and a bench is not to be told so after every unit.
+        if (m_editor.benchLock().isLocked())
+            return;
         apply([&] { m_editor.run(OptionCommands::lowerGearTime(ms)); });
     };
     context.setData = [this](const ReadBackResult& result) {
@@ -112,6 +116,8 @@ LinkContext UnitLink::context()
         return CompletedLogEntry(std::move(entry), m_editor.engineSource().catalogue);
     };
     context.portName = PortName(m_editor.state().portChoice(), m_editor.state().portDevice());
+    context.benchTally = &m_workshop.benchTally();
+    context.benchLock = &m_editor.benchLock();
     context.chooseBackupPath = [this] {
         const ImageTexts& t = ImageTextsFor(m_editor.state().language());
         return QFileDialog::getSaveFileName(

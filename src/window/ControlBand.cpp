@@ -347,8 +347,10 @@ void ControlBand::buildProjectInfo(QWidget* parent)
     connect(m_brands, &QComboBox::activated, this, [this](int index) {
         if (!m_brandBeforeChoice)
             m_brandBeforeChoice = m_editor.lists().brands().selectedText();
-        run([&] { m_editor.lists().offerBrand(m_brands->itemText(index)); });
-        m_engines->showPopup();
+        bool offered = false;
+        run([&] { offered = m_editor.offerBrand(m_brands->itemText(index)); });
+        if (offered)
+            m_engines->showPopup();
     });
     connect(m_engines, &QComboBox::activated, this, [this](int index) {
         const QString engine = m_engines->itemText(index);

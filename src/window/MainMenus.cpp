@@ -155,10 +155,13 @@ std::vector<MenuEntry> MainMenus::fileMenu(const MenuTexts& t)
 
 void MainMenus::addUndoItems(QMenu* menu, const MenuTexts& t)
 {
-    QUndoStack& stack = m_editor.model().undoStack();
-    QAction* undo = menu->addAction(t.undo, &stack, &QUndoStack::undo);
+    // Through the model, which refuses them while the project is locked.
+    const QUndoStack& stack = m_editor.model().undoStack();
+    QAction* undo = menu->addAction(t.undo);
+    QObject::connect(undo, &QAction::triggered, undo, [this] { m_editor.model().undo(); });
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = menu->addAction(t.redo, &stack, &QUndoStack::redo);
+    QAction* redo = menu->addAction(t.redo);
+    QObject::connect(redo, &QAction::triggered, redo, [this] { m_editor.model().redo(); });
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
     // The steps keep their names as keys: the items name them in the language shown.
     const auto name = [&editor = m_editor, undo, redo, undoWord = t.undo, redoWord = t.redo] {

@@ -1,5 +1,6 @@
 #include "QuorvelDlg.h"
 
+#include "BenchTexts.h"
 #include "ControlBand.h"
 #include "DialogUnits.h"
 #include "ExpertDialogs.h"
@@ -74,6 +75,7 @@ CQuorvelDlg::CQuorvelDlg(const StartupSettings& settings, ProjectEditor& editor,
     });
     connect(&m_editor.model().undoStack(), &QUndoStack::cleanChanged, this,
             &CQuorvelDlg::refreshControls);
+    connect(&m_editor.model(), &DocumentModel::lockChanged, this, &CQuorvelDlg::scheduleRefresh);
 
     m_link.loadLastUnitFile();
     if (settings.applyLanguage)
@@ -177,10 +179,19 @@ void CQuorvelDlg::refreshControls()
     m_refreshing = true;
     m_band->refresh();
     m_menus->refreshChecks();
-    setWindowTitle(m_editor.state().caption() +
-                   (m_editor.model().isModified() ? QStringLiteral(" *") : QString()));
+    setWindowTitle(windowCaption());
     showUnitState();
     m_refreshing = false;
+}
+
+QString CQuorvelDlg::windowCaption() const
+{
+    QString caption = m_editor.state().caption();
+    if (m_editor.model().isModified())
+        caption += QStringLiteral(" *");
+    if (m_editor.benchLock().isLocked())
+        caption += QLatin1Char(' ') + BenchTextsFor(m_editor.state().language()).lockedMark;
+    return caption;
 }
 
 void CQuorvelDlg::showUnitState()
@@ -237,7 +248,8 @@ bool CQuorvelDlg::readControls(double* adjustAmount)
 
 void CQuorvelDlg::onEngineChosen(const QString& name)
 {
-    if (!maySetProjectAside()) {
+    // A locked project is neither saved first nor set aside.
+    if (!m_editor.model().mayChange() || !maySetProjectAside()) {
         m_band->restoreProjectEngine();
         return;
     }
@@ -295,6 +307,9 @@ void CQuorvelDlg::buildShortcuts()
 
 void CQuorvelDlg::showExpertSettings()
 {
+    // Refused before its values are asked for.
+    if (!m_editor.model().mayChange())
+        return;
     CWarningDlg warning(this);
     warning.exec();
     COffsetDlg dialog(ExpertValuesOf(m_editor.project()),
@@ -324,7 +339,8 @@ QString CQuorvelDlg::chooseFile(bool save, const FileDialogSetup& setup)
 
 void CQuorvelDlg::newProject()
 {
-    if (!maySetProjectAside())
+    // A locked project is neither saved first nor set aside.
+    if (!m_editor.model().mayChange() || !maySetProjectAside())
         return;
     m_editor.files().newProject();
     refreshControls();
@@ -332,7 +348,7 @@ void CQuorvelDlg::newProject()
 
 void CQuorvelDlg::openProject(const QString& given)
 {
-    if (!maySetProjectAside())
+    if (!m_editor.model().mayChange() || !maySetProjectAside())
         return;
     const QString path = given.isEmpty()
                              ? chooseFile(false, ProjectOpenDialog(m_editor.state().installation()))
@@ -359,6 +375,9 @@ bool CQuorvelDlg::saveProject(const QString& given)
 
 void CQuorvelDlg::openCurve(const QString& given)
 {
+    // Refused before a file is chosen.
+    if (!m_editor.model().mayChange())
+        return;
     const QString path =
         given.isEmpty() ? chooseFile(false, CurveDialog(m_editor.state().installation())) : given;
     apply([&] { m_editor.files().openCurve(path); });

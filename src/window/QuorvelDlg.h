@@ -92,6 +92,9 @@ private:
     void chooseSimulatedUnitFile();
     // The unit's state beside the menus, whole.
     void showUnitState();
+    // The project's caption, marked when it has unsaved changes and when
+    // it is locked for the bench.
+    QString windowCaption() const;
     void connectBand();
     // The size of the band and a usable graph at least, at most the screen's.
     void openFittingTheScreen();

@@ -7,7 +7,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-CliRun RunCli(const QStringList& args, const QString& settingsDir)
+CliRun RunCli(const QStringList& args, const QString& settingsDir,
+              const std::optional<QByteArray>& input)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -15,6 +16,10 @@ CliRun RunCli(const QStringList& args, const QString& settingsDir)
         environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settingsDir);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVEL_CLI), args);
+    if (input) {
+        process.write(*input);
+        process.closeWriteChannel();
+    }
     process.waitForFinished(60000);
     const QByteArray out = process.readAllStandardOutput();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, TextAsRead(out),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -13,8 +14,10 @@ struct CliRun
     QByteArray bytesOut; // the bytes as written
 };
 
-// Runs the real quorvel-cli; settingsDir, when given, becomes QUORVEL_SETTINGS_DIR.
-CliRun RunCli(const QStringList& args, const QString& settingsDir = QString());
+// Runs the real quorvel-cli; settingsDir, when given, becomes QUORVEL_SETTINGS_DIR;
+// `input`, when given, is all its standard input.
+CliRun RunCli(const QStringList& args, const QString& settingsDir = QString(),
+              const std::optional<QByteArray>& input = std::nullopt);
 
 // Settings for QUORVEL_SETTINGS_DIR under root: an installation whose program
 // folder is programFolder (the demo's by default), with documents in

@@ -19,7 +19,7 @@ QStringList ListedNames(const QString& help)
             inList = true;
             continue;
         }
-        static const QRegularExpression entry(QStringLiteral("^  ([a-z]+)\\b"));
+        static const QRegularExpression entry(QStringLiteral("^  ([a-z][a-z-]*)\\b"));
         const auto match = entry.match(line);
         if (inList && match.hasMatch())
             names << match.captured(1);

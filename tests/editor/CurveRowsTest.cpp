@@ -98,7 +98,7 @@ TEST_F(CurveRowsTest, undoBringsBackOptionsAndCurvesButNotTheFileName)
     editor->run(CurveCommands::movePoint(editor->model().activeCurve(), 1, 5.0f, 0));
     ASSERT_EQ(curve(0).points.back().advance, 5.0f);
     for (int step = 0; step < 3; ++step)
-        editor->model().undoStack().undo();
+        editor->model().undo();
     EXPECT_EQ(editor->project().curve_count, 6);
     EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).curveCount[2]);
     EXPECT_FALSE(editor->project().power_jet_available);

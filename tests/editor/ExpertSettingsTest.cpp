@@ -56,8 +56,8 @@ TEST_F(ExpertSettingsTest, cancelLeavesTheProjectAsItWas)
         editor->files().newProject();
         if (!c.engine.isEmpty())
             selectEngine(c.brand, c.engine);
-        editor->model().undoStack().clear();
-        editor->model().undoStack().setClean();
+        editor->model().clearHistory();
+        editor->model().markSaved();
         const Project before = p();
         const QString listed = editor->lists().engines().selectedText();
 

@@ -122,12 +122,12 @@ TEST_F(StandardOptionsTest, theFlagsItGivesTheProjectAreOneStepThatUndoes)
     editor->files().newProject();
     editor->run(EngineCommands::byNumber(editor->engineSource(),
                                          150)); // the engine's flags 3, no jet in use
-    editor->model().undoStack().clear();
+    editor->model().clearHistory();
     ASSERT_EQ(editor->project().valve_control, 3);
     ASSERT_TRUE(editor->files().setAsStandardOptions());
     EXPECT_EQ(editor->project().valve_control, 0);
     EXPECT_TRUE(editor->model().isModified());
-    editor->model().undoStack().undo();
+    editor->model().undo();
     EXPECT_EQ(editor->project().valve_control, 3);
 }
 

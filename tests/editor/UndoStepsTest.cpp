@@ -18,9 +18,9 @@ protected:
         EditorFixture::SetUp();
         editor->files().newProject();
         editor->run(OptionCommands::setCurveCount(6));
-        editor->model().undoStack().clear();
+        editor->model().clearHistory();
     }
-    QUndoStack& undo() { return editor->model().undoStack(); }
+    const QUndoStack& undo() { return editor->model().undoStack(); }
     const std::vector<CurvePoint>& active() const
     {
         return editor->project().curves[std::size_t(editor->model().activeCurve())].points;
@@ -98,7 +98,7 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
         SetUpDocument(*editor, [&](Project& d) {
             d.curves[0].points = {{0, 1}, {5000, 20}, {16000, 25}};
         });
-        undo().clear();
+        editor->model().clearHistory();
         const Project before = editor->project();
         c.command(*editor);
         ASSERT_EQ(undo().count(), 1) << c.text;
@@ -107,9 +107,9 @@ TEST_F(UndoStepsTest, eachCommandIsOneNamedStepThatUndoesAndRedoes)
         const Project after = editor->project();
         EXPECT_NE(after, before) << c.text;
         // The document comes back; which curve is active stays the user's choice.
-        undo().undo();
+        editor->model().undo();
         EXPECT_EQ(editor->project(), before) << c.text;
-        undo().redo();
+        editor->model().redo();
         EXPECT_EQ(editor->project(), after) << c.text;
     }
 }
@@ -142,9 +142,9 @@ TEST_F(UndoStepsTest, theEditsOfOneGestureAreOneStep)
     ASSERT_EQ(undo().count(), 2);
     EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
               QStringLiteral("Move point"));
-    undo().undo();
+    editor->model().undo();
     EXPECT_EQ(active()[1].advance, 15.0f);
-    undo().undo();
+    editor->model().undo();
     EXPECT_EQ(active(), IgnitionCurve::StraightPoints());
 }
 
@@ -158,9 +158,9 @@ TEST_F(UndoStepsTest, aHeldKeyIsOneStepAndEachPressAnother)
     editor->run(PointCommands::nudge(editor->model().activeCurve(), 1, 50, 0, -2));
     ASSERT_EQ(undo().count(), 2);
     EXPECT_EQ(active()[1], (CurvePoint{5050, 11}));
-    undo().undo();
+    editor->model().undo();
     EXPECT_EQ(active()[1], (CurvePoint{5000, 11}));
-    undo().undo();
+    editor->model().undo();
     EXPECT_EQ(active()[1], (CurvePoint{5000, 10}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(UndoStepsTest, commandsRunAsOneStepAreOneStep)
                             }});
     ASSERT_EQ(undo().count(), 1);
     EXPECT_EQ(editor->model().undoName(editor->state().texts().steps), QStringLiteral("Set Data"));
-    undo().undo();
+    editor->model().undo();
     EXPECT_EQ(editor->project().curve_count, 6);
     EXPECT_EQ(editor->project().curves[0].limiter, QStringLiteral("none"));
     EXPECT_EQ(editor->project().gear_time, 0);
@@ -210,9 +210,9 @@ TEST_F(UndoStepsTest, savingMarksTheProjectUnmodifiedUntilTheNextStep)
     editor->run(CurveCommands::stepLimiter(0, -1, editor->state().noneWord()));
     ASSERT_TRUE(editor->files().save(dir.filePath(QStringLiteral("p.tbp"))));
     EXPECT_FALSE(editor->model().isModified());
-    undo().undo();
+    editor->model().undo();
     EXPECT_TRUE(editor->model().isModified());
-    undo().redo();
+    editor->model().redo();
     EXPECT_FALSE(editor->model().isModified());
 }
 
@@ -223,7 +223,7 @@ TEST_F(UndoStepsTest, stepsTakenBeforeALanguageSwitchAreNamedInTheNewLanguage)
     editor->ApplyLanguage(4);
     EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
               SnippetsFor(4).steps.curveCount);
-    undo().undo();
+    editor->model().undo();
     EXPECT_EQ(editor->model().redoName(editor->state().texts().steps),
               SnippetsFor(4).steps.curveCount);
     EXPECT_EQ(editor->model().undoName(editor->state().texts().steps),
@@ -257,7 +257,7 @@ TEST_F(UndoStepsTest, noEditLeavesANegativeZeroThatANoChangeStepWouldTurn)
     };
     for (const Case& c : cases) {
         SetUpDocument(*editor, [&](Project& d) { d.curves[0].points = negative; });
-        undo().clear();
+        editor->model().clearHistory();
         c.command(*editor);
         for (const CurvePoint& point : active()) {
             EXPECT_FALSE(std::signbit(point.rpm)) << c.text;

@@ -150,7 +150,7 @@ TEST_F(ControlsFollowTheDocument, undoBringsBackTheMarksOfTheDocument)
     editor->run(OptionCommands::toggleJet(2));
     editor->run(OptionCommands::setShiftDelayMode(2));
     for (int step = 0; step < 4; ++step)
-        editor->model().undoStack().undo();
+        editor->model().undo();
     EXPECT_EQ(MarksOf(editor->project(), editor->state().portChoice()), before);
 }
 
@@ -161,12 +161,12 @@ TEST_F(ControlsFollowTheDocument, undoLeavesThePortAndTheLanguage)
     editor->run(OptionCommands::togglePowerJet());
     editor->state().selectPort(2);
     editor->ApplyLanguage(2);
-    editor->model().undoStack().undo();
+    editor->model().undo();
     EXPECT_EQ(editor->project().power_jet_available, jets);
     EXPECT_EQ(editor->state().portChoice(), 2);
     EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).comPort[1]);
     EXPECT_EQ(editor->state().language(), 2);
-    editor->model().undoStack().redo();
+    editor->model().redo();
     EXPECT_EQ(editor->state().portChoice(), 2);
     EXPECT_TRUE(MarksOf(editor->project(), editor->state().portChoice()).comPort[1]);
 }

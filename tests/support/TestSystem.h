@@ -49,6 +49,33 @@ QString EndlessDeviceRefusal();
 // system ends lines otherwise) is left as it was, so that a test sees it.
 QByteArray TextAsRead(const QByteArray& written);
 
+// A terminal a person types at, whose far side a program's standard input
+// can be: it shows back what is typed, as a terminal does, unless the
+// program hides it. Not open() where the system has none a test can make.
+class TypingTerminal
+{
+public:
+    TypingTerminal();
+    ~TypingTerminal();
+    TypingTerminal(const TypingTerminal&) = delete;
+    TypingTerminal& operator=(const TypingTerminal&) = delete;
+
+    bool open();
+    // The far side's device name, for a program's standard input.
+    QString device() const { return m_device; }
+    bool type(const QByteArray& keys);
+    // What the terminal has shown since the last call, up to `text` (it
+    // shows in order, so all that came before it has come); everything it
+    // showed when `text` did not come within a few seconds.
+    QByteArray shownUpTo(const QByteArray& text);
+
+private:
+    struct Ends;
+    std::unique_ptr<Ends> m_ends;
+    QString m_device;
+};
+inline constexpr const char* kNoTypingTerminal = "this system has no terminal a test can type at";
+
 // The signals that stop a program from outside (Ctrl+C, TERM, HUP); none
 // where the system has no signals that a program can catch.
 std::vector<int> StopSignals();

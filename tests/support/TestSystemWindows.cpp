@@ -53,3 +53,27 @@ bool SendHangUp(qint64)
 {
     return false;
 }
+
+// Its consoles are no device a program's standard input can be opened on.
+struct TypingTerminal::Ends
+{
+};
+
+TypingTerminal::TypingTerminal() : m_ends(std::make_unique<Ends>()) {}
+
+TypingTerminal::~TypingTerminal() = default;
+
+bool TypingTerminal::open()
+{
+    return false;
+}
+
+bool TypingTerminal::type(const QByteArray&)
+{
+    return false;
+}
+
+QByteArray TypingTerminal::shownUpTo(const QByteArray&)
+{
+    return {};
+}

@@ -2,6 +2,7 @@
 // compile (its field stays empty), and a translation that drops a "%1" loses
 // a value.
 #include "WindowTexts.h"
+#include "BenchTexts.h"
 #include "ChangeTexts.h"
 #include "HistoryTexts.h"
 #include "Languages.h"
@@ -17,6 +18,13 @@ namespace {
 const std::vector<QString ChangeTexts::*> kChangeTextsFields = {
     &ChangeTexts::curveRange,     &ChangeTexts::curveAt,        &ChangeTexts::setting,
     &ChangeTexts::registerChange, &ChangeTexts::nothingChanges, &ChangeTexts::sendTheseChanges,
+};
+
+const std::vector<QString BenchTexts::*> kBenchTextsFields = {
+    &BenchTexts::unitIdLabel, &BenchTexts::programmedName, &BenchTexts::totals,
+    &BenchTexts::lockProject, &BenchTexts::projectLocked,  &BenchTexts::noPassword,
+    &BenchTexts::unlockTitle, &BenchTexts::passwordLabel,  &BenchTexts::wrongPassword,
+    &BenchTexts::lockedMark,  &BenchTexts::cancel,
 };
 
 const std::vector<QString HistoryTexts::*> kHistoryTextsFields = {
@@ -162,6 +170,7 @@ std::vector<NamedWindowText> WindowTexts(int language)
     AddTexts(all, "compare", CompareTextsFor(language), kCompareTextsFields);
     AddTexts(all, "changes", ChangeTextsFor(language), kChangeTextsFields);
     AddTexts(all, "history", HistoryTextsFor(language), kHistoryTextsFields);
+    AddTexts(all, "bench", BenchTextsFor(language), kBenchTextsFields);
     return all;
 }
 

@@ -25,7 +25,7 @@ protected:
         SetUpDocument(window->editor(), [](Project& d) {
             d.curves[0].points = {{0, 0}, {1000, 10}, {2000, 4}, {3000, 16}, {16000, 20}};
         });
-        window->editor().model().undoStack().clear();
+        window->editor().model().clearHistory();
     }
     const std::vector<CurvePoint>& points() { return project().curves[0].points; }
     std::vector<float> advances()
@@ -102,7 +102,7 @@ TEST_F(CurveToolsTest, theGeneratorShowsItsCurveBeforeItIsTaken)
     // Called off: the preview goes and the curve stays.
     QTimer::singleShot(0,
                        [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
-    window->editor().model().undoStack().undo();
+    window->editor().model().undo();
     tools().generate();
     EXPECT_EQ(points(), before);
     EXPECT_TRUE(window->view().preview.empty());

@@ -239,7 +239,7 @@ TEST_F(LinkDialogTest, readBackShowsTheOverviewAndSetDataTakesItIntoTheProject)
     EXPECT_GE(points.size(), 4u);
     EXPECT_NEAR(EvaluateCurve(points, 9000), 28.0f, 0.3f);
     EXPECT_TRUE(window->editor().model().isModified());
-    window->editor().model().undoStack().undo();
+    window->editor().model().undo();
     EXPECT_EQ(project().curves[0].points, IgnitionCurve::StraightPoints());
 }
 

@@ -69,11 +69,11 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
     SetUpDocument(window->editor(), [](Project& d) {
         d.curves[0].points = {{0, 0}, {5000, 10}, {7000, 12}, {16000, 12}};
     });
-    window->editor().model().undoStack().clear();
+    window->editor().model().clearHistory();
     clickPoint(1);
     ASSERT_EQ(window->view().currentIndex, 1);
     const float clicked = points()[1].advance;
-    window->editor().model().undoStack().clear();
+    window->editor().model().clearHistory();
 
     press(Qt::Key_Right);
     press(Qt::Key_Up, Qt::ShiftModifier);
@@ -104,8 +104,8 @@ TEST_F(PointKeysTest, aClickedPointIsMovedByTheKeysOneStepAPress)
     EXPECT_EQ(window->view().currentIndex, 2);
 
     // Undo keeps the choice where it still fits.
-    window->editor().model().undoStack().undo();
-    window->editor().model().undoStack().undo();
+    window->editor().model().undo();
+    window->editor().model().undo();
     EXPECT_EQ(points().size(), 4u);
     EXPECT_EQ(window->view().currentIndex, 2);
 }

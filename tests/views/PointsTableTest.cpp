@@ -25,7 +25,7 @@ protected:
         SetUpDocument(window->editor(),
                       [&](Project& d) { d.curves[0].points = std::move(points); });
         window->editor().model().choose(ActivateCurve(0));
-        window->editor().model().undoStack().clear();
+        window->editor().model().clearHistory();
     }
     PointsTable* panel() { return window->pointsPanel()->table(); }
     QTableWidget* table() { return panel()->table(); }
@@ -47,7 +47,7 @@ TEST_F(PointsTableTest, theRowsFollowTheActiveCurveAndUndo)
     window->editor().run(
         PointCommands::nudge(window->editor().model().activeCurve(), 1, 0, 0.25f, -1));
     EXPECT_EQ(cell(1, 1), QStringLiteral("10.25"));
-    window->editor().model().undoStack().undo();
+    window->editor().model().undo();
     EXPECT_EQ(cell(1, 1), QStringLiteral("10.00"));
     window->editor().run(OptionCommands::setCurveCount(2));
     window->editor().model().choose(ActivateCurve(1));
@@ -130,7 +130,7 @@ TEST_F(PointsTableTest, anOpenedProjectStartsWithNoPointChosenAndUndoKeepsTheCho
     window->editor().run(
         CurveCommands::stepLimiter(0, 1, window->editor().state().noneWord())); // an undoable step
     EXPECT_EQ(window->view().selected, std::vector<int>{2});
-    window->editor().model().undoStack().undo();
+    window->editor().model().undo();
     EXPECT_EQ(window->view().selected, std::vector<int>{2});
 
     const QString path = dir.filePath(QStringLiteral("other.tbp"));

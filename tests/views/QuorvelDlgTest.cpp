@@ -130,9 +130,9 @@ TEST_F(MainWindowTest, theMouseInsertsDragsCapsAndDeletesPoints)
     EXPECT_EQ(points.size(), 2u);
 
     // Undo brings the point back, redo removes it again.
-    window->editor().model().undoStack().undo();
+    window->editor().model().undo();
     EXPECT_EQ(project().curves[0].points.size(), 3u);
-    window->editor().model().undoStack().redo();
+    window->editor().model().redo();
     EXPECT_EQ(project().curves[0].points.size(), 2u);
 }
 
@@ -649,10 +649,10 @@ TEST_F(MainWindowTest, undoAndRedoNameTheStepInTheWindowsLanguage)
             CurveCommands::stepLimiter(0, -1, window->editor().state().noneWord()));
         window->editor().run(OptionCommands::setCurveCount(6));
         window->editor().run(OptionCommands::setCurveCount(2));
-        window->editor().model().undoStack().undo();
+        window->editor().model().undo();
         EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.curveCount));
         EXPECT_EQ(item(menu.redo), menu.redo + u' ' + QString::fromUtf8(c.curveCount));
-        window->editor().model().undoStack().undo();
+        window->editor().model().undo();
         EXPECT_EQ(item(menu.undo), menu.undo + u' ' + QString::fromUtf8(c.limiter));
     }
 }

@@ -1,6 +1,8 @@
 // The guard against cut texts: every label, caption, check box, list entry
 // and read-only edit of the windows and the message boxes shows its whole
 // text, and every menu item has one, in every language.
+#include "BenchPasswordDialog.h"
+#include "BenchTexts.h"
 #include "CompareDialog.h"
 #include "DialogSink.h"
 #include "ExpertDialogs.h"
@@ -137,6 +139,36 @@ QStringList UntitledItems(QMenu* menu, const QString& path)
     return untitled;
 }
 
+// The controls of a dialog of fixed geometry that overlap another or stand
+// out of the dialog, with where they are.
+QStringList Overlaps(const QWidget& dialog)
+{
+    std::vector<const QWidget*> shown;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->isVisibleTo(&dialog))
+            shown.push_back(widget);
+    }
+    const auto name = [](const QWidget* widget) {
+        const QRect r = widget->geometry();
+        return QStringLiteral("%1 at %2,%3 %4x%5")
+            .arg(QString::fromLatin1(widget->metaObject()->className()))
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    };
+    QStringList found;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (!dialog.rect().contains(shown[i]->geometry()))
+            found << name(shown[i]) + QStringLiteral(" out of the dialog");
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                found << name(shown[i]) + QStringLiteral(" over ") + name(shown[j]);
+        }
+    }
+    return found;
+}
+
 class TextFitTest : public WindowFixture
 {
 protected:
@@ -243,6 +275,44 @@ TEST_F(TextFitTest, theSendSummaryFitsTheSendDialogsStatusInEveryLanguage)
         }
         status->setText(LineTextsFor(language).notDonePartlyWritten.arg(1881).arg(1882));
         expectFits(send, "not done");
+    }
+}
+
+// The send dialog of a bench (test mode) with the widest totals a day
+// gives, the bench's password dialog and what the lock tells, in every language.
+TEST_F(TextFitTest, theBenchsRowsAndTheLocksTextsFitInEveryLanguage)
+{
+    settings.installation.testMode = true;
+    restart();
+    window->selectPort(kPortSimulated);
+    // A unit the window knows: the dialog has its row for sending everything too.
+    chooseEngine(QStringLiteral("Orvik"), QStringLiteral("Trail 200"));
+    UnitConfig unit;
+    unit.motorNr = 215;
+    workshop->simulated() = UnitSimulator(unit);
+    ASSERT_TRUE(sendProject());
+    *workshop->programmedCount() = 9999;
+    workshop->benchTally() = {.programmed = 9999, .verified = 9999, .failed = 9999};
+    for (int language = 0; language < 5; ++language) {
+        SCOPED_TRACE(language);
+        window->setLanguage(language);
+        CProgDlg send(window->linkContext(), sink, workshop->programmedCount(), window.get());
+        ASSERT_TRUE(send.everythingBox()->isVisibleTo(&send));
+        expectFits(send, "bench send");
+        EXPECT_TRUE(Overlaps(send).isEmpty())
+            << Overlaps(send).join(QLatin1Char('\n')).toStdString();
+        send.grab().save(TestImagePath(QStringLiteral("send-bench-%1.png").arg(language)));
+        const BenchPasswordDialog ask(language, window.get());
+        expectFits(ask, "bench password");
+        EXPECT_TRUE(Overlaps(ask).isEmpty()) << Overlaps(ask).join(QLatin1Char('\n')).toStdString();
+        const BenchTexts& t = BenchTextsFor(language);
+        for (const QString& text : {t.projectLocked, t.noPassword, t.wrongPassword}) {
+            const auto box =
+                MakeMessageBox({text, MessageIcon::Information}, QMessageBox::Ok, window.get());
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+            expectFits(*box, "bench message");
+        }
     }
 }
 
