@@ -126,6 +126,7 @@ void CProgDlg::start()
     m_start->setEnabled(false);
     // OK would end the run; closing asks first (done()).
     m_ok->setEnabled(false);
+    m_guard.setUnitId(m_bench ? m_bench->unitId() : QString());
     keepThenWrite(m_guard, QStringLiteral("send"), m_progress, m_status,
                   [this] { startWrite(sendRequest(), Phase::Send); });
 }

@@ -44,7 +44,7 @@ bool WriteGuard::begin(const QString& action, bool read, QString* error)
     m_read.reset();
     m_record = WriteRecord::Begin(
         m_context.historyRoot, before, readNow, action,
-        action == QLatin1String("send") ? m_context.projectText : QByteArray(), error);
+        action == QLatin1String("send") ? m_context.projectText : QByteArray(), error, m_unitId);
     return m_record.has_value();
 }
 
@@ -92,7 +92,7 @@ bool WriteGuard::continueFromLeft(const QString& action, QString* error)
     m_cut = false;
     m_record = WriteRecord::Begin(
         m_context.historyRoot, left, false, action,
-        action == QLatin1String("send") ? m_context.projectText : QByteArray(), error);
+        action == QLatin1String("send") ? m_context.projectText : QByteArray(), error, m_unitId);
     return m_record.has_value();
 }
 

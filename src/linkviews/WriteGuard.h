@@ -20,6 +20,8 @@ public:
     // Whether the write is to be recorded: backups are on and there is a
     // history to keep them in.
     bool wanted() const;
+    // The unit's own number on a bench: its history then has a folder of its own.
+    void setUnitId(const QString& unitId) { m_unitId = unitId; }
     // The read of the unit to do first; none when what it holds is known
     // whole (the record can begin at once).
     ImageSession* backupRead(LinkTransport transport);
@@ -54,4 +56,5 @@ private:
     std::optional<WriteRecord> m_record;
     bool m_cut = false;
     bool m_implausible = false;
+    QString m_unitId;
 };

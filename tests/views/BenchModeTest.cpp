@@ -193,8 +193,15 @@ TEST_F(BenchModeTest, eachUnitsNumberAndOutcomeReachTheLogTheHistoryAndTheTotals
     EXPECT_EQ(log[1].outcome, Outcome::Refused);
     // Each unit's history has its write, named by the unit's number.
     std::map<QString, Outcome> kept;
-    for (const HistoryEntry& write : historyWrites())
+    for (const HistoryEntry& write : historyWrites()) {
         kept[write.run.unitId] = write.run.outcome;
+        // Units alike are apart: each number has a folder of its own.
+        EXPECT_TRUE(QFileInfo(QDir::cleanPath(write.folder))
+                        .dir()
+                        .dirName()
+                        .endsWith(QLatin1Char('-') + write.run.unitId))
+            << write.folder.toStdString();
+    }
     EXPECT_EQ(kept, (std::map<QString, Outcome>{{QStringLiteral("SN-0001"), Outcome::Done},
                                                 {QStringLiteral("SN-0002"), Outcome::Refused}}));
 
