@@ -204,11 +204,12 @@ int RunBenchCommand(const QStringList& args)
     }
     for (const QString& line : PointsAboveLimit(cli.editor->project()))
         cli.sink.showMessage({line, MessageIcon::Warning});
+    // The simulated units outlive the ports whose lines they answer.
+    Lines lines;
     Bench bench(JobOf(*o, cli, replyTimeoutMs), o->count, o->idsFrom.has_value());
     if (bench.job().historyRoot.isEmpty())
         Fail(QStringLiteral(
             "no documents folder: no unit's history is kept (--backup DIR keeps one)"));
-    Lines lines;
     if (!AddPorts(bench, *o, lines))
         return kExitUsage;
 

@@ -47,12 +47,14 @@ void Bench::addPort(const QString& portName, LinkTransport transport, LineMaker 
     port->name = portName;
     port->thread.setObjectName(portName);
     port->thread.start();
-    QObject anchor;
-    anchor.moveToThread(&port->thread);
+    // The station is made on its thread: its line and timers belong there.
+    auto* anchor = new QObject;
+    anchor->moveToThread(&port->thread);
     BenchStation* station = nullptr;
     QMetaObject::invokeMethod(
-        &anchor, [&] { station = new BenchStation(m_job, portName, transport, makeLine()); },
+        anchor, [&] { station = new BenchStation(m_job, portName, transport, makeLine()); },
         Qt::BlockingQueuedConnection);
+    anchor->deleteLater();
     port->station = station;
     port->status = station->status();
     const int index = int(m_ports.size());
