@@ -211,24 +211,38 @@ UnitImage CutSendLeaves(const QString& device, const UnitImage& image,
     return PartlyWrittenImage(image, cut.writesMade());
 }
 
-void RunOverPty(benchmark::State& state, Run run, int spacing = 0)
+// The file of a six-curve unit of engine 150, in `dir`.
+QString WriteSixCurveUnit(const QTemporaryDir& dir)
 {
-    EnsureBenchApplication();
-    QTemporaryDir dir;
     const QString unitFile = dir.filePath(QStringLiteral("unit.json"));
     QFile file(unitFile);
     file.open(QIODevice::WriteOnly);
     file.write(R"({"motor": 150, "curves": 6, "power_jets": 2, "registers": {"105": 6}})");
-    file.close();
-    QProcess simulator;
+    return unitFile;
+}
+
+// Starts the simulated unit of `unitFile` at `baud`: its device, or none
+// when it did not start.
+QString StartSimulator(QProcess& simulator, const QString& unitFile, int baud)
+{
     simulator.start(QStringLiteral(QUORVEL_CLI),
                     {QStringLiteral("simulate"), QStringLiteral("--unit-file"), unitFile,
-                     QStringLiteral("--pace"), QStringLiteral("19200")});
-    if (!simulator.waitForReadyRead(10000)) {
+                     QStringLiteral("--pace"), QString::number(baud)});
+    if (!simulator.waitForReadyRead(10000))
+        return QString();
+    return QString::fromUtf8(simulator.readLine().trimmed());
+}
+
+void RunOverPty(benchmark::State& state, Run run, int spacing = 0)
+{
+    EnsureBenchApplication();
+    QTemporaryDir dir;
+    QProcess simulator;
+    const QString device = StartSimulator(simulator, WriteSixCurveUnit(dir), 19200);
+    if (device.isEmpty()) {
         state.SkipWithError("the simulator did not start");
         return;
     }
-    const QString device = QString::fromUtf8(simulator.readLine().trimmed());
     const EngineCatalogue catalogue = BenchCatalogue();
     Project project = SixCurves(spacing);
     const float advanceAt9000 = PointAt9000(project).advance;
@@ -380,23 +394,16 @@ void BM_BenchOfEightPortsOverPty(benchmark::State& state)
     EnsureBenchApplication();
     constexpr int kPorts = 8;
     QTemporaryDir dir;
-    const QString unitFile = dir.filePath(QStringLiteral("unit.json"));
-    QFile file(unitFile);
-    file.open(QIODevice::WriteOnly);
-    file.write(R"({"motor": 150, "curves": 6, "power_jets": 2, "registers": {"105": 6}})");
-    file.close();
+    const QString unitFile = WriteSixCurveUnit(dir);
     std::vector<std::unique_ptr<QProcess>> simulators;
     std::vector<QString> devices;
     for (int i = 0; i < kPorts; ++i) {
         auto& simulator = simulators.emplace_back(std::make_unique<QProcess>());
-        simulator->start(QStringLiteral(QUORVEL_CLI),
-                         {QStringLiteral("simulate"), QStringLiteral("--unit-file"), unitFile,
-                          QStringLiteral("--pace"), QString::number(state.range(0))});
-        if (!simulator->waitForReadyRead(10000)) {
+        devices.push_back(StartSimulator(*simulator, unitFile, int(state.range(0))));
+        if (devices.back().isEmpty()) {
             state.SkipWithError("a simulator did not start");
             return;
         }
-        devices.push_back(QString::fromUtf8(simulator->readLine().trimmed()));
     }
     const EngineCatalogue catalogue = BenchCatalogue();
     const Project project = SixCurves();

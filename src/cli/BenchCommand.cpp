@@ -14,6 +14,7 @@
 #include "SerialLine.h"
 #include "TerminalCheck.h"
 #include "UnitHistory.h"
+#include "WriteBackup.h"
 
 #include <cstdio>
 #include <list>
@@ -174,6 +175,22 @@ BenchJob JobOf(const BenchOptions& o, const CliProject& cli, int replyTimeoutMs)
     return job;
 }
 
+// A unit cut part-way: what it left and the commands that put it back and
+// that go on from what it left, as a send cut part-way tells them.
+void TellUnitWaysBack(const BenchOptions& o, const BenchJob& job, const BenchRecord& record,
+                      StatusBoard& board)
+{
+    const bool sim = record.run.port == QLatin1String("sim");
+    const auto kept = [&](const char* name) {
+        const QString file = record.history + QLatin1Char('/') + QLatin1String(name);
+        return !record.history.isEmpty() && QFileInfo::exists(file) ? file : QString();
+    };
+    TellWaysBack(record.run.port + QStringLiteral(": ") + record.left, kept("before.json"),
+                 kept("partly-written.json"), QStringLiteral("send ") + ShellWord(job.file),
+                 PortWords(record.run.port, sim ? o.link.unitFile : QString(), sim && o.link.usb),
+                 [&](const QString& line) { board.say(QStringLiteral("quorvel-cli: ") + line); });
+}
+
 } // namespace
 
 int RunBenchCommand(const QStringList& args)
@@ -225,6 +242,8 @@ int RunBenchCommand(const QStringList& args)
         else
             PrintOut(UnitLine(record) + QLatin1Char('\n'));
         std::fflush(stdout);
+        if (!record.left.isEmpty())
+            TellUnitWaysBack(*o, bench.job(), record, board);
         if (report && !report->add(record) && !reportFailed) {
             // A unit without its record is no unit a quality manager can trust.
             reportFailed = true;

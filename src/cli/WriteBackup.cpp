@@ -17,34 +17,43 @@ QString HistoryRoot(const LinkCommand& c)
     return UnitHistory::InDocuments(c.cli.editor->state().installation().docsFolder);
 }
 
-// The options that name the port again in a command told to the user.
-QString PortWords(const LinkCommand& c)
+void TellWaysBack(const LinkCommand& c, const UnitRun& run, const WriteRecord& record,
+                  const QString& again)
 {
-    QString words = QStringLiteral(" --port ") + ShellWord(c.options.port);
-    if (!c.options.unitFile.isEmpty())
-        words += QStringLiteral(" --unit-file ") +
-                 ShellWord(QDir::current().absoluteFilePath(c.options.unitFile));
-    if (c.options.usb)
+    // A send goes on from what the cut one left: what is still missing.
+    TellWaysBack(PartlyWrittenText(run.plannedWrites(), run.writesMade()), record.beforeFile(),
+                 run.send() && record.left() ? record.leftFile() : QString(), again,
+                 PortWords(c.options.port, c.options.unitFile, c.options.usb),
+                 [](const QString& line) { Fail(line); });
+}
+
+} // namespace
+
+QString PortWords(const QString& port, const QString& unitFile, bool usb)
+{
+    QString words = QStringLiteral(" --port ") + ShellWord(port);
+    if (!unitFile.isEmpty())
+        words +=
+            QStringLiteral(" --unit-file ") + ShellWord(QDir::current().absoluteFilePath(unitFile));
+    if (usb)
         words += QStringLiteral(" --usb");
     return words;
 }
 
-void TellWaysBack(const LinkCommand& c, const UnitRun& run, const WriteRecord& record,
-                  const QString& again)
+void TellWaysBack(const QString& left, const QString& beforeFile, const QString& leftFile,
+                  const QString& again, const QString& portWords,
+                  const std::function<void(const QString&)>& tell)
 {
-    Fail(PartlyWrittenText(run.plannedWrites(), run.writesMade()));
-    if (!record.beforeFile().isEmpty())
-        Fail(QStringLiteral("to put it back as it was: quorvel-cli restore %1%2")
-                 .arg(ShellWord(record.beforeFile()), PortWords(c)));
-    // A send goes on from what the cut one left: what is still missing.
-    if (run.send() && record.left())
-        Fail(QStringLiteral("to try again: quorvel-cli %1%2 --changes-from %3 --verify")
-                 .arg(again, PortWords(c), ShellWord(record.leftFile())));
+    tell(left);
+    if (!beforeFile.isEmpty())
+        tell(QStringLiteral("to put it back as it was: quorvel-cli restore %1%2")
+                 .arg(ShellWord(beforeFile), portWords));
+    if (!leftFile.isEmpty())
+        tell(QStringLiteral("to try again: quorvel-cli %1%2 --changes-from %3 --verify")
+                 .arg(again, portWords, ShellWord(leftFile)));
     else
-        Fail(QStringLiteral("to try again: quorvel-cli %1%2").arg(again, PortWords(c)));
+        tell(QStringLiteral("to try again: quorvel-cli %1%2").arg(again, portWords));
 }
-
-} // namespace
 
 QString ShellWord(const QString& text)
 {

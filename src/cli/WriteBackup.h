@@ -3,6 +3,7 @@
 #include "LinkCommand.h"
 #include "WriteRecord.h"
 
+#include <functional>
 #include <optional>
 
 // The record of a write in the unit's history: under --backup DIR, else the
@@ -31,6 +32,16 @@ std::optional<int> KeepBefore(LinkCommand& c, const std::optional<UnitImage>& kn
 // command of the write; a send then goes on from what the cut one left).
 void KeepAfter(const LinkCommand& c, const UnitRun& run, const RunReport& report,
                WriteBackup& backup, const QString& again);
+
+// The options that name a port again in a command told to the user.
+QString PortWords(const QString& port, const QString& unitFile, bool usb);
+
+// Tells, a line each, what a write cut part-way left (`left`, in words) and
+// the commands that put the unit back as `beforeFile` holds it (when kept)
+// and that try again: `again` on the port, going on from `leftFile` when kept.
+void TellWaysBack(const QString& left, const QString& beforeFile, const QString& leftFile,
+                  const QString& again, const QString& portWords,
+                  const std::function<void(const QString&)>& tell);
 
 // A path as a shell takes it in one word.
 QString ShellWord(const QString& text);

@@ -19,6 +19,8 @@ struct BenchRecord
     double seconds = 0.0;
     // The write's entry in the unit's history; empty where none was kept.
     QString history;
+    // What a write cut part-way left in the unit, in words; empty otherwise.
+    QString left;
     // The command's exit status this unit alone would give.
     int status = 0;
 

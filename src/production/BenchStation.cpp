@@ -326,14 +326,8 @@ void BenchStation::endUnit(RunReport report, const QString& reason)
             emit told(QStringLiteral("%1: the unit's history could not be written: %2")
                           .arg(m_portName, error));
         record.history = QDir::cleanPath(m_record->folder());
-        if (report.written > 0 && !report.done()) {
-            emit told(QStringLiteral("%1: %2").arg(
-                m_portName, PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade())));
-            if (!m_record->beforeFile().isEmpty())
-                emit told(QStringLiteral("%1: to put it back as it was: quorvel-cli restore "
-                                         "%2 --port %1")
-                              .arg(m_portName, m_record->beforeFile()));
-        }
+        if (report.written > 0 && !report.done())
+            record.left = PartlyWrittenText(m_run->plannedWrites(), m_run->writesMade());
     }
     m_record.reset();
     const bool verified = report.verified != ProgrammingLogEntry::Verified::None;

@@ -102,6 +102,11 @@ TEST_F(BenchCliTest, aFailedSocketStopsNoOtherAndEveryUnitHasItsRecord)
     EXPECT_EQ(partly[QStringLiteral("outcome")].toString(), QStringLiteral("partly written"));
     EXPECT_GT(partly[QStringLiteral("registers_written")].toInt(), 0);
     EXPECT_EQ(partly[QStringLiteral("status")].toInt(), 3);
+    // Its ways back, as a send cut part-way tells them.
+    EXPECT_TRUE(run.err.contains("to put it back as it was: quorvel-cli restore '" +
+                                 partly[QStringLiteral("history")].toString().toUtf8()))
+        << run.err.constData();
+    EXPECT_TRUE(run.err.contains("--changes-from '")) << run.err.constData();
     const QJsonObject refused = units[other->device()];
     EXPECT_EQ(refused[QStringLiteral("outcome")].toString(), QStringLiteral("refused"));
     EXPECT_EQ(refused[QStringLiteral("registers_written")].toInt(), 0);
