@@ -39,17 +39,3 @@ QString WriteTestInstallation(const QString& root, const QString& programFolder,
               "[General]\nApplicationLang=" + QByteArray::number(language) + "\n");
     return dir.filePath(QStringLiteral("settings"));
 }
-
-SimulatedLine::SimulatedLine(const QStringList& args)
-{
-    m_process.start(QStringLiteral(QUORVEL_CLI), QStringList{QStringLiteral("simulate")} + args);
-    if (m_process.waitForReadyRead(10000))
-        m_device = QString::fromUtf8(m_process.readLine().trimmed());
-}
-
-SimulatedLine::~SimulatedLine()
-{
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000))
-        m_process.kill();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimulatedLine.h"
+
 #include <optional>
 #include <QByteArray>
 #include <QProcess>
@@ -24,17 +26,3 @@ CliRun RunCli(const QStringList& args, const QString& settingsDir = QString(),
 // root/docs and the given language. Returns the settings folder.
 QString WriteTestInstallation(const QString& root, const QString& programFolder = QString(),
                               int language = 0);
-
-// quorvel-cli simulate in the background, serving a pseudo-terminal. The
-// unit keeps what it is sent from one run to the next.
-class SimulatedLine
-{
-public:
-    explicit SimulatedLine(const QStringList& args);
-    ~SimulatedLine();
-    const QString& device() const { return m_device; }
-
-private:
-    QProcess m_process;
-    QString m_device;
-};

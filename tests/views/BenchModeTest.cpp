@@ -11,6 +11,7 @@
 #include "PseudoTerminal.h"
 #include "SendDialog.h"
 #include "SettingsStore.h"
+#include "SimulatedLine.h"
 #include "UnitHistory.h"
 #include "WindowFixture.h"
 
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -237,12 +237,10 @@ TEST_F(BenchModeTest, overASerialLineTestModeGoesOnToTheNextUnit)
         GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
     WriteFile(dir.filePath(QStringLiteral("unit.json")),
               R"({"motor": 215, "curves": 6, "power_jets": 2})");
-    QProcess simulator;
-    simulator.start(QStringLiteral(QUORVEL_CLI),
-                    {QStringLiteral("simulate"), QStringLiteral("--unit-file"),
-                     dir.filePath(QStringLiteral("unit.json"))});
-    ASSERT_TRUE(simulator.waitForReadyRead(10000));
-    const QString device = QString::fromUtf8(simulator.readLine().trimmed());
+    const SimulatedLine simulator(
+        {QStringLiteral("--unit-file"), dir.filePath(QStringLiteral("unit.json"))});
+    ASSERT_FALSE(simulator.device().isEmpty());
+    const QString device = simulator.device();
     const QRegularExpression whole(QStringLiteral("^642 registers written and verified in "));
     for (const bool testMode : {false, true}) {
         SCOPED_TRACE(testMode);
@@ -269,8 +267,6 @@ TEST_F(BenchModeTest, overASerialLineTestModeGoesOnToTheNextUnit)
         EXPECT_EQ(log[2].unitId, QStringLiteral("B-2"));
         EXPECT_EQ(log[2].registersWritten, 642);
     }
-    simulator.terminate();
-    simulator.waitForFinished(5000);
 }
 
 TEST_F(BenchModeTest, withoutABenchPasswordTheSwitchCannotLockAndSaysHowOneIsSet)

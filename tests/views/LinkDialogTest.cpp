@@ -12,6 +12,7 @@
 #include "PseudoTerminal.h"
 #include "SendDialog.h"
 #include "SendWarning.h"
+#include "SimulatedLine.h"
 #include "WindowFixture.h"
 
 #include <mutex>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -362,12 +362,10 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
     // The simulated unit served on a pseudo-terminal by the command-line tool.
     WriteFile(dir.filePath(QStringLiteral("unit.json")),
               R"({"motor": 215, "curves": 6, "power_jets": 2})");
-    QProcess simulator;
-    simulator.start(QStringLiteral(QUORVEL_CLI),
-                    {QStringLiteral("simulate"), QStringLiteral("--unit-file"),
-                     dir.filePath(QStringLiteral("unit.json"))});
-    ASSERT_TRUE(simulator.waitForReadyRead(10000));
-    const QString device = QString::fromUtf8(simulator.readLine().trimmed());
+    const SimulatedLine simulator(
+        {QStringLiteral("--unit-file"), dir.filePath(QStringLiteral("unit.json"))});
+    ASSERT_FALSE(simulator.device().isEmpty());
+    const QString device = simulator.device();
     window->selectPort(kPortDevice, device);
 
     int programmed = 0;
@@ -382,8 +380,6 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
     ASSERT_TRUE(waitForRun(read));
     EXPECT_TRUE(read.reportText().contains(QStringLiteral("Brand: Trail 200")));
     EXPECT_TRUE(read.setButton()->isEnabled());
-    simulator.terminate();
-    simulator.waitForFinished(5000);
 }
 
 TEST_F(LinkDialogTest, overTheUsbCableTheDialogLocksItselfAndCountsProgrammedUnits)
