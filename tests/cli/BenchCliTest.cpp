@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -39,6 +38,12 @@ protected:
         WriteFile(file(name), json);
         return std::make_unique<SimulatedLine>(
             QStringList{QStringLiteral("--unit-file"), file(name)} + options);
+    }
+    // quorvel-cli bench of p.tbp with `args`, in the background.
+    void startBench(QProcess& bench, const QStringList& args) const
+    {
+        StartCli(bench, QStringList{QStringLiteral("bench"), file(QStringLiteral("p.tbp"))} + args,
+                 settings());
     }
     QStringList logLines() const
     {
@@ -156,15 +161,11 @@ TEST_F(BenchCliTest, theNextUnitBeginsWhenAnotherIsInTheSocket)
     const auto socket = unit(QStringLiteral("first.json"), UnitFile(310, 6, 2, true, RandomUnit(4)),
                              {QStringLiteral("--plugged-while"), plug});
     QProcess bench;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings());
-    bench.setProcessEnvironment(environment);
-    bench.start(QStringLiteral(QUORVEL_CLI),
-                {QStringLiteral("bench"), file(QStringLiteral("p.tbp")), QStringLiteral("--port"),
-                 socket->device(), QStringLiteral("--port"), file(QStringLiteral("no-such-tty")),
-                 QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--unit-id-from"),
-                 QStringLiteral("-"), QStringLiteral("--json"), QStringLiteral("--reply-timeout"),
-                 QStringLiteral("300")});
+    startBench(bench,
+               {QStringLiteral("--port"), socket->device(), QStringLiteral("--port"),
+                file(QStringLiteral("no-such-tty")), QStringLiteral("--count"), QStringLiteral("2"),
+                QStringLiteral("--unit-id-from"), QStringLiteral("-"), QStringLiteral("--json"),
+                QStringLiteral("--reply-timeout"), QStringLiteral("300")});
     ASSERT_TRUE(bench.waitForStarted());
     bench.write("A\nB\n");
     bench.closeWriteChannel();
@@ -211,12 +212,7 @@ TEST_F(BenchCliTest, anInterruptStopsTheUnitUnderWayAndRecordsIt)
     const auto slow = unit(QStringLiteral("slow.json"), UnitFile(310, 6, 2, true, RandomUnit(6)),
                            {QStringLiteral("--pace"), QStringLiteral("19200")});
     QProcess bench;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settings());
-    bench.setProcessEnvironment(environment);
-    bench.start(QStringLiteral(QUORVEL_CLI),
-                {QStringLiteral("bench"), file(QStringLiteral("p.tbp")), QStringLiteral("--port"),
-                 slow->device(), QStringLiteral("--json")});
+    startBench(bench, {QStringLiteral("--port"), slow->device(), QStringLiteral("--json")});
     bench.setReadChannel(QProcess::StandardError);
     QByteArray err;
     while (!err.contains(": programming") && bench.waitForReadyRead(10000))

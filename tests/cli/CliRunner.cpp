@@ -7,15 +7,20 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-CliRun RunCli(const QStringList& args, const QString& settingsDir,
-              const std::optional<QByteArray>& input)
+void StartCli(QProcess& process, const QStringList& args, const QString& settingsDir)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!settingsDir.isEmpty())
         environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), settingsDir);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORVEL_CLI), args);
+}
+
+CliRun RunCli(const QStringList& args, const QString& settingsDir,
+              const std::optional<QByteArray>& input)
+{
+    QProcess process;
+    StartCli(process, args, settingsDir);
     if (input) {
         process.write(*input);
         process.closeWriteChannel();

@@ -21,6 +21,9 @@ struct CliRun
 CliRun RunCli(const QStringList& args, const QString& settingsDir = QString(),
               const std::optional<QByteArray>& input = std::nullopt);
 
+// Starts the real quorvel-cli in the background, as RunCli runs it.
+void StartCli(QProcess& process, const QStringList& args, const QString& settingsDir);
+
 // Settings for QUORVEL_SETTINGS_DIR under root: an installation whose program
 // folder is programFolder (the demo's by default), with documents in
 // root/docs and the given language. Returns the settings folder.

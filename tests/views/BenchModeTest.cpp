@@ -10,8 +10,8 @@
 #include "PointsTable.h"
 #include "PseudoTerminal.h"
 #include "SendDialog.h"
+#include "SerialUnit.h"
 #include "SettingsStore.h"
-#include "SimulatedLine.h"
 #include "UnitHistory.h"
 #include "WindowFixture.h"
 
@@ -235,12 +235,9 @@ TEST_F(BenchModeTest, overASerialLineTestModeGoesOnToTheNextUnit)
 {
     if (!PseudoTerminal::available())
         GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
-    WriteFile(dir.filePath(QStringLiteral("unit.json")),
-              R"({"motor": 215, "curves": 6, "power_jets": 2})");
-    const SimulatedLine simulator(
-        {QStringLiteral("--unit-file"), dir.filePath(QStringLiteral("unit.json"))});
-    ASSERT_FALSE(simulator.device().isEmpty());
-    const QString device = simulator.device();
+    const auto simulator = SerialTrailUnit(dir);
+    ASSERT_FALSE(simulator->device().isEmpty());
+    const QString device = simulator->device();
     const QRegularExpression whole(QStringLiteral("^642 registers written and verified in "));
     for (const bool testMode : {false, true}) {
         SCOPED_TRACE(testMode);

@@ -12,7 +12,7 @@
 #include "PseudoTerminal.h"
 #include "SendDialog.h"
 #include "SendWarning.h"
-#include "SimulatedLine.h"
+#include "SerialUnit.h"
 #include "WindowFixture.h"
 
 #include <mutex>
@@ -359,13 +359,9 @@ TEST_F(LinkDialogTest, sendAndReadBackOverARealSerialLine)
 {
     if (!PseudoTerminal::available())
         GTEST_SKIP() << "this system has no pseudo-terminal for the simulated unit's line";
-    // The simulated unit served on a pseudo-terminal by the command-line tool.
-    WriteFile(dir.filePath(QStringLiteral("unit.json")),
-              R"({"motor": 215, "curves": 6, "power_jets": 2})");
-    const SimulatedLine simulator(
-        {QStringLiteral("--unit-file"), dir.filePath(QStringLiteral("unit.json"))});
-    ASSERT_FALSE(simulator.device().isEmpty());
-    const QString device = simulator.device();
+    const auto simulator = SerialTrailUnit(dir);
+    ASSERT_FALSE(simulator->device().isEmpty());
+    const QString device = simulator->device();
     window->selectPort(kPortDevice, device);
 
     int programmed = 0;
