@@ -133,18 +133,15 @@ std::optional<QStringList> IdsOfFile(const QString& path)
 }
 
 // The simulated units of `sim` ports: each port has a unit of its own.
-struct Lines
-{
-    std::list<std::optional<UnitSimulator>> simulated;
-};
+using SimulatedUnits = std::list<std::optional<UnitSimulator>>;
 
-bool AddPorts(Bench& bench, const BenchOptions& o, Lines& lines)
+bool AddPorts(Bench& bench, const BenchOptions& o, SimulatedUnits& units)
 {
     for (const QString& port : o.ports) {
         PortChoiceOptions choice;
         choice.port = port;
         choice.unitFile = o.link.unitFile;
-        std::optional<UnitSimulator>& unit = lines.simulated.emplace_back();
+        std::optional<UnitSimulator>& unit = units.emplace_back();
         // Said wrong here, before any port starts; made again on the port's thread.
         if (!MakeChannel(choice, unit))
             return false;
@@ -222,12 +219,12 @@ int RunBenchCommand(const QStringList& args)
     for (const QString& line : PointsAboveLimit(cli.editor->project()))
         cli.sink.showMessage({line, MessageIcon::Warning});
     // The simulated units outlive the ports whose lines they answer.
-    Lines lines;
+    SimulatedUnits units;
     Bench bench(JobOf(*o, cli, replyTimeoutMs), o->count, o->idsFrom.has_value());
     if (bench.job().historyRoot.isEmpty())
         Fail(QStringLiteral(
             "no documents folder: no unit's history is kept (--backup DIR keeps one)"));
-    if (!AddPorts(bench, *o, lines))
+    if (!AddPorts(bench, *o, units))
         return kExitUsage;
 
     StatusBoard board(bench);

@@ -59,14 +59,14 @@ BenchStation::BenchStation(const BenchJob& job, QString portName, LinkTransport 
       m_line(std::move(line))
 {
     m_lookTimer.setSingleShot(true);
-    connect(&m_lookTimer, &QTimer::timeout, this, &BenchStation::lookNow);
+    connect(&m_lookTimer, &QTimer::timeout, this, &BenchStation::look);
     if (m_transport == LinkTransport::Usb) {
         if (const QStringList folders = CableFolders(); !folders.isEmpty()) {
             m_cableWatch = std::make_unique<QFileSystemWatcher>(folders);
             connect(m_cableWatch.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
                 if ((m_state == State::Looking || m_state == State::Finished) &&
                     !(m_runner && m_runner->isRunning()))
-                    lookNow();
+                    look();
             });
         }
     }
@@ -82,11 +82,6 @@ void BenchStation::setState(State state)
 {
     m_state = state;
     emit changed(status());
-}
-
-void BenchStation::look()
-{
-    lookNow();
 }
 
 void BenchStation::lookLater()
@@ -107,7 +102,7 @@ static std::unique_ptr<SessionRunner> Runner(std::unique_ptr<SessionRunner>& old
     return std::make_unique<SessionRunner>(line, driver, timeoutMs);
 }
 
-void BenchStation::lookNow()
+void BenchStation::look()
 {
     if (busy() || m_state == State::Closed || m_state == State::Ready ||
         (m_runner && m_runner->isRunning()))
@@ -160,7 +155,7 @@ void BenchStation::takeNext()
         return;
     m_gone = true;
     if (!(m_runner && m_runner->isRunning()))
-        lookNow();
+        look();
 }
 
 void BenchStation::begin(const QString& unitId)

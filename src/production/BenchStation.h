@@ -71,7 +71,8 @@ public:
                  std::unique_ptr<Channel> line, QObject* parent = nullptr);
     ~BenchStation() override;
 
-    // Starts looking for the first unit.
+    // Looks for a unit now (the first one, or the next); later again while
+    // none is in place.
     void look();
     // Programs the unit that is in place (Ready), under `unitId`.
     void begin(const QString& unitId);
@@ -82,14 +83,10 @@ public:
     // No more units, once the one under way (if any) has ended.
     void close();
 
-    State state() const { return m_state; }
+    // The state, and what the port is doing as a status line: "waiting for
+    // a unit", "programming 37 %", "done", "failed: why". The bench reads it
+    // from the copy `changed` carries: the station runs on a thread of its own.
     StationStatus status() const { return {int(m_state), statusText()}; }
-    bool busy() const { return m_state == State::Reading || m_state == State::Writing; }
-    const QString& portName() const { return m_portName; }
-    // What the port is doing, for a status line: "waiting for a unit",
-    // "programming 37 %", "done", "failed: why".
-    QString statusText() const;
-    int percent() const { return m_percent; }
 
 signals:
     // The state or the percent changed.
@@ -103,9 +100,10 @@ signals:
     void told(const QString& message);
 
 private:
+    bool busy() const { return m_state == State::Reading || m_state == State::Writing; }
+    QString statusText() const;
     void setState(State state);
     void lookLater();
-    void lookNow();
     void lookEnded(LinkFailure failure, const QString& detail);
     void startRead();
     void readEnded(LinkFailure failure, const QString& detail);
